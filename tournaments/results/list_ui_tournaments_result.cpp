@@ -33,7 +33,6 @@ namespace Corvel::UI::Results {
 namespace results_list {
 
 using Page = rt::Ref<Shared::List_Game_Room_Result_Info>;
-using Shared::GameRoomStatus;
 
 // The ad refund's placement.
 constexpr int32_t kRefundAdPlacement = 13;

@@ -31,7 +31,6 @@ namespace App = Corvel::App;
 namespace State = Corvel::App::State;
 namespace Game = Corvel::Game;
 namespace Shared = Corvel::Shared;
-using Corvel::Lobby::eLobbyTabType;
 
 enum class StateKind { Lobby, Game, Logout, Initialize, Login };
 enum class ModeKind { Match, Replay, Tutorial };

@@ -8,8 +8,6 @@ namespace {
 
 using eng::Color;
 using eng::Gradient;
-using eng::GradientAlphaKey;
-using eng::GradientColorKey;
 using eng::MinMaxGradient;
 using eng::ParticleSystemGradientMode;
 

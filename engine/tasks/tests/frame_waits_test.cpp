@@ -19,7 +19,6 @@ namespace {
 using eng::Engine;
 using eng::FramePhase;
 using eng::Time;
-using eng::task::CancellationToken;
 using eng::task::CancellationTokenSource;
 using eng::task::DelayType;
 using eng::task::Task;

@@ -10,7 +10,6 @@ namespace {
 using eng::AspectMode;
 using eng::AspectRatioFitter;
 using eng::LayoutRect;
-using eng::Vector2;
 
 void ExpectSize(const LayoutRect* rect, float width, float height) {
   EXPECT_NEAR(rect->Size().x, width, 1e-3f);

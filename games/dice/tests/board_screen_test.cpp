@@ -31,7 +31,6 @@
 namespace {
 
 using match_test_support::MatchRun;
-using Rollmere::Logic_Roll_Mere_Game;
 
 class BoardScreenTest : public MatchRun {
  public:

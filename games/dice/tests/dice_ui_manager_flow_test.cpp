@@ -46,13 +46,11 @@
 
 namespace dice_ui_manager_flow_test {
 
-using KVX::KVXLayout;
 using match_test_support::GameType;
 using Rollmere::Controller_Game_Results;
 using Rollmere::Controller_Roll_Mere_Scorecard_Popup;
 using Rollmere::Controller_Roll_Mere_Tooltips;
 using Rollmere::Controller_Roll_Mere_Upper_Bonus_Info_Popup;
-using Rollmere::Logic_Roll_Mere_Game;
 using Rollmere::Manager_Roll_Mere_UI;
 using Rollmere::Settings_Tooltip;
 using ZVM::CrossPromo::ResultsTrayOpenAnimType;

@@ -42,7 +42,6 @@
 namespace faces_customization_test {
 
 using KVX::KVXLayout;
-using Rollmere::Button_Roll_Mere_Die_Face;
 using Rollmere::Controller_Roll_Mere_Customization;
 using Rollmere::Elements_Roll_Mere_Customization;
 using Rollmere::Face_Yacht_Die;

@@ -22,7 +22,6 @@
 
 namespace {
 
-using match_test_support::LogInput;
 using match_test_support::MatchRun;
 using Rollmere::GameType;
 using Rollmere::Logic_Roll_Mere_Game;

@@ -150,8 +150,6 @@ void BubbleGameData::ChangeBall() {
 
 namespace Corvel::GameLogic {
 
-using Corvel::Shared::QUEST_GAME_ATTAIN;
-
 BubbleMission::BubbleMission(std::shared_ptr<Bubble::Data::BubbleGameData> gameData)
     : _gameData(std::move(gameData)) {
   if (_gameData->_Data_Initialize) SetMissionList(_gameData->_Data_Initialize->MissionList);

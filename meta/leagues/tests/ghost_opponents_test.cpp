@@ -22,7 +22,6 @@
 
 namespace ghost_opponents_test {
 
-using ZVM::LeaderboardCollectionStreakEvent::Data_ZVM_Ghost_Opponent_Serialized;
 using ZVM::LeaderboardCollectionStreakEvent::Definitions_ZVM_Leaderboard_Ghost_Opponent;
 using ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Ghost_Opponent;
 using ZVM::LeaderboardCollectionStreakEvent::Opponent_ZVM_Leaderboard_Ghost;

@@ -54,7 +54,6 @@ TEST(ManagerZVMLeaguesTest, TheFirstScoreTypeSetOfTheLeagueIdIsFound) {
 
 namespace {
 
-using ZVM::Leagues::Data_ZVM_Leagues_Participant;
 using ZVM::Leagues::Definition_ZVM_Leagues_Tier;
 using ZVM::Leagues::Object_ZVM_Leagues_Bot_Parameters_Scriptable;
 using ZVM::Leagues::ZVMILeaguesBotParameters;

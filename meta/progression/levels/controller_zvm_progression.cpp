@@ -187,7 +187,6 @@ void Elements_ZVM_Progression::Init(ZVMIProgressionElementsDataSource* argSource
 
 void Elements_ZVM_Progression::ReloadViewData() {
   if (dataSource == nullptr) return;
-  using KVX::Localization::LocStringExtentions::Format;
   if (textCurrentTitle) textCurrentTitle->SetText(dataSource->GetCurrentTitle());
   ShowLevel(dataSource->GetCurrentLevel());
   const uint32_t since = dataSource->GetXpSinceLevel();

@@ -40,7 +40,6 @@ using ZVM::Shell::ButtonColor;
 using ZVM::Shell::Controller_ZVM_Message_Box;
 using ZVM::Shell::Data_ZVM_Message_Box_Button_Style;
 using ZVM::Shell::Elements_ZVM_Message_Box;
-using ZVM::Shell::Style_ZVM_Message_Box_Button;
 
 const KVXLayout kAny;
 const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,

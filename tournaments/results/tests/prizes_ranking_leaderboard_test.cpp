@@ -50,7 +50,6 @@ namespace S = Corvel::Shared;
 using Corvel::Lobby::CorvelTourState;
 using Corvel::Lobby::Info_Corvel_Tour_Rank;
 using Corvel::Lobby::Manager_Corvel_Tour;
-using Corvel::Outgame::Process_Outgame;
 using Corvel::UI::Popup::Popup_UI_Common_Guide;
 using Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Leaderboard;
 

@@ -26,7 +26,6 @@
 namespace results_list_server_test {
 
 namespace S = Corvel::Shared;
-using Corvel::UI::Results::Component_UI_Tournaments_Result;
 using Corvel::UI::Results::Controller_UI_Results_Infinity_Scroll_View;
 using Corvel::UI::Results::List_UI_Tournaments_Result;
 

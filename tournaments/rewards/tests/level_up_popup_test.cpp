@@ -38,7 +38,6 @@ namespace level_up_popup_test {
 
 namespace S = Corvel::Shared;
 using Corvel::App::CurrencyEffectType;
-using Corvel::UI::CurrencyImage;
 using Corvel::UI::Up_UI_Common_Level;
 using Callback = Up_UI_Common_Level::UICorvelPopupCallback;
 

@@ -182,8 +182,6 @@ TEST(TextLinkTest, AWindowsLinkCallbackMayDestroyTheWindow) {
   driver.Tick();
 }
 
-using editable_localize_tables::Tables;
-
 class MetaLocalizeTest : public editable_localize_tables::LocalizedTextTest {
  protected:
   // Outside the list the first region is used: the test's own, in euros at 0.9.

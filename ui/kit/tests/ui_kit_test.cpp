@@ -22,7 +22,6 @@
 
 namespace {
 
-using Corvel::UIKit::Info_Currency;
 using Corvel::UIKit::Manager_Currency;
 using Corvel::UIKit::Manager_Sound;
 using Corvel::UIKit::Player_UI_Sound;

@@ -36,8 +36,6 @@ using Corvel::UI::UIButton;
 using Corvel::UI::UIText;
 using Corvel::UI::Component::Meta_Localize;
 
-using editable_localize_tables::Tables;
-
 class UITextTest : public editable_localize_tables::LocalizedTextTest {
  protected:
   UITextTest() : LocalizedTextTest({"en-us", 1.0f, "$", "USD"}) {}

@@ -233,7 +233,6 @@ namespace goal_toast_queue_test {
 using namespace goals_manager_fixture;
 using ZVM::Goals::Config_ZVM_Goals_Progress_Toast;
 using ZVM::Goals::Config_ZVM_New_Goals_Toast;
-using ZVM::Goals::Won_ZVM_Goal_Trigger_Game;
 
 class GoalToastQueueTest : public GoalsRun {
  public:

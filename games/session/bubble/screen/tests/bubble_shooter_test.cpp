@@ -18,7 +18,6 @@
 namespace {
 
 using namespace bubble_scene;
-using Game::Bubble::BubbleCollisionPathLine;
 using Game::Bubble::Client::BubbleSimulator;
 
 constexpr double kPi = 3.14159265358979323846;

@@ -38,7 +38,6 @@ namespace {
 
 using namespace ui_bubble_main_game_fixture;
 namespace Bb = Corvel::GameLogic::Bubble;
-using Corvel::Game::Context_Game;
 
 TEST_F(UIBubbleMainGameTest, AWindowDestroyedDuringAFlightStopsItsShotQuietly) {
   Match();
