@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/profile/editors/change_profile_template.h"
+#include "account/profile/editors/profile_select_templates.h"
 #include "account/ui/account_popup_templates.h"
 #include "app/root/minigame_ports.h"
 #include "cash/mine/cash_mine_templates.h"
@@ -36,6 +37,11 @@ using namespace outgame_road_templates;
 void RegisterOutgameRoadTemplates() {
   // The profile editor, opened from the top bar's avatar.
   Prefab(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
+  // The decoration selection its avatar opens, and the avatar selection the guest login opens;
+  // both list their items in the decoration cell.
+  UI::Templates::RegisterDecorationCell();
+  Prefab(UI::Templates::DecorationSelectName, &UI::Templates::DecorationSelectPopup);
+  Prefab(UI::Templates::AvatarSelectName, &UI::Templates::AvatarSelectPopup);
   // The side menu, opened from the top bar's settings button, and the sign-up popup its login
   // line opens to save a guest's account.
   Prefab(Lobby::Templates::SideMenuName, &Lobby::Templates::SideMenu);

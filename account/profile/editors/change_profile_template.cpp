@@ -9,6 +9,7 @@
 #include "account/profile/ui_emoji.h"
 #include "account/profile/ui_level.h"
 #include "data/items/ui_item_base.h"
+#include "data/items/ui_item_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -52,7 +53,20 @@ eng::SceneObject* ChangeProfilePopup() {
   auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
   eng::SceneObject* avatar = Node(root, AvatarName, {0, 500}, {240, 240});
   avatar->AddComponent<eng::Image>();
-  popup->Avatar = avatar->AddComponent<Account::UIAvatar>();
+  auto* shown = avatar->AddComponent<Account::UIAvatar>();
+  for (Shared::INVENTORY kind :
+       {Shared::INVENTORY::AVATAR, Shared::INVENTORY::BORDER, Shared::INVENTORY::BACKGROUND}) {
+    auto* slot = Node(avatar, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
+                     ->AddComponent<Item::UI::UIItemSlot>();
+    slot->inventory = kind;
+    shown->Equipments.push_back(slot);
+  }
+  popup->Avatar = shown;
+  // A tap on the avatar opens the decoration selection through the popup's avatar listener.
+  avatar->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<Account::UIAvatar>(shown)] {
+        if (Account::UIAvatar* live = held.Get()) live->OnClick();
+      });
   eng::SceneObject* nickname = Node(root, NicknameInputName, {0, 250});
   nickname->AddComponent<eng::Image>();
   auto* field = nickname->AddComponent<eng::InputField>();

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/editors/change_profile_template.h"
+#include "account/profile/editors/popup_ui_common_decoration_select.h"
+#include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/root/game_shells.h"
 #include "app/scenes/shells/game_scenes.h"
@@ -811,6 +814,18 @@ TEST_F(CompositionRootTest,
   ASSERT_TRUE(until([&] {
     return open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr)) != nullptr;
   }));
+  // The editor's avatar opens the decoration selection the catalogue names.
+  auto* editor = open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr));
+  until([] { return false; }, 10);
+  ASSERT_TRUE(tap(editor->GetSceneObject(), Corvel::UI::Templates::AvatarName));
+  using Corvel::UI::Decoration::Popup_UI_Common_Decoration_Select;
+  ASSERT_TRUE(until(
+      [&] { return open(static_cast<Popup_UI_Common_Decoration_Select*>(nullptr)) != nullptr; }));
+  auto* selection = open(static_cast<Popup_UI_Common_Decoration_Select*>(nullptr));
+  EXPECT_NE(selection->GetSceneObject()->FindChild(Corvel::UI::Templates::DecorationApplyName),
+            nullptr);
+  selection->Remove();
+  until([] { return false; }, 30);
   open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr))->Remove();
   until([] { return false; }, 30);
 

@@ -6,17 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
+#include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
+#include "data/tables/item_version_data.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/drag_event_relay.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -77,6 +82,10 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
       popup->ScrollViewController = list->AddComponent<Decoration_UIScrollViewController>();
       return root;
     });
+    // The popup the client ships.
+    Corvel::UI::Templates::RegisterDecorationCell();
+    Template("g-shipped-avatar", "Shipped_Popup_UI_Common_Avatar_Select",
+             &Corvel::UI::Templates::AvatarSelectPopup);
     Start();
     Connect();
   }
@@ -168,6 +177,60 @@ TEST_F(AvatarSelectTest, AnotherBubbleInTheHintsPlaceOutlivesTheExitedPopup) {
     relay->OnBeginDrag(data);
   }
   EXPECT_EQ(Hint(), "Someone else's");
+}
+
+// The shipped popup, opened as the guest login opens it: a preset avatar tapped in its list is
+// previewed, and the confirm button hands the opener the picked avatar and closes; the close
+// button leaves the opener untold.
+TEST_F(AvatarSelectTest, TheShippedPopupHandsTheOpenerThePickedPreset) {
+  constexpr int32_t kFirst = 10100001, kSecond = 10100002, kNotPreset = 10100003;
+  Corvel::Data::Manager_Version_Data::Instance().Reload();
+  Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
+      1,
+      rt::NList<Corvel::Shared::Base_Metadata_Item>(std::vector<Corvel::Shared::Base_Metadata_Item>{
+          Item(kFirst, INVENTORY::AVATAR, true), Item(kSecond, INVENTORY::AVATAR, true),
+          Item(kNotPreset, INVENTORY::AVATAR, false)}));
+  for (const char* button :
+       {Corvel::UI::Templates::AvatarConfirmName, Corvel::UI::Templates::SelectCloseName}) {
+    SCOPED_TRACE(button);
+    std::vector<int32_t> told;
+    Corvel::Item::ProfileData start;
+    start.ItemContainer = std::make_shared<Corvel::Item::ProfileData::Slots>();
+    (*start.ItemContainer)[INVENTORY::AVATAR] = kFirst;
+    UIParams params;
+    params.Set("ProfileData", rt::Box(start));
+    params.Set("Listener", rt::Box(Popup_UI_Common_Avatar_Select::Listener(
+                               [&told](const Corvel::Item::ProfileData& profile) {
+                                 told.push_back(profile.GetAvatar());
+                               })));
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Avatar_Select>(
+        "g-shipped-avatar", eUILayer::BASE, &params);
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick();
+    eng::ObjPtr<Popup_UI_Common_Avatar_Select> held(popup);
+    std::vector<int32_t> listed;
+    eng::SceneObject* row = nullptr;
+    for (auto* slot : popup->GetSceneObject()
+                          ->Find(Corvel::UI::Templates::SelectListName)
+                          ->GetComponentsInChildren<Corvel::Item::UI::Slot_UI_Inventory_Item>()) {
+      listed.push_back(slot->ItemId());
+      if (slot->ItemId() == kSecond) row = slot->GetSceneObject();
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<int32_t>{kFirst, kSecond}));
+    ASSERT_NE(row, nullptr);
+    eng::PointerEventData data;
+    eng::ExecuteEvents::Execute<eng::IPointerClickHandler>(
+        row, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    EXPECT_EQ(popup->Preview->ShownProfile().GetAvatar(), kSecond);
+    popup->GetSceneObject()->FindChild(button)->GetComponent<eng::Button>()->OnClick().Invoke();
+    ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+    if (std::string(button) == Corvel::UI::Templates::AvatarConfirmName) {
+      EXPECT_EQ(told, (std::vector<int32_t>{kSecond}));
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
+  }
 }
 
 }  // namespace popup_ui_common_avatar_select_test

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/editors/change_profile_template.h"
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
+#include "account/profile/editors/profile_select_templates.h"
+#include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
@@ -23,6 +27,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/sdk/gallery_sdk.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "outgame/outgame_driver_port_fill.h"
@@ -122,10 +127,41 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
       popup->DefaultInventory = INVENTORY::BACKGROUND;
       return root;
     });
+    // The popups the client ships, with the editor opening the decoration selection from its
+    // avatar through the out-game catalogue.
+    Corvel::UI::Templates::RegisterDecorationCell();
+    Template("g-shipped-deco", "Shipped_Popup_UI_Common_Decoration_Select",
+             &Corvel::UI::Templates::DecorationSelectPopup);
+    Template("g-shipped-editor", "Shipped_Up_UI_Common_Change_Profile_Pop",
+             &Corvel::UI::Templates::ChangeProfilePopup);
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"m_Decoration": {"Popup_UI_Common_Decoration_Select": "g-shipped-deco"}})");
     Start();
     Connect();
   }
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+
+  // A finger tap on the object, as the event system delivers it.
+  static void Tap(eng::SceneObject* object) {
+    ASSERT_NE(object, nullptr);
+    eng::PointerEventData data;
+    eng::ExecuteEvents::Execute<eng::IPointerClickHandler>(
+        object, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  // The list row showing the item, among the rows the list has built.
+  static eng::SceneObject* Row(Popup_UI_Common_Decoration_Select& popup, int32_t itemId) {
+    for (auto* slot : popup.GetSceneObject()
+                          ->Find(Corvel::UI::Templates::SelectListName)
+                          ->GetComponentsInChildren<Corvel::Item::UI::Slot_UI_Inventory_Item>()) {
+      if (slot->ItemId() == itemId) return slot->GetSceneObject();
+    }
+    return nullptr;
+  }
+  static void TapTab(Popup_UI_Common_Decoration_Select& popup, INVENTORY kind) {
+    for (auto& button : popup.TabButtons) {
+      if (button.Inventory == kind) Tap(button.Toggle->GetSceneObject());
+    }
+  }
 
   static void StoreProfile(const std::string& imageUrl) {
     auto profile = rt::New<S::Profile_User>();
@@ -304,6 +340,70 @@ TEST_F(DecorationSelectTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
   }));
   EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder,
             kBorderOwned);
+}
+
+// The shipped editor and selection: a tap on the editor's avatar opens the selection; an avatar
+// and a border picked from its tabs and lists are sent with apply. A success closes the selection
+// and the editor shows the new pair; a refusal keeps the selection with its box and the editor
+// and the stored profile keep the old pair.
+TEST_F(DecorationSelectTest, TheShippedPopupsSendThePickedAvatarAndBorderFromTheEditor) {
+  struct Case {
+    S::ErrorCode answer;
+    int32_t shownAvatar, shownBorder;
+    size_t boxes;
+    bool selectionOpen;
+  };
+  for (const Case& c : {Case{S::ErrorCode::SUCCESS, kAvatarOwned, kBorderOwned, 0, false},
+                        Case{S::ErrorCode::UNKNOWN, kAvatarSaved, kBorderSaved, 1, true}}) {
+    SCOPED_TRACE(rt::ToString(c.answer));
+    StoreProfile("");
+    ClearRequests();
+    boxes_.clear();
+    S::Reward_Level_Up notYet;
+    notYet.errorCode = S::ErrorCode::LEVELUP_NOT_YET;
+    Answer("ILobbyService/CheckReward_Level_Up", notYet);
+    S::Base_Response answer;
+    answer.errorCode = c.answer;
+    Answer("IAccountService/ChangeProfile_v2", answer);
+
+    auto* editor = UIManager::Instance()->Add<Corvel::UI::Up_UI_Common_Change_Profile_Pop>(
+        "g-shipped-editor", eUILayer::BASE, nullptr);
+    ASSERT_NE(editor, nullptr);
+    driver_.Tick();
+    Tap(editor->GetSceneObject()->FindChild(Corvel::UI::Templates::AvatarName));
+    driver_.Tick();
+    auto* popup =
+        UIManager::Instance()->GetUIBase<Popup_UI_Common_Decoration_Select>(eUILayer::BASE);
+    ASSERT_NE(popup, nullptr);
+    eng::ObjPtr<Popup_UI_Common_Decoration_Select> held(popup);
+
+    TapTab(*popup, INVENTORY::AVATAR);
+    Tap(Row(*popup, kAvatarOwned));
+    TapTab(*popup, INVENTORY::BORDER);
+    Tap(Row(*popup, kBorderOwned));
+    EXPECT_EQ(popup->Preview->ShownProfile().GetAvatar(), kAvatarOwned);
+    EXPECT_EQ(popup->Preview->ShownProfile().GetBorder(), kBorderOwned);
+    Tap(popup->GetSceneObject()->FindChild(Corvel::UI::Templates::DecorationApplyName));
+    ASSERT_TRUE(TickUntil([&] { return !held || !held->IsSaving(); }));
+    driver_.Tick();
+
+    ASSERT_EQ(Requests("IAccountService/ChangeProfile_v2").size(), 1u);
+    EXPECT_EQ(Requests("IAccountService/ChangeProfile_v2")[0],
+              "[\"Nick\",10100002,nil,10200001,10302012]");
+    EXPECT_EQ(boxes_.size(), c.boxes);
+    EXPECT_EQ(!Closed(held), c.selectionOpen);
+    const auto& shown = editor->Avatar->ShownProfile();
+    EXPECT_EQ(shown.GetAvatar(), c.shownAvatar);
+    EXPECT_EQ(shown.GetBorder(), c.shownBorder);
+    const auto stored = Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
+    EXPECT_EQ(stored->photoIndex, c.shownAvatar);
+    EXPECT_EQ(stored->profileBorder, c.shownBorder);
+    eng::ObjPtr<Corvel::UI::Up_UI_Common_Change_Profile_Pop> heldEditor(editor);
+    if (held && held->IsOpened()) held->Remove();
+    editor->Remove();
+    ASSERT_TRUE(
+        TickUntil([&] { return Closed(held) && (!heldEditor || !heldEditor->IsOpened()); }));
+  }
 }
 
 }  // namespace popup_ui_common_decoration_select_test
