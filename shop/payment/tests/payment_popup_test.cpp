@@ -182,6 +182,8 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
         break;
     }
     auto* popup = OpenPayment(Offer(42), 3);
+    // The popup's own opening log reaches the server first, so the tap's are the only ones after.
+    ASSERT_TRUE(RunUntil([&] { return Logs().size() == 1; }));
     Settle(3);
     script_->ClearCalls();
     eng::LogCapture log;
