@@ -97,7 +97,11 @@ class CardInfoPopupTest : public DepositPopupTest {
  protected:
   Card* card_ = nullptr;
   void OpenOverPayment() {
+    const size_t before = Logs().size();
     payment_ = OpenPayment(Offer(42), 3);
+    // The payment popup's opening record reaches the server first, so the card's own records
+    // are the only ones after a clear.
+    ASSERT_TRUE(RunUntil([&] { return Logs().size() > before; }));
     payment_->SetListner(tab_);
     card_ = OpenCard();
     ASSERT_NE(card_, nullptr);
