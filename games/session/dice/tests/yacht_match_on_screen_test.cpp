@@ -12,6 +12,7 @@
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/runtime/guid.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
@@ -32,6 +33,9 @@ class YachtMatchOnScreenTest : public YachtSessionRun {
  protected:
   void SetUp() override {
     YachtSessionRun::SetUp();
+    // The player's dice come from the match's seed, drawn from a new identifier: a fixed
+    // identifier stream makes the match, and the player's lead over the bot, repeat.
+    rt::Guid::SeedNewGuids(1);
     Corvel::Data::Manager_Client_Info::Instance().GameInfo().GameType = S::GameType::SOLITAIRE;
     KVX::KVXUIManager::currentLayout = board_on_screen::PhonePortrait();
     ASSERT_TRUE(board_on_screen::MakeBoardOnScreen(*ui, onScreen));
@@ -39,6 +43,7 @@ class YachtMatchOnScreenTest : public YachtSessionRun {
   }
   void TearDown() override {
     YachtSessionRun::TearDown();
+    rt::Guid::UnseedNewGuids();
     KVX::KVXUIManager::currentLayout = KVX::KVXLayout();
   }
 
