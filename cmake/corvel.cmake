@@ -96,6 +96,22 @@ if(CORVEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# With CORVEL_SHARED_LIBS each folder's library is a shared library: a test executable then
+# carries only its own tests and loads the libraries below it, instead of a static copy of
+# most of the tree (the sanitized test build's folder shrinks by two thirds). CMake refuses a
+# cycle of links between shared libraries, so this also holds the libraries to the layer
+# order of cmake/layers.txt. The sanitized preset, the one the tests run in, builds this way.
+option(CORVEL_SHARED_LIBS "Build the product libraries as shared libraries" OFF)
+if(CORVEL_SHARED_LIBS)
+  set(CORVEL_LIBRARY_KIND SHARED)
+  # Every unit, executables' too, as position-independent code: the libraries and test
+  # executables reuse the same two precompiled headers, which hold to the flags they were
+  # built with.
+  add_compile_options(-fPIC)
+else()
+  set(CORVEL_LIBRARY_KIND STATIC)
+endif()
+
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
@@ -156,7 +172,7 @@ function(corvel_library name)
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${CORVEL_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM corvel_pch)
