@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/root/shop_flow_port_fill.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/tutorial/tests/tutorial_window_bundle.h"
+#include "net/protocol/shop_products.h"
 #include "outgame/shop_flow_port.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
+#include "shop/payment/popup_ui_shop_payment.h"
 
 namespace shop_flow_port_fill_test {
 
@@ -116,6 +119,38 @@ TEST_F(WaitingAdFlowTest, AWaitingAdvertPopupDestroyedFromItsCallbacksEndsTheFlo
     ASSERT_TRUE(Run(task, 5.0));
     EXPECT_EQ(calls, 1);
   }
+}
+
+// The start-up's ports replaced (here: emptied) while their popup is open: the flow that asked
+// still ends on the popup's answer, through the port it began with.
+TEST_F(WaitingAdFlowTest, PortsEmptiedWhileTheirPopupIsOpenStillEndTheFlowThatAsked) {
+  PopupTemplate("g-pay", "Popup_UI_Shop_Payment");
+  PopupTemplate("g-wait", "Popup_UI_Waiting_Advertisement");
+  Start(R"({"Popup_UI_Waiting_Advertisement": "g-wait", "Popup_UI_Shop_Payment": "g-pay"})");
+  std::vector<std::string> called;
+  auto waiting = Outgame().ShowWaitingAdPopup(
+      2, [&called] { called.push_back("success"); }, [&called] { called.push_back("failed"); });
+  Frame();
+  auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  Corvel::Outgame::WaitingAdPort::Set(nullptr);
+  popup->OnWatched();
+  ASSERT_TRUE(Run(waiting));
+  EXPECT_EQ(called, std::vector<std::string>{"success"});
+
+  Corvel::App::RegisterShopFlowPort();
+  auto product = std::make_shared<S::dashboard_product>();
+  product->product_id = 8;
+  auto payment = ShopFlowPort::OpenCardPayment(product, 1, false, {});
+  Frame();
+  auto* card =
+      UIManager::Instance()->GetUIBase<Corvel::Shop::Popup_UI_Shop_Payment>(eUILayer::BASE);
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(payment.IsCompleted());
+  ShopFlowPort::Set(nullptr);
+  card->Remove();
+  ASSERT_TRUE(Run(payment));
+  EXPECT_TRUE(payment.GetResult()) << "the popup opened";
 }
 
 // The secret-pack offer after a game level holds back while a tutorial of the table runs: the
