@@ -29,6 +29,7 @@
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
+#include "app/root/shop_flow_port_fill.h"
 #include "app/root/top_common_menu_ports.h"
 #include "app/root/withdraw_wizard_ports.h"
 #include "app/scenes/shells/data_activity_ports.h"
@@ -678,6 +679,8 @@ void FillPorts() {
   RegisterAccountActivityPorts();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
+  // The out-game flows' calls into the shop and the tutorial.
+  RegisterShopFlowPort();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
   RegisterTopCommonMenuPort();
   // The withdrawal wizard's sign-in, location and achievement calls.

@@ -1,8 +1,9 @@
 // The charge popup's way to the event popups of a banner: the lobby's event popup manager
 // opens what a click on a lobby banner opens, and the event popup it shows reports whether a
-// product was bought there. Both live above the out-game flows (the event popups link this
-// library), so the composition root installs one port that reaches them; tests install a fake.
-// Without a port nothing opens and the asking row stays as it is.
+// product was bought there. The charge popup (in the out-game flows) sits above the event
+// popups and the lobby's manager above both, so the port lives here and the composition root
+// installs the one that reaches them; tests install a fake. Without a port nothing opens and
+// the asking row stays as it is.
 //
 //   MoneyShortage::OfferPopupPort::Install(&port);          // at start-up
 //   auto outcome = co_await port->OpenAndAwaitPurchase(banner);

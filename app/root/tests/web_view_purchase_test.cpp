@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/shop_flow_port_fill.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
@@ -42,6 +43,8 @@ class WebViewPurchaseTest : public OutgameFlowTest {
  protected:
   void SetUp() override {
     OutgameFlowTest::SetUp();
+    // The shop's popups and settings, as the composition root fills them in.
+    Corvel::App::RegisterShopFlowPort();
     ::UI::Popup::Setting_Web_View::Register();
     Template("g-web", "View_UI_Common_Web", [] {
       eng::SceneObject* root = eng::SceneObject::Create("View_UI_Common_Web");

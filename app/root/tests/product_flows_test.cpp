@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/shop_flow_port_fill.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
@@ -47,6 +48,8 @@ class ProductFlowsTest : public OutgameFlowTest {
  protected:
   void SetUp() override {
     OutgameFlowTest::SetUp();
+    // The shop's popups and settings, as the composition root fills them in.
+    Corvel::App::RegisterShopFlowPort();
     PopupTemplate("g-pay", "Popup_UI_Shop_Payment");
     PopupTemplate("g-bind", "Popup_UI_Shop_Binding");
     PopupTemplate("g-offer", "Popup_UI_Base_Event");
