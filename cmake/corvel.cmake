@@ -144,7 +144,7 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
 #                [TEST_DEPS <extra test deps>...] [TEST_SUPPORT <files>...]
 #                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...]
-#                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS])
+#                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS] [TESTS_ONLY])
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
 # itself), except those under a tests/ folder, is a source of the library; every .cpp directly
 # in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
@@ -155,9 +155,11 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # (relative to the folder, e.g. tests/window_stack_fixture.cpp) that hold shared fixture code
 # rather than tests: they compile once, into the static library <name>_test_support, which
 # <name>_tests links and which the test executables of other folders that use the fixtures add
-# to their TEST_DEPS.
+# to their TEST_DEPS. TESTS_ONLY is for a folder whose sources another library compiles (a
+# group of folders that use each other): <name> is then an interface over its DEPS, and the
+# folder keeps its tests.
 function(corvel_library name)
-  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH;UNITY_TESTS"
+  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS;TESTS_ONLY" "UNITY_BATCH;UNITY_TESTS"
                         "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS;TEST_SUPPORT" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS .)
@@ -171,6 +173,9 @@ function(corvel_library name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(ARG_TESTS_ONLY)
+    set(sources)
+  endif()
   if(sources)
     add_library(${name} ${CORVEL_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
-#include "app/scenes/tests/packed_assets.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/scenes/object_setting_scriptable.h"
@@ -68,6 +67,7 @@
 #include "services/plugins_provider.h"
 #include "testing/file_contents.h"
 #include "testing/frame_driver.h"
+#include "testing/packed_assets.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"

@@ -6,6 +6,7 @@
 
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/scenes/tests/solitaire_game_end_fixture.h"
 #include "appcore/scenes/settings_assets.h"
 #include "appcore/scenes/settings_outgame.h"
 #include "engine/core/scene_object.h"
@@ -17,7 +18,6 @@
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/tests/window_root_templates.h"
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
-#include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
 #include "net/wire/message_pack_initializer.h"
 
 namespace solitaire_game_end_fixture {

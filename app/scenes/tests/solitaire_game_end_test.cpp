@@ -6,13 +6,13 @@
 // The matches played through the Solitaire scene are in solitaire_game_end_scene_test.cpp.
 #include <gtest/gtest.h>
 
+#include "app/scenes/tests/solitaire_game_end_fixture.h"
 #include "engine/net/message_pack_serializer.h"
 #include "games/rules/solitaire/solitaire_board.h"
 #include "games/rules/solitaire/solitaire_game.h"
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
-#include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
 
 namespace {
 

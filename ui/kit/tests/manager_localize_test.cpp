@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "localize_fixture.h"
+#include "ui/kit/tests/localize_fixture.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // runs out, to its result popup and its one "GameEnd".
 #include <gtest/gtest.h>
 
+#include "app/scenes/tests/solitaire_game_end_fixture.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/solitaire/solitaire_board.h"
@@ -14,7 +15,6 @@
 #include "games/session/solitaire/solitaire_deck.h"
 #include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_render.h"
-#include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
 #include "games/session/widgets/game_widgets.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"

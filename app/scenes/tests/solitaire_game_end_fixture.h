@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/tests/packed_assets.h"
 #include "engine/core/object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "net/protocol/game_room_records.h"
 #include "netclient/calls/tests/calls_fixture.h"
+#include "testing/packed_assets.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::App {

@@ -1,7 +1,7 @@
 // The Solitaire game-end tests' shared steps and checks: the scene loaded for a match and for
 // its replay, the server's answer and the one "GameEnd" it received, compiled once for the test
 // executable.
-#include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
+#include "app/scenes/tests/solitaire_game_end_fixture.h"
 
 #include <cstdint>
 #include <memory>

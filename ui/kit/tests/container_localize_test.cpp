@@ -2,7 +2,7 @@
 
 #include "data/tables/settings_localize.h"
 #include "engine/core/log.h"
-#include "localize_fixture.h"
+#include "ui/kit/tests/localize_fixture.h"
 
 namespace {
 

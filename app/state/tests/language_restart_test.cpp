@@ -7,7 +7,7 @@
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/services/manager_localize.h"
-#include "localize_fixture.h"
+#include "ui/kit/tests/localize_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The Solitaire game-end tests' shared set-up, compiled once for the test executable.
-#include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
+#include "app/scenes/tests/solitaire_game_end_fixture.h"
 
 #include <filesystem>
 #include <memory>
