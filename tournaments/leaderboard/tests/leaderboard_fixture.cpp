@@ -1,6 +1,6 @@
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 
-#include "tournaments/results/replay_popups.h"
+#include "outgame/replay_popups.h"
 
 namespace leaderboard_fixture {
 
