@@ -135,6 +135,7 @@
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
+#include "tournaments/leaderboard/tournament_flow_port_fill.h"
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -681,6 +682,8 @@ void FillPorts() {
   RegisterOutgameFlowPorts();
   // The out-game flows' calls into the shop and the tutorial.
   RegisterShopFlowPort();
+  // The out-game flows' room leaderboard and results list.
+  UI::Popup::InstallTournamentFlowPort();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
   RegisterTopCommonMenuPort();
   // The withdrawal wizard's sign-in, location and achievement calls.

@@ -28,12 +28,12 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/replay_popups.h"
 #include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "tournaments/results/replay_popups.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace bonus_replay_mine_flows_test {

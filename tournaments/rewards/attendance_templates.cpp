@@ -10,7 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 

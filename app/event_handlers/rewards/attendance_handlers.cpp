@@ -17,7 +17,7 @@
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "shop/vip/vip_benefits.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/outgame_driver_port.h"

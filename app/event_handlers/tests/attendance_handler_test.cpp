@@ -36,7 +36,7 @@
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/reward_data.h"

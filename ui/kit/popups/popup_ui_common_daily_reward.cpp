@@ -1,4 +1,4 @@
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
 
 #include <utility>
 
@@ -12,19 +12,8 @@
 #include "foundation/util/extension_components.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
-#include "ui/kit/reward_data.h"
 
 namespace Corvel::UI {
-
-namespace daily_reward_popup {
-
-std::shared_ptr<eng::Sprite> LoadSprite(const std::string& guid) {
-  ResourcesLoader* loader = ResourcesLoader::Instance();
-  if (guid.empty() || !loader) return nullptr;
-  return loader->Load<eng::Sprite>(guid);
-}
-
-}  // namespace daily_reward_popup
 
 void Popup_UI_Common_Daily_Reward::Setting::SetActive(bool active) const {
   for (const auto& object : ActiveObjects) {
@@ -33,7 +22,13 @@ void Popup_UI_Common_Daily_Reward::Setting::SetActive(bool active) const {
 }
 
 std::shared_ptr<eng::Sprite> Popup_UI_Common_Daily_Reward::Setting::GetGiftImage() const {
-  return daily_reward_popup::LoadSprite(GiftSpriteGuid);
+  return LoadSprite(GiftSpriteGuid);
+}
+
+std::shared_ptr<eng::Sprite> Popup_UI_Common_Daily_Reward::LoadSprite(const std::string& guid) {
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  if (guid.empty() || !loader) return nullptr;
+  return loader->Load<eng::Sprite>(guid);
 }
 
 void Popup_UI_Common_Daily_Reward::OnEnter() {
@@ -126,47 +121,6 @@ eng::task::Task<void> Popup_UI_Common_Daily_Reward::coRemoveNextFrame(
     eng::ObjPtr<Popup_UI_Common_Daily_Reward> self) {
   co_await eng::task::WaitForEndOfFrame();
   if (self) self->Remove();
-}
-
-void Popup_UI_Attendance_Special_Box_Reward::SetData() {
-  for (const auto& amount : CurrencyAmounts) {
-    if (amount) amount->GetSceneObject()->SetActive(false);
-  }
-  UIKit::RewardData reward;
-  TryGetParam("Reward", reward);
-  int32_t boxLevel = 0;
-  TryGetParam("BoxLevel", boxLevel);
-  const std::vector<UIKit::CurrencyInfo>& infos = reward.SortedCurrencyInfos();
-  if (infos.empty()) {
-    eng::Log::Error(kInvalidParam);
-    StartRemoveNextFrame();
-    return;
-  }
-  SetBoxImage(boxLevel);
-  for (std::size_t i = 0; i < infos.size(); ++i) {
-    Shared::ItemTypeValue item;
-    item.type = infos[i].RewardType;
-    item.value = infos[i].AddValue;
-    const Setting* setting = FindSetting(&item);
-    if (!setting) continue;
-    UIKit::Amount_UI_Currency* amount =
-        i < CurrencyAmounts.size() ? CurrencyAmounts[i].Get() : nullptr;
-    SetReward(item, *setting, amount);
-    if (amount) amount->GetSceneObject()->SetActive(true);
-  }
-  StartPlayAnimationAndRemove("S_BONUSHIT_SPECIALBONUS");
-}
-
-void Popup_UI_Attendance_Special_Box_Reward::SetBoxImage(int32_t boxLevel) {
-  if (!ResourcesLoader::Instance() || boxLevel < 0) return;
-  const auto level = static_cast<std::size_t>(boxLevel);
-  // A level beyond the pictures (a special reward the template has no box for) keeps them.
-  if (_BoxImg && level < _BoxImages.size() && !_BoxImages[level].empty()) {
-    _BoxImg->SetSprite(daily_reward_popup::LoadSprite(_BoxImages[level]));
-  }
-  if (_BoxTopImg && level < _BoxTopImages.size() && !_BoxTopImages[level].empty()) {
-    _BoxTopImg->SetSprite(daily_reward_popup::LoadSprite(_BoxTopImages[level]));
-  }
 }
 
 }  // namespace Corvel::UI

@@ -1,4 +1,4 @@
-#include "tournaments/results/replay_popups.h"
+#include "outgame/replay_popups.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
-#include "tournaments/results/replay_popups.h"
+#include "outgame/replay_popups.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace replay_popups_test {

@@ -1,12 +1,12 @@
 // A one-reward gift popup: it shows the reward it was opened with ("Reward", an
 // ItemTypeValue) in the presentation set up for that reward's type, plays its open, box-open
 // and close animations with a sound and closes itself. A reward without a presentation closes
-// it at the end of its first frame. The attendance special box popup derives from it: it shows
-// every entry of a reward bundle and the box picture of its level; so does the fan-page bonus
-// popup (outgame/popup_ui_fan_page_bonus.h), which waits for the player to take the reward.
+// it at the end of its first frame. The attendance special box popup derives from it
+// (tournaments/rewards/popup_ui_attendance_special_box_reward.h): it shows every entry of a
+// reward bundle and the box picture of its level; so does the fan-page bonus popup
+// (outgame/popup_ui_fan_page_bonus.h), which waits for the player to take the reward.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,21 +73,10 @@ class Popup_UI_Common_Daily_Reward : public UIKit::UICorvelPopup {
   static eng::task::Task<void> coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
                                                std::string stateName);
   static eng::task::Task<void> coRemoveNextFrame(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self);
+  // The sprite of a resource GUID; none without one or without the loader.
+  static std::shared_ptr<eng::Sprite> LoadSprite(const std::string& guid);
 
   eng::task::Routine _sequence;
-};
-
-// The box of a special attendance reward: "Reward" (a RewardData) and "BoxLevel" (int, the
-// special reward's position). A level beyond the box pictures keeps the template's pictures.
-class Popup_UI_Attendance_Special_Box_Reward : public Popup_UI_Common_Daily_Reward {
- public:
-  enum class AttendanceParam : int32_t { Reward = 0, BoxLevel = 1 };
-
-  eng::ObjPtr<eng::Image> _BoxImg, _BoxTopImg;
-  std::vector<std::string> _BoxImages, _BoxTopImages;
-
-  void SetData() override;
-  void SetBoxImage(int32_t boxLevel);
 };
 
 }  // namespace Corvel::UI
