@@ -21,9 +21,9 @@
 #include "engine/text/label.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_collections.h"
-#include "games/session/common/context_game.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/game_session_port.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Lobby {
@@ -103,7 +103,7 @@ void Matching_UI_Common::OnEnter() {
   _maxCount = _data->Max;
   SetTarget(_maxCount);
   Init(1, _maxCount);
-  if (Game::Context_Game::IsValidInstance() && Game::Context_Game::Instance().IsTutorialLeague()) {
+  if (UIKit::GameSessionPort::IsTutorialLeague()) {
     if (auto* plugins = Plugins::PluginsProvider::Instance())
       plugins->AddEvent("second_tutorialgame_Matching", "", "");
   }

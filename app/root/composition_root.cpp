@@ -19,6 +19,7 @@
 #include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
 #include "app/root/location_refusal_notice.h"
@@ -692,6 +693,8 @@ void FillPorts() {
   RegisterLobbyCashMissionsPort();
   // The matching screen's countdown ring.
   RegisterMatchingScreenPort();
+  // The lobby's and the out-game flows' questions about the current game, and their replays.
+  RegisterGameSessionPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();

@@ -1,4 +1,4 @@
-#include "games/session/common/popup_continue_game.h"
+#include "meta/shell/popups/popup_continue_game.h"
 
 #include <cstdlib>
 
