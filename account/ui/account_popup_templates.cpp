@@ -22,26 +22,9 @@ namespace Corvel::UI::Templates {
 
 namespace account_popup_templates {
 
-using Field = Component::E_Advanced_Input_Field_P_2;
 using Component::Field_UI_Password_Input;
 
 using eng::UiBuilder;
-
-// The validator's verdict beside an input field: its invalid mark and its message; a limit
-// above 0 caps the characters.
-template <class FieldType>
-FieldType* Validated(FieldType* field, int limit) {
-  eng::SceneObject* object = field->GetSceneObject();
-  field->m_UseValidationCheck = true;
-  field->m_ValidationCheckInvalidTransform = UiBuilder::Node(object, "Invalid", {280, 0}, {40, 40});
-  field->m_ValidationCheckText.SetComponent(
-      UiBuilder::Text(object, "Message", {0, -50}, {600, 80}));
-  if (limit > 0) {
-    field->m_UseCharacterLimit = true;
-    field->m_CharacterLimitValue = limit;
-  }
-  return field;
-}
 
 UIButton* LabelledButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
   eng::SceneObject* object = UiBuilder::Node(parent, name, at, {300, 100});
@@ -68,9 +51,7 @@ eng::SceneObject* SignUpPopup() {
   auto* form = emailPage->AddComponent<Email_Common_Verify>();
   form->VerifyRoot = UiBuilder::Node(emailPage, "Verify", {0, 0}, {1000, 600});
   form->EmailInput =
-      Validated(UiBuilder::InputField<Field>(form->VerifyRoot.Get(), SignUpEmailInputName, {0, 200},
-                                             {600, 80}),
-                0);
+      FormInputField(form->VerifyRoot.Get(), SignUpEmailInputName, {0, 200}, {600, 80});
   form->AuthCodeSendButton =
       LabelledButton(form->VerifyRoot.Get(), SignUpSendCodeButtonName, {0, 100});
   form->SendButtonLocalizeKey = "account_verify_send_button";
@@ -80,9 +61,7 @@ eng::SceneObject* SignUpPopup() {
       UiBuilder::Node(form->VerifyRoot.Get(), "Description", {0, 0}, {600, 80});
   form->AuthCodeRoot = UiBuilder::Node(form->VerifyRoot.Get(), "AuthCode", {0, -100}, {600, 80});
   form->AuthCodeInput =
-      Validated(UiBuilder::InputField<Field>(form->AuthCodeRoot.Get(), SignUpCodeInputName, {0, 0},
-                                             {600, 80}),
-                6);
+      FormInputField(form->AuthCodeRoot.Get(), SignUpCodeInputName, {0, 0}, {600, 80}, 6);
   form->CompleteRoot = UiBuilder::Node(emailPage, "Complete", {0, -300}, {600, 80});
   form->CompleteFromUIText = UiBuilder::Node(form->CompleteRoot.Get(), "FromUI", {0, 0}, {600, 80});
   form->CompleteFromWithdrawText =
@@ -99,19 +78,15 @@ eng::SceneObject* SignUpPopup() {
   eng::SceneObject* passwordPage = UiBuilder::Node(root, "PasswordPage", {0, 250}, {1000, 400});
   popup->EmailPasswordObject = passwordPage;
   // Shown as asterisks: a password never stands on the screen.
-  popup->PasswordInput = Validated(UiBuilder::InputField<Field_UI_Password_Input>(
-                                       passwordPage, SignUpPasswordInputName, {0, 80}, {600, 80}),
-                                   0);
-  popup->ConfirmPasswordInput =
-      Validated(UiBuilder::InputField<Field_UI_Password_Input>(passwordPage, SignUpConfirmInputName,
-                                                               {0, -80}, {600, 80}),
-                0);
+  popup->PasswordInput = FormInputField<Field_UI_Password_Input>(
+      passwordPage, SignUpPasswordInputName, {0, 80}, {600, 80});
+  popup->ConfirmPasswordInput = FormInputField<Field_UI_Password_Input>(
+      passwordPage, SignUpConfirmInputName, {0, -80}, {600, 80});
 
   // The birth date: shown, not typed; its button opens the date picker.
   eng::SceneObject* birthdayPage = UiBuilder::Node(root, "BirthdayPage", {0, 250}, {1000, 400});
   popup->BirthdayObject = birthdayPage;
-  popup->BirthdayInput = Validated(
-      UiBuilder::InputField<Field>(birthdayPage, SignUpBirthdayInputName, {0, 0}, {600, 80}), 0);
+  popup->BirthdayInput = FormInputField(birthdayPage, SignUpBirthdayInputName, {0, 0}, {600, 80});
   popup->BirthdayButton =
       UiBuilder::Button(birthdayPage, "Button_SignUp_Birthday", {360, 0}, {100, 100});
 
@@ -140,11 +115,9 @@ eng::SceneObject* SignInPopup() {
   popup->InitialStatus = Popup_UI_Common_Sign_In::Status::EmailTab;
   eng::SceneObject* emailRoot = UiBuilder::Node(root, "EmailRoot", {0, 250}, {1000, 400});
   popup->EmailRootObject = emailRoot;
-  popup->EmailInput = Validated(
-      UiBuilder::InputField<Field>(emailRoot, SignInEmailInputName, {0, 80}, {600, 80}), 0);
-  popup->PasswordInput = Validated(UiBuilder::InputField<Field_UI_Password_Input>(
-                                       emailRoot, SignInPasswordInputName, {0, -80}, {600, 80}),
-                                   0);
+  popup->EmailInput = FormInputField(emailRoot, SignInEmailInputName, {0, 80}, {600, 80});
+  popup->PasswordInput = FormInputField<Field_UI_Password_Input>(emailRoot, SignInPasswordInputName,
+                                                                 {0, -80}, {600, 80});
   popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
   // The sign-up link: a text with a link of its own.
   popup->SignUpObject = UiBuilder::Node(root, "SignUpLink", {0, -450}, {600, 80});

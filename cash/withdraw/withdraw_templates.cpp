@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/ui/account_popup_templates.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
 #include "account/ui/location_input.h"
@@ -37,22 +38,8 @@ namespace withdraw_templates {
 
 using Field = Corvel::UI::Component::E_Advanced_Input_Field_P_2;
 
+using Corvel::UI::Templates::FormInputField;
 using eng::UiBuilder;
-
-// The validator's verdict beside an input field: its invalid mark and its message; a limit
-// above 0 caps the characters.
-Field* Validated(Field* field, int limit) {
-  eng::SceneObject* object = field->GetSceneObject();
-  field->m_UseValidationCheck = true;
-  field->m_ValidationCheckInvalidTransform = UiBuilder::Node(object, "Invalid", {280, 0}, {40, 40});
-  field->m_ValidationCheckText.SetComponent(
-      UiBuilder::Text(object, "Message", {0, -50}, {600, 80}));
-  if (limit > 0) {
-    field->m_UseCharacterLimit = true;
-    field->m_CharacterLimitValue = limit;
-  }
-  return field;
-}
 
 eng::SceneObject* Step(eng::SceneObject* root, const char* name) {
   eng::SceneObject* object = UiBuilder::Node(root, name, {0, 0}, {1000, 1400});
@@ -69,8 +56,7 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->textWithdrawable =
       UiBuilder::Text(balance, "Text_Withdraw_Withdrawable", {0, 20}, {600, 80});
   step->textBonusCash = UiBuilder::Text(balance, "Text_Withdraw_Bonus", {0, -60}, {600, 80});
-  Field* amount =
-      Validated(UiBuilder::InputField<Field>(object, AmountInputName, {0, 200}, {600, 80}), 0);
+  Field* amount = FormInputField(object, AmountInputName, {0, 200}, {600, 80});
   step->inputWithdrawalAmount.SetComponent(amount);
   amount->OnEndEdit().AddListener(
       [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)](const std::string& text) {
@@ -110,9 +96,7 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
   auto* form = verifyRoot->AddComponent<Corvel::UI::Email_Common_Verify>();
   form->VerifyRoot = UiBuilder::Node(verifyRoot, "Verify", {0, 0}, {1000, 600});
   form->EmailInput =
-      Validated(UiBuilder::InputField<Field>(form->VerifyRoot.Get(), "Input_Withdraw_Verify_Email",
-                                             {0, 200}, {600, 80}),
-                0);
+      FormInputField(form->VerifyRoot.Get(), "Input_Withdraw_Verify_Email", {0, 200}, {600, 80});
   eng::SceneObject* send =
       UiBuilder::Node(form->VerifyRoot.Get(), "Button_Withdraw_Send_Code", {0, 100}, {300, 100});
   send->AddComponent<eng::Image>();
@@ -126,9 +110,7 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
       UiBuilder::Node(form->VerifyRoot.Get(), "Description", {0, 0}, {600, 80});
   form->AuthCodeRoot = UiBuilder::Node(form->VerifyRoot.Get(), "AuthCode", {0, -100}, {600, 80});
   form->AuthCodeInput =
-      Validated(UiBuilder::InputField<Field>(form->AuthCodeRoot.Get(), "Input_Withdraw_Auth_Code",
-                                             {0, 0}, {600, 80}),
-                6);
+      FormInputField(form->AuthCodeRoot.Get(), "Input_Withdraw_Auth_Code", {0, 0}, {600, 80}, 6);
   form->CompleteRoot = UiBuilder::Node(verifyRoot, "Complete", {0, -300}, {600, 80});
   form->CompleteFromUIText = UiBuilder::Node(form->CompleteRoot.Get(), "FromUI", {0, 0}, {600, 80});
   form->CompleteFromWithdrawText =
@@ -141,11 +123,9 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
       UiBuilder::Text(form->CompleteRoot.Get(), "New", {0, -40}, {600, 80}));
   eng::SceneObject* passwords = UiBuilder::Node(object, "PasswordRoot", {0, -400}, {1000, 300});
   step->PasswordRoot = passwords;
-  step->NewPasswordInput = Validated(
-      UiBuilder::InputField<Field>(passwords, "Input_Withdraw_Password", {0, 60}, {600, 80}), 0);
-  step->ConfirmPasswordInput = Validated(
-      UiBuilder::InputField<Field>(passwords, "Input_Withdraw_Password_Again", {0, -60}, {600, 80}),
-      0);
+  step->NewPasswordInput = FormInputField(passwords, "Input_Withdraw_Password", {0, 60}, {600, 80});
+  step->ConfirmPasswordInput =
+      FormInputField(passwords, "Input_Withdraw_Password_Again", {0, -60}, {600, 80});
   return step;
 }
 
@@ -159,9 +139,7 @@ Step_UI_Withdraw_Personal_Info* PersonalStep(eng::SceneObject* root) {
   form->UseEmail = true;
   form->EmailRoot = UiBuilder::Node(formRoot, "EmailRoot", {0, 560}, {1000, 120});
   form->EmailInput =
-      Validated(UiBuilder::InputField<Field>(form->EmailRoot.Get(), "Input_Withdraw_Inform_Email",
-                                             {0, 0}, {600, 80}),
-                0);
+      FormInputField(form->EmailRoot.Get(), "Input_Withdraw_Inform_Email", {0, 0}, {600, 80});
   form->EmailInputBgRoot = UiBuilder::Node(form->EmailRoot.Get(), "EmailBg", {0, 0}, {600, 80});
   form->EmailInputTextLink = UiBuilder::Text(form->EmailRoot.Get(), "Link", {0, -50}, {600, 80})
                                  ->GetSceneObject()
@@ -174,9 +152,7 @@ Step_UI_Withdraw_Personal_Info* PersonalStep(eng::SceneObject* root) {
     static const char* const names[] = {"First_Name", "Last_Name", "Address", "Address_2",
                                         "City",       "State",     "Zip_Code"};
     set->InputField =
-        Validated(UiBuilder::InputField<Field>(
-                      formRoot, std::string("Input_Withdraw_") + names[i++], {0, y}, {600, 80}),
-                  0);
+        FormInputField(formRoot, std::string("Input_Withdraw_") + names[i++], {0, y}, {600, 80});
     set->TitleRoot =
         UiBuilder::Node(set->InputField->GetSceneObject(), "Title", {0, 50}, {600, 80});
     set->UpdateTag =
@@ -206,8 +182,7 @@ Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
   step->remainCashSendPaypal = UiBuilder::Node(object, "PaypalNote", {0, -420}, {600, 80});
   step->remainCashSendCheck = UiBuilder::Node(object, "CheckNote", {0, -420}, {600, 80});
   step->cardSelectFrame = UiBuilder::Node(object, "Frame", {0, 300}, {420, 320});
-  step->WithdrawParamInput = Validated(
-      UiBuilder::InputField<Field>(object, PayoutAccountInputName, {0, -120}, {600, 80}), 0);
+  step->WithdrawParamInput = FormInputField(object, PayoutAccountInputName, {0, -120}, {600, 80});
   // The payout panels, one 400 wide in a 400-wide view, in type order.
   eng::SceneObject* view =
       UiBuilder::Node(step->rootWithdrawMethod.Get(), "Carousel", {0, 0}, {400, 300});
