@@ -1,5 +1,6 @@
 // Building blocks for code that builds a screen's object tree: child objects with a layout
-// rectangle placed in their parent, and such objects carrying a label, a button or a panel.
+// rectangle placed in their parent, and such objects carrying a label, a button, an input field
+// or a panel.
 //
 // Placement follows LayoutRect: `at` is the pivot's offset from the anchors' reference point
 // and `size` the size delta. The anchors default to a point at the parent's centre with the
