@@ -85,6 +85,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_picture.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
@@ -765,12 +766,6 @@ void RegisterContentResources(const std::string& contentFolder) {
   }
 }
 
-eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object;
-}
-
 // A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
 void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string path = "ui/prefabs/" + name;
@@ -848,14 +843,13 @@ void RegisterTemplates() {
     for (eUILayer layer :
          {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
       eng::SceneObject* canvas =
-          Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
+          eng::UiBuilder::Stretched(root, "Canvas_" + std::to_string(static_cast<int>(layer)));
       canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
     }
     return root;
   });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/transparentinputbg", [] {
-    eng::SceneObject* blocker = Stretched("TransparentInputBG");
-    blocker->AddComponent<eng::Image>();
+    eng::SceneObject* blocker = eng::UiBuilder::Panel(nullptr, "TransparentInputBG");
     blocker->AddComponent<TransparentInputBG>();
     return blocker;
   });
@@ -875,7 +869,7 @@ void RegisterTemplates() {
   RegisterLobbyEntryPopupTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
-    eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");
+    eng::SceneObject* page = eng::UiBuilder::Stretched(nullptr, "Ranking_UI_Lobby_Tab");
     UI::Results::Templates::ResultsList()->SetParent(page, false);
     return page;
   });
@@ -931,9 +925,9 @@ void RegisterTemplates() {
   PrefabTemplate(UI::Templates::TopCommonMenuName,
                  [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
-    eng::SceneObject* window = Stretched("Window_UI_Title");
-    Stretched("Version", window)->AddComponent<eng::Label>();
-    Stretched("LoadingText", window)->AddComponent<eng::Label>();
+    eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
+    eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();
+    eng::UiBuilder::Stretched(window, "LoadingText")->AddComponent<eng::Label>();
     window->AddComponent<UIKit::Window_UI_Title>();
     return window;
   });

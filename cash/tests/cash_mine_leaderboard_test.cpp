@@ -33,6 +33,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/infinity_scroll_view.h"
@@ -81,8 +82,14 @@ struct Haptics final : Game::IHapticDataTable {
   }
 };
 
-using Corvel::UI::Leaderboard::Templates::Child;
-using Corvel::UI::Leaderboard::Templates::Node;
+// The pieces of a leaderboard-like popup: children of 200 by 80 at their parent's centre.
+eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
+  return eng::UiBuilder::Node(parent, name, {0, 0}, {200, 80});
+}
+template <class T>
+T* Child(eng::SceneObject* parent, const char* name) {
+  return eng::UiBuilder::Child<T>(parent, name, {0, 0}, {200, 80});
+}
 
 eng::SceneObject* BuildRow(const char* name) {
   eng::SceneObject* cell = eng::SceneObject::Create(name);
