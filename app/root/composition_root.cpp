@@ -19,6 +19,7 @@
 #include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/event_queue_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
 #include "app/root/location_refusal_notice.h"
@@ -676,6 +677,8 @@ void FillPorts() {
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
   RegisterAccountActivityPorts();
+  // The profile popups' shortcuts drop the queued events.
+  InstallEventQueuePort();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
