@@ -99,6 +99,7 @@
 #include "games/session/common/app_flow_port.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/rozed_templates.h"
+#include "games/session/tutorial/tutorial_port_fill.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/helper_lobby_event_resource.h"
@@ -679,6 +680,8 @@ void FillPorts() {
   RegisterAccountActivityPorts();
   // The profile popups' shortcuts drop the queued events.
   InstallEventQueuePort();
+  // The screens above the kit start the scripted tutorials.
+  Data::InstallTutorialPort();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
