@@ -134,6 +134,7 @@
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
+#include "shop/vip/vip_rank_text_port_fill.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
 #include "tournaments/league_popups/league_popup_templates.h"
@@ -682,6 +683,8 @@ void FillPorts() {
   InstallEventQueuePort();
   // The screens above the kit start the scripted tutorials.
   Data::InstallTutorialPort();
+  // The kit's and the lobby's VIP rank widgets show the VIP records' rank names and fonts.
+  VIP::InstallVipRankTextPort();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.

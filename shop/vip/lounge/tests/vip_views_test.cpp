@@ -5,13 +5,13 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "shop/vip/icon_uivip_rank.h"
+#include "lobby/vip_lobby_views.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/ui_vip_rank.h"
-#include "shop/vip/vip_lobby_views.h"
 #include "ui/kit/popups/slider_ui_common.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace {
 
