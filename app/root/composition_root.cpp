@@ -19,6 +19,7 @@
 #include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/event_queue_port_fill.h"
 #include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
@@ -101,6 +102,7 @@
 #include "games/session/common/app_flow_port.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/rozed_templates.h"
+#include "games/session/tutorial/tutorial_port_fill.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/helper_lobby_event_resource.h"
@@ -135,6 +137,7 @@
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
+#include "shop/vip/vip_rank_text_port_fill.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
 #include "tournaments/leaderboard/tournament_flow_port_fill.h"
@@ -680,6 +683,12 @@ void FillPorts() {
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
   RegisterAccountActivityPorts();
+  // The profile popups' shortcuts drop the queued events.
+  InstallEventQueuePort();
+  // The screens above the kit start the scripted tutorials.
+  Data::InstallTutorialPort();
+  // The kit's and the lobby's VIP rank widgets show the VIP records' rank names and fonts.
+  VIP::InstallVipRankTextPort();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
   // The out-game flows' calls into the shop and the tutorial.

@@ -9,9 +9,9 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
-#include "shop/vip/popup_ui_vip_attendance.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
+#include "tournaments/rewards/popup_ui_vip_attendance.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 

@@ -15,8 +15,8 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "shop/vip/vip_benefits.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP::Templates {
 

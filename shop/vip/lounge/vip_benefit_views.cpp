@@ -16,9 +16,9 @@
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::Popup::VIP {
 

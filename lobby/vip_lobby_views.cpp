@@ -1,13 +1,12 @@
-#include "shop/vip/vip_lobby_views.h"
+#include "lobby/vip_lobby_views.h"
 
-#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "foundation/resources/resources_loader.h"
-#include "shop/vip/icon_uivip_rank.h"
-#include "shop/vip/vip_benefits.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace Corvel::UI::Lobby::CommonTop {
 
@@ -35,12 +34,8 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }
-  if (eng::Label* name = RankName.Get()) {
-    name->SetText(
-        locked ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
-               : Manager_Localize::Instance().GetString(Corvel::VIP::Extension::GetNameLocalizeKey(
-                     Corvel::VIP::Extension::ToVIPRankType(tier))));
-  }
+  if (eng::Label* name = RankName.Get())
+    name->SetText(UIKit::VipRankTextPort::RankName(static_cast<int32_t>(tier)));
 }
 
 void Rank_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {

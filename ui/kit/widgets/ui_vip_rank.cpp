@@ -1,11 +1,9 @@
-#include "shop/vip/ui_vip_rank.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
-#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
-#include "shop/vip/icon_uivip_rank.h"
-#include "shop/vip/vip_benefits.h"
-#include "shop/vip/vip_setting.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace Corvel::UI::VIP::Component {
 
@@ -25,13 +23,9 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
   }
-  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
-    name->SetText(rank == Corvel::VIP::VIPRankType::Lock
-                      ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
-                      : Manager_Localize::Instance().GetString(
-                            Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
-    if (UseNameFont) Corvel::VIP::VIPSetting::Get().ApplyTextFont(name, rank, variant);
+    name->SetText(UIKit::VipRankTextPort::RankName(tier));
+    if (UseNameFont) UIKit::VipRankTextPort::ApplyNameFont(name, tier, variant);
   }
   if (eng::Label* text = Point.Get()) {
     text->GetSceneObject()->SetActive(!point.empty());

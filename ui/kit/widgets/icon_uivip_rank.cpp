@@ -1,4 +1,4 @@
-#include "shop/vip/icon_uivip_rank.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
 
 #include "engine/core/scene_object.h"
 
