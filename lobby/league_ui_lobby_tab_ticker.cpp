@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
@@ -12,6 +11,7 @@
 #include "data/info/container_alarm_info.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/text/rich_text.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "netclient/weblog/wrapper_web_request.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/debug_log.h"
 #include "data/tables/manager_table_data.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/base/debug_log.h"
 #include "games/session/common/context_game.h"
 #include "lobby/settings_seasonal.h"
 #include "services/plugins_provider.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
@@ -21,6 +20,7 @@
 #include "engine/text/label.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_collections.h"
+#include "framework/core/base/debug_log.h"
 #include "games/session/common/context_game.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/amount_ui_currency.h"

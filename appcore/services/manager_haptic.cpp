@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_game_option.h"
 #include "engine/core/log.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/handheld.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Game {
 namespace manager_haptic_detail {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/sprite_settings.h"
@@ -12,6 +11,7 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/number_format.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel {
 
