@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

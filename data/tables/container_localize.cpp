@@ -1,6 +1,6 @@
 #include "data/tables/container_localize.h"
 
-#include "appcore/services/localize_ports.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/settings_localize.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/resources/resources_loader.h"
