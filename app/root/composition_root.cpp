@@ -21,6 +21,7 @@
 #include "app/root/charge_offer_port.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
+#include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
@@ -675,6 +676,7 @@ void FillPorts() {
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
+  InstallLobbyVipRankNamePort();
   RegisterAccountActivityPorts();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();

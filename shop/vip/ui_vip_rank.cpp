@@ -1,11 +1,12 @@
 #include "shop/vip/ui_vip_rank.h"
 
 #include "appcore/services/manager_localize.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "shop/vip/icon_uivip_rank.h"
-#include "shop/vip/vip_benefits.h"
 #include "shop/vip/vip_setting.h"
+#include "shop/vip/vip_unlock_texts.h"
 
 namespace Corvel::UI::VIP::Component {
 
@@ -28,7 +29,7 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
   const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
     name->SetText(rank == Corvel::VIP::VIPRankType::Lock
-                      ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+                      ? Corvel::VIP::UnlockTexts::GetVIPUnlockLocalText()
                       : Manager_Localize::Instance().GetString(
                             Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
     if (UseNameFont) Corvel::VIP::VIPSetting::Get().ApplyTextFont(name, rank, variant);

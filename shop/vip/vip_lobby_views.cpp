@@ -1,13 +1,14 @@
 #include "shop/vip/vip_lobby_views.h"
 
 #include "appcore/services/manager_localize.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "foundation/resources/resources_loader.h"
 #include "shop/vip/icon_uivip_rank.h"
-#include "shop/vip/vip_benefits.h"
+#include "shop/vip/vip_unlock_texts.h"
 
 namespace Corvel::UI::Lobby::CommonTop {
 
@@ -37,7 +38,7 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
   }
   if (eng::Label* name = RankName.Get()) {
     name->SetText(
-        locked ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+        locked ? Corvel::VIP::UnlockTexts::GetVIPUnlockLocalText()
                : Manager_Localize::Instance().GetString(Corvel::VIP::Extension::GetNameLocalizeKey(
                      Corvel::VIP::Extension::ToVIPRankType(tier))));
   }
