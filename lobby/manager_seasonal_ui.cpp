@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/debug_log.h"
 #include "data/tables/manager_table_data.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"

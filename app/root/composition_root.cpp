@@ -23,6 +23,7 @@
 #include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
+#include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
@@ -682,6 +683,7 @@ void FillPorts() {
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
+  InstallLobbyVipRankNamePort();
   RegisterAccountActivityPorts();
   // The profile popups' shortcuts drop the queued events.
   InstallEventQueuePort();

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/tests/event_log_server.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

@@ -22,6 +22,7 @@
 #include "data/info/product_offer_containers.h"
 #include "data/info/quest_containers.h"
 #include "data/tables/manager_table_data.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/log.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/named_enum.h"
@@ -40,7 +41,6 @@
 #include "netclient/weblog/wrapper_web_request.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
-#include "shop/vip/vip_benefits.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::MoneyShortage {

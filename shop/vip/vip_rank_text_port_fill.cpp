@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "appcore/services/manager_localize.h"
-#include "shop/vip/vip_benefits.h"
+#include "data/vip/vip_benefits.h"
 #include "shop/vip/vip_setting.h"
+#include "shop/vip/vip_unlock_texts.h"
 #include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace Corvel::VIP {
@@ -15,7 +16,7 @@ class RankTexts final : public UIKit::IVipRankTexts {
  public:
   std::string RankName(int32_t tier) override {
     const VIPRankType rank = Extension::ToVIPRankType(tier);
-    if (rank == VIPRankType::Lock) return Extension::GetVIPUnlockLocalText();
+    if (rank == VIPRankType::Lock) return UnlockTexts::GetVIPUnlockLocalText();
     return Manager_Localize::Instance().GetString(Extension::GetNameLocalizeKey(rank));
   }
   void ApplyNameFont(eng::Label* text, int32_t tier, std::string_view variant) override {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/services/manager_haptic.h"
+#include "data/tables/haptic_ports.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"

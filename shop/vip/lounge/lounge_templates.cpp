@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/vip/vip_benefits.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
@@ -15,7 +16,6 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/vip_benefits.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP::Templates {

@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

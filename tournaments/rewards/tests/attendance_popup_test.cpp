@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "data/tables/container_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/text_asset.h"

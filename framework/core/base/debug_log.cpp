@@ -1,4 +1,4 @@
-#include "appcore/services/debug_log.h"
+#include "framework/core/base/debug_log.h"
 
 #include <charconv>
 

@@ -1,9 +1,7 @@
-#include "shop/vip/vip_benefits.h"
+#include "data/vip/vip_benefits.h"
 
 #include <cstdio>
 #include <vector>
-
-#include "appcore/services/manager_localize.h"
 
 namespace Corvel::VIP {
 
@@ -42,21 +40,6 @@ std::string FloatText(float value) {
   return buffer;
 }
 
-std::string UnlockText(const rt::Ref<Shared::VipInfo>& info, bool tooltip) {
-  if (!info || info->tierUnlockCondition.IsNull()) return "";
-  const std::string condition = info->tierUnlockCondition;
-  const size_t colon = condition.find(':');
-  if (colon == std::string::npos) return "";
-  const std::string head = condition.substr(0, colon);
-  std::string argument = condition.substr(colon + 1);
-  if (const size_t next = argument.find(':'); next != std::string::npos) argument.resize(next);
-  Shared::VIP_UNLOCK_TYPE type = Shared::VIP_UNLOCK_TYPE::LEVELUP;
-  if (!rt::TryParse(head, type, /*ignore_case=*/false)) type = Shared::VIP_UNLOCK_TYPE::LEVELUP;
-  std::string key = "lobby_top_vip_banner_unlock_" + rt::ToString(type);
-  if (tooltip) key += "_tooltip";
-  return Manager_Localize::Instance().GetStringFormat(key, argument);
-}
-
 }  // namespace vip_benefits_detail
 
 float BenefitValueToFloat(const BenefitValue& value) {
@@ -87,24 +70,6 @@ VIPRankType Extension::ToVIPRankType(int32_t rank) {
 
 std::string Extension::GetNameLocalizeKey(VIPRankType rankType) {
   return "vip_rank_" + vip_benefits_detail::Lower(rt::ToString(rankType));
-}
-
-std::string Extension::GetVIPUnlockLocalText(const rt::Ref<Shared::VipInfo>& info) {
-  return vip_benefits_detail::UnlockText(info, false);
-}
-
-std::string Extension::GetVIPUnlockToolTipText(const rt::Ref<Shared::VipInfo>& info) {
-  return vip_benefits_detail::UnlockText(info, true);
-}
-
-std::string Extension::GetVIPUnlockLocalText() {
-  const IVipInfoSource* source = VipInfoSource();
-  return GetVIPUnlockLocalText(source ? source->CurrentVipInfo() : nullptr);
-}
-
-std::string Extension::GetVIPUnlockToolTipText() {
-  const IVipInfoSource* source = VipInfoSource();
-  return GetVIPUnlockToolTipText(source ? source->CurrentVipInfo() : nullptr);
 }
 
 std::string Extension::GetTierSpriteName(Shared::VIP_TIER tier) {

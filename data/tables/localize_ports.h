@@ -1,7 +1,8 @@
-// What the localisation service asks of the libraries above it, as ports that the
-// composition root fills at start-up (tests fill them themselves):
+// What the localisation service asks of the client data and the application, as ports that
+// the composition root fills at start-up (tests fill them themselves):
 //   - the localisation table store and the list of supported languages (the data tables);
 //   - the restart of the application state machine after a language change.
+// They live with the data tables, below the service, so the tables fill them from below.
 // Empty slots: no language is supported, no table is loaded (every lookup misses), and a
 // language change restarts nothing.
 #pragma once

@@ -1,5 +1,6 @@
-// VIP ranks as the screens show them, what a tier's benefits grant, and the texts built from
-// them: rank name keys, the lounge's unlock texts and a tier's icon inside rich text.
+// VIP ranks as the screens show them, what a tier's benefits grant, and the plain texts built
+// from them: rank name keys and a tier's icon inside rich text. The localised texts and the
+// settings asset stay with the shop's VIP screens (shop/vip).
 #pragma once
 
 #include <cstdint>
@@ -50,14 +51,6 @@ class Extension {
   static VIPRankType ToVIPRankType(int32_t rank);
   // "vip_rank_" and the rank's name in lower case: "vip_rank_white_diamond".
   static std::string GetNameLocalizeKey(VIPRankType rankType);
-  // The lounge's unlock text for the record's condition ("PLAY:5"): the text of
-  // "lobby_top_vip_banner_unlock_PLAY" with 5; an unknown type reads as LEVELUP; "" without
-  // a record, a condition or its ':'.
-  static std::string GetVIPUnlockLocalText(const rt::Ref<Shared::VipInfo>& info);
-  static std::string GetVIPUnlockToolTipText(const rt::Ref<Shared::VipInfo>& info);
-  // The same for the player's current record.
-  static std::string GetVIPUnlockLocalText();
-  static std::string GetVIPUnlockToolTipText();
   // The tier's small icon among the inline sprites; "" for tiers outside NONE to RAINBOW.
   static std::string GetTierSpriteName(Shared::VIP_TIER tier);
   // <voffset=Y><size=S><sprite="Noneatlas_Icon_Sprite_Asset" name="icon"></size></voffset>.

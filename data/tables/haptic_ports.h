@@ -1,6 +1,6 @@
-// What the haptic manager asks of the data tables above it: the haptic data table, looked up
-// by key. The composition root fills the slot with the loaded table; tests fill it with
-// their own rows. An empty slot finds no row, so every keyed haptic is silent.
+// What the haptic manager asks of the data tables: the haptic data table, looked up by key.
+// The composition root fills the slot with the loaded table; tests fill it with their own
+// rows. An empty slot finds no row, so every keyed haptic is silent.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
+#include "framework/core/base/debug_log.h"
 
 namespace {
 
