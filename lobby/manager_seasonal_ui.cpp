@@ -8,6 +8,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/settings_seasonal.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/game_session_port.h"

@@ -20,6 +20,7 @@
 #include "engine/text/label.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_collections.h"
+#include "framework/core/base/debug_log.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/game_session_port.h"
