@@ -9,7 +9,7 @@
 
 #include "engine/core/transform.h"
 #include "meta/goals/daily_goals/zvm_goal.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
+#include "meta/leagues/events/config_zvm_toast_base.h"
 
 namespace ZVM::Goals {
 
