@@ -22,8 +22,8 @@
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/button_zvm_roundel_feature.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 

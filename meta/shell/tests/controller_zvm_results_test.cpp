@@ -27,8 +27,8 @@
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/button_zvm_roundel_feature.h"
 
 namespace results_test {
