@@ -133,6 +133,12 @@ void Manager_ZVM_Daily_Streak::OnDestroy() {
   KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak>::OnDestroy();
 }
 
+void Manager_ZVM_Daily_Streak::ConfigureBarTracker(eng::SceneObject* tracker) {
+  if (tracker == nullptr) return;
+  if (auto* view = tracker->GetComponent<Tracker_ZVM_Daily_Streak_UI>())
+    view->ConfigureUITracker(true);
+}
+
 void Manager_ZVM_Daily_Streak::ConfigureResultsTracker(eng::SceneObject* tracker) {
   if (tracker == nullptr) return;
   if (auto* view = tracker->GetComponent<Tracker_ZVM_Daily_Streak_UI>())

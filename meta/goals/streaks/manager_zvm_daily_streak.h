@@ -126,6 +126,9 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   bool IsStreakFeatureAvailable() override { return IsFeatureEnabled(); }
   // The tracker's Tracker_ZVM_Daily_Streak_UI, filled as the results screen shows it.
   void ConfigureResultsTracker(eng::SceneObject* tracker) override;
+  // The same tracker in the progression bar, earned states handled.
+  void ConfigureBarTracker(eng::SceneObject* tracker) override;
+  bool ShouldShowTrackerBadge() override { return showUiTrackerBadge && !pendingFreezeAward; }
 
   // --- the game's ---
   virtual bool CanReceiveStreakFreezeRewards() { return true; }

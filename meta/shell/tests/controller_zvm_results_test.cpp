@@ -292,6 +292,8 @@ TEST_F(ResultsTest, TheStreakTrackerShowsAndIsFilledOnlyWhileTheStreakFeatureIsO
    public:
     bool IsStreakFeatureAvailable() override { return on; }
     void ConfigureResultsTracker(eng::SceneObject* tracker) override { filled.push_back(tracker); }
+    void ConfigureBarTracker(eng::SceneObject*) override {}
+    bool ShouldShowTrackerBadge() override { return false; }
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
     bool on = false;
     std::vector<eng::SceneObject*> filled;

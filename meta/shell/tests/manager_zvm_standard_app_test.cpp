@@ -208,6 +208,8 @@ class RecordingStreak : public ZVM::Shell::Port_ZVM_Shell_Daily_Streak {
   ~RecordingStreak() override { Uninstall(this); }
   bool IsStreakFeatureAvailable() override { return true; }
   void ConfigureResultsTracker(eng::SceneObject*) override {}
+  void ConfigureBarTracker(eng::SceneObject*) override {}
+  bool ShouldShowTrackerBadge() override { return false; }
   void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) override {
     calls->push_back("streak " + code + " " + hash);
   }
