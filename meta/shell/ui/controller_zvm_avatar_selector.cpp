@@ -19,7 +19,7 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::Shell {
 

@@ -1,4 +1,4 @@
-#include "meta/progression/objectives/sequence_zvm_objective_achieved.h"
+#include "meta/shell/fx/sequence_zvm_objective_achieved.h"
 
 #include <utility>
 

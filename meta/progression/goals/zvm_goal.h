@@ -18,7 +18,7 @@
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_interfaces.h"
 #include "framework/services/localization/loc_string.h"
-#include "meta/goals/daily_goals/base_zvm_goal_stat.h"
+#include "meta/progression/goals/base_zvm_goal_stat.h"
 
 namespace ZVM::Goals {
 

@@ -1,4 +1,4 @@
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/services/localization/kvx_localization.h"
-#include "meta/shell/ui/prompt_zvm_terms_of_service_update.h"
+#include "meta/progression/goals/description_zvm_deal.h"
 
 namespace ZVM::Goals {
 

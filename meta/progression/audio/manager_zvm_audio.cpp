@@ -1,4 +1,4 @@
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 #include "engine/runtime/static_reset.h"
 

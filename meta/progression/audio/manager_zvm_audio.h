@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "framework/services/audio/kvx_audio_hook.h"
 #include "framework/services/audio/kvx_audio_manager.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
 
 namespace ZVM::Shell {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace recording_shell_audio {
 

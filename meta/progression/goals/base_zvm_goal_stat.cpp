@@ -1,4 +1,4 @@
-#include "meta/goals/daily_goals/base_zvm_goal_stat.h"
+#include "meta/progression/goals/base_zvm_goal_stat.h"
 
 #include "framework/core/base/kvx_logger.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/core/kvx_interfaces.h"
-#include "meta/goals/daily_goals/zvm_goal_trigger.h"
+#include "meta/progression/goals/zvm_goal_trigger.h"
 
 namespace eng {
 class Texture2D;
