@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/game_session_port_fill.h"
 #include "app/scenes/shells/context_lobby.h"
 #include "app/scenes/shells/data_activity_ports.h"
 #include "app/scenes/shells/game_scenes.h"
@@ -140,6 +141,8 @@ TEST_F(ShellsTest, TheFirstLogoEntrySetsUpTheStartUpDataAndALaterOneSkipsIt) {
 // tutorial game holds them back, leaving it lets them through again, and the logo scene that
 // registered the listener may be gone meanwhile.
 TEST_F(ShellsTest, TheSeasonalSkinsAreHeldBackInATutorialGameAndReturnWhenItIsLeft) {
+  // The lobby asks the game context about the game through the port start-up fills.
+  App::RegisterGameSessionPort();
   Start("LogoScene");
   App::Updater_State* updater = App::AppUpdater_State::Instance()->StateUpdater();
   ASSERT_NE(updater, nullptr);
