@@ -11,8 +11,8 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "lobby/popup_ui_lobby_event_banner_list.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace banner_list_popup_test {
 
@@ -61,10 +61,10 @@ class Opener final : public Popup_UI_Lobby_Event_Banner_List::IListener {
   Popup_UI_Lobby_Event_Banner_List* popup = nullptr;
 };
 
-class BannerListTest : public minigame_popup_fixture::MiniGamePopupTest {
+class BannerListTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     Template("g-list", "List", [] {
       eng::SceneObject* root = Stretched("List");
       auto* popup = root->AddComponent<Popup_UI_Lobby_Event_Banner_List>();

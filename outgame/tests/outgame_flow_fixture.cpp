@@ -18,7 +18,8 @@ OutgameFlowTest::OutgameFlowTest() = default;
 OutgameFlowTest::~OutgameFlowTest() = default;
 
 void OutgameFlowTest::SetUp() {
-  MiniGamePopupTest::SetUp();
+  PopupStackTest::SetUp();
+  outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   script_ = std::make_unique<testing_support::RpcScript>(rpc_);
 }

@@ -20,15 +20,16 @@
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
 #include "outgame/process_outgame.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "testing/event_queue_snapshot.h"
 #include "testing/popup_recorder.h"
 #include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace outgame_flow_fixture {
 
@@ -49,7 +50,7 @@ struct SeenBox {
   std::string okText;
 };
 
-class OutgameFlowTest : public minigame_popup_fixture::MiniGamePopupTest {
+class OutgameFlowTest : public popup_stack_fixture::PopupStackTest {
  protected:
   OutgameFlowTest();
   ~OutgameFlowTest() override;

@@ -16,8 +16,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "events/popups/popup_ui_multi_event_complete_round.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace complete_round_popup_test {
 
@@ -70,10 +70,10 @@ eng::SceneObject* Build(const std::string& name, bool single, bool withFestivalL
   return root;
 }
 
-class CompleteRoundTest : public minigame_popup_fixture::MiniGamePopupTest {
+class CompleteRoundTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     Template("g-round", "Round",
              [] { return Build<Popup_UI_Multi_Event_Complete_Round>("Round", false, false); });
     Template("g-single", "Single",

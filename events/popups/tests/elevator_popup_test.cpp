@@ -14,7 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/popups/scrolled_multi_event_popups.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace elevator_popup_test {
 
@@ -43,10 +43,10 @@ int Shown(const T* piece) {
   return 0;
 }
 
-class ElevatorTest : public minigame_popup_fixture::MiniGamePopupTest {
+class ElevatorTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     Template("g-roof", "Roof", [] {
       eng::SceneObject* roof = Sized("Roof", nullptr, 100);
       Buildings(roof->AddComponent<P::Top_UI_Multi_Event_Popup_Cashout_Elevator>(), roof);

@@ -24,8 +24,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/popups/scrolled_multi_event_popups.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace golden_key_popup_test {
 
@@ -41,10 +41,10 @@ eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, float
   return object;
 }
 
-class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
+class GoldenKeyTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     Template("g-top", "Top", [] { return Sized("Top", nullptr, 100); });
     Template("g-mid", "Mid", [] {
       eng::SceneObject* row = Sized("Mid", nullptr, 200);

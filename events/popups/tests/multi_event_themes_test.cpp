@@ -21,7 +21,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "events/popups/multi_event_themes.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace multi_event_themes_test {
 
@@ -41,10 +41,10 @@ eng::ObjPtr<eng::Label> LabelUnder(eng::SceneObject* parent, const std::string& 
   return eng::ObjPtr<eng::Label>(Child(parent, name)->AddComponent<eng::Label>());
 }
 
-class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
+class ThemesTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     Template("g-festival", "Festival", [] {
       eng::SceneObject* root = Stretched("Festival");
       auto* popup = root->AddComponent<P::Festival_UI_Multi_Event_Popup_Cashout>();

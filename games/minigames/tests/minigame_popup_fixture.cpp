@@ -1,107 +1,17 @@
 #include "games/minigames/tests/minigame_popup_fixture.h"
 
-#include "outgame/outgame_driver_port_fill.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "outgame/tests/outgame_driver_fixture.h"
+#include "ui/kit/target_ui_currency.h"
 
 namespace minigame_popup_fixture {
 
-void StateRecorder::OnAnimationEvent(const eng::AnimationEvent& event) {
-  played.push_back(event.stringParameter);
-}
-
-StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std::string>& states,
-                                eng::Animator** animator) {
-  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
-  // The default state, played at the start, records nothing.
-  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
-  for (const std::string& state : states) {
-    auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
-                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
-    clip->AddEvent({0.05f, "Played", state});
-    controller->AddState(state, clip);
-  }
-  auto* recorder = object->AddComponent<StateRecorder>();
-  auto* made = object->AddComponent<eng::Animator>();
-  made->SetRuntimeAnimatorController(controller);
-  if (animator) *animator = made;
-  return recorder;
-}
-
-void CollectRecorder::Handle(
-    const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) {
-  collected.push_back(target->Data);
-  if (target->Data.Currency_Info)
-    Corvel::Data::Manager_Client_Info::Instance().Apply(target->Data.Currency_Info);
-  SetComplete(target);
-}
-
-eng::task::Task<bool> CollectPort::CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue>) {
-  co_return true;
-}
-
-void CollectPort::ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) {
-  reserved.push_back(std::move(reward));
-}
-
-eng::task::Task<void> CollectPort::Reward_Collect(Corvel::UIKit::RewardData reward) {
-  if (reward.Currency_Info)
-    Corvel::Data::Manager_Client_Info::Instance().Apply(reward.Currency_Info);
-  shown.push_back(std::move(reward));
-  co_return;
-}
-
-void CollectPort::OpenVIP() {}
-
-eng::task::Task<bool> CollectPort::ShowRewardedAdOrWaitingPopup(int32_t placement) {
-  return Corvel::Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(placement);
-}
-
-MiniGamePopupTest::MiniGamePopupTest() : driver_(0.1) {}
-MiniGamePopupTest::~MiniGamePopupTest() = default;
-
 void MiniGamePopupTest::SetUp() {
-  WindowStackTest::SetUp();
-  // Here the blocker is stretched over its canvas and its image takes no clicks.
-  Template("g-blocker", "TransparentInputBG", [] {
-    eng::SceneObject* blocker = Stretched("TransparentInputBG");
-    blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
-    blocker->AddComponent<TransparentInputBG>();
-    return blocker;
-  });
-
-  data_ = std::make_shared<wrapper_testing::FakeClientData>();
-  app_ = std::make_shared<wrapper_testing::FakeAppState>();
-  ui_ = std::make_shared<wrapper_testing::FakeUiKit>();
-  plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
-  environment_ = wrapper_testing::InstallLoopback(data_, app_, ui_, plugins_, rpc_.Port());
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(
-      std::make_shared<wrapper_testing::EchoStrings>());
-
-  TooltipTemplate();
-  tables_ = std::make_shared<editable_localize_tables::Tables>();
-  tables_->texts = {{"lobby_top_gem_tooltip", "Gems: {0}"},
-                    {"lobby_top_ticket_tooltip", "Tickets: {0}"},
-                    {"lobby_top_cash_tooltip", "Cash: {0}"}};
-  Corvel::LocalizePorts::SetTables(tables_);
-  rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
-  K::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
-  K::RegisterFoundationPorts();
-  // A signed-in account, so that its per-account counters are kept.
-  Corvel::Shared::Info_Account account;
-  account.accountUlid = "01MINIGAMEPLAYER";
-  Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
-  collectPort_ = std::make_shared<CollectPort>();
-  K::OutgameFlowPort::Set(collectPort_);
-  // The screens' and handlers' own calls into the out-game driver go to the real one, as at
-  // start-up.
-  Corvel::Outgame::InstallOutgameDriverPort();
-  ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
-  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
-}
-
-void MiniGamePopupTest::TearDown() {
-  rt::Culture::SetCurrent(nullptr);
-  WindowStackTest::TearDown();
+  PopupStackTest::SetUp();
+  // The screens' and handlers' own calls into the out-game driver go to the real one.
+  outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
 }
 
 void MiniGamePopupTest::MissionTopBar(const std::string& guid) {
@@ -127,106 +37,8 @@ void MiniGamePopupTest::MissionTopBar(const std::string& guid) {
   });
 }
 
-void MiniGamePopupTest::Music(const std::string& code) {
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
-      "Sound/" + code, std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
-  auto data = std::make_shared<Corvel::Data::SoundData>();
-  data->Code = code;
-  data->Path = "Sound/" + code;
-  data->Type = Corvel::Data::Sound::Bgm;
-  data->Volume = 0.8f;
-  data->IsLoop = true;
-  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
-}
-
-std::string MiniGamePopupTest::PlayingMusic() {
-  const auto music = K::Manager_Sound::Instance().MusicPlayer();
-  return music ? music->Code() : std::string();
-}
-
-void MiniGamePopupTest::SetCurrency(int64_t gem, rt::Decimal cash, int32_t ticket) {
-  auto currency = rt::New<Corvel::Shared::Currency_Info>();
-  currency->gem = gem;
-  currency->cash = cash;
-  currency->ticket = ticket;
-  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(currency);
-}
-
 void MiniGamePopupTest::StartEvents() {
-  namespace Ev = Corvel::Outgame::Event;
-  collects_ = std::make_shared<CollectRecorder>();
-  Ev::Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Reward_Collect",
-                                          [collects = collects_] { return collects; });
-  Ev::Manager_Event::Instance()->Init();
-  Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
-  Ev::Manager_Event::Instance()->StartHandleEvent();
-}
-
-std::vector<std::string> MiniGamePopupTest::SoundsAsked(const eng::LogCapture& log) {
-  static const std::string prefix = "Not Found Sound Data Code (";
-  std::vector<std::string> codes;
-  for (const auto& entry : log.Entries()) {
-    if (entry.message.rfind(prefix, 0) == 0)
-      codes.push_back(
-          entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
-  }
-  return codes;
-}
-
-void MiniGamePopupTest::Bundled(const std::string& guid, const std::string& path,
-                                const std::string& type, std::vector<uint8_t> bytes) {
-  bundles_.BundleGUIDToPath.AddModify(guid, ::AssetDataMP{path, "", "content.bundle", false});
-  bundled_.push_back({guid, type, std::move(bytes)});
-}
-
-void MiniGamePopupTest::BundledTemplate(const std::string& guid, const std::string& path,
-                                        std::function<eng::SceneObject*()> builder) {
-  eng::TemplateRegistry::Register("Builder_" + guid, std::move(builder));
-  Bundled(guid, path, "Template", BytesOf("Builder_" + guid));
-}
-
-void MiniGamePopupTest::Ready() {
-  AssetBundleMPManifest manifest = bundles_;
-  if (!bundled_.empty()) {
-    const Bytes bytes = eng::BundleFormat::Write("content.bundle", {}, bundled_);
-    WriteFile(CacheFolder() / "content.bundle", bytes);
-    manifest.Datas.Add("content.bundle", Record("content.bundle", bytes));
-  }
-  SaveInstalledManifest(manifest);
-  WritePackedMap(PackageFolder(), map_);
-  AssetBundleManager::Instance()->Initialized();
-  ResourcesLoader::Instance()->Initialized();
-  N::Wrapper_Magic_Onion_Service::Instance()->Connect();
-  ASSERT_TRUE(N::Wrapper_Magic_Onion_Service::Instance()->IsValid());
-}
-
-void MiniGamePopupTest::DropServer() {
-  if (!N::Wrapper_Magic_Onion_Service::IsValidInstance()) return;
-  eng::DestroyImmediate(N::Wrapper_Magic_Onion_Service::Instance()->GetSceneObject());
-}
-
-std::size_t MiniGamePopupTest::NoServerBoxes() const {
-  std::size_t count = 0;
-  for (const auto& box : ui_->boxes) {
-    if (box.titleKey == "System_Network_Error_Title" &&
-        box.message.find("(14)") != std::string::npos)
-      ++count;
-  }
-  return count;
-}
-
-eng::SceneObject* MiniGamePopupTest::Stretched(const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object;
-}
-
-std::vector<std::vector<uint8_t>> MiniGamePopupTest::Received(const std::string& method) const {
-  std::vector<std::vector<uint8_t>> bodies;
-  for (const auto& request : rpc_.Requests()) {
-    if (request.method == "/" + method) bodies.push_back(request.body);
-  }
-  return bodies;
+  collects_ = reward_collect_recorder::StartEvents();
 }
 
 }  // namespace minigame_popup_fixture

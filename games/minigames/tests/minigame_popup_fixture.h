@@ -1,160 +1,37 @@
-// A window stack built from packed templates and settings assets, with a connected game
-// server wrapper over the loopback game server: the mini-games' popups open on the stack
-// with what the server answered. Also: the mini-game top bar and tool tip templates, texts of
-// a small localisation table, music rows of the sound table, the player's balances and a
-// scripted advertising network.
+// The popup stack of the mini-games' tests: the general popup stack with the real out-game
+// driver behind it, plus the mini-game top bar template and the lobby's event queue with its
+// collects recorded.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "appcore/scenes/path_system_resource.h"
-#include "data/client/info_user_currency.h"
-#include "data/client/info_user_local.h"
-#include "data/client/manager_client_info.h"
-#include "data/tables/localize_ports.h"
-#include "data/tables/lookup_tables.h"
-#include "data/tables/manager_table_data.h"
-#include "engine/anim/animation_clip.h"
-#include "engine/anim/animator.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/assets/bundle_format.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/core/log.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/template_registry.h"
-#include "engine/net/message_pack_serializer.h"
-#include "engine/platform/stored_settings.h"
-#include "engine/runtime/culture.h"
-#include "engine/text/label.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
-#include "events/queue/event_base.h"
-#include "events/queue/manager_event.h"
-#include "events/queue/quest_events.h"
-#include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
+#include "events/queue/tests/reward_collect_recorder.h"
 #include "games/minigames/ui_mini_game.h"
-#include "net/protocol/reward_records.h"
-#include "netclient/wrapper/tests/wrapper_fixture.h"
-#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
-#include "services/manager_advertisement.h"
-#include "testing/servers/loopback_rpc_server.h"
-#include "ui/kit/manager_currency.h"
-#include "ui/kit/manager_sound.h"
-#include "ui/kit/outgame_flow_port.h"
-#include "ui/kit/player_ui_sound.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
-#include "ui/kit/target_ui_currency.h"
-#include "ui/kit/tests/editable_localize_tables.h"
-#include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace minigame_popup_fixture {
 
 using namespace window_stack_fixture;
+using popup_stack_fixture::CollectPort;
+using popup_stack_fixture::RecordedAnimator;
+using popup_stack_fixture::StateRecorder;
+using reward_collect_recorder::CollectRecorder;
 namespace N = Corvel::Client::Network;
 namespace K = Corvel::UIKit;
 
-// Records the name of every clip event reaching its object: an animator whose states each
-// carry an event named after the state shows which states were played.
-struct StateRecorder : eng::Behaviour, eng::IAnimationEventReceiver {
-  std::vector<std::string> played;
-  void OnAnimationEvent(const eng::AnimationEvent& event) override;
-};
-
-// An animator whose states each play a 0.1 s clip with an event named after the state, and the
-// recorder of those events, on the object.
-StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std::string>& states,
-                                eng::Animator** animator = nullptr);
-
-// The collect effects asked for through the event queue: each applies its balances, as the
-// real collect does, and is kept.
-struct CollectRecorder
-    : Corvel::Outgame::Event::Base_Handler<Corvel::Outgame::Event::Reward_Collect> {
-  std::vector<Corvel::UIKit::RewardData> collected;
-  void Handle(const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) override;
-};
-
-// The out-game driver's collect steps as the kit reaches them: each collect applies its
-// balances, as the real one does, and is kept.
-struct CollectPort final : Corvel::UIKit::IOutgameFlowPort {
-  std::vector<Corvel::UIKit::RewardData> shown, reserved;
-  eng::task::Task<bool> CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue>) override;
-  void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) override;
-  eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData reward) override;
-  void OpenVIP() override;
-  // The advert gate is the out-game driver's own (its tests script the advert plug-in).
-  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override;
-};
-
-class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
+class MiniGamePopupTest : public popup_stack_fixture::PopupStackTest {
  protected:
-  MiniGamePopupTest();
-  ~MiniGamePopupTest() override;
-
   void SetUp() override;
-  void TearDown() override;
 
   // The mini-game top bar: the common bar's amounts and targets, its own ticket text and
   // display, a back control and a withdrawal mask.
   void MissionTopBar(const std::string& guid);
-
-  // A looping music row of the sound table with a built-in clip of its own.
-  static void Music(const std::string& code);
-  static std::string PlayingMusic();
-  static void SetCurrency(int64_t gem, rt::Decimal cash, int32_t ticket);
   // The event queue handling its default queue, with collects recorded.
   void StartEvents();
-  // The sound codes asked for while the capture lived, in order (the tests' sound table has no
-  // effect rows, so each request is logged as not found).
-  static std::vector<std::string> SoundsAsked(const eng::LogCapture& log);
-  // An asset of the cached bundle "content.bundle", found by its bundle path and loaded by its
-  // GUID; Ready writes the bundle, in the engine's bundle format, and lists it in the manifests.
-  void Bundled(const std::string& guid, const std::string& path, const std::string& type,
-               std::vector<uint8_t> bytes);
-  // A template of that bundle, made by the builder.
-  void BundledTemplate(const std::string& guid, const std::string& path,
-                       std::function<eng::SceneObject*()> builder);
 
-  // Writes the packed map, the bundled assets and the manifests, then starts the loaders and
-  // connects the wrapper.
-  void Ready();
-
-  static eng::SceneObject* Stretched(const std::string& name);
-  // The game server out of reach: the connected wrapper is destroyed, so that a flow finds no
-  // connected server (the loopback server still records whatever would reach it).
-  static void DropServer();
-  // The network error boxes of flows that found no server, as the player was shown them.
-  std::size_t NoServerBoxes() const;
-
-  template <class T>
-  void Reply(const std::string& method, const T& record) {
-    rpc_.Handle("/" + method, [body = eng::MessagePackSerializer::Serialize(record)](
-                                  const testing_support::RpcRequest&) {
-      return testing_support::RpcReply{0, "", body};
-    });
-  }
-  // The bodies the server received on that method.
-  std::vector<std::vector<uint8_t>> Received(const std::string& method) const;
-
-  testing_support::LoopbackRpcServer rpc_;
-  testing_support::FrameDriver driver_;
-  std::shared_ptr<wrapper_testing::FakeClientData> data_;
-  std::shared_ptr<wrapper_testing::FakeAppState> app_;
-  std::shared_ptr<wrapper_testing::FakeUiKit> ui_;
-  std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
-  std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
-  std::shared_ptr<editable_localize_tables::Tables> tables_;
-  std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
   std::shared_ptr<CollectRecorder> collects_;
-  std::shared_ptr<CollectPort> collectPort_;
-  AssetBundleMPManifest bundles_;
-  std::vector<eng::BundleSource> bundled_;
 };
 
 }  // namespace minigame_popup_fixture

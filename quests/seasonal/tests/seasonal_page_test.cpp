@@ -23,7 +23,6 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
@@ -32,6 +31,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace seasonal_page_test {
 
@@ -42,10 +42,10 @@ using StepState = Component_UI_Quest_Seasonal_Reward::RewardState;
 
 constexpr const char* kIconFolder = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/";
 
-class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
+class SeasonalPageTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
     seasonal_templates::AddTemplates([this](const char* guid, const char* name, auto builder) {
       Template(guid, name, std::move(builder));
     });
@@ -67,7 +67,7 @@ class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
   void TearDown() override {
     SeasonalRewardFlows::SetDefaults();
-    MiniGamePopupTest::TearDown();
+    PopupStackTest::TearDown();
   }
 
   static Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) {

@@ -47,8 +47,8 @@ eng::SceneObject* StepTemplate() {
   step->RewardIconPrefab = kIconGuid;
   step->PointerText = Child<eng::Label>(root, "Pointer");
   eng::Animator* anim = nullptr;
-  minigame_popup_fixture::RecordedAnimator(Node(root, "Anim"),
-                                           {"Start", "Normal", "Active", "Received"}, &anim);
+  popup_stack_fixture::RecordedAnimator(Node(root, "Anim"),
+                                        {"Start", "Normal", "Active", "Received"}, &anim);
   step->RewardAnim = anim;
   step->RewardAnimStartKey = "Start";
   step->RewardAnimNormalKey = "Normal";

@@ -17,12 +17,12 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "quests/quest/renewal_ui_quest_sub_component.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
 #include "quests/tests/quest_row_template.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace seasonal_templates {
 

@@ -20,15 +20,17 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "events/queue/tests/reward_collect_recorder.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/offers/rakeback/popup_ui_rakeback_product.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace popup_ui_rakeback_product_test {
 
@@ -45,10 +47,11 @@ eng::Transform* Part(eng::SceneObject* parent, const std::string& name) {
   return object->GetTransform();
 }
 
-class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
+class RakebackTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
+    outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
     // The texts come from the test's localisation table.
     Corvel::App::RegisterFoundationPorts();
     Template("g-rakeback", "UI_Special_Product_Popup_PiggyBank", [] {
@@ -131,7 +134,7 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
                       {"guide_3_a", "Break {0}%"}};
     Ready();
     UIManager::Instance();
-    StartEvents();
+    collects_ = reward_collect_recorder::StartEvents();
   }
 
   static void Bank(const char* saved, const char* cap, int32_t isFree = 1,
@@ -174,6 +177,8 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
   bool Until(const std::function<bool()>& condition) {
     return driver_.TickUntilWithin(condition, 20.0);
   }
+
+  std::shared_ptr<reward_collect_recorder::CollectRecorder> collects_;
 };
 
 TEST_F(RakebackTest, TheSavingGivesTheGaugeStatePictureTextsAndWhetherTheBankCanBeBroken) {

@@ -19,14 +19,15 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "lobby/event_lobby_time.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/bounce_back/back_ui_vip_cash_bounce.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace back_ui_vip_cash_bounce_test {
 
@@ -34,10 +35,11 @@ namespace S = Corvel::Shared;
 namespace VIP = Corvel::UI::VIP;
 using Corvel::Data::Manager_Client_Info;
 
-class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
+class BounceBackButtonTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
+    outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
     // The texts come from the test's localisation table.
     Corvel::App::RegisterFoundationPorts();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
@@ -101,7 +103,7 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
     button->Root = eng::SceneObject::Create("Root", object);
     button->SeasonalDecoRoot = eng::SceneObject::Create("Deco", object);
     eng::Animator* animator = nullptr;
-    recorder_ = minigame_popup_fixture::RecordedAnimator(
+    recorder_ = popup_stack_fixture::RecordedAnimator(
         object, {VIP::Back_UI_Vip_Cash_Bounce::CollectState}, &animator);
     button->Animator = animator;
     return button;
@@ -120,7 +122,7 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
     return driver_.TickUntilWithin(condition, 20.0);
   }
 
-  minigame_popup_fixture::StateRecorder* recorder_ = nullptr;
+  popup_stack_fixture::StateRecorder* recorder_ = nullptr;
 };
 
 TEST_F(BounceBackButtonTest,

@@ -15,14 +15,15 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace popup_uivip_exchange_test {
 
@@ -44,10 +45,11 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
   return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
 }
 
-class ExchangePopupTest : public minigame_popup_fixture::MiniGamePopupTest {
+class ExchangePopupTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
+    outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
     // The texts come from the test's localisation table.
     Corvel::App::RegisterFoundationPorts();
     Template("g-exchange", "Popup_UIVIP_Exchange", [] {

@@ -17,8 +17,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
@@ -29,6 +29,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace vip_exchange_road_test {
 
@@ -49,10 +50,11 @@ eng::SceneObject* Named(eng::SceneObject* object, const std::string& name) {
   return nullptr;
 }
 
-class VipExchangeRoadTest : public minigame_popup_fixture::MiniGamePopupTest {
+class VipExchangeRoadTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
+    outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
     Corvel::App::RegisterFoundationPorts();
     Template("g-lounge", Lounge::LoungeName, &Lounge::Lounge);
     Template("g-exchange", Exchange::ExchangePopupName, &Exchange::ExchangePopup);

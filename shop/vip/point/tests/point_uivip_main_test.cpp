@@ -16,8 +16,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/point/point_uivip_main.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace point_uivip_main_test {
 
@@ -42,10 +43,11 @@ class RecordingLounge final : public eng::Behaviour, public Corvel::UI::VIP::IVi
   void OnRefresh() override {}
 };
 
-class PointTabTest : public minigame_popup_fixture::MiniGamePopupTest {
+class PointTabTest : public popup_stack_fixture::PopupStackTest {
  protected:
   void SetUp() override {
-    MiniGamePopupTest::SetUp();
+    PopupStackTest::SetUp();
+    outgame_driver_fixture::InstallOutgameDriver(*collectPort_);
     // The texts come from the test's localisation table.
     Corvel::App::RegisterFoundationPorts();
     Template("g-row", "Item_UIVIP_Mission_List", [] {
