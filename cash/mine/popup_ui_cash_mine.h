@@ -134,6 +134,3 @@ class Popup_UI_Cash_Mine_Mining_Result
 };
 
 }  // namespace Corvel::Cash
-
-// The mine's leaderboard, opened from the event popup's flows.
-#include "cash/mine/popup_ui_cash_mine_leaderboard.h"  // IWYU pragma: export
