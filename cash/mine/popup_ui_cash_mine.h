@@ -17,7 +17,7 @@
 #include "cash/events/cash_mine_progress.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

@@ -21,7 +21,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/lobby_records.h"
@@ -30,6 +29,7 @@
 #include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace offer_popup_fixture {
 
