@@ -26,10 +26,10 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/popup_ui_base_event.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace offer_popup_fixture {
 
