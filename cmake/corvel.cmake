@@ -96,6 +96,22 @@ if(CORVEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# With CORVEL_SHARED_LIBS each folder's library is a shared library: a test executable then
+# carries only its own tests and loads the libraries below it, instead of a static copy of
+# most of the tree (the sanitized test build's folder shrinks by two thirds). CMake refuses a
+# cycle of links between shared libraries, so this also holds the libraries to the layer
+# order of cmake/layers.txt. The sanitized preset, the one the tests run in, builds this way.
+option(CORVEL_SHARED_LIBS "Build the product libraries as shared libraries" OFF)
+if(CORVEL_SHARED_LIBS)
+  set(CORVEL_LIBRARY_KIND SHARED)
+  # Every unit, executables' too, as position-independent code: the libraries and test
+  # executables reuse the same two precompiled headers, which hold to the flags they were
+  # built with.
+  add_compile_options(-fPIC)
+else()
+  set(CORVEL_LIBRARY_KIND STATIC)
+endif()
+
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
@@ -128,7 +144,7 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
 #                [TEST_DEPS <extra test deps>...] [TEST_SUPPORT <files>...]
 #                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...]
-#                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS])
+#                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS] [TESTS_ONLY])
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
 # itself), except those under a tests/ folder, is a source of the library; every .cpp directly
 # in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
@@ -139,9 +155,11 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # (relative to the folder, e.g. tests/window_stack_fixture.cpp) that hold shared fixture code
 # rather than tests: they compile once, into the static library <name>_test_support, which
 # <name>_tests links and which the test executables of other folders that use the fixtures add
-# to their TEST_DEPS.
+# to their TEST_DEPS. TESTS_ONLY is for a folder whose sources another library compiles (a
+# group of folders that use each other): <name> is then an interface over its DEPS, and the
+# folder keeps its tests.
 function(corvel_library name)
-  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH;UNITY_TESTS"
+  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS;TESTS_ONLY" "UNITY_BATCH;UNITY_TESTS"
                         "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS;TEST_SUPPORT" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS .)
@@ -155,8 +173,11 @@ function(corvel_library name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(ARG_TESTS_ONLY)
+    set(sources)
+  endif()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${CORVEL_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM corvel_pch)

@@ -3,9 +3,10 @@
 # once every target exists, fails the configuration naming each link that runs up the order,
 # unless cmake/link_exceptions.txt lists it as one of today's (`from_target -> to_target` a
 # line); a line there that no longer matches fails as stale, so the list only shrinks. Test
-# executables and fixtures (below a tests/ folder, or named *_tests or *_test_support) may link
-# what their tests need and are not checked. Configuring with -DCORVEL_UPDATE_LINK_EXCEPTIONS=ON
-# rewrites the list with today's upward links.
+# executables and fixtures (named *_tests or *_test_support) belong to the layer of their folder
+# and follow the same order, except that they may also link the test helpers of the `testing`
+# layer. Configuring with -DCORVEL_UPDATE_LINK_EXCEPTIONS=ON rewrites the list with today's
+# upward links.
 
 # Every build-system target at or below `dir`.
 function(corvel_collect_targets dir out)
@@ -72,14 +73,17 @@ function(corvel_check_link_layers)
   set(problems)
   set(used)
   set(found)
+  set(testing_layer -1)
+  list(FIND names testing testing_layer)
   foreach(target IN LISTS targets)
+    set(is_test FALSE)
     if(target MATCHES "(_tests|_test_support)$")
-      continue()
+      set(is_test TRUE)
     endif()
     get_target_property(dir ${target} SOURCE_DIR)
     file(RELATIVE_PATH rel "${root}" "${dir}")
     if(rel MATCHES "(^|/)tests(/|$)")
-      continue()
+      set(is_test TRUE)
     endif()
     corvel_layer_of("${rel}" from)
     if(from EQUAL -1)
@@ -109,6 +113,9 @@ function(corvel_check_link_layers)
       get_target_property(dep_dir ${dep} SOURCE_DIR)
       file(RELATIVE_PATH dep_rel "${root}" "${dep_dir}")
       corvel_layer_of("${dep_rel}" to)
+      if(is_test AND to EQUAL testing_layer)
+        continue()
+      endif()
       if(to GREATER from)
         if("${target}->${dep}" IN_LIST allowed)
           list(APPEND used "${target}->${dep}")

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_time.h"
 #include "engine/core/time.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::App {
 

@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/text/rich_text.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_vip_rank_name_port.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "shop/vip/vip_setting.h"
 #include "ui/kit/widgets/rolling_uitmp.h"
 
 namespace Corvel::Lobby {
@@ -103,8 +104,8 @@ std::string League_UI_Lobby_Tab::BroadCastingText(const Shared::Alarm_Ingame& al
       Shared::VIP_TIER tier{};
       if (!rt::TryParse(second, tier)) return "";
       const VIP::VIPRankType rank = VIP::Extension::ToVIPRankType(tier);
-      const std::string r = VIP::VIPSetting::GetTMPSpriteRichText(tier, -12.0f, "100%") + " " +
-                            VIP::VIPSetting::Get().GetTMPFontMaterialRichText(rank, "NotGlow");
+      const std::string r = VIP::Extension::GetTMPSpriteRichText(tier, -12.0f, "100%") + " " +
+                            LobbyVipRankNamePort::RankNameRichText(rank, "NotGlow");
       return localize.GetStringFormat("broadcasting_vip_rankup_text", first, r);
     }
     case Shared::NoticeType::WITHDRAW_COMPLETE:

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/login/process/login_ports.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
@@ -25,6 +24,7 @@
 #include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/lobby_cash_missions.h"
 #include "lobby/quest_lobby_tab.h"
 #include "lobby/ranking_ui_lobby_tab.h"

@@ -17,6 +17,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/league_ui_lobby.h"
@@ -32,15 +33,9 @@
 
 namespace Corvel::Lobby::Templates {
 
-namespace lobby_templates_detail {
+using eng::UiBuilder;
 
-// A centred rect of the given size.
-eng::LayoutRect* Rect(eng::SceneObject* parent, const char* name, eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  auto* rect = object->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-  return rect;
-}
+namespace lobby_templates_detail {
 
 eng::SceneObject* Plain(const char* name, eng::SceneObject* parent = nullptr) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -123,20 +118,23 @@ eng::SceneObject* LeagueCard() {
 }
 
 eng::SceneObject* EventBannerStrip() {
-  eng::SceneObject* root = detail::Rect(nullptr, "Strip", {1000, 400})->GetSceneObject();
+  eng::SceneObject* root = UiBuilder::Node(nullptr, "Strip", {0, 0}, {1000, 400});
   auto* strip = root->AddComponent<UI::Container_UI_Lobby_Event_Banner>();
-  strip->RefreshRoot = detail::Rect(root, "Refreshing", {100, 100})->GetSceneObject();
-  eng::LayoutRect* area = detail::Rect(root, "BannerRoot", {1000, 300});
+  strip->RefreshRoot = UiBuilder::Node(root, "Refreshing", {0, 0}, {100, 100});
+  eng::LayoutRect* area =
+      eng::LayoutRect::Of(UiBuilder::Node(root, "BannerRoot", {0, 0}, {1000, 300}));
   strip->BannerRoot = area->GetSceneObject();
-  eng::LayoutRect* view = detail::Rect(area->GetSceneObject(), "Scroll", {1000, 300});
+  eng::LayoutRect* view =
+      eng::LayoutRect::Of(UiBuilder::Node(area->GetSceneObject(), "Scroll", {0, 0}, {1000, 300}));
   view->GetSceneObject()->AddComponent<eng::Image>();
   auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
   scroll->SetVertical(false);
-  eng::LayoutRect* content = detail::Rect(view->GetSceneObject(), "Content", {1000, 300});
+  eng::LayoutRect* content =
+      eng::LayoutRect::Of(UiBuilder::Node(view->GetSceneObject(), "Content", {0, 0}, {1000, 300}));
   content->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   scroll->SetContent(content);
   strip->BannerScrollSnap = view->GetSceneObject()->AddComponent<eng::SnapPageView>();
-  strip->UIBannerIndicatorRoot = detail::Rect(root, "IndicatorRoot", {500, 40})->GetSceneObject();
+  strip->UIBannerIndicatorRoot = UiBuilder::Node(root, "IndicatorRoot", {0, 0}, {500, 40});
   return root;
 }
 
@@ -145,11 +143,11 @@ eng::SceneObject* EventBanner() {
   auto* rect = root->AddComponent<eng::LayoutRect>();
   auto* banner = root->AddComponent<UI::Banner_UI_Lobby_Event>();
   banner->Root = rect;
-  banner->CompleteRoot = detail::Rect(root, "Complete", {50, 50})->GetSceneObject();
-  eng::SceneObject* box = detail::Rect(root, "RemainTime", {200, 50})->GetSceneObject();
+  banner->CompleteRoot = UiBuilder::Node(root, "Complete", {0, 0}, {50, 50});
+  eng::SceneObject* box = UiBuilder::Node(root, "RemainTime", {0, 0}, {200, 50});
   banner->RemainTimeRoot = box;
   banner->RemainTimeText =
-      detail::Rect(box, "Text", {200, 50})->GetSceneObject()->AddComponent<eng::Label>();
+      UiBuilder::Node(box, "Text", {0, 0}, {200, 50})->AddComponent<eng::Label>();
   banner->UseTimeLimitAlarmAnimation = true;
   auto* animator = root->AddComponent<eng::Animator>();
   auto controller = std::make_shared<eng::AnimatorController>("Alarm");
@@ -213,7 +211,7 @@ eng::SceneObject* MatchingCard() {
 eng::SceneObject* MatchPanel() {
   eng::SceneObject* root = detail::Plain(MatchPanelName);
   auto* panel = root->AddComponent<League_UI_LobbyMatch>();
-  eng::SceneObject* cardObject = detail::Rect(root, "LeagueGo", {900, 240})->GetSceneObject();
+  eng::SceneObject* cardObject = UiBuilder::Node(root, "LeagueGo", {0, 0}, {900, 240});
   panel->Root = cardObject->GetComponent<eng::LayoutRect>();
   auto* card = cardObject->AddComponent<LeagueGo>();
   panel->Card = card;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -22,6 +21,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/manager_corvel_tour.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 

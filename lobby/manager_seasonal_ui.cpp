@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/debug_log.h"
 #include "data/tables/manager_table_data.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
-#include "games/session/common/context_game.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/settings_seasonal.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/game_session_port.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -83,8 +83,7 @@ void Manager_Seasonal_UI::OnChange(bool currentIsGame, bool nextIsGame) {
 }
 
 bool Manager_Seasonal_UI::CheckActive() {
-  const Game::Context_Game& context = Game::Context_Game::Instance();
-  return !(context.IsTutorial() || context.IsTutorialLeague());
+  return !(UIKit::GameSessionPort::IsTutorial() || UIKit::GameSessionPort::IsTutorialLeague());
 }
 
 void Manager_Seasonal_UI::SetActive(bool active) {

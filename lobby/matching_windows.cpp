@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
@@ -21,9 +20,10 @@
 #include "engine/text/label.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_collections.h"
-#include "games/session/common/context_game.h"
+#include "framework/core/base/debug_log.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/game_session_port.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Lobby {
@@ -103,7 +103,7 @@ void Matching_UI_Common::OnEnter() {
   _maxCount = _data->Max;
   SetTarget(_maxCount);
   Init(1, _maxCount);
-  if (Game::Context_Game::IsValidInstance() && Game::Context_Game::Instance().IsTutorialLeague()) {
+  if (UIKit::GameSessionPort::IsTutorialLeague()) {
     if (auto* plugins = Plugins::PluginsProvider::Instance())
       plugins->AddEvent("second_tutorialgame_Matching", "", "");
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "engine/core/scene_object.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_layout.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/lobby_menus.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_sound.h"

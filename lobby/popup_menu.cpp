@@ -9,7 +9,6 @@
 #include "account/profile/ui_level.h"
 #include "appcore/location/manager_location.h"
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/ad_placements.h"
 #include "data/client/game_info.h"
@@ -23,6 +22,7 @@
 #include "data/client/user_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/settings_localize.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
@@ -35,13 +35,12 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/input_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/language_button.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/open_url.h"
-#include "shop/vip/vip_benefits.h"
-#include "shop/vip/vip_setting.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -318,7 +317,7 @@ void PopupMenu::OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTyp
 }
 
 std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
-  return VIP::VIPSetting::RankNameKey(VIP::Extension::ToVIPRankType(tier));
+  return VIP::Extension::GetNameLocalizeKey(VIP::Extension::ToVIPRankType(tier));
 }
 
 void PopupMenu::SetVIP() {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/client_ports.h"
 #include "data/client/info_runtime.h"
@@ -29,6 +28,7 @@
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"

@@ -4,7 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/snap_page_view.h"
-#include "shop/vip/vip_lobby_views.h"
+#include "lobby/vip_lobby_views.h"
 #include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::UI {

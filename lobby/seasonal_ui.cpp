@@ -1,10 +1,10 @@
 #include "lobby/seasonal_ui.h"
 
-#include "appcore/services/debug_log.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "foundation/resources/resources_loader.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/settings_seasonal.h"
 
 namespace Corvel::Lobby {

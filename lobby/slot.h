@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "appcore/core/updater_state.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/state_base.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/component.h"
@@ -42,6 +41,7 @@
 #include "engine/tasks/routine.h"
 #include "engine/tween/ease.h"
 #include "foundation/resources/resources_loader.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::Slot::Render {
 

@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
 
 namespace eng {
 class Button;

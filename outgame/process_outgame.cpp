@@ -14,7 +14,7 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
-#include "tournaments/leaderboard/popup_ui_leaderboard.h"
+#include "outgame/tournament_flow_port.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -158,27 +158,27 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(
     rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail, bool hideClosebutton,
     std::function<void(bool)> onCollectComplete, std::function<void()> onClose,
     bool openedByGameEnd) {
-  using UI::Popup::Popup_UI_Leaderboard;
   if (!gameRoomResultDetail) co_return;
   // One leaderboard at a time.
-  if (UIManager::Instance()->GetUIBase<Popup_UI_Leaderboard>(eUILayer::BASE)) co_return;
+  if (TournamentFlowPort::FindLeaderboard()) co_return;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->Popup_UI_Leaderboard : std::string();
+  LeaderboardOpening opening;
+  opening.Detail = std::move(gameRoomResultDetail);
+  opening.HideCloseButton = hideClosebutton;
   // The collect button runs the room's collect or refund on the popup, not awaited.
-  UIParams params;
-  Popup_UI_Leaderboard::CollectCallback collect =
-      [onCollectComplete](UIKit::UICorvelPopup* uiPopup) {
-        OnCollectLeaderboard(uiPopup, onCollectComplete);
-      };
-  params.Set(Popup_UI_Leaderboard::CollectCallbackParam, rt::Box(std::move(collect)));
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>(guid, eUILayer::BASE, &params);
+  opening.Collect = [onCollectComplete](UIKit::UICorvelPopup* uiPopup) {
+    OnCollectLeaderboard(uiPopup, onCollectComplete);
+  };
+  opening.OnCollectComplete = std::move(onCollectComplete);
+  opening.OnClose = std::move(onClose);
+  opening.OpenedByGameEnd = openedByGameEnd;
+  UIKit::UICorvelPopup* popup = TournamentFlowPort::OpenLeaderboard(guid, std::move(opening));
   if (!popup) {
     eng::Log::Write(eng::LogLevel::Error,
                     "Process_Outgame.OpenLeaderboard: the popup cannot be opened");
     co_return;
   }
-  popup->Init(std::move(gameRoomResultDetail), hideClosebutton, std::move(onCollectComplete),
-              std::move(onClose), true, openedByGameEnd);
   co_await popup->Await();
 }
 
@@ -207,21 +207,22 @@ void Process_Outgame::OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup,
 
 eng::task::Task<void> Process_Outgame::CollectLeaderboard(
     eng::ObjPtr<UIKit::UICorvelPopup> uiPopup, std::function<void(bool)> onCollectComplete) {
-  using UI::Popup::Popup_UI_Leaderboard;
   // Held by a liveness pointer: the popup may be closed while a collect waits.
-  eng::ObjPtr<Popup_UI_Leaderboard> popup(dynamic_cast<Popup_UI_Leaderboard*>(uiPopup.Get()));
-  if (!popup) {
-    if (uiPopup) uiPopup->Remove();
+  const eng::ObjPtr<UIKit::UICorvelPopup>& popup = uiPopup;
+  const std::optional<LeaderboardCollectState> state =
+      popup ? TournamentFlowPort::CollectState(popup.Get()) : std::nullopt;
+  if (!state) {
+    if (popup) popup->Remove();
     co_return;
   }
-  const rt::Ref<Shared::Detail_Game_Room_Result> detail = popup->Detail();
+  const rt::Ref<Shared::Detail_Game_Room_Result> detail = state->Detail;
   const std::string roomId = detail ? detail->roomId.Value() : std::string();
-  if (!detail || roomId.empty() || popup->SkipCollect()) {
+  if (!detail || roomId.empty() || state->SkipCollect) {
     popup->Remove();
     co_return;
   }
-  const bool reserve = !popup->CanPlayAgain();
-  const bool checkLocation = popup->CheckLocation();
+  const bool reserve = !state->CanPlayAgain;
+  const bool checkLocation = state->CheckLocation;
   switch (detail->gameRoomStatus) {
     case Shared::GameRoomStatus::CLOSE:
       if (!popup->adsRefund) {
@@ -251,7 +252,7 @@ eng::task::Task<void> Process_Outgame::CollectLeaderboard(
   if (reserve) {
     popup->Remove();
   } else {
-    popup->Refresh(nullptr);
+    TournamentFlowPort::RefreshLeaderboard(popup.Get());
   }
 }
 

@@ -12,10 +12,10 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/collect_ui_currency.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
 #include "ui/kit/reward_data.h"
 
 namespace Corvel::Outgame {

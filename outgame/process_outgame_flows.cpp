@@ -25,7 +25,7 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
-#include "tournaments/results/list_ui_tournaments_result.h"
+#include "outgame/tournament_flow_port.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/target_ui_currency.h"
@@ -90,9 +90,7 @@ void Process_Outgame::RefreshTournamentResultList() {
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   Lobby::LobbyTab::ILobbyTab* selected = tabs ? tabs->CurSelectedTab() : nullptr;
   eng::SceneObject* tab = selected ? selected->Transform() : nullptr;
-  auto* list =
-      tab ? tab->GetComponentInChildren<UI::Results::List_UI_Tournaments_Result>(true) : nullptr;
-  if (list) list->OnRefresh(false);
+  if (tab) TournamentFlowPort::RefreshResultList(tab);
 }
 
 void Process_Outgame::ReserveWinnersTip(

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "appcore/scenes/lobby_tab_type.h"
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
@@ -21,7 +20,6 @@
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -30,10 +28,7 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
-#include "shop/payment/popup_ui_shop_binding.h"
-#include "shop/payment/popup_ui_shop_payment.h"
-#include "shop/payment/setting_payments.h"
-#include "shop/tab/lobby_tab_shop.h"
+#include "outgame/shop_flow_port.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -57,11 +52,6 @@ eng::task::Task<void> ErrorBox(ErrorCode code) {
 eng::task::Task<void> ErrorKeyBox(std::string key) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::move(key), "", eUILayer::SYSTEM);
   if (box) co_await box->GetResultAsync();
-}
-
-std::string PrefabGuid(std::string App::Path_Outgame_Prefab::*field) {
-  const auto prefabs = App::Path_Outgame_Prefab::Instance();
-  return prefabs ? (*prefabs).*field : std::string();
 }
 
 std::string Lower(std::string text) {
@@ -142,7 +132,7 @@ void Process_Outgame::OpenSpecialProductPaymentPopup(
     std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
     bool reserveCollectCurrency, PurchaseComplete onComplete) {
   if (!productInfo) return;
-  if (Shop::Setting_Payments::IsWebView()) {
+  if (ShopFlowPort::IsWebViewPayment()) {
     eng::task::Forget(WebViewPurchase(productInfo->ProductID(), bundleId, reserveCollectCurrency,
                                       std::move(onComplete)));
     return;
@@ -205,30 +195,19 @@ eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
       co_return;
   }
   if (cardEntry) {
-    auto* popup = UIManager::Instance()->Add<Shop::Popup_UI_Shop_Payment>(
-        PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Payment), eUILayer::BASE);
-    if (!popup) co_return;
-    popup->SetData(std::move(productInfo), bundleId, reserveCollectCurrency, std::move(onComplete));
-    co_await popup->Await();
+    co_await ShopFlowPort::OpenCardPayment(std::move(productInfo), bundleId, reserveCollectCurrency,
+                                           std::move(onComplete));
     co_return;
   }
-  using Binding = Shop::Popup_UI_Shop_Binding;
-  int32_t productId = 0;
-  if (const auto parsed = ParseInt32(ready->product_id.Value())) productId = *parsed;
-  UIParams params;
-  params.Set(Binding::PARAM_PRODUCT_ID, rt::Box(productId));
-  params.Set(Binding::PARAM_BUNDLE_ID, rt::Box(bundleId));
-  params.Set(Binding::PARAM_CARD_MASKED, rt::Box(ready->maskedNumber.Value()));
-  params.Set(Binding::PARAM_CARD_TYPE, rt::Box(ready->cardType.Value()));
-  params.Set(Binding::PARAM_TOKEN, rt::Box(ready->token.Value()));
-  params.Set(Binding::PARAM_NEW_CASH, rt::Box(ready->newCash));
-  params.Set(Binding::PARAM_PURCHASE_COMPLETE_CALLBACK,
-             rt::Box(Shop::PurchaseComplete(std::move(onComplete))));
-  params.Set(Binding::PARAM_RESERVE_COLLECT_CURRENCY, rt::Box(reserveCollectCurrency));
-  auto* popup = UIManager::Instance()->Add<Binding>(
-      PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Binding), eUILayer::BASE, &params);
-  if (!popup) co_return;
-  co_await popup->Await();
+  SavedCardPurchase saved;
+  if (const auto parsed = ParseInt32(ready->product_id.Value())) saved.productId = *parsed;
+  saved.bundleId = bundleId;
+  saved.maskedNumber = ready->maskedNumber.Value();
+  saved.cardType = ready->cardType.Value();
+  saved.token = ready->token.Value();
+  saved.newCash = ready->newCash;
+  saved.reserveCollectCurrency = reserveCollectCurrency;
+  co_await ShopFlowPort::OpenSavedCardPayment(std::move(saved), std::move(onComplete));
 }
 
 eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int32_t bundleId,
@@ -295,7 +274,7 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
     co_await ErrorKeyBox("Unknown_Error");
     co_return;
   }
-  const std::string paymentUrl = Shop::Setting_Payments::Url();
+  const std::string paymentUrl = ShopFlowPort::PaymentUrl();
   // The page's messages count only while it shows the payment page's own origin. The
   // callbacks hold the state weakly and reach the page through its liveness handle.
   auto page = std::make_shared<eng::ObjPtr<::UI::Popup::View_UI_Common_Web>>();
@@ -405,9 +384,9 @@ void Process_Outgame::RefreshShopTabBanner(bool useCachedInfo) {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   if (!tabs) return;
-  auto* shop =
-      dynamic_cast<UI::LobbyTab::Shop::ILobbyTab_Shop*>(tabs->FindTab(Lobby::eLobbyTabType::Shop));
-  if (shop) shop->RefreshBanner(useCachedInfo);
+  if (auto* shop = tabs->FindTab(Lobby::eLobbyTabType::Shop)) {
+    ShopFlowPort::RefreshShopTabBanner(*shop, useCachedInfo);
+  }
 }
 
 void Process_Outgame::ProductDenyPopUp(int32_t productId) {
@@ -455,9 +434,7 @@ eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
 }
 
 void Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game() {
-  if (Data::Manager_Tutorial::IsValidInstance() &&
-      Data::Manager_Tutorial::Instance()->IsProgressing())
-    return;
+  if (ShopFlowPort::IsTutorialProgressing()) return;
   const auto step = Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();
   if (static_cast<int32_t>(step) <= static_cast<int32_t>(Shared::TutorialStep::T2_END)) return;
   ReserveSecretPackProduct();

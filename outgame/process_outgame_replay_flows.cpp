@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,13 +9,12 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/rules/common/corvel_module.h"
-#include "games/session/common/context_game.h"
 #include "net/protocol/game_room_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
-#include "tournaments/results/replay_popups.h"
+#include "outgame/replay_popups.h"
+#include "ui/kit/game_session_port.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -105,18 +105,18 @@ eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
     if (onFailed) onFailed();
     co_return Result::NullServerResponse;
   }
-  Game::Context_Game& context = Game::Context_Game::Instance();
-  const auto module = context.GetModule();
-  if (!module) {
+  const std::optional<int32_t> version = UIKit::GameSessionPort::ModuleVersion();
+  if (!version) {
     co_await replay_flows::ReplayFailBox("Module Not Found");
     co_return Result::NotFoundGameModule;
   }
-  if (response->needCheckVersion && response->gameData->version != module->GetVersion()) {
+  if (response->needCheckVersion && response->gameData->version != *version) {
     co_await replay_flows::ReplayFailBox("Invalid Verison");
     co_return Result::FailedInvalidVersion;
   }
   // The replay mode keeps the room's result record beside the room it came from.
-  if (context.StartReplay(*response->gameData, response->roomId.Value(), std::move(detail)))
+  if (UIKit::GameSessionPort::StartReplay(*response->gameData, response->roomId.Value(),
+                                          std::move(detail)))
     co_return Result::Success;
   co_await replay_flows::ReplayBox("Unknown_Error", {});
   co_return Result::FailedDataDeserialize;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,8 @@
 #include "foundation/util/util.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "outgame/shop_flow_port.h"
 #include "services/open_url.h"
-#include "shop/ads/popup_ui_waiting_advertisement.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -216,18 +217,10 @@ eng::task::Task<void> Process_Outgame::ShowMaxPickaxeAlarmPopup(int32_t currentP
 eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement,
                                                           std::function<void()> onSuccess,
                                                           std::function<void()> onFailed) {
-  UIParams params;
-  params.Set(UI::Popup::Popup_UI_Waiting_Advertisement::PLACEMENT, rt::Box(placement));
-  auto* popup = UIManager::Instance()->Add<UI::Popup::Popup_UI_Waiting_Advertisement>(
-      small_flows::PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Waiting_Advertisement),
-      eUILayer::BASE, &params);
-  bool watched = false;
-  if (popup) {
-    watched = co_await popup->GetResultAsync();
-  } else {
-    // A popup that cannot open never shows a video.
-    eng::Log::Error("Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened");
-  }
+  const std::optional<bool> answer = co_await WaitingAdPort::ShowWaitingAdPopup(placement);
+  // A popup that cannot open never shows a video.
+  if (!answer) eng::Log::Error("Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened");
+  const bool watched = answer.value_or(false);
   if (watched && onSuccess) onSuccess();
   if (!watched && onFailed) onFailed();
 }

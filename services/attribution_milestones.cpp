@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "appcore/services/debug_log.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/shared_values.h"
 
 namespace Corvel::Plugins {

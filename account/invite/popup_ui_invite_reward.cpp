@@ -9,7 +9,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
-#include "tournaments/rewards/reward_bonus_popups.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::Account {
@@ -17,18 +16,18 @@ namespace Corvel::Account {
 namespace invite_reward {
 
 // The give-up question: true when the player gives the reward up (also when it cannot be
-// asked, so that the loop ends).
+// asked, so that the loop ends). The question is the reward screens' shared popup, opened by
+// its asset path with its parameters "Reward", "Count" and "RewardType"; its result is true
+// only from its give-up button.
 eng::task::Task<bool> AskGiveUp(Popup_UI_Invite_Reward::RewardList rewards) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) co_return true;
-  using GiveUp = UI::Popup_UI_Reward_Give_Up;
   UIParams params;
-  params.Set(GiveUp::ParamKey(GiveUp::Param::Reward), rt::Box(rewards));
-  params.Set(GiveUp::ParamKey(GiveUp::Param::Count),
-             rt::Box(static_cast<int32_t>(rewards ? rewards->size() : 0)));
-  params.Set(GiveUp::ParamKey(GiveUp::Param::RewardType), rt::Box(Shared::REWARD_TYPE::CASH));
-  auto* popup =
-      UIManager::Instance()->Add<GiveUp>(prefabs->Popup_UI_Reward_Give_Up, eUILayer::BASE, &params);
+  params.Set("Reward", rt::Box(rewards));
+  params.Set("Count", rt::Box(static_cast<int32_t>(rewards ? rewards->size() : 0)));
+  params.Set("RewardType", rt::Box(Shared::REWARD_TYPE::CASH));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopupT<bool>>(
+      prefabs->Popup_UI_Reward_Give_Up, eUILayer::BASE, &params);
   if (!popup) co_return true;
   co_return co_await popup->GetResultAsync();
 }

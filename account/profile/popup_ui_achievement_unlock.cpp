@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/profile/event_queue_port.h"
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/activities.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -50,8 +50,7 @@ void FollowShortcut(const std::string& link) {
   const auto& table = Data::Manager_Table_Data::Instance().Container_Shortcut_Data();
   const auto entry = table && !link.empty() ? table->GetData(link) : nullptr;
   if (!entry) return;
-  if (Outgame::Event::Manager_Event::IsValidInstance())
-    Outgame::Event::Manager_Event::Instance()->CancelAll();
+  EventQueuePort::CancelAll();
   App::Manager_Activity::Instance()->Run(entry->ActivityType, entry->ActivityValue);
 }
 

@@ -6,11 +6,34 @@
 // sign-in, sign-up and close buttons.
 #pragma once
 
-namespace eng {
-class SceneObject;
-}  // namespace eng
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/ui_builder.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace Corvel::UI::Templates {
+
+// An input field of the account forms (the withdrawal forms take the same): the field on its
+// image showing its text, with its validator's verdict beside it (the invalid mark at its right
+// end, the message under it); a limit above 0 caps the characters.
+template <class Field = Component::E_Advanced_Input_Field_P_2>
+Field* FormInputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                      eng::Vector2 size, int limit = 0) {
+  Field* field = eng::UiBuilder::InputField<Field>(parent, name, at, size);
+  eng::SceneObject* object = field->GetSceneObject();
+  field->m_UseValidationCheck = true;
+  field->m_ValidationCheckInvalidTransform =
+      eng::UiBuilder::Node(object, "Invalid", {280, 0}, {40, 40});
+  field->m_ValidationCheckText.SetComponent(
+      eng::UiBuilder::Text(object, "Message", {0, -50}, {600, 80}));
+  if (limit > 0) {
+    field->m_UseCharacterLimit = true;
+    field->m_CharacterLimitValue = limit;
+  }
+  return field;
+}
 
 inline constexpr const char* SignUpPopupName = "Popup_UI_Common_Sign_Up";
 inline constexpr const char* SignUpEmailInputName = "Input_SignUp_Email";

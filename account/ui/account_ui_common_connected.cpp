@@ -21,11 +21,11 @@
 #include "engine/tasks/forget.h"
 #include "net/protocol/vip_records.h"
 #include "services/device_utilities.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI {
 

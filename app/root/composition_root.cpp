@@ -19,8 +19,11 @@
 #include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/event_queue_port_fill.h"
+#include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
+#include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
@@ -29,6 +32,7 @@
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
+#include "app/root/shop_flow_port_fill.h"
 #include "app/root/top_common_menu_ports.h"
 #include "app/root/withdraw_wizard_ports.h"
 #include "app/scenes/shells/data_activity_ports.h"
@@ -83,6 +87,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_picture.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
@@ -97,6 +102,7 @@
 #include "games/session/common/app_flow_port.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/rozed_templates.h"
+#include "games/session/tutorial/tutorial_port_fill.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/helper_lobby_event_resource.h"
@@ -131,8 +137,10 @@
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
+#include "shop/vip/vip_rank_text_port_fill.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
+#include "tournaments/leaderboard/tournament_flow_port_fill.h"
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -675,9 +683,20 @@ void FillPorts() {
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
+  InstallLobbyVipRankNamePort();
   RegisterAccountActivityPorts();
+  // The profile popups' shortcuts drop the queued events.
+  InstallEventQueuePort();
+  // The screens above the kit start the scripted tutorials.
+  Data::InstallTutorialPort();
+  // The kit's and the lobby's VIP rank widgets show the VIP records' rank names and fonts.
+  VIP::InstallVipRankTextPort();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
+  // The out-game flows' calls into the shop and the tutorial.
+  RegisterShopFlowPort();
+  // The out-game flows' room leaderboard and results list.
+  UI::Popup::InstallTournamentFlowPort();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
   RegisterTopCommonMenuPort();
   // The withdrawal wizard's sign-in, location and achievement calls.
@@ -686,6 +705,8 @@ void FillPorts() {
   RegisterLobbyCashMissionsPort();
   // The matching screen's countdown ring.
   RegisterMatchingScreenPort();
+  // The lobby's and the out-game flows' questions about the current game, and their replays.
+  RegisterGameSessionPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
@@ -754,12 +775,6 @@ void RegisterContentResources(const std::string& contentFolder) {
           return std::make_shared<eng::TextAsset>(name, std::move(bytes));
         });
   }
-}
-
-eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object;
 }
 
 // A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
@@ -839,14 +854,13 @@ void RegisterTemplates() {
     for (eUILayer layer :
          {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
       eng::SceneObject* canvas =
-          Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
+          eng::UiBuilder::Stretched(root, "Canvas_" + std::to_string(static_cast<int>(layer)));
       canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
     }
     return root;
   });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/transparentinputbg", [] {
-    eng::SceneObject* blocker = Stretched("TransparentInputBG");
-    blocker->AddComponent<eng::Image>();
+    eng::SceneObject* blocker = eng::UiBuilder::Panel(nullptr, "TransparentInputBG");
     blocker->AddComponent<TransparentInputBG>();
     return blocker;
   });
@@ -866,7 +880,7 @@ void RegisterTemplates() {
   RegisterLobbyEntryPopupTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
-    eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");
+    eng::SceneObject* page = eng::UiBuilder::Stretched(nullptr, "Ranking_UI_Lobby_Tab");
     UI::Results::Templates::ResultsList()->SetParent(page, false);
     return page;
   });
@@ -922,9 +936,9 @@ void RegisterTemplates() {
   PrefabTemplate(UI::Templates::TopCommonMenuName,
                  [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
-    eng::SceneObject* window = Stretched("Window_UI_Title");
-    Stretched("Version", window)->AddComponent<eng::Label>();
-    Stretched("LoadingText", window)->AddComponent<eng::Label>();
+    eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
+    eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();
+    eng::UiBuilder::Stretched(window, "LoadingText")->AddComponent<eng::Label>();
     window->AddComponent<UIKit::Window_UI_Title>();
     return window;
   });

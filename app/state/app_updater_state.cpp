@@ -4,10 +4,10 @@
 #include "app/state/app_states.h"
 #include "appcore/scenes/defines.h"
 #include "appcore/scenes/settings_misc.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_time.h"
 #include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/wrapper/network_ports.h"
 

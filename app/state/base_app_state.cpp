@@ -4,13 +4,13 @@
 
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
-#include "appcore/services/debug_log.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/type_name.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/timeout.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::App::State {
 

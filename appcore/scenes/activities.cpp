@@ -5,11 +5,11 @@
 #include <exception>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::App {
 

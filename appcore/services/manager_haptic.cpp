@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_game_option.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/core/log.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/handheld.h"
-#include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Game {
 namespace manager_haptic_detail {
@@ -35,22 +34,7 @@ int64_t RoundedMilliseconds(float value) {
   return static_cast<int64_t>(rounded);
 }
 
-std::shared_ptr<IHapticDataTable>& TablePort() {
-  static std::shared_ptr<IHapticDataTable> port;
-  static const bool registered = rt::StaticReset::Register([] { port.reset(); });
-  (void)registered;
-  return port;
-}
-
 }  // namespace manager_haptic_detail
-
-void HapticPorts::SetHapticDataTable(std::shared_ptr<IHapticDataTable> port) {
-  manager_haptic_detail::TablePort() = std::move(port);
-}
-
-std::shared_ptr<IHapticDataTable> HapticPorts::HapticDataTable() {
-  return manager_haptic_detail::TablePort();
-}
 
 Manager_Haptic::Manager_Haptic() {
   _vibrationIntensity.fill(manager_haptic_detail::kDefaultMilliseconds);

@@ -2,16 +2,15 @@
 
 #include <charconv>
 
-#include "appcore/services/debug_log.h"
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/sprite_settings.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/number_format.h"
-#include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel {
 
@@ -31,27 +30,14 @@ std::span<const std::string_view> LocalizeTableCategoryNames() {
 
 namespace {
 
-struct Ports {
-  std::shared_ptr<ILocalizeTables> tables;
-  std::shared_ptr<ILocalizeSettings> settings;
-  std::shared_ptr<IAppRestart> restart;
-};
-
-Ports& CurrentPorts() {
-  static Ports ports;
-  static const bool registered = rt::StaticReset::Register([] { ports = Ports{}; });
-  (void)registered;
-  return ports;
-}
-
 bool IsSupported(eng::SystemLanguage language) {
-  const std::shared_ptr<ILocalizeSettings> settings = CurrentPorts().settings;
+  const std::shared_ptr<ILocalizeSettings> settings = LocalizePorts::Settings();
   return settings && settings->IsSupported(language);
 }
 
 // The store's answer; without a store, as the store answers before any language is set.
 bool Lookup(std::string_view key, std::optional<std::string>& text) {
-  const std::shared_ptr<ILocalizeTables> tables = CurrentPorts().tables;
+  const std::shared_ptr<ILocalizeTables> tables = LocalizePorts::Tables();
   if (!tables) {
     text = std::string(key);
     return false;
@@ -60,35 +46,16 @@ bool Lookup(std::string_view key, std::optional<std::string>& text) {
 }
 
 bool LoadTable(const std::string& languageName, const std::string& tableName, bool merge) {
-  const std::shared_ptr<ILocalizeTables> tables = CurrentPorts().tables;
+  const std::shared_ptr<ILocalizeTables> tables = LocalizePorts::Tables();
   return tables && tables->Load(languageName, tableName, merge);
 }
 
 bool MakeCurrent(const std::string& languageName) {
-  const std::shared_ptr<ILocalizeTables> tables = CurrentPorts().tables;
+  const std::shared_ptr<ILocalizeTables> tables = LocalizePorts::Tables();
   return tables && tables->SetLanguageContainer(languageName);
 }
 
 }  // namespace
-
-void LocalizePorts::SetTables(std::shared_ptr<ILocalizeTables> port) {
-  CurrentPorts().tables = std::move(port);
-}
-void LocalizePorts::SetSettings(std::shared_ptr<ILocalizeSettings> port) {
-  CurrentPorts().settings = std::move(port);
-}
-void LocalizePorts::SetAppRestart(std::shared_ptr<IAppRestart> port) {
-  CurrentPorts().restart = std::move(port);
-}
-std::shared_ptr<ILocalizeTables> LocalizePorts::Tables() {
-  return CurrentPorts().tables;
-}
-std::shared_ptr<ILocalizeSettings> LocalizePorts::Settings() {
-  return CurrentPorts().settings;
-}
-std::shared_ptr<IAppRestart> LocalizePorts::AppRestart() {
-  return CurrentPorts().restart;
-}
 
 std::recursive_mutex& Manager_Localize::Lock() {
   static std::recursive_mutex lock;
@@ -118,7 +85,7 @@ void Manager_Localize::InitializeInternal() {
 }
 
 std::shared_ptr<const rt::Culture> Manager_Localize::CreateCultureInfo(eng::SystemLanguage code) {
-  const std::shared_ptr<ILocalizeSettings> settings = CurrentPorts().settings;
+  const std::shared_ptr<ILocalizeSettings> settings = LocalizePorts::Settings();
   std::optional<std::string> name = settings ? settings->CultureInfoName(code) : std::nullopt;
   if (!name) {
     DebugLog::LogError("#[LocalizationManager] Info_Localize is null (" + eng::ToString(code) +
@@ -166,7 +133,7 @@ void Manager_Localize::LoadBundleData() {
 }
 
 void Manager_Localize::Reload() {
-  if (const std::shared_ptr<ILocalizeTables> tables = CurrentPorts().tables) tables->Clear();
+  if (const std::shared_ptr<ILocalizeTables> tables = LocalizePorts::Tables()) tables->Clear();
   LoadBasicData();
   LoadBundleData();
 }
@@ -190,7 +157,7 @@ void Manager_Localize::ChangeLanguage(eng::SystemLanguage code) {
   }
   if (!changed) return;
   // Held across the call: the restart may replace the port.
-  const std::shared_ptr<IAppRestart> restart = CurrentPorts().restart;
+  const std::shared_ptr<IAppRestart> restart = LocalizePorts::AppRestart();
   if (restart) restart->Restart();
 }
 

@@ -6,8 +6,8 @@
 // choice under "LanguageType" and restarting the application.
 //
 // The table store, the supported languages and the restart are reached through
-// LocalizePorts (localize_ports.h). Loads and the language change hold the re-entrant Lock;
-// lookups take none.
+// LocalizePorts (data/tables/localize_ports.h). Loads and the language change hold the
+// re-entrant Lock; lookups take none.
 #pragma once
 
 #include <array>

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "framework/core/base/debug_log.h"
 #include "testing/temp_data_folder.h"
 
 namespace {

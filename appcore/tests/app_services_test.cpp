@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "appcore/services/asset_registration.h"
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/sprite_settings.h"
+#include "data/tables/localize_ports.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/asset_types.h"

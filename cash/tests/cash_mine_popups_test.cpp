@@ -15,11 +15,11 @@
 
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
+#include "data/tables/haptic_ports.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animation_clip.h"

@@ -12,7 +12,6 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
-#include "data/tables/tests/localize_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -25,6 +24,7 @@
 #include "lobby/popup_menu.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/tests/localize_fixture.h"
 
 namespace mini_game_and_small_components_test {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/client/user_info.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/dictionary.h"
@@ -16,7 +17,6 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
-#include "shop/vip/vip_benefits.h"
 
 namespace Corvel::Data {
 

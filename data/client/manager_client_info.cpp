@@ -28,8 +28,8 @@
 #include "data/info/quest_containers.h"
 #include "data/info_user_account.h"
 
-#include "appcore/services/debug_log.h"
 #include "data/items/item_helper.h"
+#include "framework/core/base/debug_log.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Data {

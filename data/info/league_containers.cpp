@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/client_ports.h"
 #include "data/info/helper_league_info.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::Data {
 

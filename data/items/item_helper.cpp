@@ -12,10 +12,10 @@
 #include "data/items/item_extension.h"
 #include "data/items/item_ports.h"
 #include "data/tables/manager_version_data.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "shop/vip/vip_benefits.h"
 
 namespace Corvel::Item {
 

@@ -1,10 +1,10 @@
 #include "data/tables/container_localize.h"
 
-#include "appcore/services/debug_log.h"
-#include "appcore/services/localize_ports.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/settings_localize.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/resources/resources_loader.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::Data {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "appcore/services/haptic_ports.h"
+#include "data/tables/haptic_ports.h"
 #include "data/tables/manager_table_data.h"
 
 namespace Corvel::Data {

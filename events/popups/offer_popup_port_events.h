@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "outgame/moneyshortage/offer_popup_port.h"
+#include "events/popups/offer_popup_port.h"
 
 namespace Corvel::UI::Popup {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "appcore/services/common_utils.h"
-#include "appcore/services/debug_log.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -12,6 +11,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/util/extension_checks.h"
+#include "framework/core/base/debug_log.h"
 #include "games/minigames/minigame_rewards.h"
 #include "games/minigames/minigame_settings.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"

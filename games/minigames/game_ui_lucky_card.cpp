@@ -6,7 +6,6 @@
 
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_outgame.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_localize.h"
 #include "cash/missions/data_cash_exchange.h"
@@ -36,6 +35,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_collections.h"
+#include "framework/core/base/debug_log.h"
 #include "games/minigames/minigame_rewards.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "net/protocol/minigame_records.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "appcore/scenes/settings_outgame.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_localize.h"
 #include "cash/missions/data_cash_exchange.h"
@@ -32,6 +31,7 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
+#include "framework/core/base/debug_log.h"
 #include "games/minigames/minigame_rewards.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/component.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/base/debug_log.h"
 #include "games/minigames/ui_mini_game.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
@@ -24,29 +25,12 @@ namespace Corvel::MiniGame::Templates {
 
 namespace minigame_templates_detail {
 
-eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object;
-}
-
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                       eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
-  return Stretched(name, parent)->AddComponent<eng::Label>();
-}
+using eng::UiBuilder;
 
 // A button whose click reaches its owner while the owner lives.
 template <class T>
-eng::Button* Button(eng::SceneObject* object, T* owner, void (T::*action)()) {
-  object->AddComponent<eng::Image>();
-  auto* button = object->AddComponent<eng::Button>();
+eng::Button* ButtonFor(eng::SceneObject* object, T* owner, void (T::*action)()) {
+  auto* button = UiBuilder::MakeButton(object);
   const eng::ObjPtr<T> target(owner);
   button->OnClick().AddListener([target, action] {
     if (T* live = target.Get()) (live->*action)();
@@ -72,8 +56,9 @@ UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* me
   eng::SceneObject* button = eng::SceneObject::Create("Button_" + currency, bar);
   button->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0},
                                                      {220, 110});
-  Button(button, menu, action);
-  text.SetComponent(Text(button, "Text_" + currency));
+  ButtonFor(button, menu, action);
+  text.SetComponent(
+      UiBuilder::Text(button, "Text_" + currency, {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
   place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0},
                                                     {60, 60});
@@ -86,10 +71,10 @@ UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* me
 // An amount of a currency: its icon and its text.
 UIKit::Amount_UI_Currency* CurrencyAmount(eng::SceneObject* parent, const std::string& name,
                                           eng::Vector2 at) {
-  eng::SceneObject* object = Node(parent, name, at, {260, 80});
+  eng::SceneObject* object = UiBuilder::Node(parent, name, at, {260, 80});
   auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
-  amount->Icon = Node(object, "Icon", {-100, 0}, {60, 60})->AddComponent<eng::Image>();
-  amount->Text = Text(object, "Text");
+  amount->Icon = UiBuilder::Node(object, "Icon", {-100, 0}, {60, 60})->AddComponent<eng::Image>();
+  amount->Text = UiBuilder::Text(object, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   return amount;
 }
 
@@ -107,14 +92,14 @@ eng::SceneObject* MissionTopMenu() {
   eng::SceneObject* back = eng::SceneObject::Create("Button_MiniGame_Back", root);
   back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0},
                                                    {120, 110});
-  bar->_BackButton = Button(back, bar, &Bar::OnClicked_Back);
+  bar->_BackButton = ButtonFor(back, bar, &Bar::OnClicked_Back);
   bar->GemTarget = Amount(root, bar, "Gem", 300, bar->_textGem, &Bar::OnClicked_Gem, Type::Gem);
   bar->CashTarget =
       Amount(root, bar, "Cash", 530, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
   bar->TicketTarget =
       Amount(root, bar, "Ticket", 760, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
   bar->_TicketTarget = bar->TicketTarget;
-  eng::SceneObject* mask = Stretched("WithdrawMask", root);
+  eng::SceneObject* mask = UiBuilder::Stretched(root, "WithdrawMask");
   mask->AddComponent<eng::Image>();
   mask->SetActive(false);
   bar->WithDrawPanelMask = mask;
@@ -122,7 +107,7 @@ eng::SceneObject* MissionTopMenu() {
 }
 
 eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::string& claimGuid) {
-  eng::SceneObject* root = Stretched(LuckyCardGameName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, LuckyCardGameName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Game_UI_Lucky_Card>();
   popup->_MissionTopMenu = topMenuGuid;
@@ -131,34 +116,36 @@ eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::strin
   for (int i = 0; i < 9; ++i) {
     const eng::Vector2 at{static_cast<float>(i % 3 - 1) * 300.0f,
                           500.0f - static_cast<float>(i / 3) * 400.0f};
-    eng::SceneObject* object = Node(root, "Card_" + std::to_string(i + 1), at, {260, 360});
+    eng::SceneObject* object =
+        UiBuilder::Node(root, "Card_" + std::to_string(i + 1), at, {260, 360});
     auto* card = object->AddComponent<LuckyCard>();
-    card->_CardBtn = Button(object, card, &LuckyCard::OnSelectCard);
+    card->_CardBtn = ButtonFor(object, card, &LuckyCard::OnSelectCard);
     card->_currencyAmount = CurrencyAmount(object, "Amount", {0, 0});
-    card->_Dim = Stretched("Dim", object);
+    card->_Dim = UiBuilder::Stretched(object, "Dim");
     card->_Dim->AddComponent<eng::Image>()->SetRaycastTarget(false);
-    card->_FxObject = Stretched("Fx", object);
+    card->_FxObject = UiBuilder::Stretched(object, "Fx");
     popup->_luckyCards.push_back(card);
   }
-  eng::SceneObject* start = Node(root, "Start", {0, -900}, {600, 160});
+  eng::SceneObject* start = UiBuilder::Node(root, "Start", {0, -900}, {600, 160});
   popup->_GameStartCanvasGroup = start->AddComponent<eng::CanvasGroup>();
-  popup->ticketBtn = Node(start, "Ticket", {0, 0}, {600, 160});
+  popup->ticketBtn = UiBuilder::Node(start, "Ticket", {0, 0}, {600, 160});
   eng::SceneObject* shuffle =
-      Node(popup->ticketBtn.Get(), "Button_LuckyCard_Start", {0, 0}, {400, 140});
-  popup->_shuffleBtn = Button(shuffle, popup, &Game_UI_Lucky_Card::OnShuffle);
-  popup->_ticketText.SetComponent(Text(shuffle, "Text_LuckyCard_Price"));
-  eng::SceneObject* startAd = Node(root, "StartAd", {0, -900}, {600, 160});
+      UiBuilder::Node(popup->ticketBtn.Get(), "Button_LuckyCard_Start", {0, 0}, {400, 140});
+  popup->_shuffleBtn = ButtonFor(shuffle, popup, &Game_UI_Lucky_Card::OnShuffle);
+  popup->_ticketText.SetComponent(
+      UiBuilder::Text(shuffle, "Text_LuckyCard_Price", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  eng::SceneObject* startAd = UiBuilder::Node(root, "StartAd", {0, -900}, {600, 160});
   popup->_GameStartADCanvasGroup = startAd->AddComponent<eng::CanvasGroup>();
-  popup->ticketAdBtn = Node(startAd, "Button_LuckyCard_Ad", {0, 0}, {400, 140});
-  Button(popup->ticketAdBtn.Get(), popup, &Game_UI_Lucky_Card::OnClickedWatchAD);
+  popup->ticketAdBtn = UiBuilder::Node(startAd, "Button_LuckyCard_Ad", {0, 0}, {400, 140});
+  ButtonFor(popup->ticketAdBtn.Get(), popup, &Game_UI_Lucky_Card::OnClickedWatchAD);
   popup->_maxRewardText = CurrencyAmount(root, "Text_LuckyCard_MaxReward", {0, 800});
-  popup->_PickOnCard = Node(root, "PickOnCard", {0, -750}, {600, 80});
+  popup->_PickOnCard = UiBuilder::Node(root, "PickOnCard", {0, -750}, {600, 80});
   return root;
 }
 
 eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string& claimGuid,
                                const std::string& wedgeTemplate) {
-  eng::SceneObject* root = Stretched(RouletteGameName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, RouletteGameName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Game_UI_Roulette>();
   popup->_MissionTopMenu = topMenuGuid;
@@ -171,34 +158,37 @@ eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string
   for (const auto& [id, kind] : kinds) {
     // The popup lays the machines out on their arc; each wheel turns with its wedges.
     eng::SceneObject* object =
-        Node(root, std::string("Machine_Roulette_") + kind, {0, 300}, {800, 800});
+        UiBuilder::Node(root, std::string("Machine_Roulette_") + kind, {0, 300}, {800, 800});
     auto* machine = object->AddComponent<Machine_UI_Roulette>();
-    eng::SceneObject* wheel = Node(object, "Wheel", {0, 0}, {800, 800});
+    eng::SceneObject* wheel = UiBuilder::Node(object, "Wheel", {0, 0}, {800, 800});
     machine->SpinTargets = {eng::LayoutRect::Of(wheel)};
-    machine->RewardRoot = Node(wheel, "Rewards", {0, 0}, {800, 800});
+    machine->RewardRoot = UiBuilder::Node(wheel, "Rewards", {0, 0}, {800, 800});
     machine->Reward_UI_RoulettePrefab = wedgeTemplate;
     popup->Transfom_Machines.push_back({id, machine});
     eng::SceneObject* tab =
-        Node(root, std::string("Button_Roulette_") + kind, {x, -600}, {260, 120});
-    eng::SceneObject* selected = Stretched("Selected", tab);
+        UiBuilder::Node(root, std::string("Button_Roulette_") + kind, {x, -600}, {260, 120});
+    eng::SceneObject* selected = UiBuilder::Stretched(tab, "Selected");
     selected->SetActive(false);
     tab->AddComponent<eng::Image>();
     // The popup binds the tabs to their machines when it opens.
     popup->Define_Buttons.push_back({id, tab->AddComponent<eng::Button>(), selected});
     x += 300;
   }
-  popup->ticketBtn = Node(root, "Ticket", {0, -850}, {600, 160});
-  eng::SceneObject* spin = Node(popup->ticketBtn.Get(), "Button_Roulette_Spin", {0, 0}, {400, 140});
-  Button(spin, popup, &Game_UI_Roulette::OnClickSpin);
-  popup->TicketText.SetComponent(Text(spin, "Text_Roulette_Price"));
-  popup->ticketAdBtn = Node(root, "Button_Roulette_Ad", {0, -850}, {400, 140});
-  Button(popup->ticketAdBtn.Get(), popup, &Game_UI_Roulette::OnClickedWatchAD);
+  popup->ticketBtn = UiBuilder::Node(root, "Ticket", {0, -850}, {600, 160});
+  eng::SceneObject* spin =
+      UiBuilder::Node(popup->ticketBtn.Get(), "Button_Roulette_Spin", {0, 0}, {400, 140});
+  ButtonFor(spin, popup, &Game_UI_Roulette::OnClickSpin);
+  popup->TicketText.SetComponent(
+      UiBuilder::Text(spin, "Text_Roulette_Price", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  popup->ticketAdBtn = UiBuilder::Node(root, "Button_Roulette_Ad", {0, -850}, {400, 140});
+  ButtonFor(popup->ticketAdBtn.Get(), popup, &Game_UI_Roulette::OnClickedWatchAD);
   popup->ticketAdBtn->SetActive(false);
-  eng::SceneObject* info = Node(root, "Button_Roulette_Info", {450, 800}, {80, 80});
-  Button(info, popup, &Game_UI_Roulette::OnClickGuide);
+  eng::SceneObject* info = UiBuilder::Node(root, "Button_Roulette_Info", {450, 800}, {80, 80});
+  ButtonFor(info, popup, &Game_UI_Roulette::OnClickGuide);
   popup->InfoButtonRect = eng::LayoutRect::Of(info);
   popup->maxRewardText.SetComponent(
-      Text(Node(root, "Text_Roulette_MaxReward", {0, 800}, {600, 80}), "Text"));
+      UiBuilder::Text(UiBuilder::Node(root, "Text_Roulette_MaxReward", {0, 800}, {600, 80}), "Text",
+                      {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   return root;
 }
 
@@ -207,31 +197,32 @@ eng::SceneObject* RouletteWedge() {
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({160, 300});
   auto* wedge = root->AddComponent<Reward_UI_Roulette>();
   wedge->uICurrencyAmount = CurrencyAmount(root, "Text_Roulette_Prize", {0, 250});
-  wedge->Shiny = Stretched("Shiny", root);
+  wedge->Shiny = UiBuilder::Stretched(root, "Shiny");
   wedge->Shiny->SetActive(false);
-  wedge->GrandPrize = Stretched("GrandPrize", root);
+  wedge->GrandPrize = UiBuilder::Stretched(root, "GrandPrize");
   wedge->GrandPrize->SetActive(false);
   return root;
 }
 
 eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid) {
-  eng::SceneObject* root = Stretched(BumblebeeName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, BumblebeeName);
   root->AddComponent<eng::Image>();
   auto* board = root->AddComponent<Bumblebee_UI>();
   board->_MissionTopMenu = topMenuGuid;
   board->BeePopup = beeRewardGuid;
   board->StageReward = CurrencyAmount(root, "Text_Bumblebee_StagePrize", {0, 800});
   board->TicketText.SetComponent(
-      Text(Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text"));
-  board->TicketLack = Node(root, "TicketLack", {0, -930}, {600, 60});
-  board->normalCost = Node(root, "NormalCost", {0, -850}, {600, 80});
-  board->AdCost = Node(root, "Button_Bumblebee_Ad", {0, -850}, {400, 140});
-  Button(board->AdCost.Get(), board, &Bumblebee_UI::OnClickedWatchAD);
+      UiBuilder::Text(UiBuilder::Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text",
+                      {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  board->TicketLack = UiBuilder::Node(root, "TicketLack", {0, -930}, {600, 60});
+  board->normalCost = UiBuilder::Node(root, "NormalCost", {0, -850}, {600, 80});
+  board->AdCost = UiBuilder::Node(root, "Button_Bumblebee_Ad", {0, -850}, {400, 140});
+  ButtonFor(board->AdCost.Get(), board, &Bumblebee_UI::OnClickedWatchAD);
   board->AdCost->SetActive(false);
-  eng::SceneObject* fx = Node(root, "CellFx", {0, 0}, {200, 200});
+  eng::SceneObject* fx = UiBuilder::Node(root, "CellFx", {0, 0}, {200, 200});
   board->CellFx = fx->AddComponent<CellFx>();
   auto hidden = [fx](const char* name) {
-    eng::SceneObject* object = Stretched(name, fx);
+    eng::SceneObject* object = UiBuilder::Stretched(fx, name);
     object->SetActive(false);
     return object;
   };
@@ -241,22 +232,24 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
   board->CellFx->Tips = hidden("Tips");
   // Rows of five cells across the board.
   for (int stage = 1; stage <= 3; ++stage) {
-    eng::SceneObject* holder = Node(root, "Stage_" + std::to_string(stage), {0, 100}, {1000, 1000});
+    eng::SceneObject* holder =
+        UiBuilder::Node(root, "Stage_" + std::to_string(stage), {0, 100}, {1000, 1000});
     Bumblebee_UI::StageInfo info;
     info.Stage = stage;
     const int cells = stage == 1 ? 7 : 19;
     for (int i = 0; i < cells; ++i) {
       const eng::Vector2 at{static_cast<float>(i % 5 - 2) * 190.0f,
                             380.0f - static_cast<float>(i / 5) * 190.0f};
-      eng::SceneObject* object = Node(holder, "Cell_" + std::to_string(i + 1), at, {170, 170});
+      eng::SceneObject* object =
+          UiBuilder::Node(holder, "Cell_" + std::to_string(i + 1), at, {170, 170});
       object->AddComponent<eng::Image>();
       auto* cell = object->AddComponent<Cell_Bumblebee>();
-      eng::SceneObject* wavy = Stretched("Wavy", object);
+      eng::SceneObject* wavy = UiBuilder::Stretched(object, "Wavy");
       cell->BgFullWavy = wavy->AddComponent<Wavy_Image>();
-      cell->BgFull = Stretched("BgFull", object);
-      cell->RewardRoot = Stretched("RewardRoot", object);
+      cell->BgFull = UiBuilder::Stretched(object, "BgFull");
+      cell->RewardRoot = UiBuilder::Stretched(object, "RewardRoot");
       cell->Currency = CurrencyAmount(cell->RewardRoot.Get(), "Prize", {0, 0});
-      cell->Bee = Stretched("Bee", cell->RewardRoot.Get());
+      cell->Bee = UiBuilder::Stretched(cell->RewardRoot.Get(), "Bee");
       info.Cells.emplace_back(cell);
     }
     board->StageInfos.push_back(info);
@@ -265,42 +258,47 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
 }
 
 eng::SceneObject* BeeReward() {
-  eng::SceneObject* root = Stretched(BeeRewardName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, BeeRewardName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Bee_UI_Bumblebee>();
   popup->Amount_UI_Currency = CurrencyAmount(root, "Text_Bee_Prize", {0, 200});
-  popup->BtnNormal = Node(root, "Button_Bee_Claim", {-250, -300}, {400, 140});
-  Button(popup->BtnNormal.Get(), popup, &Bee_UI_Bumblebee::Normal);
-  popup->rewardNum.SetComponent(Text(popup->BtnNormal.Get(), "Text"));
-  popup->BtnAdsDouble = Node(root, "Button_Bee_Claim_Ad", {250, -300}, {400, 140});
-  Button(popup->BtnAdsDouble.Get(), popup, &Bee_UI_Bumblebee::WatchAds);
-  popup->rewardDoubleNum.SetComponent(Text(popup->BtnAdsDouble.Get(), "Text"));
+  popup->BtnNormal = UiBuilder::Node(root, "Button_Bee_Claim", {-250, -300}, {400, 140});
+  ButtonFor(popup->BtnNormal.Get(), popup, &Bee_UI_Bumblebee::Normal);
+  popup->rewardNum.SetComponent(
+      UiBuilder::Text(popup->BtnNormal.Get(), "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  popup->BtnAdsDouble = UiBuilder::Node(root, "Button_Bee_Claim_Ad", {250, -300}, {400, 140});
+  ButtonFor(popup->BtnAdsDouble.Get(), popup, &Bee_UI_Bumblebee::WatchAds);
+  popup->rewardDoubleNum.SetComponent(
+      UiBuilder::Text(popup->BtnAdsDouble.Get(), "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   return root;
 }
 
 eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid,
                              const std::string& itemGuid) {
-  eng::SceneObject* root = Stretched(FruitSliceName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, FruitSliceName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Slice_UI_Fruit>();
   popup->_MissionTopMenu = topMenuGuid;
   popup->AdvertisingRewardCollectionPopup = claimGuid;
-  eng::SceneObject* fruitObject = Node(root, "Fruit", {0, 0}, {600, 600});
+  eng::SceneObject* fruitObject = UiBuilder::Node(root, "Fruit", {0, 0}, {600, 600});
   auto* fruit = fruitObject->AddComponent<Orange_UI_Fruit_Slice>();
   fruit->FruitSlice_Item = itemGuid;
-  fruit->_OrangeParent = eng::LayoutRect::Of(Node(fruitObject, "OrangeParent", {0, 0}, {600, 600}));
+  fruit->_OrangeParent =
+      eng::LayoutRect::Of(UiBuilder::Node(fruitObject, "OrangeParent", {0, 0}, {600, 600}));
   eng::SceneObject* turning = fruit->_OrangeParent->GetSceneObject();
-  fruit->_itemParent = Node(turning, "Items", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
+  fruit->_itemParent =
+      UiBuilder::Node(turning, "Items", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
   fruit->_KnifeAttachParent =
-      Node(turning, "Knives", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
-  eng::SceneObject* orange = Node(turning, "Orange", {0, 0}, {560, 560});
+      UiBuilder::Node(turning, "Knives", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
+  eng::SceneObject* orange = UiBuilder::Node(turning, "Orange", {0, 0}, {560, 560});
   orange->AddComponent<eng::CircleCollider2D>()->SetRadius(280);
   fruit->_orange = orange;
   popup->_sliceOrange = fruit;
-  eng::SceneObject* row = Node(root, "Knife_Row", {0, -900}, {200, 100});
+  eng::SceneObject* row = UiBuilder::Node(root, "Knife_Row", {0, -900}, {200, 100});
   auto* shooter = row->AddComponent<Shooter_UI_Fruit_Slice_Knife>();
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* knife = Node(row, "Knife_" + std::to_string(i + 1), {0, 0}, {16, 80});
+    eng::SceneObject* knife =
+        UiBuilder::Node(row, "Knife_" + std::to_string(i + 1), {0, 0}, {16, 80});
     auto* area = knife->AddComponent<eng::BoxCollider2D>();
     area->SetFitToRect(true);
     area->SetIsTrigger(true);
@@ -309,24 +307,28 @@ eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& 
   shooter->Collect();
   popup->_knifeShooter = shooter;
   popup->_Touch.SetComponent(
-      Text(Node(root, "Text_FruitSlice_Touch", {0, -750}, {600, 80}), "Text"));
-  eng::SceneObject* title = Node(root, "Title", {0, 700}, {800, 200});
+      UiBuilder::Text(UiBuilder::Node(root, "Text_FruitSlice_Touch", {0, -750}, {600, 80}), "Text",
+                      {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  eng::SceneObject* title = UiBuilder::Node(root, "Title", {0, 700}, {800, 200});
   popup->_TitleCanvasGroup = title->AddComponent<eng::CanvasGroup>();
-  popup->_RewardRoot = Node(title, "Banner_FruitSlice_MaxReward", {0, 0}, {800, 120});
+  popup->_RewardRoot = UiBuilder::Node(title, "Banner_FruitSlice_MaxReward", {0, 0}, {800, 120});
   popup->_RewardText.SetComponent(
-      Text(Node(popup->_RewardRoot.Get(), "Caption", {0, 30}, {800, 60}), "Text"));
+      UiBuilder::Text(UiBuilder::Node(popup->_RewardRoot.Get(), "Caption", {0, 30}, {800, 60}),
+                      "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   popup->_RewardTextValue.SetComponent(
-      Text(Node(popup->_RewardRoot.Get(), "Amount", {0, -30}, {800, 60}), "Text"));
-  eng::SceneObject* bottom = Node(root, "Bottom", {0, -850}, {800, 200});
+      UiBuilder::Text(UiBuilder::Node(popup->_RewardRoot.Get(), "Amount", {0, -30}, {800, 60}),
+                      "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  eng::SceneObject* bottom = UiBuilder::Node(root, "Bottom", {0, -850}, {800, 200});
   popup->_BottomCanvasGroup = bottom->AddComponent<eng::CanvasGroup>();
-  popup->ticketBtn = Node(bottom, "Ticket", {0, 0}, {600, 160});
+  popup->ticketBtn = UiBuilder::Node(bottom, "Ticket", {0, 0}, {600, 160});
   eng::SceneObject* start =
-      Node(popup->ticketBtn.Get(), "Button_FruitSlice_Start", {0, 0}, {400, 140});
-  popup->_gameStartBtn = Button(start, popup, &Slice_UI_Fruit::OnGameStart);
-  popup->_ticketText.SetComponent(Text(start, "Text_FruitSlice_Price"));
-  popup->ticketAdBtn = Node(bottom, "Button_FruitSlice_Ad", {0, 0}, {400, 140});
-  Button(popup->ticketAdBtn.Get(), popup, &Slice_UI_Fruit::OnClickedWatchAD);
-  popup->_fxBubble = Node(root, "Bubbles", {0, 0}, {600, 600});
+      UiBuilder::Node(popup->ticketBtn.Get(), "Button_FruitSlice_Start", {0, 0}, {400, 140});
+  popup->_gameStartBtn = ButtonFor(start, popup, &Slice_UI_Fruit::OnGameStart);
+  popup->_ticketText.SetComponent(
+      UiBuilder::Text(start, "Text_FruitSlice_Price", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  popup->ticketAdBtn = UiBuilder::Node(bottom, "Button_FruitSlice_Ad", {0, 0}, {400, 140});
+  ButtonFor(popup->ticketAdBtn.Get(), popup, &Slice_UI_Fruit::OnClickedWatchAD);
+  popup->_fxBubble = UiBuilder::Node(root, "Bubbles", {0, 0}, {600, 600});
   popup->_shakeTargets.emplace_back(eng::LayoutRect::Of(fruitObject));
   return root;
 }
@@ -344,31 +346,32 @@ eng::SceneObject* FruitItem() {
 }
 
 eng::SceneObject* FruitWave() {
-  eng::SceneObject* root = Stretched(FruitWaveName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, FruitWaveName);
   auto* wave = root->AddComponent<Wave_UI_Fruit>();
-  auto* cover = Stretched("Cover", root)->AddComponent<UIKit::PingPongWithDelay>();
+  auto* cover = UiBuilder::Stretched(root, "Cover")->AddComponent<UIKit::PingPongWithDelay>();
   cover->delayBetweenLoops = 0.3f;
   wave->pingPongWithDelay = cover;
   return root;
 }
 
 eng::SceneObject* RewardClaim() {
-  eng::SceneObject* root = Stretched(RewardClaimName);
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, RewardClaimName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<UI::Popup::AdvertisingRewardCollection>();
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* block = Node(root, "Reward_" + std::to_string(i + 1),
-                                   {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
+    eng::SceneObject* block =
+        UiBuilder::Node(root, "Reward_" + std::to_string(i + 1),
+                        {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
     popup->rewardGameObjs.emplace_back(block);
     popup->normalNumText.emplace_back(
         CurrencyAmount(block, "Text_Reward_" + std::to_string(i + 1), {0, 0}));
   }
-  popup->normalButton = Node(root, "Button_Reward_Claim", {-250, -300}, {400, 140});
-  Button(popup->normalButton.Get(), popup,
-         &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
-  popup->moreButton = Node(root, "Button_Reward_Claim_Ad", {250, -300}, {400, 140});
-  Button(popup->moreButton.Get(), popup,
-         &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
+  popup->normalButton = UiBuilder::Node(root, "Button_Reward_Claim", {-250, -300}, {400, 140});
+  ButtonFor(popup->normalButton.Get(), popup,
+            &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
+  popup->moreButton = UiBuilder::Node(root, "Button_Reward_Claim_Ad", {250, -300}, {400, 140});
+  ButtonFor(popup->moreButton.Get(), popup,
+            &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
   return root;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,6 +16,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/base/debug_log.h"
 #include "games/minigames/minigame_settings.h"
 #include "ui/kit/amount_ui_currency.h"
 

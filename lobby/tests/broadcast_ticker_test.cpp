@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/login/process/login_ports.h"
@@ -26,8 +27,8 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_vip_rank_name_port.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "shop/vip/vip_setting.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/rolling_uitmp.h"
 
@@ -65,6 +66,20 @@ S::Alarm_Ingame Alarm(int64_t id, S::NoticeType type, std::vector<std::string> v
   return alarm;
 }
 
+// The rank names as the shop's VIP settings style them, in a form of the test's own; it keeps
+// what it was asked for.
+struct RankNames final : L::ILobbyVipRankName {
+  std::vector<std::string> asked;
+  std::string RankNameRichText(Corvel::VIP::VIPRankType rank, std::string_view variant) override {
+    asked.push_back(rt::ToString(rank) + "/" + std::string(variant));
+    return "<font=\"VIP\">" + rt::ToString(rank) + "</font>";
+  }
+};
+
+const char* const kGoldIcon =
+    "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" "
+    "name=\"Gold_VIP_Icon_Rank_S\"></size></voffset>";
+
 std::string NP(const std::string& value) {
   return eng::RichText::NoParse(value);
 }
@@ -100,6 +115,7 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
   void TearDown() override {
     if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
     Corvel::Account::LoginPorts::SetOutgame(nullptr);
+    L::LobbyVipRankNamePort::Install(nullptr);
     PopupServerTest::TearDown();
   }
 
@@ -148,14 +164,9 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
 };
 
 TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesShownAsWritten) {
-  const auto& vip = Corvel::VIP::VIPSetting::Get();
-  const std::string gold =
-      Corvel::VIP::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
-      vip.GetTMPFontMaterialRichText(Corvel::VIP::VIPRankType::Gold, "NotGlow");
-  EXPECT_EQ(gold,
-            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" "
-            "name=\"Gold_VIP_Icon_Rank_S\"></size></voffset> ")
-      << "without the VIP settings asset the rank has no name font";
+  auto names = std::make_shared<RankNames>();
+  L::LobbyVipRankNamePort::Install(names);
+  const std::string gold = std::string(kGoldIcon) + " <font=\"VIP\">Gold</font>";
   struct Case {
     const char* name;
     S::NoticeType type;
@@ -192,11 +203,21 @@ TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesSho
     SCOPED_TRACE(c.name);
     EXPECT_EQ(L::League_UI_Lobby_Tab::BroadCastingText(Alarm(1, c.type, c.values)), c.line);
   }
+  EXPECT_EQ(names->asked, (std::vector<std::string>{"Gold/NotGlow", "Gold/NotGlow"}))
+      << "the rank's name in the plain style, once per rank-up line";
   // Markup in a value stays written text on the label.
   eng::Label* label = eng::SceneObject::Create("Label")->AddComponent<eng::Label>();
   label->SetText(cases[4].line);
   EXPECT_EQ(label->GetParsedText(),
             "@broadcasting_won_reward_text,<color=red>Ace</color>,<b>$9</b>,");
+}
+
+TEST_F(BroadcastTickerTest, WithoutTheRankNamePortARankUpLineHasNoNameAndTheLogSaysWhy) {
+  eng::LogCapture log;
+  EXPECT_EQ(L::League_UI_Lobby_Tab::BroadCastingText(
+                Alarm(1, S::NoticeType::VIP_TIER_UP, {"Ace7", "GOLD"})),
+            "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + kGoldIcon + " ,");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no VIP rank name port installed"));
 }
 
 TEST_F(BroadcastTickerTest, OnlyFreshNewUnshownAlarmsQueueAndNothingRollsBeforeTheStart) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
@@ -19,6 +18,7 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_login.h"
@@ -31,6 +30,7 @@
 #include "events/queue/event_records.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/base/debug_log.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"

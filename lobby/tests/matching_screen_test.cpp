@@ -17,10 +17,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
-#include "games/session/common/context_game.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/game_session_double.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace matching_screen_test {
@@ -238,30 +238,26 @@ TEST_F(MatchingScreenTest, ACardsAvatarShowsTheOwnProfileTheOpponentsOrNone) {
   eng::DestroyImmediate(root);
 }
 
-// Entered for a tutorial league's game, the screen reports the tutorial's matching step each
-// time; for any other league it reports nothing.
+// Entered for a game of the tutorial league, the screen reports the tutorial's matching step
+// each time; for any other game it reports nothing.
 TEST_F(MatchingScreenTest, ATutorialLeaguesScreenReportsTheTutorialsMatchingStepEachTime) {
-  namespace G = Corvel::Game;
+  game_session_double::Installed session;
   struct Case {
     const char* name;
-    S::LEAGUE_CATEGORY category;
-    bool reported;
+    bool tutorialLeague;
   };
-  for (const Case& c :
-       {Case{"a tutorial league", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true},
-        Case{"a basic league", S::LEAGUE_CATEGORY::BASIC, false},
-        Case{"a tutorial league again", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true}}) {
+  for (const Case& c : {Case{"a tutorial league", true}, Case{"another league", false},
+                        Case{"a tutorial league again", true}}) {
     SCOPED_TRACE(c.name);
-    G::Context_Game::Instance().SetMode(std::make_shared<G::Match>(c.category, nullptr));
+    session->tutorialLeague = c.tutorialLeague;
     eng::LogCapture logs;
     auto* screen = Open(1, 3, {});
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(logs.Contains(eng::LogLevel::Info, "### AddEvent:second_tutorialgame_Matching"),
-              c.reported);
+              c.tutorialLeague);
     UIManager::Instance()->Remove(screen, true);
     driver_.Tick(2);
   }
-  G::Context_Game::Instance().SetMode(nullptr);
 }
 
 }  // namespace matching_screen_test

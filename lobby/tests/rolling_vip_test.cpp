@@ -3,6 +3,9 @@
 // the lock mark follows the "VIP_LOUNGE" switch; a strip destroyed while rolling.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/client/info_user_lobby.h"
@@ -17,21 +20,30 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
+#include "lobby/vip_lobby_views.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
-#include "shop/vip/vip_lobby_views.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 #include "ui/kit/windows/top_common_menu.h"
 
 namespace rolling_vip_test {
 
 namespace S = Corvel::Shared;
 
+// The VIP records' rank texts as the lobby reaches them through the kit's port: a name per tier
+// number.
+struct RankTexts final : Corvel::UIKit::IVipRankTexts {
+  std::string RankName(int32_t tier) override { return "rank " + std::to_string(tier); }
+  void ApplyNameFont(eng::Label*, int32_t, std::string_view) override {}
+};
+
 class RollingVipTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
     Start();
+    Corvel::UIKit::VipRankTextPort::Set(std::make_shared<RankTexts>());
     eng::SceneObject* root = eng::SceneObject::Create("VipStrip");
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({300, 100});
     root->AddComponent<eng::Image>();
@@ -90,6 +102,7 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   strip_->Set(S::VIP_TIER::LOCK);
   EXPECT_FALSE(rank_->RankIcon->ActiveSelf());
   EXPECT_TRUE(rank_->UnlockCondition->ActiveSelf());
+  EXPECT_EQ(rank_->RankName->Text(), "rank -1") << "the lock's text";
   EXPECT_TRUE(lounge_->offGameObject->ActiveSelf());
   EXPECT_FALSE(lounge_->onGameObject->ActiveSelf());
   EXPECT_TRUE(strip_->_VIPLock->ActiveSelf()) << "VIP_LOUNGE is off";
@@ -109,7 +122,7 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   EXPECT_FALSE(strip_->_VIPLock->ActiveSelf());
   EXPECT_TRUE(rank_->RankIcon->ActiveSelf());
   EXPECT_FALSE(rank_->UnlockCondition->ActiveSelf());
-  EXPECT_EQ(rank_->RankName->Text(), "@vip_rank_gold");
+  EXPECT_EQ(rank_->RankName->Text(), "rank 3");
   EXPECT_TRUE(lounge_->onGameObject->ActiveSelf());
   driver_.TickFor(10.0);
   EXPECT_EQ(snap_->CenteredPanel(), 1);

@@ -13,10 +13,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/session/common/context_game.h"
 #include "lobby/manager_seasonal_ui.h"
 #include "lobby/seasonal_ui.h"
 #include "lobby/settings_seasonal.h"
+#include "ui/kit/tests/game_session_double.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace seasonal_ui_test {
@@ -163,8 +163,8 @@ TEST_F(SeasonalTest, WhatCannotBeAppliedIsLoggedAndLeavesTheNormalLook) {
 TEST_F(SeasonalTest, ATutorialGameHoldsSeasonalLooksBackUntilItIsLeft) {
   Season(4, "XMAS", kNow - rt::TimeSpan::FromHours(1), kNow + rt::TimeSpan::FromHours(1));
   L::Manager_Seasonal_UI::Instance().Init();
-  auto& context = Corvel::Game::Context_Game::Instance();
-  context.SetMode(Corvel::Game::Tutorial::CreateTutorial(false));
+  game_session_double::Installed session;
+  session->tutorial = true;
   eng::LogCapture logs;
   L::Manager_Seasonal_UI::Instance().OnChange(false, true);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Manager_Seasonal_UI] SetActive (False)"));
@@ -172,7 +172,7 @@ TEST_F(SeasonalTest, ATutorialGameHoldsSeasonalLooksBackUntilItIsLeft) {
   driver_.Tick();
   EXPECT_TRUE(inGame->Original->ActiveSelf()) << "plain in the tutorial";
   EXPECT_EQ(inGame->Created(), nullptr);
-  context.SetMode(nullptr);
+  session->tutorial = false;
   L::Manager_Seasonal_UI::Instance().OnChange(true, false);
   EXPECT_TRUE(L::Manager_Seasonal_UI::Instance().IsActivated());
   auto* back = Element<L::Alter_Seasonal_UI>("Tree");

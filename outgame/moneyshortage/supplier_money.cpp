@@ -22,11 +22,13 @@
 #include "data/info/product_offer_containers.h"
 #include "data/info/quest_containers.h"
 #include "data/tables/manager_table_data.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/log.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/popups/offer_popup_port.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
@@ -37,10 +39,8 @@
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
-#include "shop/vip/vip_benefits.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::MoneyShortage {
@@ -477,17 +477,6 @@ Supplier_Money::LogValues Offer::GetDoActionLogValue() const {
   values.value1 = std::to_string(_bannerInfo->Index());
   values.value2 = rt::ToString(_bannerInfo->EventBannerType());
   return values;
-}
-
-namespace {
-IOfferPopupPort* installedOfferPort = nullptr;
-}
-
-void OfferPopupPort::Install(IOfferPopupPort* port) {
-  installedOfferPort = port;
-}
-IOfferPopupPort* OfferPopupPort::Get() {
-  return installedOfferPort;
 }
 
 // Polls once a frame until no reward collection is queued or running.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +21,17 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/rules/common/corvel_module.h"
-#include "games/session/common/context_game.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "outgame/replay_popups.h"
 #include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "tournaments/results/replay_popups.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
+#include "ui/kit/tests/game_session_double.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace bonus_replay_mine_flows_test {
@@ -71,32 +69,6 @@ struct ReplayStrings final : Corvel::Util::ILocalizedStrings {
   std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
     return rt::Culture::Get("en-US");
   }
-};
-
-struct Module final : Corvel::GameLogic::Common::ICorvelModule {
-  explicit Module(int32_t version) : version(version) {}
-  int32_t GetVersion() const override { return version; }
-  int32_t version;
-};
-
-// A game whose replay data is readable unless told otherwise.
-struct Game final : Corvel::Game::IGameImpl {
-  std::shared_ptr<Corvel::GameLogic::Common::ICorvelModule> GetModule() override {
-    return hasModule ? std::make_shared<Module>(3) : nullptr;
-  }
-  void Reset() override {}
-  void SetReplayData(const S::GameData& shared) override {
-    if (!readable) throw std::runtime_error("bad record");
-    replayed.push_back(shared.version);
-  }
-  void SetData_Continue(const std::string&) override {}
-  bool IsExistLocalData(const std::string&) override { return false; }
-  void Save(const std::string&) override {}
-  void SetGameData(const S::GameData&, bool) override {}
-  std::shared_ptr<S::GameData> SharedGameData() const override { return nullptr; }
-  bool hasModule = true;
-  bool readable = true;
-  std::vector<int32_t> replayed;
 };
 
 class BonusFlowsTest : public OutgameFlowTest {
@@ -298,18 +270,10 @@ class ReplayFlowsTest : public OutgameFlowTest {
     });
     Start(R"({"UIConfirmReplayPopup": "g-replay"})");
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<ReplayStrings>());
-    game_ = std::make_shared<Game>();
-    Corvel::Game::Context_Game::Instance().SetGameImpl(game_);
-    Corvel::Game::Context_Game::SetEnterGameHook([this] { ++entered_; });
     script_->Answer(kReplayResult, S::Base_Response{});
     detail_ = rt::New<S::Detail_Game_Room_Result>();
     detail_->roomId = rt::NStr(std::string("room-9"));
     Choose(Corvel::UIKit::eBox_UI_Message2_Result::Ok);
-  }
-  void TearDown() override {
-    Corvel::Game::Context_Game::SetEnterGameHook(nullptr);
-    Corvel::Game::Context_Game::Instance().SetGameImpl(nullptr);
-    OutgameFlowTest::TearDown();
   }
   // The player's answer to the replay question, with its texts written down.
   void Choose(Corvel::UIKit::eBox_UI_Message2_Result answer) {
@@ -340,10 +304,10 @@ class ReplayFlowsTest : public OutgameFlowTest {
     for (const auto& box : boxes_) messages.push_back(box.message);
     return messages;
   }
-  std::shared_ptr<Game> game_;
+  // The current game: its module's version 3, and replay records that decode unless told.
+  game_session_double::Installed session_;
   rt::Ref<S::Detail_Game_Room_Result> detail_;
   std::vector<std::string> texts_;
-  int entered_ = 0;
   int failed_ = 0;
 };
 
@@ -393,9 +357,10 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
     SCOPED_TRACE(c.name);
     boxes_.clear();
     script_->ClearCalls();
-    failed_ = entered_ = 0;
-    game_->hasModule = c.module;
-    game_->readable = c.readable;
+    failed_ = 0;
+    session_->replays.clear();
+    session_->moduleVersion = c.module ? std::optional<int32_t>(3) : std::nullopt;
+    session_->readable = c.readable;
     if (c.answer == 1) {
       script_->Code<S::Data_Game_Replay>(kReplayData, S::ErrorCode::INVALID_PARAM);
     } else {
@@ -410,17 +375,15 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
     for (const auto& box : boxes_) EXPECT_EQ(box.titleKey, "error_popup_title");
     EXPECT_EQ(failed_, c.failed);
     EXPECT_EQ(script_->CallsOf("ReplayResult"), c.reported);
-    EXPECT_EQ(entered_, c.entered);
+    ASSERT_EQ(session_->replays.size(), static_cast<std::size_t>(c.entered));
     if (c.entered) {
-      // Replay mode for the room the download names, holding the record of the row watched.
-      const auto mode = Corvel::Game::Context_Game::Instance().GetMode<Corvel::Game::Replay>();
-      ASSERT_TRUE(mode);
-      EXPECT_EQ(mode->ReplayRoomId, "room-7");
-      EXPECT_EQ(mode->ReplayResultDetail, detail_);
+      // The replay of the record downloaded, for the room the download names, holding the
+      // record of the row watched.
+      EXPECT_EQ(session_->replays[0].version, c.version);
+      EXPECT_EQ(session_->replays[0].roomId, "room-7");
+      EXPECT_EQ(session_->replays[0].resultDetail, detail_);
     }
   }
-  EXPECT_EQ(game_->replayed, (std::vector<int32_t>{4, 3}))
-      << "the unchecked and the matching version were started";
 }
 
 TEST_F(ReplayFlowsTest, AnUnansweredDownloadEndsWithoutABoxOrAReport) {

@@ -19,11 +19,10 @@
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
-#include "games/session/tutorial/manager_tutorial.h"
-#include "games/session/tutorial/tests/tutorial_window_bundle.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/reward_records.h"
+#include "outgame/shop_flow_port.h"
 #include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "testing/recording_analytics_sink.h"
@@ -413,26 +412,48 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   EXPECT_TRUE(ReservedPacks().empty());
 }
 
-// A game level past the tutorials reserves no secret pack while a tutorial of the table runs,
-// and the same level reserves the first one once the player has skipped that tutorial.
+// The shop and tutorial side of the flows, as far as a level's secret-pack offer asks it: only
+// whether a tutorial runs. Anything else asked of it fails the test.
+class TutorialState final : public Corvel::Outgame::IShopFlowPort {
+ public:
+  bool running = false;
+  bool IsTutorialProgressing() override { return running; }
+  bool IsWebViewPayment() override {
+    Unexpected("IsWebViewPayment");
+    return false;
+  }
+  std::string PaymentUrl() override {
+    Unexpected("PaymentUrl");
+    return {};
+  }
+  eng::task::Task<bool> OpenCardPayment(std::shared_ptr<const S::IProductInfo>, int32_t, bool,
+                                        PurchaseComplete) override {
+    Unexpected("OpenCardPayment");
+    co_return false;
+  }
+  eng::task::Task<bool> OpenSavedCardPayment(Corvel::Outgame::SavedCardPurchase,
+                                             PurchaseComplete) override {
+    Unexpected("OpenSavedCardPayment");
+    co_return false;
+  }
+  void RefreshShopTabBanner(Corvel::Lobby::LobbyTab::ILobbyTab&, bool) override {
+    Unexpected("RefreshShopTabBanner");
+  }
+
+ private:
+  static void Unexpected(const char* call) { ADD_FAILURE() << "unexpected " << call; }
+};
+
+// A game level past the tutorials reserves no secret pack while a tutorial runs, and the same
+// level reserves the first one once the tutorial has ended (the shop flows' port answers the
+// tutorial manager's state; the composition root's tests cover that answer).
 TEST_F(LevelFlowsTest, AGameLevelReservesNoSecretPackWhileATutorialRuns) {
-  tutorial_fixture::WriteTutorialWindowBundle(
-      CacheFolder(), {}, [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
-        return BundlePipelineTest::Record(name, bytes);
-      });
-  tutorial_fixture::LoadTutorialTable(
-      PackageFolder(), R"([{"Index":5,"Command":"WaitForSeconds","CommandValue":"3600"}])");
-  Corvel::Data::Manager_Tutorial* tutorial = Corvel::Data::Manager_Tutorial::Instance();
-  std::vector<bool> ends;
-  ASSERT_TRUE(tutorial->StartTutorial(5, [&](bool isSkip) { ends.push_back(isSkip); }));
-  ASSERT_TRUE(tutorial->IsProgressing());
+  auto tutorial = std::make_shared<TutorialState>();
+  Corvel::Outgame::ShopFlowPort::Set(tutorial);
+  tutorial->running = true;
   EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, false),
             std::vector<std::string>{});
-  ASSERT_TRUE(tutorial->IsProgressing()) << "the level ran inside the tutorial";
-  // The player skips it.
-  tutorial->OnSkip();
-  ASSERT_FALSE(tutorial->IsProgressing());
-  EXPECT_EQ(ends, std::vector<bool>{true});
+  tutorial->running = false;
   EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, true),
             std::vector<std::string>{"71  30"});
 }

@@ -19,12 +19,12 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "events/popups/offer_popup_port.h"
 #include "events/queue/quest_events.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/moneyshortage/supplier_money.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 

@@ -1,4 +1,4 @@
-// The warning and waiting popups, the cash-use checks and the reserved reward collects, over
+// The warning popups, the cash-use checks and the reserved reward collects, over
 // the window stack, the real stored settings and the lobby's event queue.
 #include <gtest/gtest.h>
 
@@ -11,19 +11,19 @@
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
 #include "events/queue/event_records.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/quest_events.h"
+#include "outgame/shop_flow_port.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "shop/ads/popup_ui_waiting_advertisement.h"
 
 namespace warnings_cash_test {
 
 using namespace outgame_flow_fixture;
 using Corvel::Data::Manager_Client_Info;
-using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 
 S::ItemTypeValue Reward(S::REWARD_TYPE type, double value) {
   S::ItemTypeValue reward;
@@ -56,10 +56,6 @@ class WarningsCashTest : public OutgameFlowTest {
     record->Key = key;
     record->Value = rt::NStr(value);
     Constants()->AddData(record);
-  }
-  void StartWithWaitingPopup() {
-    PopupTemplate("g-wait", "Popup_UI_Waiting_Advertisement");
-    Start(R"({"Popup_UI_Waiting_Advertisement": "g-wait"})");
   }
 };
 
@@ -144,90 +140,20 @@ TEST_F(WarningsCashTest, WithoutALimitConstantThePickaxeWarningIsDueAtAHundred) 
   EXPECT_EQ(boxes_.size(), 1u);
 }
 
-TEST_F(WarningsCashTest, TheWaitingAdvertPopupTurnsItsResultIntoOneCallback) {
-  StartWithWaitingPopup();
-  struct Case {
-    const char* name;
-    bool watched;
-    bool callbacks;
-  };
-  const Case cases[] = {{"watched", true, true},
-                        {"closed", false, true},
-                        {"watched, no callbacks", true, false},
-                        {"closed, no callbacks", false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> called;
-    std::function<void()> onSuccess, onFailed;
-    if (c.callbacks) {
-      onSuccess = [&called] { called.push_back("success"); };
-      onFailed = [&called] { called.push_back("failed"); };
-    }
-    const std::size_t before = popups_.Opened().size();
-    auto task = Outgame().ShowWaitingAdPopup(14, onSuccess, onFailed);
-    Frame();
-    ASSERT_EQ(popups_.Opened().size(), before + 1);
-    const auto& opened = popups_.Opened().back();
-    EXPECT_EQ(opened.className, "Popup_UI_Waiting_Advertisement");
-    EXPECT_EQ(opened.guid, "g-wait");
-    EXPECT_EQ(opened.layer, eUILayer::BASE);
-    EXPECT_EQ(opened.params, std::vector<std::string>{"PLACEMENT=14"});
-    EXPECT_FALSE(task.IsCompleted());
-    auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
-    ASSERT_NE(popup, nullptr);
-    if (c.watched) {
-      popup->OnWatched();
-    } else {
-      popup->OnClickClose();
-    }
-    ASSERT_TRUE(Run(task));
-    if (c.callbacks) {
-      EXPECT_EQ(called, std::vector<std::string>{c.watched ? "success" : "failed"});
-    }
-  }
-}
-
-TEST_F(WarningsCashTest, AWaitingAdvertPopupThatCannotOpenFailsAtOnce) {
-  Start();  // no template for the popup
-  bool failed = false;
+// The waiting-advert popup belongs to the shop, which the start-up wires in; unwired, the
+// flow opens nothing, says why and fails at once rather than counting an advert as watched.
+TEST_F(WarningsCashTest, WithoutTheShopWiredTheWaitingAdvertOpensNothingAndFails) {
+  Start(R"({"Popup_UI_Waiting_Advertisement": "g-wait"})");
+  ASSERT_EQ(Corvel::Outgame::WaitingAdPort::Get(), nullptr);
+  eng::LogCapture log;
+  std::vector<std::string> called;
   auto task = Outgame().ShowWaitingAdPopup(
-      3, [] { FAIL() << "no video was shown"; }, [&failed] { failed = true; });
-  ASSERT_TRUE(task.IsCompleted());
-  EXPECT_TRUE(failed);
-}
-
-// The waiting popup torn down from inside what its close runs.
-TEST_F(WarningsCashTest, AWaitingAdvertPopupDestroyedFromItsCallbacksEndsTheFlow) {
-  StartWithWaitingPopup();
-  struct Case {
-    const char* name;
-    bool watched;
-    bool destroyBeforeResult;
-  };
-  const Case cases[] = {{"success clears the stack", true, false},
-                        {"failure clears the stack", false, false},
-                        {"destroyed before its result", true, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    int calls = 0;
-    auto clear = [&calls] {
-      ++calls;
-      UIManager::Instance()->Clear(true);
-    };
-    auto task = Outgame().ShowWaitingAdPopup(7, clear, clear);
-    Frame();
-    auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
-    ASSERT_NE(popup, nullptr);
-    if (c.destroyBeforeResult) {
-      eng::Destroy(popup->GetSceneObject());
-    } else if (c.watched) {
-      popup->OnWatched();
-    } else {
-      popup->OnClickClose();
-    }
-    ASSERT_TRUE(Run(task, 5.0));
-    EXPECT_EQ(calls, 1);
-  }
+      5, [&called] { called.push_back("success"); }, [&called] { called.push_back("failed"); });
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(called, std::vector<std::string>{"failed"});
+  EXPECT_TRUE(popups_.Opened().empty());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[WaitingAdPort] No shop adverts"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the popup cannot be opened"));
 }
 
 TEST_F(WarningsCashTest, RewardSumsGroupCashAndEventPoints) {

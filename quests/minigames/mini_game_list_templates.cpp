@@ -8,42 +8,28 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::Quest::Templates {
 
-namespace mini_game_list_templates_detail {
-
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                       eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Button* Button(eng::SceneObject* object) {
-  object->AddComponent<eng::Image>();
-  return object->AddComponent<eng::Button>();
-}
-
-}  // namespace mini_game_list_templates_detail
-
-using namespace mini_game_list_templates_detail;
+using eng::UiBuilder;
 
 eng::SceneObject* MiniGameList(const std::string& iconGuid) {
   eng::SceneObject* root = eng::SceneObject::Create(MiniGameListName);
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {0, 260});
   auto* list = root->AddComponent<Renewal_UI_Mini_Game_List>();
   list->MiniGameListRoot.Root = eng::LayoutRect::Of(root);
-  eng::SceneObject* tickets = Node(root, "Text_MiniGame_Tickets", {-420, 90}, {200, 60});
+  eng::SceneObject* tickets = UiBuilder::Node(root, "Text_MiniGame_Tickets", {-420, 90}, {200, 60});
   auto* amount = tickets->AddComponent<UIKit::Amount_UI_Currency>();
   amount->Text = tickets->AddComponent<eng::Label>();
   list->MiniGameListRoot.TicketAmount = amount;
-  list->Info_Mini_GameButton = Button(Node(root, "Button_MiniGame_Info", {420, 90}, {80, 80}));
-  list->DiceGameButton = Button(Node(root, "Button_MiniGame_Dice", {300, 90}, {120, 80}));
-  eng::SceneObject* row = Node(root, "MiniGame_Icons", {0, -30}, {1000, 180});
+  list->Info_Mini_GameButton =
+      UiBuilder::MakeButton(UiBuilder::Node(root, "Button_MiniGame_Info", {420, 90}, {80, 80}));
+  list->DiceGameButton =
+      UiBuilder::MakeButton(UiBuilder::Node(root, "Button_MiniGame_Dice", {300, 90}, {120, 80}));
+  eng::SceneObject* row = UiBuilder::Node(root, "MiniGame_Icons", {0, -30}, {1000, 180});
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->SetSpacing(20);
   list->MiniGameListRoot.IconRoot = row;
@@ -58,28 +44,28 @@ eng::SceneObject* MiniGameIcon() {
   // A tap on a game answers with the positive click, one on a coming-soon slot with the negative.
   icon->MiniGameClickSoundCode = "UI_BUTTON_POSITIVE";
   icon->ComingSoonClickSoundCode = "UI_BUTTON_NEGATIVE";
-  eng::Button* button = Button(root);
+  eng::Button* button = UiBuilder::MakeButton(root);
   const eng::ObjPtr<Component_UI_Mini_Game_Normal_Icon> held(icon);
   button->OnClick().AddListener([held] {
     if (Component_UI_Mini_Game_Normal_Icon* live = held.Get()) live->OnClick();
   });
-  icon->IconImage = Node(root, "Icon", {0, 10}, {160, 140})->AddComponent<eng::Image>();
+  icon->IconImage = UiBuilder::Node(root, "Icon", {0, 10}, {160, 140})->AddComponent<eng::Image>();
   icon->IconImage->SetRaycastTarget(false);
   icon->InactiveImage =
-      Node(root, "Icon_Inactive", {0, 10}, {160, 140})->AddComponent<eng::Image>();
+      UiBuilder::Node(root, "Icon_Inactive", {0, 10}, {160, 140})->AddComponent<eng::Image>();
   icon->InactiveImage->SetRaycastTarget(false);
   for (Shared::MINIGAME_TYPE type :
        {Shared::MINIGAME_TYPE::ROULETTE, Shared::MINIGAME_TYPE::LUCKYCARD,
         Shared::MINIGAME_TYPE::BUMBLEBEE, Shared::MINIGAME_TYPE::FRUITSLICE}) {
     eng::SceneObject* mark =
-        Node(root, std::string("MiniGame_") + rt::ToString(type), {0, 10}, {160, 140});
+        UiBuilder::Node(root, std::string("MiniGame_") + rt::ToString(type), {0, 10}, {160, 140});
     mark->SetActive(false);
     icon->entryTypeGames.push_back({type, mark});
   }
-  icon->TicketBgImage = Node(root, "TicketBg", {0, -70}, {120, 40});
-  icon->TicketAmountRoot = Node(root, "TicketAmount", {0, -70}, {120, 40});
+  icon->TicketBgImage = UiBuilder::Node(root, "TicketBg", {0, -70}, {120, 40});
+  icon->TicketAmountRoot = UiBuilder::Node(root, "TicketAmount", {0, -70}, {120, 40});
   icon->TicketAmountText =
-      Node(icon->TicketAmountRoot.Get(), "Text_MiniGame_Price", {0, 0}, {120, 40})
+      UiBuilder::Node(icon->TicketAmountRoot.Get(), "Text_MiniGame_Price", {0, 0}, {120, 40})
           ->AddComponent<eng::Label>();
   return root;
 }

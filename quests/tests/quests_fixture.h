@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/shared_values.h"
 #include "services/event_log.h"
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "appcore/services/common_utils.h"
-#include "appcore/services/debug_log.h"
 #include "data/info/helper_league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -13,6 +12,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/image.h"
 #include "foundation/util/extension_checks.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/minigame_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/manager_advertisement.h"

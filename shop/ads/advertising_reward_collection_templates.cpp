@@ -8,26 +8,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::UI::Popup::Templates {
 
+using eng::UiBuilder;
+
 namespace reward_claim_templates_detail {
 
 constexpr int kRewardBlocks = 3;
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                        eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
 UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* parent,
                                   eng::Vector2 at) {
-  eng::SceneObject* object = Sized(name, parent, at, {200, 60});
+  eng::SceneObject* object = UiBuilder::Node(parent, name, at, {200, 60});
   auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
   amount->Text = object->AddComponent<eng::Label>();
   return amount;
@@ -37,35 +32,32 @@ UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* par
 // choice.
 eng::SceneObject* ClaimButton(const std::string& name, eng::SceneObject* root, eng::Vector2 at,
                               void (AdvertisingRewardCollection::*claim)()) {
-  eng::SceneObject* object = Sized(name, root, at, {420, 110});
-  object->AddComponent<eng::Image>();
   const eng::ObjPtr<AdvertisingRewardCollection> popup(
       root->GetComponent<AdvertisingRewardCollection>());
-  object->AddComponent<eng::Button>()->OnClick().AddListener([popup, claim] {
-    if (AdvertisingRewardCollection* live = popup.Get()) (live->*claim)();
-  });
-  return object;
+  return UiBuilder::Button(root, name, at, {420, 110},
+                           [popup, claim] {
+                             if (AdvertisingRewardCollection* live = popup.Get()) (live->*claim)();
+                           })
+      ->GetSceneObject();
 }
 
 }  // namespace reward_claim_templates_detail
 
 eng::SceneObject* RewardClaimPopup() {
   namespace detail = reward_claim_templates_detail;
-  eng::SceneObject* root = eng::SceneObject::Create(RewardClaimPopupName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, RewardClaimPopupName);
   auto* popup = root->AddComponent<AdvertisingRewardCollection>();
   for (int i = 0; i < detail::kRewardBlocks; ++i) {
     const float x = static_cast<float>((i - 1) * 240);
     eng::SceneObject* block =
-        detail::Sized("Reward" + std::to_string(i + 1), root, {x, 240}, {220, 220});
+        UiBuilder::Node(root, "Reward" + std::to_string(i + 1), {x, 240}, {220, 220});
     popup->rewardGameObjs.emplace_back(block);
     popup->rewardIcons.emplace_back(
-        detail::Sized("Icon", block, {0, 40}, {120, 120})->AddComponent<eng::Image>());
+        UiBuilder::Node(block, "Icon", {0, 40}, {120, 120})->AddComponent<eng::Image>());
     popup->normalNumText.emplace_back(detail::Amount("Amount", block, {0, -70}));
   }
-  popup->addText = detail::Sized("Plus", root, {-120, 240}, {40, 40});
-  popup->addText_2 = detail::Sized("Plus2", root, {120, 240}, {40, 40});
+  popup->addText = UiBuilder::Node(root, "Plus", {-120, 240}, {40, 40});
+  popup->addText_2 = UiBuilder::Node(root, "Plus2", {120, 240}, {40, 40});
   eng::SceneObject* more = detail::ClaimButton("Button_More", root, {0, -20},
                                                &AdvertisingRewardCollection::DoubleOnClickClaim);
   popup->moreButton = more;
@@ -83,9 +75,9 @@ eng::SceneObject* RewardClaimPopup() {
     popup->normalNumButtonTexts.emplace_back(
         detail::Amount("Normal" + std::to_string(i + 1), normal, {x, 0}));
   }
-  popup->doubleMultipleText = detail::Sized("Times2", more, {180, 0}, {60, 60});
-  popup->otherMultipleText = detail::Sized("TimesN", more, {180, 0}, {60, 60});
-  popup->NormalClaimedX1 = detail::Sized("Times1", normal, {180, 0}, {60, 60});
+  popup->doubleMultipleText = UiBuilder::Node(more, "Times2", {180, 0}, {60, 60});
+  popup->otherMultipleText = UiBuilder::Node(more, "TimesN", {180, 0}, {60, 60});
+  popup->NormalClaimedX1 = UiBuilder::Node(normal, "Times1", {180, 0}, {60, 60});
   return root;
 }
 

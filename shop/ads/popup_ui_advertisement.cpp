@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "engine/runtime/exception.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/shared_values.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"

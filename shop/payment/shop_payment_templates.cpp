@@ -9,35 +9,22 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
 #include "shop/payment/popup_ui_shop_payment.h"
 
 namespace Corvel::Shop::Templates {
 
+using eng::UiBuilder;
+
 namespace shop_payment_templates_detail {
-
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                        eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-UI::UIText Text(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
-  return UI::UIText(Sized(name, parent, at, {600, 80})->AddComponent<eng::Label>());
-}
 
 // A press runs the popup's handler only while the popup lives: a handler may close it.
 eng::Button* MethodButton(const std::string& name, eng::SceneObject* root, eng::Vector2 at,
                           void (Popup_UI_Shop_Payment::*handler)()) {
-  eng::SceneObject* object = Sized(name, root, at, {600, 110});
-  object->AddComponent<eng::Image>();
-  auto* button = object->AddComponent<eng::Button>();
   const eng::ObjPtr<Popup_UI_Shop_Payment> popup(root->GetComponent<Popup_UI_Shop_Payment>());
-  button->OnClick().AddListener([popup, handler] {
+  return UiBuilder::Button(root, name, at, {600, 110}, [popup, handler] {
     if (Popup_UI_Shop_Payment* live = popup.Get()) (live->*handler)();
   });
-  return button;
 }
 
 void Close(Popup_UI_Shop_Payment& popup) {
@@ -49,14 +36,12 @@ void Close(Popup_UI_Shop_Payment& popup) {
 namespace detail = shop_payment_templates_detail;
 
 eng::SceneObject* PaymentPopup() {
-  eng::SceneObject* root = eng::SceneObject::Create(PaymentPopupName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, PaymentPopupName);
   auto* popup = root->AddComponent<Popup_UI_Shop_Payment>();
-  popup->textCash = detail::Text("Cash", root, {0, 500});
-  popup->textBonusCash = detail::Text("Bonus", root, {0, 420});
-  popup->textNewBalance = detail::Text("Balance", root, {0, 340});
-  eng::SceneObject* terms = detail::Sized("Toggle_Terms", root, {0, 220}, {600, 90});
+  popup->textCash = UI::UIText(UiBuilder::Text(root, "Cash", {0, 500}, {600, 80}));
+  popup->textBonusCash = UI::UIText(UiBuilder::Text(root, "Bonus", {0, 420}, {600, 80}));
+  popup->textNewBalance = UI::UIText(UiBuilder::Text(root, "Balance", {0, 340}, {600, 80}));
+  eng::SceneObject* terms = UiBuilder::Node(root, "Toggle_Terms", {0, 220}, {600, 90});
   terms->AddComponent<eng::Image>();
   popup->toggleTermsAndConditions = terms->AddComponent<eng::Toggle>();
   popup->buttonCard =
@@ -69,7 +54,7 @@ eng::SceneObject* PaymentPopup() {
                                                 &Popup_UI_Shop_Payment::OnClickGooglePay);
   popup->buttonApplePay = detail::MethodButton("Button_ApplePay", root, {0, -440},
                                                &Popup_UI_Shop_Payment::OnClickApplePay);
-  eng::SceneObject* close = detail::Sized("Button_Close", root, {420, 620}, {110, 110});
+  eng::SceneObject* close = UiBuilder::Node(root, "Button_Close", {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Shop_Payment> held(popup);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "appcore/core/object_singleton_scriptable.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/object.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
-#include "shop/vip/vip_benefits.h"
 
 namespace eng {
 class Label;

@@ -11,6 +11,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/infinity_scroll_view.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
@@ -22,6 +23,8 @@
 
 namespace Corvel::UI::Leaderboard::Templates {
 
+using eng::UiBuilder;
+
 namespace leaderboard_templates_detail {
 
 // The popup with the pinned row the loader knows when it is built.
@@ -31,12 +34,6 @@ eng::SceneObject* PopupOfPaths() {
 }
 
 }  // namespace leaderboard_templates_detail
-
-eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
-  return object;
-}
 
 eng::SceneObject* RankingRow() {
   eng::SceneObject* cell = eng::SceneObject::Create(RankingRowName);
@@ -52,41 +49,50 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080, 1920});
   auto* p = root->AddComponent<Popup_UI_Leaderboard>();
   p->PopupRoot = root->GetComponent<eng::LayoutRect>();
-  p->RewardFxRoot = Node(root, "RewardFx");
-  p->TitleText = Child<eng::Label>(root, "Title");
-  p->_DescriptionText = Child<eng::Label>(root, "Description");
-  p->InvalidGameBottomDesc = Node(root, "InvalidNote");
-  p->InfoPopupButton = Child<eng::Button>(root, "Info");
-  p->OkButton = Child<eng::Button>(root, OkButtonName);
-  p->OkButtonText = Child<eng::Label>(p->OkButton->GetSceneObject(), "OkText");
+  p->RewardFxRoot = UiBuilder::Node(root, "RewardFx", {0, 0}, {200, 80});
+  p->TitleText = UiBuilder::Child<eng::Label>(root, "Title", {0, 0}, {200, 80});
+  p->_DescriptionText = UiBuilder::Child<eng::Label>(root, "Description", {0, 0}, {200, 80});
+  p->InvalidGameBottomDesc = UiBuilder::Node(root, "InvalidNote", {0, 0}, {200, 80});
+  p->InfoPopupButton = UiBuilder::Child<eng::Button>(root, "Info", {0, 0}, {200, 80});
+  p->OkButton = UiBuilder::Child<eng::Button>(root, OkButtonName, {0, 0}, {200, 80});
+  p->OkButtonText =
+      UiBuilder::Child<eng::Label>(p->OkButton->GetSceneObject(), "OkText", {0, 0}, {200, 80});
   p->OkButtonPlayer_Sound = p->OkButton->GetSceneObject()->AddComponent<UIKit::Player_UI_Sound>();
-  p->CloseWindowButton = Node(root, "CloseMark");
+  p->CloseWindowButton = UiBuilder::Node(root, "CloseMark", {0, 0}, {200, 80});
   p->CloseWindowButton->AddComponent<eng::Button>();
-  p->CollectButton = Child<eng::Button>(root, "Collect");
-  p->AdIcon = Node(p->CollectButton->GetSceneObject(), "AdIcon");
-  p->RefundButton = Child<eng::Button>(root, "Refund");
-  p->RefundAdsObjs = {Node(p->RefundButton->GetSceneObject(), "AdMark1"),
-                      Node(p->RefundButton->GetSceneObject(), "AdMark2")};
-  p->AdRefundCountText = Child<eng::Label>(p->RefundButton->GetSceneObject(), "AdRefundCount");
-  p->CloseButton = Child<eng::Button>(root, CloseButtonName);
-  p->PlayAgainButton = Child<eng::Button>(root, "PlayAgain");
-  p->PlayAgainPendingButton = Child<eng::Button>(root, "PlayAgainPending");
-  p->VipBenefitRoot = Node(root, "Vip");
-  p->FreeEntryPlayAgainButton = Child<eng::Button>(root, "FreeEntry");
-  p->FreeEntryCoolTimerText = Child<Component_Corvel_Timer>(root, "FreeEntryTimer");
-  p->FreeEntryAdPlayRoot = Node(root, "FreeEntryAd");
-  p->FreeEntryPlayAgainTextRoot = Node(root, "FreeEntryText");
-  p->FreeRollButtonRoot = Node(root, "FreeRoll");
-  p->SpinGoBtn = Node(root, "SpinGo");
-  p->SpinGoWatchAd = Node(p->SpinGoBtn.Get(), "SpinGoWatchAd");
-  p->SpinGoCashButton = Child<eng::Button>(p->SpinGoBtn.Get(), "SpinGoCash");
-  p->CashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "CashTimer");
-  p->SpinGoCashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "SpinGoCashTimer");
-  p->RoomIdText = Child<eng::Label>(root, "RoomId");
-  p->EventGaugeRoot = Node(root, "EventGaugeRoot");
-  p->_ceremonyMessage = Child<Account::Message_UI_Ceremony>(root, "Ceremony");
-  p->_ceremonyMessage->_ceremonyText =
-      Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
+  p->CollectButton = UiBuilder::Child<eng::Button>(root, "Collect", {0, 0}, {200, 80});
+  p->AdIcon = UiBuilder::Node(p->CollectButton->GetSceneObject(), "AdIcon", {0, 0}, {200, 80});
+  p->RefundButton = UiBuilder::Child<eng::Button>(root, "Refund", {0, 0}, {200, 80});
+  p->RefundAdsObjs = {
+      UiBuilder::Node(p->RefundButton->GetSceneObject(), "AdMark1", {0, 0}, {200, 80}),
+      UiBuilder::Node(p->RefundButton->GetSceneObject(), "AdMark2", {0, 0}, {200, 80})};
+  p->AdRefundCountText = UiBuilder::Child<eng::Label>(p->RefundButton->GetSceneObject(),
+                                                      "AdRefundCount", {0, 0}, {200, 80});
+  p->CloseButton = UiBuilder::Child<eng::Button>(root, CloseButtonName, {0, 0}, {200, 80});
+  p->PlayAgainButton = UiBuilder::Child<eng::Button>(root, "PlayAgain", {0, 0}, {200, 80});
+  p->PlayAgainPendingButton =
+      UiBuilder::Child<eng::Button>(root, "PlayAgainPending", {0, 0}, {200, 80});
+  p->VipBenefitRoot = UiBuilder::Node(root, "Vip", {0, 0}, {200, 80});
+  p->FreeEntryPlayAgainButton = UiBuilder::Child<eng::Button>(root, "FreeEntry", {0, 0}, {200, 80});
+  p->FreeEntryCoolTimerText =
+      UiBuilder::Child<Component_Corvel_Timer>(root, "FreeEntryTimer", {0, 0}, {200, 80});
+  p->FreeEntryAdPlayRoot = UiBuilder::Node(root, "FreeEntryAd", {0, 0}, {200, 80});
+  p->FreeEntryPlayAgainTextRoot = UiBuilder::Node(root, "FreeEntryText", {0, 0}, {200, 80});
+  p->FreeRollButtonRoot = UiBuilder::Node(root, "FreeRoll", {0, 0}, {200, 80});
+  p->SpinGoBtn = UiBuilder::Node(root, "SpinGo", {0, 0}, {200, 80});
+  p->SpinGoWatchAd = UiBuilder::Node(p->SpinGoBtn.Get(), "SpinGoWatchAd", {0, 0}, {200, 80});
+  p->SpinGoCashButton =
+      UiBuilder::Child<eng::Button>(p->SpinGoBtn.Get(), "SpinGoCash", {0, 0}, {200, 80});
+  p->CashTimer =
+      UiBuilder::Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "CashTimer", {0, 0}, {200, 80});
+  p->SpinGoCashTimer = UiBuilder::Child<Component_Corvel_Timer>(
+      p->SpinGoBtn.Get(), "SpinGoCashTimer", {0, 0}, {200, 80});
+  p->RoomIdText = UiBuilder::Child<eng::Label>(root, "RoomId", {0, 0}, {200, 80});
+  p->EventGaugeRoot = UiBuilder::Node(root, "EventGaugeRoot", {0, 0}, {200, 80});
+  p->_ceremonyMessage =
+      UiBuilder::Child<Account::Message_UI_Ceremony>(root, "Ceremony", {0, 0}, {200, 80});
+  p->_ceremonyMessage->_ceremonyText = UiBuilder::Child<eng::Label>(
+      p->_ceremonyMessage->GetSceneObject(), "CeremonyText", {0, 0}, {200, 80});
   p->_ceremonyMessage->GetSceneObject()->SetActive(false);
 
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
@@ -97,16 +103,19 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
       std::string("Assets/UI/") + RankingRowName + ".prefab", RankingRowName)};
   auto* list = scroll->AddComponent<Controller_UI_Leaderboard_Infinity_Scroll_View>();
-  list->_refreshIndicator = Child<eng::LayoutRect>(root, "RefreshIndicator");
-  list->_appendIndicator = Child<eng::LayoutRect>(root, "AppendIndicator");
+  list->_refreshIndicator =
+      UiBuilder::Child<eng::LayoutRect>(root, "RefreshIndicator", {0, 0}, {200, 80});
+  list->_appendIndicator =
+      UiBuilder::Child<eng::LayoutRect>(root, "AppendIndicator", {0, 0}, {200, 80});
   list->_refreshIndicator->SetSizeDelta({400, 60});
   list->_appendIndicator->SetSizeDelta({400, 60});
   p->LeaderboardScrollViewController = list;
 
-  eng::SceneObject* bannerObject = Node(root, "MyRankingBanner");
+  eng::SceneObject* bannerObject = UiBuilder::Node(root, "MyRankingBanner", {0, 0}, {200, 80});
   bannerObject->GetComponent<eng::LayoutRect>()->SetSizeDelta({400, 120});
   auto* banner = bannerObject->AddComponent<Banner_UI_Leaderboard_My_Ranking>();
-  banner->RankingBannerRoot = Child<eng::LayoutRect>(bannerObject, "BannerRoot");
+  banner->RankingBannerRoot =
+      UiBuilder::Child<eng::LayoutRect>(bannerObject, "BannerRoot", {0, 0}, {200, 80});
   banner->LeaderRankingComponentPrefab = bannerRowGuid;
   p->MyRankingBanner = banner;
   return root;

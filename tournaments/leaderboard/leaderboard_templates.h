@@ -26,14 +26,6 @@ inline constexpr const char* RankingRowName = "LeaderboardRankingRow";
 inline constexpr const char* OkButtonName = "Button_Leaderboard_OK";
 inline constexpr const char* CloseButtonName = "Button_Leaderboard_Close";
 
-// A child object of 200 by 80 under the parent; Child also gives it a component of type T
-// (the pieces of a leaderboard-like popup).
-eng::SceneObject* Node(eng::SceneObject* parent, const char* name);
-template <class T>
-T* Child(eng::SceneObject* parent, const char* name) {
-  return Node(parent, name)->AddComponent<T>();
-}
-
 // The popup, its pinned row made from the template of the given key.
 eng::SceneObject* Popup(const std::string& bannerRowGuid);
 // A ranking row of 400 by 100 (the list's cell and the pinned row alike).

@@ -8,49 +8,32 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 
 namespace Corvel::UI::Popup::Templates {
 
-namespace prizes_ranking_popup_templates_detail {
-
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                        eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
-  return Sized(name, parent, at, {700, 60})->AddComponent<eng::Label>();
-}
-
-eng::SceneObject* Picture(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                          eng::Vector2 size) {
-  eng::SceneObject* object = Sized(name, parent, at, size);
-  object->AddComponent<eng::Image>();
-  return object;
-}
-
-}  // namespace prizes_ranking_popup_templates_detail
+using eng::UiBuilder;
 
 eng::SceneObject* PrizesRankingEntryPopup() {
-  namespace detail = prizes_ranking_popup_templates_detail;
-  eng::SceneObject* root = eng::SceneObject::Create(PrizesRankingEntryPopupName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, PrizesRankingEntryPopupName);
   auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Entry>();
-  popup->GemBgImage = detail::Picture("Bg_Gem", root, {0, 0}, {900, 1200});
-  popup->CashBgImage = detail::Picture("Bg_Cash", root, {0, 0}, {900, 1200});
-  popup->GemIcon = detail::Picture("Icon_Gem", root, {0, 420}, {160, 160});
-  popup->CashIcon = detail::Picture("Icon_Cash", root, {0, 420}, {160, 160});
-  popup->TitleText = detail::Text("Text_PrizesRanking_Title", root, {0, 260});
-  popup->DescText = detail::Text("Text_PrizesRanking_Desc", root, {0, 120});
-  popup->RemainTimeRoot = detail::Sized("RemainTimeRoot", root, {0, -80}, {600, 60});
-  popup->RemainTimeText = detail::Text("RemainTime", popup->RemainTimeRoot.Get(), {0, 0});
+  popup->GemBgImage =
+      UiBuilder::Child<eng::Image>(root, "Bg_Gem", {0, 0}, {900, 1200})->GetSceneObject();
+  popup->CashBgImage =
+      UiBuilder::Child<eng::Image>(root, "Bg_Cash", {0, 0}, {900, 1200})->GetSceneObject();
+  popup->GemIcon =
+      UiBuilder::Child<eng::Image>(root, "Icon_Gem", {0, 420}, {160, 160})->GetSceneObject();
+  popup->CashIcon =
+      UiBuilder::Child<eng::Image>(root, "Icon_Cash", {0, 420}, {160, 160})->GetSceneObject();
+  popup->TitleText = UiBuilder::Text(root, "Text_PrizesRanking_Title", {0, 260}, {700, 60});
+  popup->DescText = UiBuilder::Text(root, "Text_PrizesRanking_Desc", {0, 120}, {700, 60});
+  popup->RemainTimeRoot = UiBuilder::Node(root, "RemainTimeRoot", {0, -80}, {600, 60});
+  popup->RemainTimeText =
+      UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0}, {700, 60});
   eng::SceneObject* close =
-      detail::Picture(PrizesRankingCloseButtonName, root, {400, 560}, {110, 110});
+      UiBuilder::Child<eng::Image>(root, PrizesRankingCloseButtonName, {400, 560}, {110, 110})
+          ->GetSceneObject();
   const eng::ObjPtr<Popup_UI_Prizes_Ranking_Entry> held(popup);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
     if (Popup_UI_Prizes_Ranking_Entry* live = held.Get()) live->OnBackButton();
@@ -59,20 +42,24 @@ eng::SceneObject* PrizesRankingEntryPopup() {
 }
 
 eng::SceneObject* PrizesRankingLastRankingPopup() {
-  namespace detail = prizes_ranking_popup_templates_detail;
-  eng::SceneObject* root = eng::SceneObject::Create(PrizesRankingLastRankingPopupName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, PrizesRankingLastRankingPopupName);
   auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Last_Ranking>();
-  popup->GemBg = detail::Picture("Bg_Gem", root, {0, 0}, {900, 1200});
-  popup->CashBg = detail::Picture("Bg_Cash", root, {0, 0}, {900, 1200});
-  popup->GemTitle = detail::Picture("Title_Gem", root, {0, 420}, {600, 120});
-  popup->CashTitle = detail::Picture("Title_Cash", root, {0, 420}, {600, 120});
-  popup->GemIcon = detail::Picture("Icon_Gem", root, {0, 240}, {160, 160});
-  popup->CashIcon = detail::Picture("Icon_Cash", root, {0, 240}, {160, 160});
-  popup->RankText = detail::Text("Text_PrizesRanking_Rank", root, {0, 60});
+  popup->GemBg =
+      UiBuilder::Child<eng::Image>(root, "Bg_Gem", {0, 0}, {900, 1200})->GetSceneObject();
+  popup->CashBg =
+      UiBuilder::Child<eng::Image>(root, "Bg_Cash", {0, 0}, {900, 1200})->GetSceneObject();
+  popup->GemTitle =
+      UiBuilder::Child<eng::Image>(root, "Title_Gem", {0, 420}, {600, 120})->GetSceneObject();
+  popup->CashTitle =
+      UiBuilder::Child<eng::Image>(root, "Title_Cash", {0, 420}, {600, 120})->GetSceneObject();
+  popup->GemIcon =
+      UiBuilder::Child<eng::Image>(root, "Icon_Gem", {0, 240}, {160, 160})->GetSceneObject();
+  popup->CashIcon =
+      UiBuilder::Child<eng::Image>(root, "Icon_Cash", {0, 240}, {160, 160})->GetSceneObject();
+  popup->RankText = UiBuilder::Text(root, "Text_PrizesRanking_Rank", {0, 60}, {700, 60});
   eng::SceneObject* collect =
-      detail::Picture(PrizesRankingCollectButtonName, root, {0, -300}, {420, 110});
+      UiBuilder::Child<eng::Image>(root, PrizesRankingCollectButtonName, {0, -300}, {420, 110})
+          ->GetSceneObject();
   popup->Reward_CollectButton = collect->AddComponent<eng::Button>();
   return root;
 }

@@ -8,40 +8,30 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "shop/vip/popup_ui_vip_attendance.h"
+#include "engine/ui/ui_builder.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
+#include "tournaments/rewards/popup_ui_vip_attendance.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 
 namespace Corvel::UI::Templates {
 
+using eng::UiBuilder;
+
 namespace attendance_templates_detail {
 
 constexpr int kSpecialRewards = 3;
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                        eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
-  return Sized(name, parent, at, {220, 50})->AddComponent<eng::Label>();
-}
-
 // A press reaches the calendar only while it lives: a collect or a close may remove it.
-eng::SceneObject* Button(const std::string& name, Popup_UI_Attendance* owner, eng::Vector2 at,
-                         void (*press)(Popup_UI_Attendance&)) {
-  eng::SceneObject* object = Sized(name, owner->GetSceneObject(), at, {420, 110});
-  object->AddComponent<eng::Image>();
+eng::SceneObject* PressButton(const std::string& name, Popup_UI_Attendance* owner, eng::Vector2 at,
+                              void (*press)(Popup_UI_Attendance&)) {
   const eng::ObjPtr<Popup_UI_Attendance> calendar(owner);
-  object->AddComponent<eng::Button>()->OnClick().AddListener([calendar, press] {
-    if (Popup_UI_Attendance* live = calendar.Get()) press(*live);
-  });
-  return object;
+  return UiBuilder::Button(owner->GetSceneObject(), name, at, {420, 110},
+                           [calendar, press] {
+                             if (Popup_UI_Attendance* live = calendar.Get()) press(*live);
+                           })
+      ->GetSceneObject();
 }
 
 void Collect(Popup_UI_Attendance& calendar) {
@@ -54,29 +44,29 @@ void Close(Popup_UI_Attendance& calendar) {
 Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
   const float x = static_cast<float>(((day - 1) % 4 - 1.5f) * 240);
   const float y = day <= 4 ? 420.0f : 150.0f;
-  eng::SceneObject* object = Sized("Day" + std::to_string(day), root, {x, y}, {220, 250});
+  eng::SceneObject* object = UiBuilder::Node(root, "Day" + std::to_string(day), {x, y}, {220, 250});
   object->AddComponent<eng::Image>();
   auto* cell = object->AddComponent<Item_UI_Attendance_Reward>();
-  cell->_DayText = Text("DayText", object, {0, 90});
-  auto* amount =
-      Sized("Reward", object, {0, 0}, {200, 60})->AddComponent<UIKit::Amount_UI_Currency>();
-  amount->Icon =
-      Sized("Icon", amount->GetSceneObject(), {-70, 0}, {50, 50})->AddComponent<eng::Image>();
+  cell->_DayText = UiBuilder::Text(object, "DayText", {0, 90}, {220, 50});
+  auto* amount = UiBuilder::Node(object, "Reward", {0, 0}, {200, 60})
+                     ->AddComponent<UIKit::Amount_UI_Currency>();
+  amount->Icon = UiBuilder::Node(amount->GetSceneObject(), "Icon", {-70, 0}, {50, 50})
+                     ->AddComponent<eng::Image>();
   amount->Text = amount->GetSceneObject()->AddComponent<eng::Label>();
   cell->_rewardContainer.emplace_back(amount);
-  cell->_receivedCheckRoot = Sized("Check", object, {0, -80}, {60, 60});
-  cell->_specialRewardObj = Sized("BoxMark", object, {80, 100}, {50, 50});
+  cell->_receivedCheckRoot = UiBuilder::Node(object, "Check", {0, -80}, {60, 60});
+  cell->_specialRewardObj = UiBuilder::Node(object, "BoxMark", {80, 100}, {50, 50});
   cell->_specialReward = cell->_specialRewardObj->AddComponent<eng::Image>();
   return cell;
 }
 
 Item_UI_Attendance_Special_Reward* SpecialItem(int index, eng::SceneObject* row) {
-  eng::SceneObject* object =
-      Sized("Special" + std::to_string(index + 1), row, {(index - 1) * 260.0f, 0}, {240, 140});
+  eng::SceneObject* object = UiBuilder::Node(row, "Special" + std::to_string(index + 1),
+                                             {(index - 1) * 260.0f, 0}, {240, 140});
   auto* item = object->AddComponent<Item_UI_Attendance_Special_Reward>();
-  item->_RemainObj = Sized("Remain", object, {0, -50}, {220, 40});
+  item->_RemainObj = UiBuilder::Node(object, "Remain", {0, -50}, {220, 40});
   item->_RemainDay = item->_RemainObj->AddComponent<eng::Label>();
-  item->_receivedCheckRoot = Sized("Check", object, {0, 0}, {60, 60});
+  item->_receivedCheckRoot = UiBuilder::Node(object, "Check", {0, 0}, {60, 60});
   return item;
 }
 
@@ -91,20 +81,20 @@ void FillCalendar(Popup_UI_Attendance* calendar, const std::string& claimPopupGu
   calendar->AdvertisingRewardCollectionPopup = claimPopupGuid;
   for (int day = 1; day <= AttendanceCalendarDays; ++day)
     calendar->_uiRewardContainer.emplace_back(DayCell(day, root));
-  calendar->_specialRootObj = Sized("Specials", root, {0, -100}, {800, 140});
+  calendar->_specialRootObj = UiBuilder::Node(root, "Specials", {0, -100}, {800, 140});
   for (int i = 0; i < kSpecialRewards; ++i) {
     calendar->_uiAttendanceSpecialRewardItems.emplace_back(
         SpecialItem(i, calendar->_specialRootObj.Get()));
   }
-  calendar->rewardDays = Text("RewardDays", root, {0, -200});
-  calendar->_receiveText = Sized("ReceiveText", root, {0, -260}, {400, 50});
-  calendar->BtnCollect = Button("BtnCollect", calendar, {0, -380}, &Collect);
-  calendar->BtnCollectAds = Button("BtnCollectAds", calendar, {0, -380}, &Collect);
-  calendar->BtnCollectTimer = Sized("BtnCollectTimer", root, {0, -380}, {420, 110});
+  calendar->rewardDays = UiBuilder::Text(root, "RewardDays", {0, -200}, {220, 50});
+  calendar->_receiveText = UiBuilder::Node(root, "ReceiveText", {0, -260}, {400, 50});
+  calendar->BtnCollect = PressButton("BtnCollect", calendar, {0, -380}, &Collect);
+  calendar->BtnCollectAds = PressButton("BtnCollectAds", calendar, {0, -380}, &Collect);
+  calendar->BtnCollectTimer = UiBuilder::Node(root, "BtnCollectTimer", {0, -380}, {420, 110});
   calendar->BtnCollectTimerText = calendar->BtnCollectTimer->AddComponent<Component_Corvel_Timer>();
   calendar->BtnCollectTimerText->_RemainTime =
-      Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
-  eng::SceneObject* close = Sized("Button_Close", root, {420, 620}, {110, 110});
+      UiBuilder::Text(calendar->BtnCollectTimer.Get(), "Remain", {0, 0}, {220, 50});
+  eng::SceneObject* close = UiBuilder::Node(root, "Button_Close", {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Attendance> held(calendar);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
@@ -115,9 +105,7 @@ void FillCalendar(Popup_UI_Attendance* calendar, const std::string& claimPopupGu
 
 template <class T>
 T* CalendarRoot(const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, name);
   return root->AddComponent<T>();
 }
 
@@ -136,29 +124,28 @@ eng::SceneObject* VipAttendanceCalendar(const std::string& claimPopupGuid) {
       detail::CalendarRoot<Popup::VIP::Popup_UI_Vip_Attendance>(VipAttendanceCalendarName);
   detail::FillCalendar(calendar, claimPopupGuid);
   eng::SceneObject* root = calendar->GetSceneObject();
-  calendar->_BookLvText.SetComponent(detail::Text("BookLevel", root, {0, 560}));
+  calendar->_BookLvText.SetComponent(UiBuilder::Text(root, "BookLevel", {0, 560}, {220, 50}));
   for (int level = 1; level <= 3; ++level) {
     calendar->_LevelRibonObjects.emplace_back(
-        detail::Sized("Ribbon" + std::to_string(level), root, {0, 620}, {500, 60}));
+        UiBuilder::Node(root, "Ribbon" + std::to_string(level), {0, 620}, {500, 60}));
   }
-  calendar->_LevelDecoObject = detail::Sized("Deco", root, {0, 660}, {600, 40});
+  calendar->_LevelDecoObject = UiBuilder::Node(root, "Deco", {0, 660}, {600, 40});
   return root;
 }
 
 eng::SceneObject* AttendanceSpecialBox() {
   namespace detail = attendance_templates_detail;
-  eng::SceneObject* root = eng::SceneObject::Create(AttendanceSpecialBoxName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, AttendanceSpecialBoxName);
   auto* box = root->AddComponent<Popup_UI_Attendance_Special_Box_Reward>();
-  box->_BoxImg = detail::Sized("Box", root, {0, 200}, {400, 300})->AddComponent<eng::Image>();
-  box->_BoxTopImg = detail::Sized("BoxTop", root, {0, 380}, {400, 120})->AddComponent<eng::Image>();
-  box->GiftImage = detail::Sized("Gift", root, {0, 200}, {200, 200})->AddComponent<eng::Image>();
+  box->_BoxImg = UiBuilder::Node(root, "Box", {0, 200}, {400, 300})->AddComponent<eng::Image>();
+  box->_BoxTopImg =
+      UiBuilder::Node(root, "BoxTop", {0, 380}, {400, 120})->AddComponent<eng::Image>();
+  box->GiftImage = UiBuilder::Node(root, "Gift", {0, 200}, {200, 200})->AddComponent<eng::Image>();
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* object =
-        detail::Sized("Amount" + std::to_string(i + 1), root, {(i - 1) * 260.0f, -100}, {240, 80});
+    eng::SceneObject* object = UiBuilder::Node(root, "Amount" + std::to_string(i + 1),
+                                               {(i - 1) * 260.0f, -100}, {240, 80});
     auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
-    amount->Icon = detail::Sized("Icon", object, {-90, 0}, {60, 60})->AddComponent<eng::Image>();
+    amount->Icon = UiBuilder::Node(object, "Icon", {-90, 0}, {60, 60})->AddComponent<eng::Image>();
     amount->Text = object->AddComponent<eng::Label>();
     box->CurrencyAmounts.emplace_back(amount);
   }
@@ -169,7 +156,7 @@ eng::SceneObject* AttendanceSpecialBox() {
   for (const auto& [type, name] : kinds) {
     Popup_UI_Common_Daily_Reward::Setting setting;
     setting.Type = type;
-    setting.ActiveObjects.emplace_back(detail::Sized(name, root, {0, -200}, {80, 80}));
+    setting.ActiveObjects.emplace_back(UiBuilder::Node(root, name, {0, -200}, {80, 80}));
     box->Settings.push_back(std::move(setting));
   }
   return root;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_layout.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::UI::Component {
 

@@ -18,27 +18,19 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "ui/kit/text_ui_currency.h"
 
 namespace Corvel::UI::Templates {
 
 namespace change_profile_template {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
-                       eng::Vector2 size = {600, 80}) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0}) {
-  return Node(parent, name, at)->AddComponent<eng::Label>();
-}
+using eng::UiBuilder;
 
 Item::UI::UIItemBase* ItemView(eng::SceneObject* parent, const std::string& name) {
-  auto* view = Node(parent, name, {0, 0}, {80, 80})->AddComponent<Item::UI::UIItemBase>();
-  view->ItemObjectRoot = Node(view->GetSceneObject(), "Root", {0, 0}, {80, 80});
+  auto* view =
+      UiBuilder::Node(parent, name, {0, 0}, {80, 80})->AddComponent<Item::UI::UIItemBase>();
+  view->ItemObjectRoot = UiBuilder::Node(view->GetSceneObject(), "Root", {0, 0}, {80, 80});
   return view;
 }
 
@@ -47,16 +39,14 @@ Item::UI::UIItemBase* ItemView(eng::SceneObject* parent, const std::string& name
 using namespace change_profile_template;
 
 eng::SceneObject* ChangeProfilePopup() {
-  eng::SceneObject* root = eng::SceneObject::Create(ChangeProfileName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, ChangeProfileName);
   auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
-  eng::SceneObject* avatar = Node(root, AvatarName, {0, 500}, {240, 240});
+  eng::SceneObject* avatar = UiBuilder::Node(root, AvatarName, {0, 500}, {240, 240});
   avatar->AddComponent<eng::Image>();
   auto* shown = avatar->AddComponent<Account::UIAvatar>();
   for (Shared::INVENTORY kind :
        {Shared::INVENTORY::AVATAR, Shared::INVENTORY::BORDER, Shared::INVENTORY::BACKGROUND}) {
-    auto* slot = Node(avatar, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
+    auto* slot = UiBuilder::Node(avatar, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
                      ->AddComponent<Item::UI::UIItemSlot>();
     slot->inventory = kind;
     shown->Equipments.push_back(slot);
@@ -67,25 +57,27 @@ eng::SceneObject* ChangeProfilePopup() {
       [held = eng::ObjPtr<Account::UIAvatar>(shown)] {
         if (Account::UIAvatar* live = held.Get()) live->OnClick();
       });
-  eng::SceneObject* nickname = Node(root, NicknameInputName, {0, 250});
+  eng::SceneObject* nickname = UiBuilder::Node(root, NicknameInputName, {0, 250}, {600, 80});
   nickname->AddComponent<eng::Image>();
   auto* field = nickname->AddComponent<eng::InputField>();
-  field->SetTextComponent(Text(nickname, "Text"));
+  field->SetTextComponent(UiBuilder::Text(nickname, "Text", {0, 0}, {600, 80}));
   popup->UserNameInput.SetComponent(field);
   // The ceremony line with its edit button.
-  eng::SceneObject* ceremony = Node(root, "Message_UI_Ceremony", {0, 50}, {800, 120});
+  eng::SceneObject* ceremony = UiBuilder::Node(root, "Message_UI_Ceremony", {0, 50}, {800, 120});
   auto* message = ceremony->AddComponent<Account::Message_UI_Ceremony>();
   message->_canvasGroup = ceremony->AddComponent<eng::CanvasGroup>();
-  message->_ceremonyText = Text(ceremony, "Text");
-  message->_ceremonySpecialText = Text(ceremony, "SpecialText");
-  auto* badge =
-      Node(ceremony, "Badge", {-350, 0}, {80, 80})->AddComponent<Account::Icon_UI_Achievement>();
+  message->_ceremonyText = UiBuilder::Text(ceremony, "Text", {0, 0}, {600, 80});
+  message->_ceremonySpecialText = UiBuilder::Text(ceremony, "SpecialText", {0, 0}, {600, 80});
+  auto* badge = UiBuilder::Node(ceremony, "Badge", {-350, 0}, {80, 80})
+                    ->AddComponent<Account::Icon_UI_Achievement>();
   badge->_itemBase = ItemView(badge->GetSceneObject(), "BadgeItem");
   message->_achievement = badge;
-  auto* emoji = Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
+  auto* emoji =
+      UiBuilder::Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
   emoji->_itemBase = ItemView(emoji->GetSceneObject(), "EmojiItem");
   message->_emoji = emoji;
-  eng::SceneObject* edit = Node(ceremony, "Button_Profile_Edit_Ceremony", {450, 0}, {80, 80});
+  eng::SceneObject* edit =
+      UiBuilder::Node(ceremony, "Button_Profile_Edit_Ceremony", {450, 0}, {80, 80});
   edit->AddComponent<eng::Image>();
   message->_EditBtn = edit->AddComponent<eng::Button>();
   popup->CeremonyMessage = message;
@@ -94,19 +86,19 @@ eng::SceneObject* ChangeProfilePopup() {
         if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_EditCeremony();
       });
   // The level widget with its pending level rewards.
-  eng::SceneObject* level = Node(root, "UILevel", {0, -150}, {600, 120});
+  eng::SceneObject* level = UiBuilder::Node(root, "UILevel", {0, -150}, {600, 120});
   popup->Level = level->AddComponent<Account::UILevel>();
-  popup->Level->LevelText = Text(level, "Text_Profile_Level");
-  eng::SceneObject* rewards = Node(level, "LevelRewards", {0, -60});
+  popup->Level->LevelText = UiBuilder::Text(level, "Text_Profile_Level", {0, 0}, {600, 80});
+  eng::SceneObject* rewards = UiBuilder::Node(level, "LevelRewards", {0, -60}, {600, 80});
   rewards->AddComponent<eng::Label>();
   popup->Level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();
   const eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
-  eng::SceneObject* apply = Node(root, ApplyButtonName, {0, -400}, {400, 120});
+  eng::SceneObject* apply = UiBuilder::Node(root, ApplyButtonName, {0, -400}, {400, 120});
   apply->AddComponent<eng::Image>();
   apply->AddComponent<eng::Button>()->OnClick().AddListener([held] {
     if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_Apply();
   });
-  eng::SceneObject* close = Node(root, CloseButtonName, {400, 700}, {100, 100});
+  eng::SceneObject* close = UiBuilder::Node(root, CloseButtonName, {400, 700}, {100, 100});
   close->AddComponent<eng::Image>();
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
     if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->Remove();

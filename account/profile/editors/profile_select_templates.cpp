@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
 #include "foundation/ui/infinity_scroll_view.h"
 
 namespace Corvel::UI::Templates {
@@ -28,32 +29,15 @@ namespace profile_select_templates {
 
 using Shared::INVENTORY;
 
-eng::SceneObject* SelectNode(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                             eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* SelectText(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
-  return SelectNode(parent, name, at, {800, 60})->AddComponent<eng::Label>();
-}
-
-eng::SceneObject* SelectRoot(const std::string& name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
-  return root;
-}
+using eng::UiBuilder;
 
 // The preview: the avatar with one slot per kind it shows.
 ::Corvel::Account::UIAvatar* SelectPreview(eng::SceneObject* root) {
-  eng::SceneObject* node = SelectNode(root, "Preview", {0, 550}, {240, 240});
+  eng::SceneObject* node = UiBuilder::Node(root, "Preview", {0, 550}, {240, 240});
   node->AddComponent<eng::Image>();
   auto* preview = node->AddComponent<::Corvel::Account::UIAvatar>();
   for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-    auto* slot = SelectNode(node, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
+    auto* slot = UiBuilder::Node(node, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
                      ->AddComponent<Item::UI::UIItemSlot>();
     slot->inventory = kind;
     preview->Equipments.push_back(slot);
@@ -64,20 +48,13 @@ eng::SceneObject* SelectRoot(const std::string& name) {
 // The item list: a vertical infinity list of decoration cells.
 Decoration::Decoration_UIScrollViewController* SelectList(eng::SceneObject* root,
                                                           eng::ScrollView** scroll) {
-  eng::SceneObject* list = SelectNode(root, SelectListName, {0, -150}, {1000, 900});
+  eng::SceneObject* list = UiBuilder::Node(root, SelectListName, {0, -150}, {1000, 900});
   *scroll = list->AddComponent<eng::ScrollView>();
   auto* view = list->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(
       std::string("ui/prefabs/") + DecorationCellName, DecorationCellName));
   return list->AddComponent<Decoration::Decoration_UIScrollViewController>();
-}
-
-eng::Button* SelectButton(eng::SceneObject* root, const std::string& name, eng::Vector2 at,
-                          eng::Vector2 size) {
-  eng::SceneObject* node = SelectNode(root, name, at, size);
-  node->AddComponent<eng::Image>();
-  return node->AddComponent<eng::Button>();
 }
 
 }  // namespace profile_select_templates
@@ -89,7 +66,7 @@ void RegisterDecorationCell() {
     eng::SceneObject* row = eng::SceneObject::Create(DecorationCellName);
     row->AddComponent<eng::LayoutRect>()->SetSizeDelta({160, 160});
     auto* cell = row->AddComponent<Decoration::Cell_UI_Decoration>();
-    eng::SceneObject* slot = SelectNode(row, "Slot", {0, 0}, {150, 150});
+    eng::SceneObject* slot = UiBuilder::Node(row, "Slot", {0, 0}, {150, 150});
     slot->AddComponent<eng::Image>();
     cell->ItemSlot = slot->AddComponent<Item::UI::Slot_UI_Inventory_Item>();
     return row;
@@ -98,24 +75,24 @@ void RegisterDecorationCell() {
 
 eng::SceneObject* DecorationSelectPopup() {
   using Decoration::Popup_UI_Common_Decoration_Select;
-  eng::SceneObject* root = SelectRoot(DecorationSelectName);
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, DecorationSelectName);
   auto* popup = root->AddComponent<Popup_UI_Common_Decoration_Select>();
   popup->Preview = SelectPreview(root);
-  popup->ItemTitle = SelectText(root, "Text_Item_Title", {0, 380});
-  popup->ItemDescription = SelectText(root, "Text_Item_Description", {0, 320});
+  popup->ItemTitle = UiBuilder::Text(root, "Text_Item_Title", {0, 380}, {800, 60});
+  popup->ItemDescription = UiBuilder::Text(root, "Text_Item_Description", {0, 320}, {800, 60});
   popup->TabToggleGroup =
-      SelectNode(root, "Tabs", {0, 240}, {900, 100})->AddComponent<eng::ToggleGroup>();
+      UiBuilder::Node(root, "Tabs", {0, 240}, {900, 100})->AddComponent<eng::ToggleGroup>();
   const eng::ObjPtr<Popup_UI_Common_Decoration_Select> held(popup);
   float x = -300;
   for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-    eng::SceneObject* tab = SelectNode(popup->TabToggleGroup->GetSceneObject(),
-                                       "Tab_" + rt::ToString(kind), {x, 0}, {280, 100});
+    eng::SceneObject* tab = UiBuilder::Node(popup->TabToggleGroup->GetSceneObject(),
+                                            "Tab_" + rt::ToString(kind), {x, 0}, {280, 100});
     x += 300;
     tab->AddComponent<eng::Image>();
     Popup_UI_Common_Decoration_Select::TabButton button;
     button.Inventory = kind;
     button.Toggle = tab->AddComponent<eng::Toggle>();
-    button.WarningRoot = SelectNode(tab, "Warning", {120, 40}, {40, 40});
+    button.WarningRoot = UiBuilder::Node(tab, "Warning", {120, 40}, {40, 40});
     button.WarningRoot->AddComponent<eng::Image>();
     button.Toggle->OnValueChanged().AddListener([held, kind](bool) {
       if (Popup_UI_Common_Decoration_Select* live = held.Get()) live->OnTabValueChanged(kind);
@@ -124,18 +101,18 @@ eng::SceneObject* DecorationSelectPopup() {
   }
   eng::ScrollView* scroll = nullptr;
   popup->ScrollViewController = SelectList(root, &scroll);
-  popup->ApplyButton = SelectButton(root, DecorationApplyName, {0, -700}, {400, 120});
+  popup->ApplyButton = UiBuilder::Button(root, DecorationApplyName, {0, -700}, {400, 120});
   popup->ApplyButton->OnClick().AddListener([held] {
     if (Popup_UI_Common_Decoration_Select* live = held.Get()) live->OnClicked_Apply();
   });
-  SelectButton(root, SelectCloseName, {400, 750}, {100, 100})->OnClick().AddListener([held] {
+  UiBuilder::Button(root, SelectCloseName, {400, 750}, {100, 100})->OnClick().AddListener([held] {
     if (Popup_UI_Common_Decoration_Select* live = held.Get()) live->Remove();
   });
   return root;
 }
 
 eng::SceneObject* AvatarSelectPopup() {
-  eng::SceneObject* root = SelectRoot(AvatarSelectName);
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, AvatarSelectName);
   auto* popup = root->AddComponent<Popup_UI_Common_Avatar_Select>();
   popup->Preview = SelectPreview(root);
   eng::ScrollView* scroll = nullptr;
@@ -144,10 +121,10 @@ eng::SceneObject* AvatarSelectPopup() {
   // A drag of the list closes the gallery hint.
   popup->ScrollHandler = scroll->GetSceneObject()->AddComponent<eng::DragEventRelay>();
   const eng::ObjPtr<Popup_UI_Common_Avatar_Select> held(popup);
-  SelectButton(root, AvatarConfirmName, {0, -700}, {400, 120})->OnClick().AddListener([held] {
+  UiBuilder::Button(root, AvatarConfirmName, {0, -700}, {400, 120})->OnClick().AddListener([held] {
     if (Popup_UI_Common_Avatar_Select* live = held.Get()) live->OnClicked_Confirm();
   });
-  SelectButton(root, SelectCloseName, {400, 750}, {100, 100})->OnClick().AddListener([held] {
+  UiBuilder::Button(root, SelectCloseName, {400, 750}, {100, 100})->OnClick().AddListener([held] {
     if (Popup_UI_Common_Avatar_Select* live = held.Get()) live->Remove();
   });
   return root;

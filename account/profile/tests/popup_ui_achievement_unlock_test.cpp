@@ -1,7 +1,7 @@
 // The item unlock popup through the window stack: a decoration previewed alone with its unlock
 // text and the count of the others, a special ceremony element beside the player's own basic
-// ceremony, and the claim that follows the kind's shortcut (clearing the event queue) only
-// when it is allowed and the shortcut table knows it.
+// ceremony, and the claim that follows the kind's shortcut (clearing the event queue through its
+// port) only when it is allowed and the shortcut table knows it.
 #include "account/profile/popup_ui_achievement_unlock.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/event_queue_port.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/activities.h"
@@ -19,9 +20,8 @@
 #include "data/info/item_info.h"
 #include "data/items/ui_item_slot.h"
 #include "data/tables/lookup_tables.h"
+#include "engine/core/log.h"
 #include "engine/tasks/forget.h"
-#include "events/queue/manager_event.h"
-#include "testing/event_queue_snapshot.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace popup_ui_achievement_unlock_test {
@@ -29,7 +29,6 @@ namespace popup_ui_achievement_unlock_test {
 using Corvel::Account::Popup_UI_Achievement_Unlock;
 using Corvel::Account::UIAvatar;
 using namespace profile_fixture;
-namespace Ev = Corvel::Outgame::Event;
 
 constexpr int32_t kBorderA = 10300002, kBorderB = 10300003, kBorderC = 10300004;
 constexpr int32_t kBasic = 10400001, kBasicNew = 10400002, kSpecialNew = 10500002;
@@ -46,9 +45,10 @@ UIAvatar* AddAvatar(const char* name, eng::SceneObject* parent) {
   return avatar;
 }
 
-// An event that stays stored while the queue does not run.
-struct Waiting final : Ev::IEvent {
-  std::string ClassName() const override { return "Corvel.Test.Waiting"; }
+// The event queue as the popup reaches it: the events it holds, all dropped by a cancellation.
+struct HeldEvents final : Corvel::Account::IEventQueuePort {
+  std::vector<std::string> queued;
+  void CancelAll() override { queued.clear(); }
 };
 
 class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
@@ -106,9 +106,7 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     shortcut->ActivityType = "MoveTab";
     shortcut->ActivityValue = "Profile";
     Corvel::Data::Manager_Table_Data::Instance().Container_Shortcut_Data()->AddData(shortcut);
-    auto& events = *Ev::Manager_Event::Instance();
-    events.Init();
-    events.SetCanRaiseEvent(true);
+    Corvel::Account::EventQueuePort::Set(events_);
   }
 
   Popup_UI_Achievement_Unlock* Open(const std::vector<int32_t>& ids, bool skip) {
@@ -128,8 +126,7 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
   }
   // Claims with one event stored; whether the event queue was cleared and which activity ran.
   std::pair<bool, std::string> Claim(Popup_UI_Achievement_Unlock* popup) {
-    Ev::Manager_Event::Instance()->RaiseEvent(std::make_shared<Waiting>());
-    EXPECT_EQ(testing_support::QueuedEvents().size(), 1u);
+    events_->queued = {"Waiting"};
     auto* activities = Corvel::App::Manager_Activity::Instance();
     auto running = [activities] {
       return activities->PendingActivity() ? activities->PendingActivity()
@@ -140,8 +137,7 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     popup->_ClaimBtn->OnClick().Invoke();
     EXPECT_TRUE(driver_.TickUntil([&] { return !held || !held->IsOpened(); }, 120));
     const auto run = running();
-    return {testing_support::QueuedEvents().empty(),
-            run && run != before ? run->ClassName() : std::string()};
+    return {events_->queued.empty(), run && run != before ? run->ClassName() : std::string()};
   }
 
   // One item gained, as an answer's change records it.
@@ -158,6 +154,7 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
   }
 
   std::shared_ptr<Strings> strings_ = std::make_shared<Strings>();
+  std::shared_ptr<HeldEvents> events_ = std::make_shared<HeldEvents>();
 };
 
 TEST_F(UnlockPopupTest, ThreeBordersShowTheFirstWithItsConditionAndTheCountOfTheOthers) {
@@ -224,7 +221,6 @@ TEST_F(UnlockPopupTest, TheClaimFollowsAKnownShortcutUnlessItIsSkipped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ev::Manager_Event::Instance()->CancelAll();
     auto* popup = Open(c.items, c.skip);
     ASSERT_NE(popup, nullptr);
     const auto [cleared, activity] = Claim(popup);
@@ -232,6 +228,17 @@ TEST_F(UnlockPopupTest, TheClaimFollowsAKnownShortcutUnlessItIsSkipped) {
     EXPECT_EQ(activity, c.activity);
     driver_.TickFor(0.5);
   }
+}
+
+TEST_F(UnlockPopupTest, WithoutTheEventQueueTheShortcutIsStillFollowedAndTheGapLogged) {
+  Corvel::Account::EventQueuePort::Set(nullptr);
+  eng::LogCapture log;
+  auto* popup = Open({kBorderA}, false);
+  ASSERT_NE(popup, nullptr);
+  const auto [cleared, activity] = Claim(popup);
+  EXPECT_FALSE(cleared) << "nothing could cancel the held events";
+  EXPECT_EQ(activity, "MoveTab");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "No event queue")) << "the gap is visible";
 }
 
 TEST_F(UnlockPopupTest, AnUnknownFirstItemOpensWithoutContent) {

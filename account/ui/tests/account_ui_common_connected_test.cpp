@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/login/process/process_login.h"
@@ -31,10 +32,11 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
 #include "services/plugins/sign_in_login_plugin.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace account_ui_common_connected_test {
 
@@ -46,6 +48,13 @@ using Corvel::UI::Account_UI_Common_Connected;
 using Corvel::UI::Account_UI_Common_My;
 using Status = Account_UI_Common_Connected::Status;
 namespace S = Corvel::Shared;
+
+// The VIP records' rank texts as the account screens reach them through the kit's port: a name
+// per tier number.
+struct RankTexts final : Corvel::UIKit::IVipRankTexts {
+  std::string RankName(int32_t tier) override { return "rank " + std::to_string(tier); }
+  void ApplyNameFont(eng::Label*, int32_t, std::string_view) override {}
+};
 using P = S::LOGIN_PLATFORM_TYPE;
 
 template <class T>
@@ -261,6 +270,7 @@ TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {
 
 TEST_F(AccountScreensTest, TheRankWidgetFollowsTheVipTierWhileTheScreenIsOpen) {
   SignIn("me@x.io", "");
+  Corvel::UIKit::VipRankTextPort::Set(std::make_shared<RankTexts>());
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   auto& vip = Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip();
   auto gold = rt::New<S::VipInfo>();
@@ -270,21 +280,22 @@ TEST_F(AccountScreensTest, TheRankWidgetFollowsTheVipTierWhileTheScreenIsOpen) {
   ASSERT_NE(my, nullptr);
   const std::string goldName = my->VipRank->RankText->Text();
   EXPECT_EQ(my->VipRank->Tier(), S::VIP_TIER::GOLD);
-  EXPECT_EQ(goldName.rfind("@vip_rank_", 0), 0u) << goldName;
+  EXPECT_EQ(goldName, "rank 3");
   EXPECT_TRUE(my->VipRank->RankIcon->ActiveSelf());
   auto diamond = rt::New<S::VipInfo>();
   diamond->VipTier = S::VIP_TIER::DIAMOND;
   vip.Apply(diamond);
   EXPECT_EQ(my->VipRank->Tier(), S::VIP_TIER::DIAMOND);
-  EXPECT_NE(my->VipRank->RankText->Text(), goldName);
+  EXPECT_EQ(my->VipRank->RankText->Text(), "rank 5");
   // NONE is the lounge's lowest rank: its name and icon; a locked lounge shows no icon.
   vip.Apply(rt::New<S::VipInfo>());
-  EXPECT_EQ(my->VipRank->RankText->Text(), "@vip_rank_normal");
+  EXPECT_EQ(my->VipRank->RankText->Text(), "rank 0");
   EXPECT_TRUE(my->VipRank->RankIcon->ActiveSelf());
   auto locked = rt::New<S::VipInfo>();
   locked->VipTier = S::VIP_TIER::LOCK;
   vip.Apply(locked);
   EXPECT_FALSE(my->VipRank->RankIcon->ActiveSelf());
+  EXPECT_EQ(my->VipRank->RankText->Text(), "rank -1") << "the lock's text";
   // Closed: later changes reach nothing of it.
   my->Remove();
   driver_.TickFor(0.5);

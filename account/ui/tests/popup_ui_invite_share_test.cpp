@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,6 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/util.h"
 #include "testing/popup_recorder.h"
-#include "tournaments/rewards/reward_bonus_popups.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -40,6 +40,11 @@ using Corvel::Account::Popup_UI_Invite;
 using Corvel::Account::Popup_UI_Invite_Reward;
 using eng::sdk::ShareSdk;
 namespace S = Corvel::Shared;
+
+// The reward screens' give-up question as the invite popup opens it, by its asset path: a popup
+// whose answer is true when the player gives the reward up.
+class GiveUpQuestion : public eng::Cloneable<GiveUpQuestion, Corvel::UIKit::UICorvelPopupT<bool>> {
+};
 
 S::ItemTypeValue Gem(int value) {
   S::ItemTypeValue gem;
@@ -79,7 +84,7 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
     Template("g-giveup", "Popup_UI_Reward_Give_Up", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Reward_Give_Up");
       root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Corvel::UI::Popup_UI_Reward_Give_Up>();
+      root->AddComponent<GiveUpQuestion>();
       return root;
     });
     Corvel::App::RegisterScriptableSettings<Corvel::App::Object_Setting_Scriptable>();
@@ -259,12 +264,13 @@ TEST_F(InviteShareTest, AClaimChecksTheAccountFirst) {
       ++saves;
       window.Remove();
     });
-    popups_.SetScript("Popup_UI_Reward_Give_Up", [&answers](UIBase& window) {
-      auto& giveUp = dynamic_cast<Corvel::UI::Popup_UI_Reward_Give_Up&>(window);
+    popups_.SetScript("GiveUpQuestion", [&answers](UIBase& window) {
+      auto& giveUp = dynamic_cast<GiveUpQuestion&>(window);
       giveUp.SetResult(answers.empty() ? true : answers.front());
       if (!answers.empty()) answers.erase(answers.begin());
       giveUp.Remove();
     });
+    const size_t seenBefore = popups_.Opened().size();
     auto* popup = OpenReward(false, 1, Gem(5));
     popup->OnClicked_Claim();
     ASSERT_TRUE(driver_.TickUntil(
@@ -275,6 +281,16 @@ TEST_F(InviteShareTest, AClaimChecksTheAccountFirst) {
         600));
     EXPECT_EQ(claimed_, c.claimed);
     EXPECT_EQ(saves, c.saveFlows);
+    // Each question is the give-up popup of the prefab paths, asked for the one reward at stake.
+    size_t questions = 0;
+    for (size_t i = seenBefore; i < popups_.Opened().size(); ++i) {
+      const auto& opened = popups_.Opened()[i];
+      if (opened.className != "GiveUpQuestion") continue;
+      ++questions;
+      EXPECT_NE(std::find(opened.params.begin(), opened.params.end(), "Count=1"),
+                opened.params.end());
+    }
+    EXPECT_EQ(questions, c.giveUpAnswers.size());
     popup->Remove();
     driver_.TickFor(1.0);
   }

@@ -36,6 +36,7 @@
 #include "services/manager_advertisement.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
+#include "shop/ads/waiting_ad_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -159,6 +160,8 @@ TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStarts
   Template("g-wait", "Popup_UI_Waiting_Advertisement",
            [] { return eng::SceneObject::Create("Popup_UI_Waiting_Advertisement"); });
   Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Waiting_Advertisement": "g-wait"})");
+  // The shop's waiting-advert popup, as wired at start-up.
+  Corvel::UI::Popup::InstallWaitingAdPort();
   StartQueue();
   // Enters the league, answering the waiting popup when it opens.
   // The placement of each waiting popup shown (one that refuses a close until its advert has

@@ -13,10 +13,10 @@
 #include "account/profile/ui_level.h"
 #include "app/root/account_activity_ports.h"
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
@@ -27,9 +27,10 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
+#include "lobby/vip_lobby_views.h"
 #include "net/protocol/shared_values.h"
 #include "net/protocol/vip_records.h"
-#include "shop/vip/vip_lobby_views.h"
+#include "shop/vip/vip_rank_text_port_fill.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/tests/editable_localize_tables.h"
@@ -124,6 +125,7 @@ class TopCommonMenuPortsTest : public window_stack_fixture::WindowStackTest {
     UIManager::Instance();
     Corvel::App::RegisterAccountActivityPorts();
     Corvel::App::RegisterTopCommonMenuPort();
+    Corvel::VIP::InstallVipRankTextPort();
   }
   void TearDown() override {
     rt::Culture::SetCurrent(nullptr);

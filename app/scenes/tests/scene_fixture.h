@@ -12,7 +12,6 @@
 
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
-#include "app/scenes/tests/packed_assets.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_assets.h"
 #include "engine/assets/asset_registry.h"
@@ -34,6 +33,7 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
+#include "testing/packed_assets.h"
 
 namespace scene_fixture {
 

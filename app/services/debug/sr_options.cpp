@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/state/app_updater_state.h"
-#include "appcore/services/debug_log.h"
 #include "appcore/services/haptic_patterns.h"
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
@@ -29,6 +28,7 @@
 #include "engine/tasks/forget.h"
 #include "events/queue/event_records.h"
 #include "foundation/core/player_prefs.h"
+#include "framework/core/base/debug_log.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"

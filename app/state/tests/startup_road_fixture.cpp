@@ -1,6 +1,7 @@
 // The start-up road tests' shared set-up, compiled once for the test executable.
 #include "app/state/tests/startup_road_fixture.h"
 #include "data/client/info_user_local.h"
+#include "tournaments/leaderboard/tournament_flow_port_fill.h"
 
 namespace startup_road_fixture {
 
@@ -20,6 +21,7 @@ StartupRoadTest::StartupRoadTest() : driver_(0.05) {
   Corvel::Plugins::RegisterNetworkPorts();
   App::RegisterNetworkPorts();
   App::RegisterLoginPorts();
+  Corvel::UI::Popup::InstallTournamentFlowPort();
   N::Settings_Network::SetEnvironment(environment_);
   GeneratedClientInitializer::Register();
   Corvel::Plugins::Manager_Local_Notification::Instance().Initialize();

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
-#include "app/scenes/tests/packed_assets.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/scenes/object_setting_scriptable.h"
@@ -48,9 +47,9 @@
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "games/session/common/popup_continue_game.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "meta/shell/popups/popup_continue_game.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -68,6 +67,7 @@
 #include "services/plugins_provider.h"
 #include "testing/file_contents.h"
 #include "testing/frame_driver.h"
+#include "testing/packed_assets.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"

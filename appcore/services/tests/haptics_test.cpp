@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "appcore/services/haptic_patterns.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_vibration.h"
 #include "appcore/ui/component_ui_haptic.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/manager_client_info.h"
 #include "data/client/user_info.h"
 #include "data/items/tests/item_fixture.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/run_config.h"
+#include "framework/core/base/debug_log.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 

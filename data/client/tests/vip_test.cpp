@@ -11,11 +11,11 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/static_reset.h"
 #include "foundation/util/foundation_ports.h"
-#include "shop/vip/vip_benefits.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data {
@@ -308,38 +308,6 @@ TEST(VipBenefitsTest, ATiersInlineIconNamesItsSpriteAndLockOrMaxNameNone) {
   EXPECT_EQ(
       Corvel::VIP::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21),
       "<voffset=3><size=100%");
-}
-
-TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
-  struct Case {
-    const char* condition;  // null: no condition
-    const char* text;
-    const char* tooltip;
-  };
-  const std::vector<Case> cases = {
-      {"PLAY:5", "@lobby_top_vip_banner_unlock_PLAY,5,",
-       "@lobby_top_vip_banner_unlock_PLAY_tooltip,5,"},
-      {"LEVELUP:20", "@lobby_top_vip_banner_unlock_LEVELUP,20,",
-       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,20,"},
-      {"0:3", "@lobby_top_vip_banner_unlock_PLAY,3,",
-       "@lobby_top_vip_banner_unlock_PLAY_tooltip,3,"},
-      {"SPIN:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,",
-       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
-      {"play:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,",
-       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
-      {"PLAY", "", ""},
-      {nullptr, "", ""},
-  };
-  Info_User_Vip& vip = Manager_Client_Info::Instance().Info_User_Vip();
-  EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockLocalText(), "") << "no record yet";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.condition ? c.condition : "(none)");
-    auto record = Record(VIP_TIER::LOCK, 0, 0);
-    if (c.condition) record->tierUnlockCondition = std::string(c.condition);
-    vip.Apply(record);
-    EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockLocalText(), c.text);
-    EXPECT_EQ(Corvel::VIP::Extension::GetVIPUnlockToolTipText(), c.tooltip);
-  }
 }
 
 TEST(VipMissionTest, AMissionCountsStacksOfItsPerUpToItsMaximum) {

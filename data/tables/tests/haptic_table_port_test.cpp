@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appcore/services/haptic_ports.h"
+#include "data/tables/haptic_ports.h"
 #include "data/tables/manager_table_data.h"
 #include "data/tables/tests/table_fixture.h"
 

@@ -9,13 +9,15 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_utility.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
-#include "framework/services/privacy/template_parts.h"
 
 namespace ZVM::UserDataRights {
+
+using eng::UiBuilder;
 
 namespace popups_zvm_user_data_rights_detail {
 
@@ -37,16 +39,11 @@ std::string WithName(std::string text, const std::string& name) {
   return text;
 }
 
-using template_parts::ButtonIn;
-using template_parts::LabelIn;
-using template_parts::Place;
-
 // The popup's root, filling its parent, hidden until shown.
 template <class Popup>
 Popup* Root(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name, parent);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();  // takes the clicks on the popup
+  eng::SceneObject* root =
+      UiBuilder::Panel(parent, name);  // its image takes the clicks on the popup
   Popup* popup = root->AddComponent<Popup>();
   root->SetActive(false);
   return popup;
@@ -104,14 +101,14 @@ Popup_ZVM_User_Data_Rights_GDPR_Consent* Popup_ZVM_User_Data_Rights_GDPR_Consent
     eng::SceneObject* parent, const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_GDPR_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
-  popup->popupHeader = pd::LabelIn(root, "Header", {0, 600}, {900, 120});
-  eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
+  popup->popupHeader = UiBuilder::Text(root, "Header", {0, 600}, {900, 120});
+  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
   popup->gdprScrollRectLegalInfo = legal;
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->gdprBody = pd::LabelIn(legal, "Body", {0, 0}, {880, 780});
+  popup->gdprBody = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->gdprBody;
-  popup->consentApprovedButton = pd::ButtonIn(root, "Accept", {200, -500}, {350, 130});
-  popup->consentRevokedButton = pd::ButtonIn(root, "Decline", {-200, -500}, {350, 130});
+  popup->consentApprovedButton = UiBuilder::Button(root, "Accept", {200, -500}, {350, 130});
+  popup->consentRevokedButton = UiBuilder::Button(root, "Decline", {-200, -500}, {350, 130});
   legal->SetActive(false);
   return popup;
 }
@@ -149,10 +146,10 @@ Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(eng::SceneObject* pare
                                                           const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_Consent_Revoked>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
-  popup->headerText = pd::LabelIn(root, "Header", {0, 500}, {900, 120});
-  popup->bodyText = pd::LabelIn(root, "Body", {0, 100}, {900, 600});
+  popup->headerText = UiBuilder::Text(root, "Header", {0, 500}, {900, 120});
+  popup->bodyText = UiBuilder::Text(root, "Body", {0, 100}, {900, 600});
   popup->linkText = popup->bodyText;
-  popup->goBackButton = pd::ButtonIn(root, "GoBack", {0, -500}, {400, 130});
+  popup->goBackButton = UiBuilder::Button(root, "GoBack", {0, -500}, {400, 130});
   return popup;
 }
 
@@ -186,16 +183,16 @@ Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_CCPA_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
   popup->ccpaBackground =
-      pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
-  popup->ccpaSimpleBodyTextContainer = pd::Place(root, "SimpleBody", {0, 100}, {900, 800});
-  eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
+      UiBuilder::Node(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
+  popup->ccpaSimpleBodyTextContainer = UiBuilder::Node(root, "SimpleBody", {0, 100}, {900, 800});
+  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
   popup->ccpaScrollRectLegalInfo = legal;
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->ccpaScrollViewText = pd::LabelIn(legal, "Body", {0, 0}, {880, 780});
+  popup->ccpaScrollViewText = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->ccpaScrollViewText;
-  popup->termsOfServiceButton = pd::ButtonIn(root, "TermsOfService", {-250, -350}, {300, 90});
-  popup->privacyPolicyButton = pd::ButtonIn(root, "PrivacyPolicy", {250, -350}, {300, 90});
-  popup->consentApprovedButton = pd::ButtonIn(root, "Accept", {0, -500}, {400, 130});
+  popup->termsOfServiceButton = UiBuilder::Button(root, "TermsOfService", {-250, -350}, {300, 90});
+  popup->privacyPolicyButton = UiBuilder::Button(root, "PrivacyPolicy", {250, -350}, {300, 90});
+  popup->consentApprovedButton = UiBuilder::Button(root, "Accept", {0, -500}, {400, 130});
   return popup;
 }
 
@@ -249,13 +246,13 @@ Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDe
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_Opt_Out>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
   popup->ccpaBackground =
-      pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
-  eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
+      UiBuilder::Node(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
+  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->ccpaBody = pd::LabelIn(legal, "Body", {0, 0}, {880, 780});
+  popup->ccpaBody = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->ccpaBody;
-  popup->goBackButton = pd::ButtonIn(root, "GoBack", {-200, -500}, {350, 130});
-  popup->acceptButton = pd::ButtonIn(root, "Accept", {200, -500}, {350, 130});
+  popup->goBackButton = UiBuilder::Button(root, "GoBack", {-200, -500}, {350, 130});
+  popup->acceptButton = UiBuilder::Button(root, "Accept", {200, -500}, {350, 130});
   return popup;
 }
 

@@ -13,21 +13,19 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
-#include "framework/services/privacy/template_parts.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 
 namespace ZVM::UserDataRights {
+
+using eng::UiBuilder;
 
 namespace user_data_rights_screens_detail {
 
 using Devices = KVX::KVXLayout::LayoutDevices;
 using Orientations = KVX::KVXLayout::LayoutOrientations;
-
-using template_parts::ButtonIn;
-using template_parts::LabelIn;
-using template_parts::Place;
 
 // The layout root of a template: any device, any orientation, shown at once.
 template <class Elements>
@@ -89,19 +87,19 @@ void SetShown(const eng::ObjPtr<eng::Button>& button, bool shown) {
 Elements_ZVM_User_Data_Rights_Confirmation* BuildConfirmation(eng::SceneObject* layouts) {
   auto* e = LayoutRoot<Elements_ZVM_User_Data_Rights_Confirmation>(layouts, "Layout");
   eng::SceneObject* root = e->GetSceneObject();
-  e->titleText = LabelIn(root, "Title", {0, 600}, {900, 120});
-  e->mainText = LabelIn(root, "MainText", {0, 350}, {900, 300});
-  e->confirmationCodeTextTop = LabelIn(root, "CodeTop", {0, 150}, {900, 80});
-  e->confirmationCodeTextBottom = LabelIn(root, "CodeBottom", {0, -250}, {900, 80});
-  eng::SceneObject* field = Place(root, "Input", {0, 0}, {700, 110});
+  e->titleText = UiBuilder::Text(root, "Title", {0, 600}, {900, 120});
+  e->mainText = UiBuilder::Text(root, "MainText", {0, 350}, {900, 300});
+  e->confirmationCodeTextTop = UiBuilder::Text(root, "CodeTop", {0, 150}, {900, 80});
+  e->confirmationCodeTextBottom = UiBuilder::Text(root, "CodeBottom", {0, -250}, {900, 80});
+  eng::SceneObject* field = UiBuilder::Node(root, "Input", {0, 0}, {700, 110});
   field->AddComponent<eng::Image>();
   e->confirmationInputField = field->AddComponent<eng::InputField>();
-  e->confirmationInputField->SetTextComponent(LabelIn(field, "Text", {0, 0}, {680, 100}));
-  e->confirmCopyButton = ButtonIn(root, "ConfirmCopy", {0, -450}, {500, 130});
-  e->confirmDeleteButton = ButtonIn(root, "ConfirmDelete", {0, -450}, {500, 130});
+  e->confirmationInputField->SetTextComponent(UiBuilder::Text(field, "Text", {0, 0}, {680, 100}));
+  e->confirmCopyButton = UiBuilder::Button(root, "ConfirmCopy", {0, -450}, {500, 130});
+  e->confirmDeleteButton = UiBuilder::Button(root, "ConfirmDelete", {0, -450}, {500, 130});
   e->confirmDeleteButtonText =
-      LabelIn(e->confirmDeleteButton->GetSceneObject(), "Caption", {0, 0}, {480, 120});
-  e->cancelButton = ButtonIn(root, "Cancel", {0, -600}, {500, 110});
+      UiBuilder::Text(e->confirmDeleteButton->GetSceneObject(), "Caption", {0, 0}, {480, 120});
+  e->cancelButton = UiBuilder::Button(root, "Cancel", {0, -600}, {500, 110});
   e->confirmCopyButton->GetSceneObject()->SetActive(false);
   e->confirmDeleteButton->GetSceneObject()->SetActive(false);
   e->cancelButton->GetSceneObject()->SetActive(false);
@@ -111,28 +109,29 @@ Elements_ZVM_User_Data_Rights_Confirmation* BuildConfirmation(eng::SceneObject* 
 Elements_ZVM_User_Data_Rights_Request_Status* BuildRequestStatus(eng::SceneObject* layouts) {
   auto* e = LayoutRoot<Elements_ZVM_User_Data_Rights_Request_Status>(layouts, "Layout");
   eng::SceneObject* root = e->GetSceneObject();
-  e->statusText = LabelIn(root, "Status", {0, 300}, {900, 300});
-  e->claimCodeText = LabelIn(root, "ClaimCode", {0, 0}, {900, 100});
-  e->urlButton = ButtonIn(root, "Url", {0, -250}, {600, 110});
-  e->doneButton = ButtonIn(root, "Done", {0, -450}, {500, 130});
+  e->statusText = UiBuilder::Text(root, "Status", {0, 300}, {900, 300});
+  e->claimCodeText = UiBuilder::Text(root, "ClaimCode", {0, 0}, {900, 100});
+  e->urlButton = UiBuilder::Button(root, "Url", {0, -250}, {600, 110});
+  e->doneButton = UiBuilder::Button(root, "Done", {0, -450}, {500, 130});
   return e;
 }
 
 Elements_ZVM_User_Data_Rights_Revoked* BuildRevoked(eng::SceneObject* layouts) {
   auto* e = LayoutRoot<Elements_ZVM_User_Data_Rights_Revoked>(layouts, "Layout");
-  e->titleText = LabelIn(e->GetSceneObject(), "Title", {0, 400}, {900, 120});
-  e->mainText = LabelIn(e->GetSceneObject(), "MainText", {0, 0}, {900, 600});
+  e->titleText = UiBuilder::Text(e->GetSceneObject(), "Title", {0, 400}, {900, 120});
+  e->mainText = UiBuilder::Text(e->GetSceneObject(), "MainText", {0, 0}, {900, 600});
   return e;
 }
 
 Elements_ZVM_User_Data_Rights_Opt_Out* BuildOptOut(eng::SceneObject* layouts) {
   auto* e = LayoutRoot<Elements_ZVM_User_Data_Rights_Opt_Out>(layouts, "Layout");
   eng::SceneObject* root = e->GetSceneObject();
-  e->bodyText = LabelIn(root, "Body", {0, 300}, {900, 600});
-  e->optOutButton = ButtonIn(root, "OptOut", {0, -200}, {120, 120});
-  e->optOutButtonFill = Place(e->optOutButton->GetSceneObject(), "Fill", {0, 0}, {100, 100});
+  e->bodyText = UiBuilder::Text(root, "Body", {0, 300}, {900, 600});
+  e->optOutButton = UiBuilder::Button(root, "OptOut", {0, -200}, {120, 120});
+  e->optOutButtonFill =
+      UiBuilder::Node(e->optOutButton->GetSceneObject(), "Fill", {0, 0}, {100, 100});
   e->optOutButtonFill->AddComponent<eng::Image>();
-  e->doneButton = ButtonIn(root, "Done", {0, -450}, {500, 130});
+  e->doneButton = UiBuilder::Button(root, "Done", {0, -450}, {500, 130});
   return e;
 }
 

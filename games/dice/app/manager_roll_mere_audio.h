@@ -15,7 +15,7 @@
 #include "engine/runtime/json.h"
 #include "framework/core/kvx_timer.h"
 #include "meta/leagues/leagues/audio_zvm_leagues.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace Rollmere {
 

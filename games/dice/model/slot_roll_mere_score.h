@@ -1,4 +1,5 @@
-// Scorecard categories, the recorded value of one slot and one scorecard entry.
+// The recorded value of one scorecard slot and one scorecard entry (the categories are the
+// leagues' Slot_Roll_Mere_ScoreType).
 #pragma once
 
 #include <cstdint>
@@ -6,15 +7,9 @@
 
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json.h"
-#include "engine/runtime/named_enum.h"
+#include "meta/leagues/leagues/slot_roll_mere_score_type.h"
 
 namespace Rollmere {
-
-RT_ENUM(Slot_Roll_Mere_ScoreType, int32_t,
-        (Invalid, 0)(Ones, 1)(Twos, 2)(Threes, 3)(Fours, 4)(Fives, 5)(Sixes, 6)(Sevens, 7)(
-            Eights, 8)(ThreeOfAKind, 9)(FourOfAKind, 10)(FullHouse, 11)(SmallStraight,
-                                                                        12)(LargeStraight, 13)(
-            SmallFlush, 14)(LargeFlush, 15)(Quintzo, 16)(Chance, 17)(BonusQuintzo, 18)(Total, 19))
 
 class Slot_Roll_Mere_Score {
  public:

@@ -37,7 +37,7 @@
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
 
 namespace faces_customization_test {
 

@@ -42,7 +42,7 @@
 #include "engine/graphics/texture2d.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
 
 namespace faces_wheel_page_test {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animation_clip.h"

@@ -15,7 +15,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/life_token.h"
 #include "foundation/core/singleton_mono.h"
-#include "games/session/common/popup_continue_game.h"
+#include "meta/shell/popups/popup_continue_game.h"
 
 namespace Corvel::Game {
 

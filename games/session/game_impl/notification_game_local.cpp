@@ -1,12 +1,12 @@
 #include "games/session/game_impl/notification_game_local.h"
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "framework/core/base/debug_log.h"
 #include "services/manager_local_notification.h"
 
 namespace Corvel::App {

@@ -17,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_base.h"
+#include "meta/shell/popups/replay_game_listener.h"
 
 namespace ZVM::Shell {
 class Controller_UI_RePlayGame_Popup;
@@ -33,18 +34,8 @@ namespace Corvel::Game {
 
 class Bar_UI_Replay_Control : public UIBase {
  public:
-  class IListener {
-   public:
-    virtual ~IListener() = default;
-    virtual int32_t GetRemainTimeSec() = 0;
-    virtual float CurrentProgress() = 0;
-    // Leave the replay for the lobby.
-    virtual void OnExit() = 0;
-    // Restart the replay from its beginning.
-    virtual void OnBackToFront() = 0;
-    virtual void OnPause(bool pause, int32_t ratio) = 0;
-    virtual void OnChangeSpeed(int32_t ratio) = 0;
-  };
+  // The game being replayed; the shell's popup asks the same of it.
+  using IListener = ZVM::Shell::IReplayGameListener;
 
   static constexpr float kTimeTextInterval = 0.5f;
 

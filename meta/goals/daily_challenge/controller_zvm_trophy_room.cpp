@@ -17,8 +17,8 @@
 #include "meta/goals/daily_challenge/controller_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/view_zvm_trophy.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::DailyChallenge::UI {
 

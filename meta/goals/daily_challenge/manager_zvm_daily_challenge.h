@@ -28,7 +28,7 @@
 #include "meta/goals/daily_challenge/config_zvm_daily_challenge_assets.h"
 #include "meta/goals/daily_challenge/notification_zvm_daily_challenge_month_expiration.h"
 #include "meta/goals/daily_challenge/prompts_zvm_daily_challenge.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
 
 namespace ZVM::DailyChallenge {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/transform.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
+#include "meta/leagues/events/config_zvm_toast_base.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace ZVM::Goals {
 

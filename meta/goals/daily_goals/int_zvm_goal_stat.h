@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/core/base/kvx_typed_values.h"
-#include "meta/goals/daily_goals/base_zvm_goal_stat.h"
+#include "meta/progression/goals/base_zvm_goal_stat.h"
 
 namespace ZVM::Goals {
 

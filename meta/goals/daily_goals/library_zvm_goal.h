@@ -18,7 +18,7 @@
 
 #include "engine/runtime/random.h"
 #include "framework/core/kvx_interfaces.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace ZVM::Goals {
 

@@ -15,11 +15,11 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
+#include "meta/progression/goals/description_zvm_deal.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
-#include "meta/shell/ui/prompt_zvm_terms_of_service_update.h"
 
 namespace ZVM::Goals {
 

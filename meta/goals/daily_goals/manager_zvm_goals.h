@@ -27,9 +27,9 @@
 #include "framework/core/kvx_timer.h"
 #include "meta/goals/daily_goals/library_zvm_goal.h"
 #include "meta/goals/daily_goals/prompt_zvm_daily_goals_notification.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/goals/zvm_goal.h"
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
 
 namespace ZVM::Shell {
 class Description_ZVM_Deal;

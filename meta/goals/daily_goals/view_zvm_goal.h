@@ -16,8 +16,8 @@
 #include "engine/math/color.h"
 #include "framework/core/kvx_event.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace eng {
 class Button;

@@ -20,9 +20,9 @@
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "meta/goals/streaks/calendar_zvm_daily_streak.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace ZVM::Goals {

@@ -17,8 +17,8 @@
 #include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/goals/streaks/calendar_zvm_daily_streak.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/manager_zvm_standard_app.h"
 
 namespace ZVM::Goals {

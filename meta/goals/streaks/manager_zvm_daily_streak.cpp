@@ -119,7 +119,31 @@ void Inventory_ZVM_Streak_Freeze::LoadMyData(KVX::KVXIStorageReader* argReader) 
 
 // ---- manager ----
 
-Manager_ZVM_Daily_Streak::~Manager_ZVM_Daily_Streak() = default;
+Manager_ZVM_Daily_Streak::~Manager_ZVM_Daily_Streak() {
+  Shell::Port_ZVM_Shell_Daily_Streak::Uninstall(this);
+}
+
+void Manager_ZVM_Daily_Streak::OnCreate() {
+  KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak>::OnCreate();
+  if (instance().Get() == this) Shell::Port_ZVM_Shell_Daily_Streak::Install(this);
+}
+
+void Manager_ZVM_Daily_Streak::OnDestroy() {
+  Shell::Port_ZVM_Shell_Daily_Streak::Uninstall(this);
+  KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak>::OnDestroy();
+}
+
+void Manager_ZVM_Daily_Streak::ConfigureBarTracker(eng::SceneObject* tracker) {
+  if (tracker == nullptr) return;
+  if (auto* view = tracker->GetComponent<Tracker_ZVM_Daily_Streak_UI>())
+    view->ConfigureUITracker(true);
+}
+
+void Manager_ZVM_Daily_Streak::ConfigureResultsTracker(eng::SceneObject* tracker) {
+  if (tracker == nullptr) return;
+  if (auto* view = tracker->GetComponent<Tracker_ZVM_Daily_Streak_UI>())
+    view->ConfigureUITracker(false);
+}
 
 int32_t Manager_ZVM_Daily_Streak::ConvertDateToInt(const rt::DateTime& date) {
   return date.Year() * 10000 + date.Month() * 100 + date.Day();

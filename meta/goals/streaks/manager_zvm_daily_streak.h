@@ -30,6 +30,7 @@
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/ui/views/kvx_layout.h"
 #include "meta/goals/streaks/data_zvm_daily_streak_notification.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 
 namespace eng {
 class Label;
@@ -85,8 +86,9 @@ class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
   int32_t maxFreezes = 0;
 };
 
-class Manager_ZVM_Daily_Streak
-    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+// The registered manager fills the game shell's streak port while it lives.
+class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak>,
+                                 public Shell::Port_ZVM_Shell_Daily_Streak {
  public:
   enum class RewardType : int32_t { None = 0, Freeze = 1 };
   using DailyStreakHubEntryPoint = Goals::DailyStreakHubEntryPoint;
@@ -119,6 +121,14 @@ class Manager_ZVM_Daily_Streak
     Manager_ZVM_Daily_Streak* streak = instance().Get();
     return streak != nullptr && streak->IsFeatureEnabled();
   }
+
+  // --- the game shell's port ---
+  bool IsStreakFeatureAvailable() override { return IsFeatureEnabled(); }
+  // The tracker's Tracker_ZVM_Daily_Streak_UI, filled as the results screen shows it.
+  void ConfigureResultsTracker(eng::SceneObject* tracker) override;
+  // The same tracker in the progression bar, earned states handled.
+  void ConfigureBarTracker(eng::SceneObject* tracker) override;
+  bool ShouldShowTrackerBadge() override { return showUiTrackerBadge && !pendingFreezeAward; }
 
   // --- the game's ---
   virtual bool CanReceiveStreakFreezeRewards() { return true; }
@@ -204,8 +214,8 @@ class Manager_ZVM_Daily_Streak
   void SetStreakManually(int32_t argNewStreak, int32_t argOldStreak);
   void SetStreakDatesToYesterday();
   // Checks the MD5 digest of the value followed by the salt; never lowers the streak.
-  virtual void AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak,
-                                           const std::string& argRestoreHash);
+  void AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak,
+                                   const std::string& argRestoreHash) override;
   // The salt, from the build's settings; none until set, and then every restore fails.
   static const std::optional<std::string>& restoreMd5Salt();
   static void SetRestoreMd5Salt(std::optional<std::string> salt);
@@ -347,6 +357,10 @@ class Manager_ZVM_Daily_Streak
 
  protected:
   Manager_ZVM_Daily_Streak() = default;
+  // The registered manager installs itself as the shell's streak port, and takes itself
+  // back when it is destroyed.
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   static std::set<int32_t> ParseDays(const std::string& text);

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "meta/leagues/events/config_zvm_toast_base.h"
 #include "meta/leagues/events/zvm_event_contracts.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
 
 namespace ZVM::Events {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "appcore/services/debug_log.h"
+#include "framework/core/base/debug_log.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/collections/list_extensions.h"
 

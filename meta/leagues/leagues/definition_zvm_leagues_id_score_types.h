@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/dice/model/slot_roll_mere_score.h"
+#include "meta/leagues/leagues/slot_roll_mere_score_type.h"
 
 namespace ZVM::Leagues {
 

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/image.h"
+#include "framework/core/base/debug_log.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "meta/leagues/leagues/audio_zvm_leagues.h"
 #include "meta/leagues/leagues/configuration_zvm_leagues.h"

@@ -13,8 +13,8 @@
 #include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::Objectives {
 

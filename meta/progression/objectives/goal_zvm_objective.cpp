@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/format.h"
-#include "meta/goals/daily_goals/base_zvm_goal_stat.h"
+#include "meta/progression/goals/base_zvm_goal_stat.h"
 
 namespace ZVM::Objectives {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/services/localization/loc_string.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace ZVM::Objectives {
 

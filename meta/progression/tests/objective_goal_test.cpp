@@ -14,10 +14,9 @@
 #include "engine/ui/image.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/tests/localization_fixture.h"
-#include "meta/goals/daily_goals/base_zvm_goal_stat.h"
+#include "meta/progression/goals/base_zvm_goal_stat.h"
 #include "meta/progression/objectives/elements_zvm_objective_header.h"
 #include "meta/progression/objectives/goal_zvm_objective.h"
-#include "meta/progression/objectives/sequence_zvm_objective_achieved.h"
 #include "meta/progression/objectives/zvm_objective_header_display.h"
 #include "testing/frame_driver.h"
 
@@ -315,22 +314,6 @@ TEST_F(ObjectiveGoalTest, DisplaysThatDestroyTheStripFromTheirCallsAreSafe) {
     }
     EXPECT_FALSE(alive);
   }
-}
-
-}  // namespace objective_goal_test
-
-namespace objective_goal_test {
-
-TEST_F(ObjectiveGoalTest, TheAchievedStepCannotBeSkippedOrTimedAndGoesOnWithoutAHeader) {
-  ZVM::Objectives::Sequence_ZVM_Objective_Achieved step;
-  EXPECT_FALSE(step.canBeSkipped());
-  EXPECT_FALSE(step.canBeAutoSkipped());
-  EXPECT_FLOAT_EQ(step.GetDuration(), 0.0f);
-  int done = 0;
-  step.CancelSequence(true, true);
-  EXPECT_EQ(done, 0);
-  step.StartSequence([&] { ++done; });
-  EXPECT_EQ(done, 1);
 }
 
 }  // namespace objective_goal_test

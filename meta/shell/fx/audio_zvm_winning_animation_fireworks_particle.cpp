@@ -1,8 +1,8 @@
 #include "meta/shell/fx/audio_zvm_winning_animation_fireworks_particle.h"
 
 #include "framework/core/kvx_vibration_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::Shell {
 

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "framework/core/containers/kvx_weighted_list.h"
 #include "framework/services/audio/kvx_music_manager.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
 
 namespace ZVM::Shell {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/runtime/time_span.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
+#include "meta/leagues/events/config_zvm_toast_base.h"
 
 namespace ZVM::Shell {
 

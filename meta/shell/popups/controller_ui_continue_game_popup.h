@@ -7,8 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
-#include "games/session/common/popup_continue_game.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/popup_continue_game.h"
 
 namespace ZVM::Shell {
 

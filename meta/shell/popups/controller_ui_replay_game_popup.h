@@ -17,8 +17,8 @@
 
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "games/session/replay/bar_ui_replay_control.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/replay_game_listener.h"
 
 namespace eng {
 class Label;
@@ -31,7 +31,7 @@ namespace ZVM::Shell {
 class Elements_UI_RePlayGame_Popup
     : public eng::Cloneable<Elements_UI_RePlayGame_Popup, Elements_ZVM_Paginated_Popup> {
  public:
-  using Listener = Corvel::Game::Bar_UI_Replay_Control::IListener;
+  using Listener = IReplayGameListener;
   static constexpr float kTimeTextInterval = 0.5f;
 
   // Loads the speed ratios, shows the pause state, keeps the listener and takes the engine's

@@ -19,8 +19,8 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "framework/ui/widgets/kvx_raw_image_loader.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::Shell {
 

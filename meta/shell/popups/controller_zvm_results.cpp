@@ -19,13 +19,13 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/button_zvm_roundel_feature.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 
 namespace ZVM::Shell {
 
@@ -423,12 +423,13 @@ void Controller_ZVM_Results::ViewWillBeShown() {
     }
   });
   if (!self) return;
-  const bool streak = ZVM::Goals::Manager_ZVM_Daily_Streak::IsFeatureAvailable();
+  const bool streak = Port_ZVM_Shell_Daily_Streak::FeatureAvailable();
   ForEachLayout([streak](Elements_ZVM_Results* layout) {
-    ZVM::Goals::Tracker_ZVM_Daily_Streak_UI* tracker = layout->dailyStreakContainer.Get();
+    eng::SceneObject* tracker = layout->dailyStreakContainer.Get();
     if (tracker == nullptr) return;
-    tracker->GetSceneObject()->SetActive(streak);
-    if (streak) tracker->ConfigureUITracker(false);
+    tracker->SetActive(streak);
+    Port_ZVM_Shell_Daily_Streak* port = Port_ZVM_Shell_Daily_Streak::installed();
+    if (streak && port != nullptr) port->ConfigureResultsTracker(tracker);
   });
 }
 

@@ -42,9 +42,6 @@ class KVXImageFlasher;
 class KVXTimerBase;
 }  // namespace KVX
 
-namespace ZVM::Goals {
-class Tracker_ZVM_Daily_Streak_UI;
-}
 namespace ZVM::CrossPromo {
 class Tray_ZVM_Cross_Promo_Result_Screen;
 }
@@ -158,7 +155,8 @@ class Elements_ZVM_Results
   eng::ObjPtr<KVX::KVXHotSwapImage> newDealButtonSwapImage;
   eng::ObjPtr<KVX::KVXImageFlasher> nextDealFlasher;
   std::vector<eng::ObjPtr<eng::SceneObject>> resultIcons;
-  eng::ObjPtr<ZVM::Goals::Tracker_ZVM_Daily_Streak_UI> dailyStreakContainer;
+  // The daily streak's tracker, shown and filled while the streak feature is on.
+  eng::ObjPtr<eng::SceneObject> dailyStreakContainer;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

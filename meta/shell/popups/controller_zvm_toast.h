@@ -20,7 +20,7 @@
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "framework/ui/widgets/kvx_button.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
+#include "meta/leagues/events/config_zvm_toast_base.h"
 
 namespace eng {
 class Label;

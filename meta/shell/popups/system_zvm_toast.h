@@ -28,7 +28,7 @@
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_interfaces.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
-#include "meta/shell/popups/config_zvm_toast_base.h"
+#include "meta/leagues/events/config_zvm_toast_base.h"
 #include "meta/shell/popups/controller_zvm_toast.h"
 
 namespace KVX {

@@ -21,7 +21,7 @@
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/ui/views/tests/view_test_scene.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace controller_zvm_avatar_selector_test {
 

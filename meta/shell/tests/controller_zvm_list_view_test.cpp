@@ -32,7 +32,7 @@
 #include "framework/ui/widgets/kvx_long_press_button.h"
 #include "framework/ui/widgets/kvx_toggle.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace list_view_test {
 

@@ -26,8 +26,8 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace paginated_popup_test {
 

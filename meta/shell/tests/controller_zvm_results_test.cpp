@@ -27,9 +27,10 @@
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/button_zvm_roundel_feature.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 
 namespace results_test {
 
@@ -281,6 +282,57 @@ TEST_F(ResultsTest, ButtonTwoIsGreenAndFlashesWhileShownAndTheFrameRateIsHeldUnt
   EXPECT_EQ(E()->newDealButtonSwapImage->GetCurrentHotSwapImageIndex(),
             static_cast<int32_t>(ZVM::Shell::ButtonImages::GreenTab));
   KVX::KVXUIManager::currentLayout = saved;
+}
+
+// The daily streak's tracker shows, and is handed to the streak to fill, only while the
+// streak's port is filled and says the feature is on.
+TEST_F(ResultsTest, TheStreakTrackerShowsAndIsFilledOnlyWhileTheStreakFeatureIsOn) {
+  using ZVM::Shell::Port_ZVM_Shell_Daily_Streak;
+  class Streak : public Port_ZVM_Shell_Daily_Streak {
+   public:
+    bool IsStreakFeatureAvailable() override { return on; }
+    void ConfigureResultsTracker(eng::SceneObject* tracker) override { filled.push_back(tracker); }
+    void ConfigureBarTracker(eng::SceneObject*) override {}
+    bool ShouldShowTrackerBadge() override { return false; }
+    void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
+    bool on = false;
+    std::vector<eng::SceneObject*> filled;
+  };
+  Controller_ZVM_Results* templ = BuildTemplate(1);
+  Elements_ZVM_Results* layout = templ->layoutPrefabs[0].Get();
+  layout->dailyStreakContainer = Child(layout->GetSceneObject(), "StreakTracker");
+  const eng::ObjPtr<Controller_ZVM_Results> made(
+      scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform()));
+  eng::DestroyImmediate(templ->GetSceneObject());
+  ASSERT_TRUE(made);
+  eng::SceneObject* tracker = made->currentlyDisplayedElement()->dailyStreakContainer.Get();
+  ASSERT_NE(tracker, nullptr);
+  ASSERT_EQ(tracker->GetTransform()->Parent(),
+            made->currentlyDisplayedElement()->GetSceneObject()->GetTransform())
+      << "the copy's own tracker";
+
+  Streak streak;
+  struct Case {
+    const char* name;
+    bool installed, on, shown;
+  };
+  for (const Case& c :
+       {Case{"no streak", false, true, false}, Case{"feature off", true, false, false},
+        Case{"feature on", true, true, true}}) {
+    SCOPED_TRACE(c.name);
+    streak.on = c.on;
+    streak.filled.clear();
+    if (c.installed) Port_ZVM_Shell_Daily_Streak::Install(&streak);
+    tracker->SetActive(!c.shown);
+    scene->ui->ShowView(made.Get());
+    scene->Settle();
+    EXPECT_EQ(tracker->ActiveSelf(), c.shown);
+    EXPECT_EQ(streak.filled,
+              c.shown ? std::vector<eng::SceneObject*>{tracker} : std::vector<eng::SceneObject*>{});
+    scene->ui->DismissView(made.Get());
+    scene->Settle();
+    Port_ZVM_Shell_Daily_Streak::Uninstall(&streak);
+  }
 }
 
 TEST_F(ResultsTest, AButtonActionMayDestroyTheScreen) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/platform/device_info.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
@@ -14,9 +15,8 @@
 #include "framework/services/support/kvx_social_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
-#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 #include "meta/shell/ui/prompt_zvm_update_app.h"
 
 namespace manager_zvm_standard_app_test {
@@ -199,8 +199,17 @@ class RecordingHub : public ZVM::Events::Manager_ZVM_Events_Hub {
   Calls* calls = nullptr;
 };
 
-class RecordingStreak : public streak_test_support::Inert_ZVM_Daily_Streak {
+// The daily streak as the shell sees it through its port, filled while the double lives.
+class RecordingStreak : public ZVM::Shell::Port_ZVM_Shell_Daily_Streak {
  public:
+  explicit RecordingStreak(Calls* calls) : calls(calls) { Install(this); }
+  RecordingStreak(const RecordingStreak&) = delete;
+  RecordingStreak& operator=(const RecordingStreak&) = delete;
+  ~RecordingStreak() override { Uninstall(this); }
+  bool IsStreakFeatureAvailable() override { return true; }
+  void ConfigureResultsTracker(eng::SceneObject*) override {}
+  void ConfigureBarTracker(eng::SceneObject*) override {}
+  bool ShouldShowTrackerBadge() override { return false; }
   void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) override {
     calls->push_back("streak " + code + " " + hash);
   }
@@ -235,7 +244,7 @@ TEST(StandardAppLaunchLinkTest, RestoreCodesReachTheirManagersOnceWhenTheFirstUp
     eng::SceneObject* managers = eng::SceneObject::Create("Managers");
     const eng::ObjPtr<eng::SceneObject> managersHandle(managers);
     managers->AddComponent<RecordingHub>()->calls = &calls;
-    managers->AddComponent<RecordingStreak>()->calls = &calls;
+    RecordingStreak streak(&calls);
     if (c.afterFirstUpdate) s.driver.Tick(4);
     s.app->LaunchUrl(c.url);
     if (!c.afterFirstUpdate) {
@@ -251,9 +260,13 @@ TEST(StandardAppLaunchLinkTest, RestoreCodesReachTheirManagersOnceWhenTheFirstUp
 
 TEST(StandardAppLaunchLinkTest, WithoutTheManagersNothingIsKept) {
   AppScene s;
+  eng::LogCapture logs;
   s.app->LaunchUrl("myapp://launch?mrst=a&mrsth=b&kert=c&kerth=d");
   EXPECT_EQ(s.app->pendingEventsHubRewardCollectionRestoreCode, "");
   EXPECT_EQ(s.app->pendingDailyStreakRestoreCode, "");
+  // The streak's codes are refused where anyone can see it.
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "A daily streak restore link came with no daily streak to take it"));
   s.driver.Tick(4);
 }
 
@@ -276,7 +289,7 @@ TEST(StandardAppLaunchLinkTest, AReceiverThatDestroysTheAppManager) {
     const eng::ObjPtr<eng::SceneObject> managersHandle(managers);
     auto* hub = managers->AddComponent<DestroyingHub>();
     hub->victim = s.app->GetSceneObject();
-    managers->AddComponent<RecordingStreak>()->calls = &calls;
+    RecordingStreak streak(&calls);
     if (afterFirstUpdate) s.driver.Tick(4);
     s.app->LaunchUrl("myapp://launch?mrst=a&mrsth=b&kert=c&kerth=d");
     s.driver.Tick(4);

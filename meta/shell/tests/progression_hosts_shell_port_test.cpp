@@ -22,6 +22,8 @@
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_badge.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
@@ -29,8 +31,6 @@
 #include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
 #include "meta/progression/season_pass/port_zvm_season_pass_host.h"
 #include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/audio/kvx_audio_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/provider_zvm_music.h"
 #include "testing/frame_driver.h"
 

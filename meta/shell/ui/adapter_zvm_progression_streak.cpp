@@ -7,8 +7,8 @@
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/widgets/kvx_badge.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 
 namespace ZVM::Shell {
 
@@ -53,18 +53,17 @@ void Adapter_ZVM_Progression_Streak::UninstallFor(const Manager_ZVM_Standard_UI*
 }
 
 bool Adapter_ZVM_Progression_Streak::IsFeatureAvailable() {
-  return Goals::Manager_ZVM_Daily_Streak::IsFeatureAvailable();
+  return Port_ZVM_Shell_Daily_Streak::FeatureAvailable();
 }
 
 void Adapter_ZVM_Progression_Streak::ConfigureUITracker(eng::SceneObject* tracker) {
-  if (tracker == nullptr) return;
-  if (auto* view = tracker->GetComponent<Goals::Tracker_ZVM_Daily_Streak_UI>())
-    view->ConfigureUITracker(true);
+  Port_ZVM_Shell_Daily_Streak* streak = Port_ZVM_Shell_Daily_Streak::installed();
+  if (tracker != nullptr && streak != nullptr) streak->ConfigureBarTracker(tracker);
 }
 
 bool Adapter_ZVM_Progression_Streak::ShouldShowTrackerBadge() {
-  const Goals::Manager_ZVM_Daily_Streak* streak = Goals::Manager_ZVM_Daily_Streak::instance().Get();
-  return streak != nullptr && streak->showUiTrackerBadge && !streak->pendingFreezeAward;
+  Port_ZVM_Shell_Daily_Streak* streak = Port_ZVM_Shell_Daily_Streak::installed();
+  return streak != nullptr && streak->ShouldShowTrackerBadge();
 }
 
 const KVX::KVXBadge* Adapter_ZVM_Progression_Streak::BadgeTemplate() {

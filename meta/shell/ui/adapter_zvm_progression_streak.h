@@ -1,8 +1,8 @@
-// The progression bar's daily-streak port over the daily streak and the shell: the feature is
-// the streak's (Manager_ZVM_Daily_Streak::IsFeatureAvailable), the tracker the bar hosts is
-// filled by its Tracker_ZVM_Daily_Streak_UI with the earned days handled, the badge shows
-// while the streak asks for it and no freeze award is pending, and the badge template is a
-// copy of the shell's badge template kept under an inactive holder of the installing manager.
+// The progression bar's daily-streak port over the shell's streak port and the shell: the
+// feature, the filling of the tracker the bar hosts and whether its badge shows are the
+// streak's answers (Port_ZVM_Shell_Daily_Streak; without a streak the feature is off, the
+// tracker is left as it is and no badge shows), and the badge template is a copy of the
+// shell's badge template kept under an inactive holder of the installing manager.
 //
 // The registered standard UI manager installs the one adapter when it is created, unless
 // another port is installed already, and removes it when it goes (only the manager that

@@ -13,12 +13,13 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 
 namespace ZVM::Shell {
 
@@ -30,26 +31,13 @@ int32_t Wrap(int32_t index, int32_t count) {
   return r < 0 ? r + count : r;
 }
 
-eng::LayoutRect* Place(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
-                       eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  auto* rect = object->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-  return rect;
-}
+using eng::UiBuilder;
 
-eng::Label* Caption(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object->AddComponent<eng::Label>();
-}
-
-eng::Button* MakeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
-                        eng::Vector2 size) {
-  eng::LayoutRect* rect = Place(parent, name, position, size);
-  rect->GetSceneObject()->AddComponent<eng::Image>();
-  auto* button = rect->GetSceneObject()->AddComponent<eng::Button>();
-  Caption(rect->GetSceneObject(), "Caption");
+// A button with a caption over the whole of it.
+eng::Button* CaptionedButton(eng::SceneObject* parent, const std::string& name,
+                             eng::Vector2 position, eng::Vector2 size) {
+  eng::Button* button = UiBuilder::Button(parent, name, position, size);
+  UiBuilder::Text(button->GetSceneObject(), "Caption", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   return button;
 }
 
@@ -410,36 +398,39 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   eng::SceneObject* layout = eng::SceneObject::Create("Layout", layoutHolder);
   layout->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* e = layout->AddComponent<Elements_ZVM_Avatar_Selector>();
-  e->titleText =
-      Place(layout, "Title", {0, 800}, {900, 120})->GetSceneObject()->AddComponent<eng::Label>();
+  e->titleText = UiBuilder::Node(layout, "Title", {0, 800}, {900, 120})->AddComponent<eng::Label>();
   e->headerText =
-      Place(layout, "Header", {0, 650}, {900, 100})->GetSceneObject()->AddComponent<eng::Label>();
-  eng::LayoutRect* carouselRect = Place(layout, "Carousel", {0, 100}, {900, 400});
+      UiBuilder::Node(layout, "Header", {0, 650}, {900, 100})->AddComponent<eng::Label>();
+  eng::LayoutRect* carouselRect =
+      eng::LayoutRect::Of(UiBuilder::Node(layout, "Carousel", {0, 100}, {900, 400}));
   carouselRect->GetSceneObject()->AddComponent<eng::Image>();
   auto* carousel = carouselRect->GetSceneObject()->AddComponent<Scroller_ZVM_Carousel>();
   carousel->loop = true;
   e->carousel = carousel;
   // The cell: a background scaled by distance and the avatar on it, faded as a group.
-  eng::LayoutRect* cellRect = Place(layout, "Cell", {0, 0}, {300, 400});
+  eng::LayoutRect* cellRect =
+      eng::LayoutRect::Of(UiBuilder::Node(layout, "Cell", {0, 0}, {300, 400}));
   eng::SceneObject* cellObject = cellRect->GetSceneObject();
   auto* cell = cellObject->AddComponent<Cell_ZVM_Avatar_Selector>();
   cell->canvasGroup = cellObject->AddComponent<eng::CanvasGroup>();
-  eng::LayoutRect* bg = Place(cellObject, "CellBg", {0, 0}, {260, 260});
+  eng::LayoutRect* bg =
+      eng::LayoutRect::Of(UiBuilder::Node(cellObject, "CellBg", {0, 0}, {260, 260}));
   cell->cellBgImage = bg->GetSceneObject()->AddComponent<eng::Image>();
-  cell->avatarImage = Place(bg->GetSceneObject(), "AvatarImage", {0, 0}, {220, 220})
-                          ->GetSceneObject()
+  cell->avatarImage = UiBuilder::Node(bg->GetSceneObject(), "AvatarImage", {0, 0}, {220, 220})
                           ->AddComponent<eng::Image>();
   cellObject->SetActive(false);
   e->cellPrefab = cell;
-  eng::LayoutRect* nameRow = Place(layout, "EditName", {0, -350}, {800, 120});
+  eng::LayoutRect* nameRow =
+      eng::LayoutRect::Of(UiBuilder::Node(layout, "EditName", {0, -350}, {800, 120}));
   e->editNameContainer = nameRow->GetSceneObject();
-  e->editNameText = Caption(nameRow->GetSceneObject(), "EditNameText");
+  e->editNameText = UiBuilder::Text(nameRow->GetSceneObject(), "EditNameText", {0, 0}, {0, 0},
+                                    eng::UiAnchors::Span());
   eng::Button* editButton =
-      MakeButton(nameRow->GetSceneObject(), "EditNameButton", {340, 0}, {120, 120});
+      CaptionedButton(nameRow->GetSceneObject(), "EditNameButton", {340, 0}, {120, 120});
   e->editNameButton = editButton;
   e->editNameButtonContainer = editButton->GetSceneObject();
-  e->backButton = MakeButton(layout, "Back", {-300, -750}, {300, 140});
-  e->doneButton = MakeButton(layout, "Done", {300, -750}, {300, 140});
+  e->backButton = CaptionedButton(layout, "Back", {-300, -750}, {300, 140});
+  e->doneButton = CaptionedButton(layout, "Done", {300, -750}, {300, 140});
   templ->layoutPrefabs.emplace_back(e);
 
   Controller_ZVM_Avatar_Selector* made = nullptr;

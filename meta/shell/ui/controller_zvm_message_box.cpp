@@ -12,6 +12,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_scalar_tweeners.h"
@@ -24,32 +25,15 @@ using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Devices = KVX::KVXLayout::LayoutDevices;
 using Orientations = KVX::KVXLayout::LayoutOrientations;
 
-eng::LayoutRect* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position,
-                       eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  auto* rect = object->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-  return rect;
-}
-
-eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
-                    eng::Vector2 size) {
-  return Place(parent, name, position, size)->GetSceneObject()->AddComponent<eng::Label>();
-}
-
-eng::Label* Filling(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object->AddComponent<eng::Label>();
-}
+using eng::UiBuilder;
 
 KVX::KVXTMPButton* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
                             eng::Vector2 size, const char* caption) {
-  eng::SceneObject* object = Place(parent, name, position, size)->GetSceneObject();
+  eng::SceneObject* object = UiBuilder::Node(parent, name, position, size);
   auto* image = object->AddComponent<eng::Image>();
   auto* button = object->AddComponent<KVX::KVXTMPButton>();
   button->SetTargetGraphic(image);
-  button->label = Filling(object, "Caption");
+  button->label = UiBuilder::Text(object, "Caption", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   button->label->SetText(caption);
   return button;
 }
@@ -71,43 +55,44 @@ Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name
   params->_dismissParameters = params->_presentParameters;
   layout->presentationParams = params;
   const float inner = width - 80.0f;
-  layout->titleText = LabelIn(root, "Title", {0, 500}, {inner, 120});
-  layout->mainText = LabelIn(root, "MainText", {0, 280}, {inner, 300});
+  layout->titleText = UiBuilder::Text(root, "Title", {0, 500}, {inner, 120});
+  layout->mainText = UiBuilder::Text(root, "MainText", {0, 280}, {inner, 300});
   layout->mainTextMaxHeightLayoutElement =
       layout->mainText->GetSceneObject()->AddComponent<eng::LayoutElement>();
   layout->mainTextMaxHeight = maxTextHeight;
-  eng::LayoutRect* imageRect = Place(root, "MainImage", {0, 60}, {200, 200});
+  eng::LayoutRect* imageRect =
+      eng::LayoutRect::Of(UiBuilder::Node(root, "MainImage", {0, 60}, {200, 200}));
   layout->mainImage = imageRect->GetSceneObject()->AddComponent<eng::RawImage>();
   auto* imageSize = imageRect->GetSceneObject()->AddComponent<eng::LayoutElement>();
   imageSize->SetMinWidth(200);
   imageSize->SetMinHeight(200);
 
-  eng::SceneObject* secondary =
-      Place(root, "SecondaryText", {0, -80}, {inner, 80})->GetSceneObject();
+  eng::SceneObject* secondary = UiBuilder::Node(root, "SecondaryText", {0, -80}, {inner, 80});
   layout->secondaryTextGroup = secondary;
-  layout->secondaryTextBold = LabelIn(secondary, "Bold", {-inner / 4, 0}, {inner / 2, 80});
-  layout->secondaryTextGrey = LabelIn(secondary, "Grey", {inner / 4, 0}, {inner / 2, 80});
+  layout->secondaryTextBold = UiBuilder::Text(secondary, "Bold", {-inner / 4, 0}, {inner / 2, 80});
+  layout->secondaryTextGrey = UiBuilder::Text(secondary, "Grey", {inner / 4, 0}, {inner / 2, 80});
   secondary->SetActive(false);
 
-  eng::SceneObject* checkBox = Place(root, "CheckBox", {0, -160}, {inner, 70})->GetSceneObject();
+  eng::SceneObject* checkBox = UiBuilder::Node(root, "CheckBox", {0, -160}, {inner, 70});
   auto* check = checkBox->AddComponent<eng::Image>();
   layout->checkBoxToggle = checkBox->AddComponent<eng::Toggle>();
   layout->checkBoxToggle->SetTargetGraphic(check);
-  layout->checkBoxText = Filling(checkBox, "Label");
+  layout->checkBoxText = UiBuilder::Text(checkBox, "Label", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   checkBox->SetActive(false);
 
-  eng::SceneObject* link = Place(root, "TextLink", {0, -230}, {inner, 60})->GetSceneObject();
+  eng::SceneObject* link = UiBuilder::Node(root, "TextLink", {0, -230}, {inner, 60});
   layout->textLinkGroup = link;
   layout->textLinkButton = ButtonIn(link, "LinkButton", {0, 0}, {inner, 60}, "");
   layout->textLinkText = layout->textLinkButton->label;
   link->SetActive(false);
 
-  eng::SceneObject* field = Place(root, "InputField", {0, -310}, {inner, 100})->GetSceneObject();
+  eng::SceneObject* field = UiBuilder::Node(root, "InputField", {0, -310}, {inner, 100});
   field->AddComponent<eng::Image>();
   layout->inputField = field->AddComponent<eng::InputField>();
-  layout->inputField->SetTextComponent(Filling(field, "Text"));
+  layout->inputField->SetTextComponent(
+      UiBuilder::Text(field, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   field->SetActive(false);
-  layout->inputErrorText = LabelIn(root, "InputError", {0, -390}, {inner, 50});
+  layout->inputErrorText = UiBuilder::Text(root, "InputError", {0, -390}, {inner, 50});
   layout->inputErrorText->GetSceneObject()->SetActive(false);
 
   const float buttonWidth = (inner - 40.0f) / 2.0f;

@@ -3,8 +3,8 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "framework/ui/widgets/kvx_badge.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/progression/audio/hooks_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 

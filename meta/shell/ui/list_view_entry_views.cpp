@@ -20,7 +20,7 @@
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_long_press_button.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 
 namespace ZVM::Shell {

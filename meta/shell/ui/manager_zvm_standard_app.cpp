@@ -6,10 +6,10 @@
 #include "framework/core/kvx_timer.h"
 #include "framework/core/util/kvx_util_device.h"
 #include "framework/services/support/kvx_social_manager.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 
 namespace ZVM::Shell {
 
@@ -76,11 +76,10 @@ void Manager_ZVM_Standard_App::LaunchUrl(const std::string& launchUrl) {
       pendingEventsHubRewardCollectionRestoreHash = hash;
     }
   }
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
-      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
-  if (streak != nullptr && ReadRestore(launchUrl, "kert", "kerth", code, hash)) {
-    if (FirstUpdatePerformed()) {
-      streak->AttemptRestoreStreakFromUrl(code, hash);
+  if (ReadRestore(launchUrl, "kert", "kerth", code, hash)) {
+    // Without a streak the restore is refused (and logged) now rather than kept.
+    if (FirstUpdatePerformed() || Port_ZVM_Shell_Daily_Streak::installed() == nullptr) {
+      Port_ZVM_Shell_Daily_Streak::RestoreStreakFromUrl(code, hash);
     } else {
       pendingDailyStreakRestoreCode = code;
       pendingDailyStreakRestoreHash = hash;
@@ -103,10 +102,8 @@ void Manager_ZVM_Standard_App::AttemptPendingRestore() {
         hubCode, hubHash);
     if (!self) return;
   }
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
-      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
-  if (streak != nullptr && !streakCode.empty() && !streakHash.empty())
-    streak->AttemptRestoreStreakFromUrl(streakCode, streakHash);
+  if (!streakCode.empty() && !streakHash.empty())
+    Port_ZVM_Shell_Daily_Streak::RestoreStreakFromUrl(streakCode, streakHash);
 }
 
 void Manager_ZVM_Standard_App::OnDestroy() {

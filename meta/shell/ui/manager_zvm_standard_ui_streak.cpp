@@ -10,7 +10,7 @@
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/shell/popups/config_zvm_daily_streak_no_ads_toast.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"

@@ -67,12 +67,4 @@ class Popup_ZVM_Orientation_Setting_Removed {
   bool popupScheduled = false;
 };
 
-// What a goal asks of a deal; the goals' required-deal description answers one.
-class Description_ZVM_Deal {
- public:
-  virtual ~Description_ZVM_Deal() = default;
-  virtual std::shared_ptr<Description_ZVM_Deal> MergedWith(
-      const Description_ZVM_Deal& argOtherDescription) const = 0;
-};
-
 }  // namespace ZVM::Shell

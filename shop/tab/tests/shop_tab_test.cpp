@@ -45,6 +45,7 @@
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
+#include "shop/ads/waiting_ad_port_fill.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "shop/tab/shop_tab_templates.h"
@@ -866,6 +867,8 @@ class ShopBonusTest : public ShopTabTest {
  public:
   void SetUp() override {
     ShopTabTest::SetUp();
+    // The tab's advert gate falls back on the shop's waiting-advert popup, as wired at start-up.
+    Corvel::UI::Popup::InstallWaitingAdPort();
     Answer(kDaily, S::Reward_Daily{});
     // The views left as the tests hold them, so that an answer arriving late changes nothing;
     // the reward itself is refused (its box answered by the ticks), which ends the collect at

@@ -7,6 +7,7 @@
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/vip/vip_benefits.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
@@ -19,7 +20,6 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
-#include "shop/vip/vip_benefits.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/manager_indicator.h"
 

@@ -1,6 +1,5 @@
 #include "shop/vip/lounge/benefit_ui_vip.h"
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
@@ -15,6 +14,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_layout.h"
+#include "framework/core/base/debug_log.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"

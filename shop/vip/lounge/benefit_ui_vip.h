@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/vip/vip_benefits.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
@@ -13,7 +14,6 @@
 #include "engine/runtime/ref.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/lounge/vip_main_element.h"
-#include "shop/vip/vip_benefits.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "ui/kit/widgets/scroll_grid.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "data/vip/vip_benefits.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/ref.h"
 #include "engine/ui/ui_event.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/lounge/vip_main_element.h"
-#include "shop/vip/vip_benefits.h"
 
 class Component_Corvel_Timer;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/vip/vip_benefits.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
@@ -9,40 +10,27 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/ui_vip_rank.h"
-#include "shop/vip/vip_benefits.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP::Templates {
 
 namespace lounge_templates {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                       eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
-
-eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
-  return Node(parent, name, at, {600, 60})->AddComponent<eng::Label>();
-}
+using eng::UiBuilder;
 
 // A plain button whose click runs the lounge's handler while the lounge lives.
 eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
                           UIVIPMain* lounge, void (UIVIPMain::*handler)()) {
-  eng::SceneObject* object = Node(parent, name, at, {220, 120});
-  object->AddComponent<eng::Image>();
-  auto* button = object->AddComponent<eng::Button>();
-  button->OnClick().AddListener([held = eng::ObjPtr<UIVIPMain>(lounge), handler] {
-    if (UIVIPMain* live = held.Get()) (live->*handler)();
-  });
-  return button;
+  return UiBuilder::Button(parent, name, at, {220, 120},
+                           [held = eng::ObjPtr<UIVIPMain>(lounge), handler] {
+                             if (UIVIPMain* live = held.Get()) (live->*handler)();
+                           });
 }
 
 // A content button: locked, enabled or counting down by the player's benefit of its type; its
@@ -50,15 +38,14 @@ eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng
 Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const std::string& name,
                                                eng::Vector2 at, Corvel::VIP::VIPBenefitType type,
                                                UIVIPMain* lounge, void (UIVIPMain::*handler)()) {
-  eng::SceneObject* object = Node(parent, name, at, {220, 220});
-  object->AddComponent<eng::Image>();
-  object->AddComponent<eng::Button>();
+  eng::SceneObject* object = UiBuilder::Button(parent, name, at, {220, 220})->GetSceneObject();
   auto* content = object->AddComponent<Component::Button_UIVIP_Content>();
   content->Type = type;
-  content->_LockIcon = Node(object, "Lock", {0, 0}, {60, 60});
-  content->_TimeObj = Node(object, "Time", {0, -90}, {200, 40});
-  content->_DiscountRoot = Node(object, "Discount", {70, 90}, {100, 40});
-  content->_DiscountText = Text(content->_DiscountRoot.Get(), "DiscountText", {0, 0});
+  content->_LockIcon = UiBuilder::Node(object, "Lock", {0, 0}, {60, 60});
+  content->_TimeObj = UiBuilder::Node(object, "Time", {0, -90}, {200, 40});
+  content->_DiscountRoot = UiBuilder::Node(object, "Discount", {70, 90}, {100, 40});
+  content->_DiscountText =
+      UiBuilder::Text(content->_DiscountRoot.Get(), "DiscountText", {0, 0}, {600, 60});
   content->OnClickEnabled().AddListener([held = eng::ObjPtr<UIVIPMain>(lounge), handler] {
     if (UIVIPMain* live = held.Get()) (live->*handler)();
   });
@@ -74,19 +61,18 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
 using namespace lounge_templates;
 
 eng::SceneObject* Lounge() {
-  eng::SceneObject* root = eng::SceneObject::Create(LoungeName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, LoungeName);
   auto* lounge = root->AddComponent<UIVIPMain>();
 
   // The rank card: the tier's name, the points still missing to the next tier, the warning.
-  eng::SceneObject* card = Node(root, "Rank_UIVIP_Main", {0, 500}, {900, 400});
+  eng::SceneObject* card = UiBuilder::Node(root, "Rank_UIVIP_Main", {0, 500}, {900, 400});
   auto* rank = card->AddComponent<Rank_UIVIP_Main>();
-  auto* badge = Node(card, "UIVIPRank", {0, 80}, {600, 120})->AddComponent<Component::UIVIPRank>();
-  badge->RankText = Text(badge->GetSceneObject(), TierTextName, {0, 0});
+  auto* badge =
+      UiBuilder::Node(card, "UIVIPRank", {0, 80}, {600, 120})->AddComponent<Component::UIVIPRank>();
+  badge->RankText = UiBuilder::Text(badge->GetSceneObject(), TierTextName, {0, 0}, {600, 60});
   rank->_vipRank = badge;
-  rank->_vipPoint = Text(card, PointTextName, {0, -40});
-  rank->_warning = Node(card, "Warning", {0, -140}, {600, 60});
+  rank->_vipPoint = UiBuilder::Text(card, PointTextName, {0, -40}, {600, 60});
+  rank->_warning = UiBuilder::Node(card, "Warning", {0, -140}, {600, 60});
   rank->_warning->SetActive(false);
   lounge->Rank = rank;
 
@@ -101,19 +87,19 @@ eng::SceneObject* Lounge() {
                     &UIVIPMain::OnVIPCashBoundBack),
   };
   // The benefit tab: the tier's attendance book, exchanges a day and bounce-back rate.
-  eng::SceneObject* tab = Node(root, "Benefit_UIVIP_Main", {0, -400}, {900, 400});
+  eng::SceneObject* tab = UiBuilder::Node(root, "Benefit_UIVIP_Main", {0, -400}, {900, 400});
   auto* benefits = tab->AddComponent<Benefit_UIVIP_Main>();
   float y = 120;
   for (VIPBenefitType type : {VIPBenefitType::AttendanceBookLv, VIPBenefitType::ExchangeCount,
                               VIPBenefitType::VIPBounceBackRate}) {
-    eng::SceneObject* row =
-        Node(tab, std::string(BenefitRowPrefix) + rt::ToString(type), {0, y}, {900, 100});
+    eng::SceneObject* row = UiBuilder::Node(tab, std::string(BenefitRowPrefix) + rt::ToString(type),
+                                            {0, y}, {900, 100});
     auto* list = row->AddComponent<Popup::VIP::List_UIVIP_Benefit>();
     list->type = type;
-    list->_Icon = Node(row, "Icon", {-380, 0}, {80, 80})->AddComponent<eng::Image>();
-    list->_title.SetComponent(Text(row, "Title", {-100, 0}));
-    list->_value.SetComponent(Text(row, "Value", {300, 0}));
-    list->_Disable = Node(row, "Disable", {0, 0}, {900, 100});
+    list->_Icon = UiBuilder::Node(row, "Icon", {-380, 0}, {80, 80})->AddComponent<eng::Image>();
+    list->_title.SetComponent(UiBuilder::Text(row, "Title", {-100, 0}, {600, 60}));
+    list->_value.SetComponent(UiBuilder::Text(row, "Value", {300, 0}, {600, 60}));
+    list->_Disable = UiBuilder::Node(row, "Disable", {0, 0}, {900, 100});
     benefits->_benefitLists.emplace_back(list);
     y -= 120;
   }

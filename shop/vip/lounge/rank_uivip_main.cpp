@@ -15,12 +15,12 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
-#include "shop/vip/icon_uivip_rank.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "shop/vip/vip_setting.h"
 #include "ui/kit/popups/slider_ui_common.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP {
 

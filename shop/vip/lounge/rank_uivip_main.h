@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/vip/vip_benefits.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/ref.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/lounge/vip_main_element.h"
-#include "shop/vip/vip_benefits.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

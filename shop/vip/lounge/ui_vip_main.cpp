@@ -15,7 +15,6 @@
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
-#include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -32,6 +31,7 @@
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/tutorial_port.h"
 
 namespace Corvel::UI::VIP {
 
@@ -229,26 +229,18 @@ void UIVIPMain::OnEnter() {
 void UIVIPMain::StartTutorials() {
   using RedDot::Helper_Red_Dot;
   const Corvel::VIP::VIPSetting& settings = Corvel::VIP::VIPSetting::Get();
-  Data::Manager_Tutorial* tutorial = Data::Manager_Tutorial::Instance();
   eng::ObjPtr<UIVIPMain> self(this);
   if (settings.IsWarning || Helper_Red_Dot::IsEnabledRedDot(RedDotType::VIP_WARNING_TIER_DOWN)) {
     const auto onEnd = [self](bool) {
       if (UIVIPMain* lounge = self.Get()) lounge->OpenPointMaintenance();
       Helper_Red_Dot::ClearRedDot(RedDotType::VIP_WARNING_TIER_DOWN);
     };
-    if (tutorial) {
-      tutorial->StartTutorial(ui_vip_main_detail::Constant("TutorialIndex_VipWarning"), onEnd);
-    } else {
-      onEnd(false);
-    }
+    UIKit::TutorialPort::StartTutorial(ui_vip_main_detail::Constant("TutorialIndex_VipWarning"),
+                                       onEnd);
   }
   if (settings.IsTutorial || Helper_Red_Dot::IsEnabledRedDot(RedDotType::VIP_UNLOCK)) {
     const auto onEnd = [](bool) { Helper_Red_Dot::ClearRedDot(RedDotType::VIP_UNLOCK); };
-    if (tutorial) {
-      tutorial->StartTutorial(ui_vip_main_detail::Constant("TutorialIndex_Vip"), onEnd);
-    } else {
-      onEnd(false);
-    }
+    UIKit::TutorialPort::StartTutorial(ui_vip_main_detail::Constant("TutorialIndex_Vip"), onEnd);
   }
 }
 

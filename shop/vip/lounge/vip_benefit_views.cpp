@@ -16,9 +16,10 @@
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
-#include "shop/vip/ui_vip_rank.h"
 #include "shop/vip/vip_setting.h"
+#include "shop/vip/vip_unlock_texts.h"
 #include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::Popup::VIP {
 
@@ -206,7 +207,7 @@ void Cell_UIVIP_Point_Maintenance::Set(Corvel::VIP::VIPRankType rankType,
                                        const rt::Decimal& requiredCost) {
   if (_VIPTier.GetComponent()) {
     _VIPTier.SetText(rankType == Corvel::VIP::VIPRankType::Lock
-                         ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+                         ? Corvel::VIP::UnlockTexts::GetVIPUnlockLocalText()
                          : vip_benefit_views_detail::Localized(
                                Corvel::VIP::Extension::GetNameLocalizeKey(rankType)));
     if (UseApplyFont)

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/tests/event_log_server.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -33,6 +33,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/infinity_scroll_view.h"
@@ -81,8 +82,14 @@ struct Haptics final : Game::IHapticDataTable {
   }
 };
 
-using Corvel::UI::Leaderboard::Templates::Child;
-using Corvel::UI::Leaderboard::Templates::Node;
+// The pieces of a leaderboard-like popup: children of 200 by 80 at their parent's centre.
+eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
+  return eng::UiBuilder::Node(parent, name, {0, 0}, {200, 80});
+}
+template <class T>
+T* Child(eng::SceneObject* parent, const char* name) {
+  return eng::UiBuilder::Child<T>(parent, name, {0, 0}, {200, 80});
+}
 
 eng::SceneObject* BuildRow(const char* name) {
   eng::SceneObject* cell = eng::SceneObject::Create(name);

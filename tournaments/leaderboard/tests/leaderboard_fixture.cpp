@@ -1,6 +1,7 @@
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 
-#include "tournaments/results/replay_popups.h"
+#include "outgame/replay_popups.h"
+#include "tournaments/leaderboard/tournament_flow_port_fill.h"
 
 namespace leaderboard_fixture {
 
@@ -75,6 +76,8 @@ void LeaderboardTest::SetUp() {
   Game::Manager_Haptic::Instance().Enabled = true;
   haptics_ = std::make_shared<RecordingHaptics>();
   Game::HapticPorts::SetHapticDataTable(haptics_);
+  // The out-game flows reach the popup as the client fills their port.
+  Corvel::UI::Popup::InstallTournamentFlowPort();
   // The shipped popup and rows: the list's row by name, the pinned row and the popup by key.
   LeaderboardTemplates::RegisterLeaderboardTemplates();
   Template("g-banner-row", "LeaderboardBannerRow", &LeaderboardTemplates::RankingRow);

@@ -16,9 +16,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/pointer_event_data.h"
 #include "lobby/manager_lobby_event.h"
+#include "outgame/replay_popups.h"
 #include "services/plugins_provider.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
-#include "tournaments/results/replay_popups.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 

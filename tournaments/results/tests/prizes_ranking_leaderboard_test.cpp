@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"

@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -36,6 +36,7 @@
 #include "foundation/ui/resolution_manager.h"
 #include "lobby/lobby_menus.h"
 #include "netclient/wrapper/network_ports.h"
+#include "tournaments/leaderboard/tournament_flow_port_fill.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
@@ -620,6 +621,8 @@ class RefreshResultsTabTest : public results_fixture::ResultsTest {
     });
     Start();
     Corvel::UI::Results::Templates::RegisterResultsListCells();
+    // The out-game flow reaches the list as the client fills its port.
+    Corvel::UI::Popup::InstallTournamentFlowPort();
   }
   // The lobby with the bottom menu on the tab, the results tab selected in the container.
   void Lobby(Corvel::Lobby::eLobbyTabType barTab) {

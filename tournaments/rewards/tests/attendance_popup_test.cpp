@@ -1,7 +1,8 @@
 // The attendance calendar on the window stack: the collect buttons by day, the advert before
 // the claim popup and what the claim popup gets, which callback a claim calls, one collect at
 // a time, the special items' states, the box marks, the progress text, the countdown and its
-// stored time, the opening's sounds, and calendars closed from inside their collects.
+// stored time, the opening's sounds, calendars closed from inside their collects, and the VIP
+// calendar's book-level objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -32,6 +33,7 @@
 #include "shop/ads/advertising_reward_collection.h"
 #include "testing/recording_analytics_sink.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
+#include "tournaments/rewards/popup_ui_vip_attendance.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"
@@ -400,6 +402,33 @@ TEST_F(AttendancePopupTest, CalendarsClosedFromInsideTheirCollectsStopQuietly) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(claims_.size(), c.when == 0 ? 1u : 0u);
     if (AdvertisingRewardCollection* left = Claim()) eng::DestroyImmediate(left->GetSceneObject());
+  }
+}
+
+TEST_F(AttendancePopupTest, TheVipBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
+  eng::SceneObject* root = eng::SceneObject::Create("Attendance");
+  auto* popup = root->AddComponent<Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance>();
+  for (int i = 0; i < 3; ++i) {
+    popup->_LevelRibonObjects.emplace_back(
+        eng::SceneObject::Create("Ribbon" + std::to_string(i), root));
+    popup->_LevelDay7Objects.emplace_back(
+        eng::SceneObject::Create("Day7_" + std::to_string(i), root));
+  }
+  popup->_LevelDecoObject = eng::SceneObject::Create("Deco", root);
+  struct Case {
+    int level;
+    int shown;  // -1: none
+    bool deco;
+  };
+  for (const Case& c :
+       {Case{1, 0, false}, Case{2, 1, true}, Case{0, -1, false}, Case{3, 2, true}}) {
+    SCOPED_TRACE(c.level);
+    popup->SetLevelObjects(c.level);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(popup->_LevelRibonObjects[i]->ActiveSelf(), i == c.shown) << i;
+      EXPECT_EQ(popup->_LevelDay7Objects[i]->ActiveSelf(), i == c.shown) << i;
+    }
+    EXPECT_EQ(popup->_LevelDecoObject->ActiveSelf(), c.deco);
   }
 }
 

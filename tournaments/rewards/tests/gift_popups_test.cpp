@@ -1,6 +1,6 @@
-// The gift popups on the window stack: the presentation of the reward's type and its sound,
-// closing without an animator, a parameter that fits no presentation, and the attendance box
-// with its pictures by level (a level beyond them keeps the template's).
+// The attendance box on the window stack: every entry of its reward with the special bonus
+// sound, a reward without entries, and its pictures by level (a level beyond them keeps the
+// template's).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,10 +15,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
 #include "ui/kit/reward_data.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -69,8 +70,6 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
           std::string("g-") + name,
           AssetDataMP{std::string("assets/resources/boxes/") + name + ".png", "", "", false});
     }
-    Template("g-daily", "Popup_UI_Common_Daily_Reward",
-             [] { return BuildGift<Popup_UI_Common_Daily_Reward>("Daily"); });
     Template("g-box", "Popup_UI_Attendance_Special_Box_Reward", [] {
       eng::SceneObject* root = BuildGift<Popup_UI_Attendance_Special_Box_Reward>("Box");
       auto* box = root->GetComponent<Popup_UI_Attendance_Special_Box_Reward>();
@@ -81,9 +80,7 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
       return root;
     });
     Start();
-    for (const char* code : {"S_BONUSHIT_TIMEBONUS", "S_BONUSHIT_SPECIALBONUS"}) {
-      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
-    }
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT_SPECIALBONUS");
   }
   static int Plays(const std::string& code) {
     int count = 0;
@@ -93,35 +90,6 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
   }
   std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
 };
-
-TEST_F(GiftPopupsTest, AGemRewardShowsOnlyTheGemPresentationAndClosesAtOnceWithoutAnimator) {
-  UIParams params;
-  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::GEM, 30));
-  auto* popup =
-      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params);
-  ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->Settings[0].ActiveObjects[0]->ActiveSelf());
-  EXPECT_FALSE(popup->Settings[1].ActiveObjects[0]->ActiveSelf());
-  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 1);
-  driver_.Tick();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr)
-      << "without an animator the sequence ends, and the popup closes, in its first frame";
-}
-
-TEST_F(GiftPopupsTest, ARewardWithoutPresentationLogsAndClosesAtTheEndOfTheFrame) {
-  eng::LogCapture logs;
-  UIParams params;
-  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::TICKET, 3));
-  eng::ObjPtr<Popup_UI_Common_Daily_Reward> popup(
-      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary "
-                            "or Inspector Settings"));
-  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 0);
-  driver_.Tick(3);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE),
-            nullptr);
-}
 
 TEST_F(GiftPopupsTest, TheBoxTakesThePictureOfItsLevelAndKeepsTheTemplatesBeyondThem) {
   struct Case {

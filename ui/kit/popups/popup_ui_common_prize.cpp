@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/account_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/amount_ui_currency.h"

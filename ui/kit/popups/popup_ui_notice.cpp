@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "data/info/info_ports.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/core/player_prefs.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/base/debug_log.h"
 
 namespace UI::Popup {
 

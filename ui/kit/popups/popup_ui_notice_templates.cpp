@@ -9,19 +9,14 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
 #include "ui/kit/popups/popup_ui_notice.h"
 
 namespace Corvel::UI::Templates {
 
-namespace notice_popup_templates_detail {
+using eng::UiBuilder;
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
-                        eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                                                     size);
-  return object;
-}
+namespace notice_popup_templates_detail {
 
 void Close(::UI::Popup::Popup_UI_Notice& popup) {
   popup.OnBackButton();
@@ -32,17 +27,16 @@ void Close(::UI::Popup::Popup_UI_Notice& popup) {
 eng::SceneObject* NoticePopup() {
   namespace detail = notice_popup_templates_detail;
   using ::UI::Popup::Popup_UI_Notice;
-  eng::SceneObject* root = eng::SceneObject::Create(NoticePopupName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, NoticePopupName);
   auto* popup = root->AddComponent<Popup_UI_Notice>();
-  popup->_URLImg = detail::Sized("Picture", root, {0, 300}, {600, 400})->AddComponent<eng::Image>();
+  popup->_URLImg =
+      UiBuilder::Node(root, "Picture", {0, 300}, {600, 400})->AddComponent<eng::Image>();
   popup->_Description =
-      detail::Sized("Description", root, {0, -20}, {700, 200})->AddComponent<eng::Label>();
-  eng::SceneObject* toggle = detail::Sized("Toggle_NotToday", root, {0, -250}, {500, 80});
+      UiBuilder::Node(root, "Description", {0, -20}, {700, 200})->AddComponent<eng::Label>();
+  eng::SceneObject* toggle = UiBuilder::Node(root, "Toggle_NotToday", {0, -250}, {500, 80});
   toggle->AddComponent<eng::Image>();
   popup->_Toggle = toggle->AddComponent<eng::Toggle>();
-  eng::SceneObject* close = detail::Sized("Button_Notice_Close", root, {420, 620}, {110, 110});
+  eng::SceneObject* close = UiBuilder::Node(root, "Button_Notice_Close", {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Notice> held(popup);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
@@ -12,6 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/reward_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "appcore/services/localize_ports.h"
+#include "data/tables/localize_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"

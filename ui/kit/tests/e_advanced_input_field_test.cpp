@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/input/soft_keyboard.h"

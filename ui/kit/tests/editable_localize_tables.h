@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/culture.h"

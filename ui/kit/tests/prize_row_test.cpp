@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "data/info/product_offer_containers.h"
+#include "data/tables/localize_ports.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"

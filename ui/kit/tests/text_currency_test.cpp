@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"

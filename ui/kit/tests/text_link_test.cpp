@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/tests/packed_assets.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_assets.h"
@@ -27,6 +26,7 @@
 #include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "testing/packed_assets.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/sound_limits.h"
 

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -15,6 +14,7 @@
 #include "engine/tasks/routine.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/extension_layout.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel::UI::Component {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
@@ -23,6 +22,7 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_status.h"
 #include "foundation/util/ui_attributes.h"
+#include "framework/core/base/debug_log.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"

@@ -6,36 +6,27 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "ui/kit/target_ui_currency.h"
 #include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::UI::Templates {
 
+using eng::UiBuilder;
+
 namespace top_common_menu_templates_detail {
 
-eng::SceneObject* Place(const std::string& name, eng::SceneObject* parent, float x, float width) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0},
-                                                     {width, 110});
-  return object;
-}
-
-// A button whose click calls the bar, while the bar lives.
-eng::SceneObject* Button(const std::string& name, eng::SceneObject* parent, float x, float width,
-                         Top_Common_Menu* bar, void (Top_Common_Menu::*action)()) {
-  eng::SceneObject* object = Place(name, parent, x, width);
-  object->AddComponent<eng::Image>();
+// A button in a slot of the bar whose click calls the bar, while the bar lives.
+eng::SceneObject* BarButton(const std::string& name, eng::SceneObject* parent, float x, float width,
+                            Top_Common_Menu* bar, void (Top_Common_Menu::*action)()) {
   const eng::ObjPtr<Top_Common_Menu> target(bar);
-  object->AddComponent<eng::Button>()->OnClick().AddListener([target, action] {
-    if (Top_Common_Menu* live = target.Get()) (live->*action)();
-  });
-  return object;
-}
-
-eng::Label* Text(const std::string& name, eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object->AddComponent<eng::Label>();
+  return UiBuilder::Button(
+             parent, name, {x, 0}, {width, 110},
+             [target, action] {
+               if (Top_Common_Menu* live = target.Get()) (live->*action)();
+             },
+             eng::UiAnchors::Point({0, 0.5f}))
+      ->GetSceneObject();
 }
 
 // The bar's collect target: a collect's final value lands on the amount too, so a kind the
@@ -54,8 +45,9 @@ UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject*
                                   UIText& text, Top_Common_Menu* bar,
                                   void (Top_Common_Menu::*action)(),
                                   UIKit::CurrencyEffectType type) {
-  eng::SceneObject* button = Button("Button_" + currency, parent, x, 220, bar, action);
-  text.SetComponent(Text("Text_" + currency, button));
+  eng::SceneObject* button = BarButton("Button_" + currency, parent, x, 220, bar, action);
+  text.SetComponent(
+      UiBuilder::Text(button, "Text_" + currency, {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
   place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0},
                                                     {60, 60});
@@ -75,9 +67,11 @@ eng::SceneObject* TopCommonMenu(const std::string& sideMenuGuid) {
   bar->_guidSideMenu = sideMenuGuid;
 
   eng::SceneObject* profile =
-      detail::Button("Button_Profile", root, 80, 130, bar, &Top_Common_Menu::OnClickedAvatar);
-  bar->_uiAvatar = eng::LayoutRect::Of(detail::Place("Avatar", profile, 65, 100));
-  bar->_uiLevel = eng::LayoutRect::Of(detail::Place("Level", profile, 65, 60));
+      detail::BarButton("Button_Profile", root, 80, 130, bar, &Top_Common_Menu::OnClickedAvatar);
+  bar->_uiAvatar = eng::LayoutRect::Of(
+      UiBuilder::Node(profile, "Avatar", {65, 0}, {100, 110}, eng::UiAnchors::Point({0, 0.5f})));
+  bar->_uiLevel = eng::LayoutRect::Of(
+      UiBuilder::Node(profile, "Level", {65, 0}, {60, 110}, eng::UiAnchors::Point({0, 0.5f})));
   bar->_signUpTooltipTarget = profile->GetTransform();
   using Type = UIKit::CurrencyEffectType;
   bar->GemTarget = detail::Amount("Gem", root, 270, bar->_textGem, bar,
@@ -87,9 +81,9 @@ eng::SceneObject* TopCommonMenu(const std::string& sideMenuGuid) {
   bar->TicketTarget = detail::Amount("Ticket", root, 730, bar->_textTicket, bar,
                                      &Top_Common_Menu::OnClicked_Ticket, Type::Ticket);
   eng::SceneObject* vip =
-      detail::Button("VIP", root, 900, 120, bar, &Top_Common_Menu::OnClicked_VIP);
+      detail::BarButton("VIP", root, 900, 120, bar, &Top_Common_Menu::OnClicked_VIP);
   bar->_vipRolling = eng::LayoutRect::Of(vip);
-  detail::Button("Button_Settings", root, 1010, 100, bar, &Top_Common_Menu::OnClicked_SideMenu);
+  detail::BarButton("Button_Settings", root, 1010, 100, bar, &Top_Common_Menu::OnClicked_SideMenu);
   eng::SceneObject* mask = eng::SceneObject::Create("WithdrawMask", root);
   mask->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   mask->AddComponent<eng::Image>();

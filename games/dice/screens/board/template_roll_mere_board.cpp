@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/model/definitions_roll_mere_face.h"
@@ -72,51 +73,22 @@ constexpr float kPlayerDiceY = 0.18f;
 constexpr float kButtonsY = 0.07f;
 constexpr int kDice = 5;
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object;
-}
+using eng::UiBuilder;
 
-// Covers its parent.
-eng::SceneObject* Stretched(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = Node(parent, name);
-  eng::LayoutRect::Of(object)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  return object;
-}
-
-// Covers the share of its parent centred at (x, y), half-width w and half-height h; an image
-// makes it something a touch can land on.
-eng::SceneObject* At(eng::SceneObject* parent, const std::string& name, float x, float y, float w,
-                     float h) {
-  eng::SceneObject* object = Node(parent, name);
-  eng::LayoutRect::Of(object)->SetLayout({x - w, y - h}, {x + w, y + h}, {0.5f, 0.5f}, {0, 0},
-                                         {0, 0});
-  return object;
-}
-
-eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, float x, float y, float w,
-                      float h) {
-  eng::SceneObject* object = At(parent, name, x, y, w, h);
-  auto* button = object->AddComponent<eng::Button>();
-  button->SetTargetGraphic(object->AddComponent<eng::Image>());
-  return button;
-}
-
-eng::Label* LabelIn(eng::SceneObject* parent, const std::string& name) {
-  return Stretched(parent, name)->AddComponent<eng::Label>();
+// The share of its parent centred at (x, y), half-width w and half-height h.
+eng::UiAnchors Share(float x, float y, float w, float h) {
+  return eng::UiAnchors::Span({x - w, y - h}, {x + w, y + h});
 }
 
 // The controller's root covering the board, its one layout (covering it too) under
 // "Layouts", switched off: the controller shows a copy of it.
 template <class C, class E>
 E* Shell(const char* rootName, eng::SceneObject** root, C** controller) {
-  *root = eng::SceneObject::Create(rootName);
-  (*root)->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  *root = UiBuilder::Stretched(nullptr, rootName);
   *controller = (*root)->AddComponent<C>();
-  eng::SceneObject* layouts = Stretched(*root, "Layouts");
+  eng::SceneObject* layouts = UiBuilder::Stretched(*root, "Layouts");
   layouts->SetActive(false);
-  eng::SceneObject* object = Stretched(layouts, "Any");
+  eng::SceneObject* object = UiBuilder::Stretched(layouts, "Any");
   E* elements = object->AddComponent<E>();
   (*controller)->layoutPrefabs.emplace_back(elements);
   return elements;
@@ -146,19 +118,21 @@ Die_Roll_Mere* DieModel(eng::SceneObject* object, int32_t sides) {
 // a touch anywhere on the die (its pictures lie over it) holds or releases it.
 View_Roll_Mere_Die* DieView(eng::SceneObject* parent, const std::string& name, float x, float y,
                             int32_t sides) {
-  eng::SceneObject* place = At(parent, name + "Place", x, y, 0.07f, 0.04f);
-  eng::Button* button = ButtonAt(place, name, 0.5f, 0.5f, 0.5f, 0.5f);
+  eng::SceneObject* place =
+      UiBuilder::Node(parent, name + "Place", {0, 0}, {0, 0}, Share(x, y, 0.07f, 0.04f));
+  eng::Button* button =
+      UiBuilder::Button(place, name, {0, 0}, {0, 0}, Share(0.5f, 0.5f, 0.5f, 0.5f));
   eng::SceneObject* object = button->GetSceneObject();
   auto* view = object->AddComponent<View_Roll_Mere_Die>();
   view->button = button;
-  eng::SceneObject* container = Stretched(object, "Container");
+  eng::SceneObject* container = UiBuilder::Stretched(object, "Container");
   view->diceContainerImage = container->AddComponent<eng::Image>();
-  view->diceDimmerImage = Stretched(object, "Dimmer")->AddComponent<eng::Image>();
-  view->holdHighlightImage = Stretched(object, "Hold")->AddComponent<eng::Image>();
-  view->hintHighlightImage = Stretched(object, "Hint")->AddComponent<eng::Image>();
-  eng::SceneObject* holder = Stretched(object, "Holder");
+  view->diceDimmerImage = UiBuilder::Stretched(object, "Dimmer")->AddComponent<eng::Image>();
+  view->holdHighlightImage = UiBuilder::Stretched(object, "Hold")->AddComponent<eng::Image>();
+  view->hintHighlightImage = UiBuilder::Stretched(object, "Hint")->AddComponent<eng::Image>();
+  eng::SceneObject* holder = UiBuilder::Stretched(object, "Holder");
   view->_playerDieSuperContainer = holder;
-  eng::SceneObject* dieContainer = Stretched(holder, "DieContainer");
+  eng::SceneObject* dieContainer = UiBuilder::Stretched(holder, "DieContainer");
   view->playerDieContainer = dieContainer;
   view->die = DieModel(dieContainer, sides);
   return view;
@@ -171,7 +145,7 @@ eng::SceneObject* BuildTray(const char* rootName, int32_t playerIndex, float y,
   auto* elements = Shell<Controller_Roll_Mere_Player_Tray, Elements_Roll_Mere_Player_Tray>(
       rootName, &root, &tray);
   tray->assignedPlayerIndex = playerIndex;
-  eng::SceneObject* body = Stretched(elements->GetSceneObject(), "Body");
+  eng::SceneObject* body = UiBuilder::Stretched(elements->GetSceneObject(), "Body");
   elements->trayContainer = body;
   elements->trayContainerRectTransform = eng::LayoutRect::Of(body);
   // One set of six-sided dice for the standard and the plus game.
@@ -199,7 +173,8 @@ eng::SceneObject* BuildScorecard() {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const float y = kCardTop - kRowHeight * static_cast<float>(i);
-    auto* icon = At(layout, std::string(row.name) + "Icon", 0.15f, y, 0.1f, half)
+    auto* icon = UiBuilder::Node(layout, std::string(row.name) + "Icon", {0, 0}, {0, 0},
+                                 Share(0.15f, y, 0.1f, half))
                      ->AddComponent<Dice_Roll_Mere_Scorecard>();
     icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
     icon->_button->SetTargetGraphic(icon->GetSceneObject()->AddComponent<eng::Image>());
@@ -210,15 +185,19 @@ eng::SceneObject* BuildScorecard() {
     elements->_dice_Roll_Mere_Scorecards.emplace_back(icon);
     // The player's cell: tapping it picks the category; its text shows the preview or the score.
     Cell_Player_Score cell;
-    cell.scoreButton = ButtonAt(layout, row.name, 0.5f, y, 0.15f, half);
+    cell.scoreButton =
+        UiBuilder::Button(layout, row.name, {0, 0}, {0, 0}, Share(0.5f, y, 0.15f, half));
     cell.buttonImage = cell.scoreButton->GetSceneObject()->GetComponent<eng::Image>();
-    cell.scoreText = LabelIn(cell.scoreButton->GetSceneObject(), "Text");
+    cell.scoreText = UiBuilder::Text(cell.scoreButton->GetSceneObject(), "Text", {0, 0}, {0, 0},
+                                     eng::UiAnchors::Span());
     elements->playerScoreCells.push_back(cell);
     Cell_Opponent_Score opponent;
-    eng::SceneObject* opponentCell =
-        At(layout, std::string(row.name) + "Opponent", 0.82f, y, 0.1f, half);
-    opponent.scoreText = LabelIn(opponentCell, "Text");
-    opponent.lastScorePinImage = Stretched(opponentCell, "Pin")->AddComponent<eng::Image>();
+    eng::SceneObject* opponentCell = UiBuilder::Node(layout, std::string(row.name) + "Opponent",
+                                                     {0, 0}, {0, 0}, Share(0.82f, y, 0.1f, half));
+    opponent.scoreText =
+        UiBuilder::Text(opponentCell, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
+    opponent.lastScorePinImage =
+        UiBuilder::Stretched(opponentCell, "Pin")->AddComponent<eng::Image>();
     elements->opponentScoreCells.push_back(opponent);
     // The row's cells show with its icon, where the league plays the row's category.
     icon->scorecards.emplace_back(cell.scoreButton->GetSceneObject());
@@ -229,8 +208,10 @@ eng::SceneObject* BuildScorecard() {
   for (std::size_t k = 0; k < 8; ++k) {
     const float y = kCardTop - kRowHeight * static_cast<float>(k);
     const std::string row = kRows[k].name;
-    auto* bar = At(layout, row + "Bar", 0.675f, y, 0.008f, half)->AddComponent<eng::Image>();
-    auto* preview = Stretched(bar->GetSceneObject(), "Preview")->AddComponent<eng::Image>();
+    auto* bar = UiBuilder::Node(layout, row + "Bar", {0, 0}, {0, 0}, Share(0.675f, y, 0.008f, half))
+                    ->AddComponent<eng::Image>();
+    auto* preview =
+        UiBuilder::Stretched(bar->GetSceneObject(), "Preview")->AddComponent<eng::Image>();
     elements->scorecardCategoryIcons[k]->scorecards.emplace_back(bar->GetSceneObject());
     if (k < 6) {
       elements->upperBonusFillBars.emplace_back(bar);
@@ -244,11 +225,14 @@ eng::SceneObject* BuildScorecard() {
   auto bonus = [&](const std::string& name, float x, float w, eng::ObjPtr<eng::SceneObject>& root,
                    eng::ObjPtr<eng::Label>& progress, eng::ObjPtr<eng::Label>& needed,
                    eng::ObjPtr<eng::Image>& fill) {
-    eng::SceneObject* object = At(layout, name, x, bonusY, w, half);
+    eng::SceneObject* object =
+        UiBuilder::Node(layout, name, {0, 0}, {0, 0}, Share(x, bonusY, w, half));
     root = object;
-    fill = Stretched(object, "Fill")->AddComponent<eng::Image>();
-    progress = At(object, "Progress", 0.25f, 0.5f, 0.25f, 0.5f)->AddComponent<eng::Label>();
-    needed = At(object, "Needed", 0.75f, 0.5f, 0.25f, 0.5f)->AddComponent<eng::Label>();
+    fill = UiBuilder::Stretched(object, "Fill")->AddComponent<eng::Image>();
+    progress = UiBuilder::Node(object, "Progress", {0, 0}, {0, 0}, Share(0.25f, 0.5f, 0.25f, 0.5f))
+                   ->AddComponent<eng::Label>();
+    needed = UiBuilder::Node(object, "Needed", {0, 0}, {0, 0}, Share(0.75f, 0.5f, 0.25f, 0.5f))
+                 ->AddComponent<eng::Label>();
     return object;
   };
   eng::SceneObject* playerBonus =
@@ -256,7 +240,7 @@ eng::SceneObject* BuildScorecard() {
             elements->playerUpperBonusText, elements->playerUpperBonusValueText,
             elements->playerUpperBonusFillImage);
   elements->playerPreviewUpperBonusFillImage =
-      Stretched(playerBonus, "PreviewFill")->AddComponent<eng::Image>();
+      UiBuilder::Stretched(playerBonus, "PreviewFill")->AddComponent<eng::Image>();
   eng::SceneObject* opponentBonus =
       bonus("OpponentUpperBonus", 0.82f, 0.1f, elements->opponentUpperBonusInProgressRoot,
             elements->opponentUpperBonusText, elements->opponentUpperBonusValueText,
@@ -266,7 +250,8 @@ eng::SceneObject* BuildScorecard() {
   // on their rows' icons.
   for (std::size_t k = 0; k < 4; ++k) {
     eng::SceneObject* icon = elements->scorecardCategoryIcons[4 + k]->GetSceneObject();
-    elements->numberImages.emplace_back(Stretched(icon, "Number")->AddComponent<eng::Image>());
+    elements->numberImages.emplace_back(
+        UiBuilder::Stretched(icon, "Number")->AddComponent<eng::Image>());
   }
   return root;
 }
@@ -285,13 +270,20 @@ eng::SceneObject* BuildActionButtons() {
   auto* buttons = Shell<Controller_Roll_Mere_Action_Button, Elements_Roll_Mere_Action_Button>(
       "ActionButtons", &root, &controller);
   eng::SceneObject* layout = buttons->GetSceneObject();
-  buttons->rollButtonSmall = ButtonAt(layout, "RollSmall", 0.25f, kButtonsY, 0.1f, 0.025f);
-  buttons->rollButtonLarge = ButtonAt(layout, "Roll", 0.5f, kButtonsY, 0.12f, 0.025f);
-  buttons->scoreButtonSmall = ButtonAt(layout, "ScoreSmall", 0.75f, kButtonsY, 0.1f, 0.025f);
-  buttons->scoreButtonLarge = ButtonAt(layout, "Score", 0.5f, kButtonsY + 0.06f, 0.12f, 0.025f);
-  buttons->freeRollButton = ButtonAt(layout, "FreeRoll", 0.88f, kButtonsY + 0.06f, 0.1f, 0.025f);
-  buttons->freeRollCounter = LabelIn(buttons->freeRollButton->GetSceneObject(), "Count");
-  buttons->spinButton = ButtonAt(layout, "Spin", 0.12f, kButtonsY + 0.06f, 0.1f, 0.025f);
+  buttons->rollButtonSmall =
+      UiBuilder::Button(layout, "RollSmall", {0, 0}, {0, 0}, Share(0.25f, kButtonsY, 0.1f, 0.025f));
+  buttons->rollButtonLarge =
+      UiBuilder::Button(layout, "Roll", {0, 0}, {0, 0}, Share(0.5f, kButtonsY, 0.12f, 0.025f));
+  buttons->scoreButtonSmall = UiBuilder::Button(layout, "ScoreSmall", {0, 0}, {0, 0},
+                                                Share(0.75f, kButtonsY, 0.1f, 0.025f));
+  buttons->scoreButtonLarge = UiBuilder::Button(layout, "Score", {0, 0}, {0, 0},
+                                                Share(0.5f, kButtonsY + 0.06f, 0.12f, 0.025f));
+  buttons->freeRollButton = UiBuilder::Button(layout, "FreeRoll", {0, 0}, {0, 0},
+                                              Share(0.88f, kButtonsY + 0.06f, 0.1f, 0.025f));
+  buttons->freeRollCounter = UiBuilder::Text(buttons->freeRollButton->GetSceneObject(), "Count",
+                                             {0, 0}, {0, 0}, eng::UiAnchors::Span());
+  buttons->spinButton = UiBuilder::Button(layout, "Spin", {0, 0}, {0, 0},
+                                          Share(0.12f, kButtonsY + 0.06f, 0.1f, 0.025f));
   // The rolls left: a pip per roll and its empty place.
   eng::ObjPtr<eng::Image>* pips[] = {&buttons->rollCounterImage1, &buttons->rollCounterImage2,
                                      &buttons->rollCounterImage3};
@@ -299,15 +291,19 @@ eng::SceneObject* BuildActionButtons() {
                                         &buttons->rollEmpty3};
   for (int k = 0; k < 3; ++k) {
     const float x = 0.45f + 0.05f * static_cast<float>(k);
-    *pips[k] = At(layout, "Pip" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)
+    *pips[k] = UiBuilder::Node(layout, "Pip" + std::to_string(k + 1), {0, 0}, {0, 0},
+                               Share(x, kButtonsY - 0.04f, 0.01f, 0.006f))
                    ->AddComponent<eng::Image>();
-    *empties[k] = At(layout, "Empty" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)
+    *empties[k] = UiBuilder::Node(layout, "Empty" + std::to_string(k + 1), {0, 0}, {0, 0},
+                                  Share(x, kButtonsY - 0.04f, 0.01f, 0.006f))
                       ->AddComponent<eng::Image>();
   }
   buttons->rollButtonHintHighlight =
-      Stretched(buttons->rollButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
+      UiBuilder::Stretched(buttons->rollButtonLarge->GetSceneObject(), "Hint")
+          ->AddComponent<eng::Image>();
   buttons->scoreButtonHintHighlight =
-      Stretched(buttons->scoreButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
+      UiBuilder::Stretched(buttons->scoreButtonLarge->GetSceneObject(), "Hint")
+          ->AddComponent<eng::Image>();
   return root;
 }
 
@@ -317,9 +313,12 @@ eng::SceneObject* BuildGameInfo() {
   auto* header = Shell<Controller_Roll_Mere_Game_Info_Panel, Elements_Roll_Mere_Game_Info_Panel>(
       "GameInfo", &root, &panel);
   eng::SceneObject* layout = header->GetSceneObject();
-  header->playerScoreText = LabelIn(At(layout, "PlayerTotal", 0.25f, 0.96f, 0.2f, 0.02f), "Text");
-  header->opponentScoreText =
-      LabelIn(At(layout, "OpponentTotal", 0.75f, 0.96f, 0.2f, 0.02f), "Text");
+  header->playerScoreText = UiBuilder::Text(
+      UiBuilder::Node(layout, "PlayerTotal", {0, 0}, {0, 0}, Share(0.25f, 0.96f, 0.2f, 0.02f)),
+      "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
+  header->opponentScoreText = UiBuilder::Text(
+      UiBuilder::Node(layout, "OpponentTotal", {0, 0}, {0, 0}, Share(0.75f, 0.96f, 0.2f, 0.02f)),
+      "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   return root;
 }
 
@@ -364,7 +363,7 @@ eng::SceneObject* BuildScreen() {
   eng::SceneObject* screen = eng::SceneObject::Create("DiceScreen");
   screen->AddComponent<eng::LayoutRect>();
   screen->AddComponent<eng::Canvas>()->UpdatePlacement();
-  Stretched(screen, "Board");
+  UiBuilder::Stretched(screen, "Board");
   return screen;
 }
 

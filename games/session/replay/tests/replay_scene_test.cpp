@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "appcore/services/localize_ports.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <set>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"

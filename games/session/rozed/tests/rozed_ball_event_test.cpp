@@ -7,8 +7,8 @@
 
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"

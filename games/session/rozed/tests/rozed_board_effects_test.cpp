@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
+#include "data/tables/haptic_ports.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/component.h"

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/tests/packed_assets.h"
 #include "engine/core/object.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "games/session/rozed/rozed_templates.h"
 #include "net/protocol/game_room_records.h"
 #include "netclient/calls/tests/calls_fixture.h"
+#include "testing/packed_assets.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
+#include "data/tables/haptic_ports.h"
 #include "engine/anim/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

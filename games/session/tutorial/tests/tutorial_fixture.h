@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/tests/packed_assets.h"
 #include "engine/core/log.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/tutorial/tests/tutorial_window_bundle.h"
 #include "services/manager_analytics.h"
+#include "testing/packed_assets.h"
 #include "testing/ui_driver.h"
 
 namespace Corvel::Data {

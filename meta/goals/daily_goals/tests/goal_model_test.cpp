@@ -12,7 +12,7 @@
 #include "meta/goals/daily_goals/int_zvm_goal_stat.h"
 #include "meta/goals/daily_goals/library_zvm_goal.h"
 #include "meta/goals/daily_goals/tests/goals_test_support.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace goal_model_test {
 

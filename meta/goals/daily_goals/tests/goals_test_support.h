@@ -9,7 +9,7 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "meta/goals/daily_goals/int_zvm_goal_stat.h"
-#include "meta/goals/daily_goals/zvm_goal.h"
+#include "meta/progression/goals/zvm_goal.h"
 
 namespace goals_test_support {
 

@@ -19,6 +19,7 @@
 #include "framework/core/util/kvx_util_encoding.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/goals/streaks/tests/streak_test_support.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 #include "testing/frame_driver.h"
 
 namespace daily_streak_manager_test {
@@ -285,6 +286,38 @@ TEST_F(DailyStreakManagerTest, RestoreLinksNeverLowerTheStreakAndCheckTheirHash)
   TestStreak* other = Make();
   other->AttemptRestoreStreakFromUrl("5", sign("5"));
   EXPECT_EQ(other->GetCurrentStreak(), 0);
+}
+
+// The game shell reaches the streak through its port: the registered manager fills it while
+// it lives, a second manager leaves it, and a link that comes after the manager has gone is
+// refused with a logged error.
+TEST_F(DailyStreakManagerTest, TheRegisteredManagerTakesTheShellsRestoreLinksWhileItLives) {
+  using ZVM::Shell::Port_ZVM_Shell_Daily_Streak;
+  auto sign = [](const std::string& value) {
+    return KVX::KVXUtil::CalcMD5(rt::NStr(value + kSalt));
+  };
+  ASSERT_EQ(Port_ZVM_Shell_Daily_Streak::installed(),
+            static_cast<Port_ZVM_Shell_Daily_Streak*>(streak));
+  TestStreak* second = Make();
+  EXPECT_EQ(Port_ZVM_Shell_Daily_Streak::installed(),
+            static_cast<Port_ZVM_Shell_Daily_Streak*>(streak));
+  eng::DestroyImmediate(second->GetSceneObject());
+  ASSERT_EQ(Port_ZVM_Shell_Daily_Streak::installed(),
+            static_cast<Port_ZVM_Shell_Daily_Streak*>(streak));
+
+  EXPECT_TRUE(Port_ZVM_Shell_Daily_Streak::FeatureAvailable());
+  Win(streak, {6, 7, 8});
+  EXPECT_TRUE(Port_ZVM_Shell_Daily_Streak::RestoreStreakFromUrl("10", sign("10")));
+  EXPECT_EQ(streak->GetCurrentStreak(), 10);
+
+  logs.Clear();
+  eng::DestroyImmediate(streak->GetSceneObject());
+  streak = nullptr;
+  EXPECT_EQ(Port_ZVM_Shell_Daily_Streak::installed(), nullptr);
+  EXPECT_FALSE(Port_ZVM_Shell_Daily_Streak::FeatureAvailable());
+  EXPECT_FALSE(Port_ZVM_Shell_Daily_Streak::RestoreStreakFromUrl("12", sign("12")));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "A daily streak restore link came with no daily streak to take it"));
 }
 
 TEST_F(DailyStreakManagerTest, TheSavedKeysRoundTripAndBadPiecesAreSkipped) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"

@@ -15,6 +15,7 @@
 #include "events/queue/manager_event.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/tutorial/tests/tutorial_window_bundle.h"
+#include "games/session/tutorial/tutorial_port_fill.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/lounge/button_uivip_content.h"
@@ -25,6 +26,7 @@
 #include "testing/event_queue_snapshot.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tutorial_port.h"
 
 namespace {
 
@@ -97,6 +99,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
           return BundlePipelineTest::Record(name, bytes);
         });
     StartWithSettings(R"({"Localize_Benefits": [], "Meta_Benefits": []})");
+    // The lounge reaches the scripted tutorials through the kit's port, filled as at start-up.
+    Corvel::Data::InstallTutorialPort();
     Connect();
     UIManager::Instance();
     Corvel::Outgame::Event::Manager_Event::Instance()->SetCanRaiseEvent(true);
@@ -206,6 +210,20 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
   const std::vector<int> starts = TutorialStarts(log);
   ASSERT_FALSE(starts.empty());
   EXPECT_EQ(starts.front(), 71);
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
+}
+
+TEST_F(VipLoungeScreenTest, WithoutTheTutorialsTheWarningStillEndsInThePointMaintenance) {
+  Corvel::UIKit::TutorialPort::Set(nullptr);
+  SetRedDots({{RD::VIP_WARNING_TIER_DOWN, 1}, {RD::VIP_UNLOCK, 1}});
+  eng::LogCapture log;
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(TutorialStarts(log).empty()) << "no tutorial ran";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "tutorial 71 does not start"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "tutorial 70 does not start"));
   EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
             nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));

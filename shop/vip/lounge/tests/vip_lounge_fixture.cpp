@@ -1,5 +1,7 @@
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 
+#include "shop/vip/vip_rank_text_port_fill.h"
+
 namespace vip_lounge_fixture {
 
 VipLoungeTest::VipLoungeTest() = default;
@@ -17,6 +19,8 @@ void VipLoungeTest::SetUp() {
   rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
   Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
   Corvel::UIKit::RegisterFoundationPorts();
+  // The rank widgets show the records' rank names and fonts, as at start-up.
+  Corvel::VIP::InstallVipRankTextPort();
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   FontTemplate("g-font-gold-glow", "VIP_Gold", "VIP_Gold_Glow", eng::Color(1, 0.8f, 0, 1));
   FontTemplate("g-font-gold-plain", "VIP_Gold", "VIP_Gold_Plain", eng::Color(1, 0.9f, 0, 1));

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/localize_ports.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/material.h"
 #include "engine/runtime/culture.h"

@@ -11,7 +11,7 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/ui_vip_rank.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
 // The VIP settings and the small VIP views: rank name fonts and their rich text, benefit rows
-// and cells, the point-maintenance cells and popup, the attendance book's objects, the rank
-// icon and badge, the lobby badge and the lounge's rank tab.
+// and cells, the point-maintenance cells and popup, the rank icon and badge, the lobby badge
+// and the lounge's rank tab.
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "shop/vip/icon_uivip_rank.h"
+#include "lobby/vip_lobby_views.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
-#include "shop/vip/popup_ui_vip_attendance.h"
-#include "shop/vip/ui_vip_rank.h"
-#include "shop/vip/vip_lobby_views.h"
 #include "ui/kit/popups/slider_ui_common.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace {
 
@@ -151,32 +150,6 @@ TEST_F(VipViewsTest, ThePointMaintenanceCellsShowTheKeepAmountOrTheNoneText) {
   cell->Set(VIPRankType::Lock, rt::Decimal(-1));
   EXPECT_EQ(cell->_VIPTier.GetText(), "@lobby_top_vip_banner_unlock_PLAY,5,");
   EXPECT_EQ(cell->_RequiredCost.GetText(), "None");
-}
-
-TEST_F(VipViewsTest, TheBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
-  StartWithSettings();
-  eng::SceneObject* root = NewObject("Attendance");
-  auto* popup = root->AddComponent<VipPopup::Popup_UI_Vip_Attendance>();
-  for (int i = 0; i < 3; ++i) {
-    popup->_LevelRibonObjects.emplace_back(NewObject("Ribbon" + std::to_string(i), root));
-    popup->_LevelDay7Objects.emplace_back(NewObject("Day7_" + std::to_string(i), root));
-  }
-  popup->_LevelDecoObject = NewObject("Deco", root);
-  struct Case {
-    int level;
-    int shown;  // -1: none
-    bool deco;
-  };
-  for (const Case& c :
-       {Case{1, 0, false}, Case{2, 1, true}, Case{0, -1, false}, Case{3, 2, true}}) {
-    SCOPED_TRACE(c.level);
-    popup->SetLevelObjects(c.level);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(popup->_LevelRibonObjects[i]->ActiveSelf(), i == c.shown) << i;
-      EXPECT_EQ(popup->_LevelDay7Objects[i]->ActiveSelf(), i == c.shown) << i;
-    }
-    EXPECT_EQ(popup->_LevelDecoObject->ActiveSelf(), c.deco);
-  }
 }
 
 TEST_F(VipViewsTest, TheRankIconAndBadgesShowTheTierOrTheUnlockText) {

@@ -35,7 +35,7 @@
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "games/session/common/game_settings.h"
-#include "games/session/common/popup_continue_game.h"
+#include "meta/shell/popups/popup_continue_game.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"

@@ -1,0 +1,287 @@
+// The web-view purchase over the loopback game server, the window stack and the web view's
+// stand-in: the page's messages and address are played through the stand-in.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/root/shop_flow_port_fill.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_lobby.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/sdk/web_view_sdk.h"
+#include "engine/ui/layout_rect.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/shop_products.h"
+#include "outgame/tests/outgame_flow_fixture.h"
+#include "shop/payment/setting_payments.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/popups/view_ui_common_web.h"
+#include "ui/kit/widgets/ui_web_view.h"
+
+namespace web_view_purchase_test {
+
+using namespace outgame_flow_fixture;
+using Corvel::Data::Manager_Client_Info;
+using ::UI::Popup::View_UI_Common_Web;
+
+constexpr const char* kPrepare = "ICashService/Ready_Paypal_Purchase";
+constexpr const char* kComplete = "ICashService/PayPalPurchase";
+constexpr const char* kOffers = "IShopService/GetSpecialProductList";
+constexpr const char* kPage = "https://pay.example.com/start";
+
+S::Ready_Paypal Prepared(const char* purchaseId) {
+  S::Ready_Paypal ready;
+  ready.purchaseId = rt::NStr(std::string(purchaseId));
+  return ready;
+}
+
+class WebViewPurchaseTest : public OutgameFlowTest {
+ protected:
+  void SetUp() override {
+    OutgameFlowTest::SetUp();
+    // The shop's popups and settings, as the composition root fills them in.
+    Corvel::App::RegisterShopFlowPort();
+    ::UI::Popup::Setting_Web_View::Register();
+    Template("g-web", "View_UI_Common_Web", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("View_UI_Common_Web");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<View_UI_Common_Web>();
+      eng::SceneObject* web = eng::SceneObject::Create("Web", root);
+      web->AddComponent<eng::LayoutRect>();
+      popup->_webView = web->AddComponent<Corvel::UI::Component::UIWebView>();
+      web->SetActive(false);
+      return root;
+    });
+    Settings<::UI::Popup::Setting_Web_View>(R"({"_webViewGuid": "g-web"})");
+    Start();
+    Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
+    Corvel::Shop::Setting_Payments::SetUrl(kPage);
+    script_->Answer(kOffers, S::special_product_list{});
+    logSink_ =
+        eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
+  }
+  void TearDown() override {
+    eng::Log::RemoveSink(logSink_);
+    Corvel::Shop::Setting_Payments::SetUrl("");
+    OutgameFlowTest::TearDown();
+  }
+  static View_UI_Common_Web* Page() {
+    return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE);
+  }
+  static eng::sdk::WebViewObject* View() {
+    View_UI_Common_Web* page = Page();
+    auto* web = page ? page->_webView.Get() : nullptr;
+    return web ? web->WebView() : nullptr;
+  }
+  // Runs until the page has been asked to load its address, then lets it report the load.
+  bool PageLoaded() {
+    if (!RunUntil([] { return View() && !View()->LoadedUrls().empty(); })) return false;
+    View()->FireLoaded(View()->CurrentUrl());
+    Frame();
+    return true;
+  }
+  bool Logged(const std::string& text) const {
+    for (const auto& line : logged_) {
+      if (line == text) return true;
+    }
+    return false;
+  }
+  int logSink_ = 0;
+  std::vector<std::string> logged_;
+};
+
+TEST_F(WebViewPurchaseTest, ASuccessFromThePaymentPageCompletesAppliesAndCallsBack) {
+  for (const bool reserve : {true, false}) {
+    SCOPED_TRACE(reserve ? "reserved" : "not reserved");
+    Ev::Manager_Event::Instance()->CancelAll();
+    script_->ClearCalls();
+    answers_.clear();
+    logged_.clear();
+    script_->Answer(kPrepare, Prepared("77"));
+    script_->Answer(kComplete, Bought());
+    auto task = Outgame().WebViewPurchase(42, 3, reserve, Record());
+    ASSERT_TRUE(RunUntil([] { return View() && !View()->LoadedUrls().empty(); }));
+    EXPECT_EQ(script_->CallsOf("Ready_Paypal_Purchase"), std::vector<std::string>{"3,42,3"});
+    EXPECT_EQ(View()->LoadedUrls().front(), kPage) << "the page opens with an empty query";
+    EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown()) << "blocked while the page loads";
+    View()->FireLoaded(kPage);
+    Frame();
+    Frame();
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown()) << "lifted once it has loaded";
+    EXPECT_FALSE(task.IsCompleted());
+    View()->FireJSCall("SUCCESS");
+    ASSERT_TRUE(Run(task));
+    EXPECT_EQ(Page(), nullptr) << "the page is gone";
+    EXPECT_EQ(script_->CallsOf("PayPalPurchase"), std::vector<std::string>{"3,77"});
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 130);
+    EXPECT_TRUE(Logged("Apply Reward Complete"));
+    EXPECT_TRUE(Logged("Collect Currency Process Complete"));
+    EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u);
+    EXPECT_EQ(Queued(),
+              reserve ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
+    EXPECT_EQ(answers_, std::vector<int>{0});
+    EXPECT_TRUE(boxes_.empty());
+  }
+}
+
+TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseWithTheirBoxOrQuietly) {
+  struct Case {
+    const char* word;
+    std::string title;  // "" for no box
+    std::string message;
+    std::vector<int> answers;
+  };
+  const std::vector<Case> cases = {
+      {"cancel", "error_popup_title", "<error_popup_paypal_false_text>", {-1}},
+      {"Error", "error_popup_title", "<error_popup_paypal_false_text>(Error)", {-1}},
+      {"later", "", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    script_->ClearCalls();
+    answers_.clear();
+    boxes_.clear();
+    script_->Answer(kPrepare, Prepared("77"));
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    ASSERT_TRUE(PageLoaded());
+    View()->FireJSCall(c.word);
+    ASSERT_TRUE(Run(task));
+    Settle(3);
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+    EXPECT_EQ(answers_, c.answers);
+    if (c.title.empty()) {
+      EXPECT_TRUE(boxes_.empty());
+    } else {
+      ASSERT_EQ(boxes_.size(), 1u);
+      EXPECT_EQ(boxes_[0].titleKey, c.title);
+      EXPECT_EQ(boxes_[0].message, c.message);
+      EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
+    }
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 0);
+  }
+}
+
+// The page may navigate away from the payment host; only the payment page's own origin may
+// report a payment.
+TEST_F(WebViewPurchaseTest, ASuccessPostedFromAnotherOriginIsIgnored) {
+  script_->Answer(kPrepare, Prepared("77"));
+  script_->Answer(kComplete, Bought());
+  auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+  ASSERT_TRUE(PageLoaded());
+  for (const char* elsewhere :
+       {"https://evil.example/start", "http://pay.example.com/start",
+        "https://pay.example.com.evil.example/start", "https://pay.example.com:8443/start"}) {
+    SCOPED_TRACE(elsewhere);
+    View()->Navigate(elsewhere);
+    View()->FireJSCall("success");
+    Settle(3);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_NE(Page(), nullptr);
+  }
+  EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+  // Back on the payment page, its answer counts.
+  View()->Navigate("https://PAY.example.com/done?x=1");
+  View()->FireJSCall("success");
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(script_->CallsOf("PayPalPurchase"), std::vector<std::string>{"3,77"});
+  EXPECT_EQ(answers_, std::vector<int>{0});
+}
+
+TEST_F(WebViewPurchaseTest, APageClosedBeforeItAnswersEndsLikeACancelWithoutItsBox) {
+  // A plain-http payment page is never loaded, so it can never answer; the player closes it.
+  Corvel::Shop::Setting_Payments::SetUrl("http://pay.example.com/start");
+  script_->Answer(kPrepare, Prepared("77"));
+  auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+  ASSERT_TRUE(RunUntil([] { return Page() != nullptr; }));
+  Settle(3);
+  EXPECT_FALSE(task.IsCompleted());
+  Page()->Remove();
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+  EXPECT_EQ(answers_, std::vector<int>{-1});
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+}
+
+TEST_F(WebViewPurchaseTest, AFailedPreparationOrABadPurchaseIdNeverShowsThePage) {
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    std::size_t boxes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"refused", [&] { script_->Code<S::Ready_Paypal>(kPrepare, S::ErrorCode::INVALID_PARAM); }, 1,
+       ""},
+      {"no answer", [&] { script_->None(kPrepare); }, 0, ""},
+      {"purchase id no number", [&] { script_->Answer(kPrepare, Prepared("12ab")); }, 1,
+       "<Unknown_Error>"},
+      {"purchase id too large", [&] { script_->Answer(kPrepare, Prepared("4294967296")); }, 1,
+       "<Unknown_Error>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes_.clear();
+    answers_.clear();
+    c.answer();
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    ASSERT_TRUE(Run(task));
+    EXPECT_EQ(popups_.Opened().size(), 0u);
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_TRUE(answers_.empty());
+    ASSERT_EQ(boxes_.size(), c.boxes);
+    if (!c.message.empty()) {
+      EXPECT_EQ(boxes_[0].message, c.message);
+    }
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  }
+}
+
+TEST_F(WebViewPurchaseTest, ARefusedOrLostCompletionAppliesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    std::size_t reloads;
+    std::vector<int> answers;
+    std::size_t boxes;
+  };
+  const std::vector<Case> cases = {
+      {"limit used up",
+       [&] { script_->Answer(kComplete, Bought(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)); },
+       1,
+       {static_cast<int>(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)},
+       1},
+      {"other refusal",
+       [&] { script_->Answer(kComplete, Bought(S::ErrorCode::INVALID_PARAM)); },
+       0,
+       {static_cast<int>(S::ErrorCode::INVALID_PARAM)},
+       1},
+      {"no answer", [&] { script_->None(kComplete); }, 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script_->ClearCalls();
+    boxes_.clear();
+    answers_.clear();
+    script_->Answer(kPrepare, Prepared("77"));
+    c.answer();
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    ASSERT_TRUE(PageLoaded());
+    View()->FireJSCall("success");
+    ASSERT_TRUE(Run(task));
+    Settle(3);
+    EXPECT_EQ(script_->CallsOf("PayPalPurchase").size(), 1u) << "never sent again";
+    EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), c.reloads);
+    EXPECT_EQ(answers_, c.answers);
+    EXPECT_EQ(boxes_.size(), c.boxes);
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 0);
+    EXPECT_TRUE(Queued().empty());
+  }
+}
+
+}  // namespace web_view_purchase_test

@@ -1,0 +1,97 @@
+// The one-reward gift popup on the window stack: the presentation of the reward's type and its
+// sound, closing without an animator, and a parameter that fits no presentation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_daily_reward.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace popup_ui_common_daily_reward_test {
+
+namespace S = Corvel::Shared;
+using Corvel::UI::Popup_UI_Common_Daily_Reward;
+
+S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
+  S::ItemTypeValue item;
+  item.type = type;
+  item.value = rt::Decimal(value);
+  return item;
+}
+
+// A gift popup with the gem and cash presentations, two amounts and the gift picture.
+eng::SceneObject* BuildGift() {
+  eng::SceneObject* root = eng::SceneObject::Create("Daily");
+  root->AddComponent<eng::LayoutRect>();
+  auto* popup = root->AddComponent<Popup_UI_Common_Daily_Reward>();
+  for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
+    Popup_UI_Common_Daily_Reward::Setting setting;
+    setting.Type = type;
+    setting.ActiveObjects.emplace_back(eng::SceneObject::Create(rt::ToString(type), root));
+    popup->Settings.push_back(setting);
+  }
+  for (const char* slot : {"Amount1", "Amount2"}) {
+    popup->CurrencyAmounts.emplace_back(
+        eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
+  }
+  popup->GiftImage = eng::SceneObject::Create("Gift", root)->AddComponent<eng::Image>();
+  return root;
+}
+
+class DailyRewardPopupTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template("g-daily", "Popup_UI_Common_Daily_Reward", &BuildGift);
+    Start();
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT_TIMEBONUS");
+  }
+  static int Plays(const std::string& code) {
+    int count = 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(DailyRewardPopupTest, AGemRewardShowsOnlyTheGemPresentationAndClosesAtOnceWithoutAnimator) {
+  UIParams params;
+  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::GEM, 30));
+  auto* popup =
+      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Settings[0].ActiveObjects[0]->ActiveSelf());
+  EXPECT_FALSE(popup->Settings[1].ActiveObjects[0]->ActiveSelf());
+  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 1);
+  driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr)
+      << "without an animator the sequence ends, and the popup closes, in its first frame";
+}
+
+TEST_F(DailyRewardPopupTest, ARewardWithoutPresentationLogsAndClosesAtTheEndOfTheFrame) {
+  eng::LogCapture logs;
+  UIParams params;
+  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::TICKET, 3));
+  eng::ObjPtr<Popup_UI_Common_Daily_Reward> popup(
+      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary "
+                            "or Inspector Settings"));
+  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 0);
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE),
+            nullptr);
+}
+
+}  // namespace popup_ui_common_daily_reward_test
