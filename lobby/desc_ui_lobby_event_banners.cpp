@@ -21,8 +21,8 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace Corvel::UI {
 

@@ -18,6 +18,7 @@
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/lounge/lounge_templates.h"
+#include "tournaments/leaderboard/cash_mine_leaderboard_templates.h"
 
 namespace Corvel::App {
 

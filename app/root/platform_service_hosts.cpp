@@ -22,6 +22,7 @@
 #include "services/notifications/application_local_notification.h"
 #include "services/plugins/plugins_log_settings.h"
 #include "services/plugins_provider.h"
+#include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::App {

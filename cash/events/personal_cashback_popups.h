@@ -11,7 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

@@ -17,7 +17,7 @@
 #include "cash/events/cash_mine_progress.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
@@ -134,6 +134,3 @@ class Popup_UI_Cash_Mine_Mining_Result
 };
 
 }  // namespace Corvel::Cash
-
-// The mine's leaderboard, opened from the event popup's flows.
-#include "cash/mine/popup_ui_cash_mine_leaderboard.h"  // IWYU pragma: export

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "events/popups/popup_ui_base_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::UI::Popup {
 

@@ -32,11 +32,11 @@
 #include "net/protocol/vip_records.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "testing/servers/loopback_http_server.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace banner_desc_test {
 

@@ -14,8 +14,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "net/protocol/event_records.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace eng {
 class Animator;

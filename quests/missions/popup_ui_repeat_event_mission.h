@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "foundation/ui/infinity_scroll_view.h"
 #include "net/protocol/event_records.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace eng {
 class Animator;

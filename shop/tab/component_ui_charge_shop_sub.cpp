@@ -4,8 +4,8 @@
 
 #include "engine/core/time.h"
 #include "net/protocol/shop_products.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "shop/tab/product_ui_shop.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace Corvel::UI::LobbyTab::Shop {
 

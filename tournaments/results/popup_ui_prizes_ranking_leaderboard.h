@@ -14,10 +14,10 @@
 
 #include "engine/core/object.h"
 #include "engine/tasks/routine.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "lobby/manager_corvel_tour.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/prizes_ranking_list.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::UI::Popup {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "engine/core/object.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "net/protocol/shared_values.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::UI::Popup {
 

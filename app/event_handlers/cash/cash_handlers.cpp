@@ -28,6 +28,7 @@
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
+#include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/popups/box_ui_message.h"

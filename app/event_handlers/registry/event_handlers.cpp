@@ -10,7 +10,7 @@
 #include "app/event_handlers/rewards/attendance_handlers.h"
 #include "app/event_handlers/rewards/fan_page_handlers.h"
 #include "app/event_handlers/rewards/reward_handlers.h"
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::Outgame::Event {
 

@@ -14,7 +14,6 @@
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/tasks/frame_waits.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
@@ -24,6 +23,7 @@
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/outgame_driver_port.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::Event {

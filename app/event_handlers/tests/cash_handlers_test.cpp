@@ -40,6 +40,7 @@
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "testing/servers/rpc_script.h"
+#include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/windows/top_common_menu.h"

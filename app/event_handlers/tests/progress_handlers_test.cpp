@@ -18,7 +18,6 @@
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/league_ui_lobby.h"
@@ -33,6 +32,7 @@
 #include "quests/reddot/helper_red_dot.h"
 #include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace progress_handlers_test {

@@ -12,8 +12,8 @@
 #include "data/info/product_offer_containers.h"
 #include "engine/ui/layout_rect.h"
 #include "events/popups/offer_popup_port.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "lobby/lobby_event_popup_ports.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace charge_offer_port_test {

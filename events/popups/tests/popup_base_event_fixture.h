@@ -23,7 +23,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "events/popups/offer_popup_port_events.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_base_multi_event.h"
 #include "net/protocol/event_records.h"
 #include "services/manager_advertisement.h"
@@ -31,6 +30,7 @@
 #include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/outgame_driver_port.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/tests/popup_stack_fixture.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 namespace popup_base_event_fixture {

@@ -1,6 +1,7 @@
-// The event popup bases on a window stack built from packed templates: the remaining time
-// and its alarm, the terms link, the collect button (its text, its advert mark, its shortcut),
-// the current sub-event, the event-point description, the round states and the back key.
+// The event popup bases on a window stack built from packed templates: the collect button (its
+// text, its advert mark, its shortcut), the current sub-event, the event-point description, the
+// round states and the back key. The base's own remaining time and terms link are tested with
+// the UI kit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,74 +14,6 @@
 namespace popup_ui_base_event_test {
 
 using namespace popup_base_event_fixture;
-
-TEST_F(PopupBaseTest, TheRemainingTimeShowsDaysADayOrAClockAndTheAlarmStartsBelowItsSeconds) {
-  using State = Popup_UI_Base_Event::TimeLimitState;
-  struct Case {
-    const char* name;
-    rt::TimeSpan left;
-    bool wrapped;  // the clock inside "offer_global_timer" (the test's texts show the key only)
-    const char* shows;
-    State state;
-  };
-  const Case cases[] = {
-      {"ThreeDays", rt::TimeSpan::FromDays(3), true, "<lobby_banner_timer_days_text>", State::Idle},
-      {"OneDay", rt::TimeSpan::FromHours(25), true, "<lobby_banner_timer_day_text>", State::Idle},
-      {"ClockInItsKey", rt::TimeSpan::FromSeconds(3723), true, "<offer_global_timer>", State::Idle},
-      {"Clock", rt::TimeSpan::FromSeconds(3723), false, "01:02:03", State::Idle},
-      {"AtTheAlarm", rt::TimeSpan::FromSeconds(600), false, "00:10:00", State::Idle},
-      {"JustBelow", rt::TimeSpan::FromMilliseconds(599900), false, "00:09:59", State::Alarm},
-      {"Ended", rt::TimeSpan::FromSeconds(-30), false, "00:00:00", State::Alarm},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
-    ASSERT_NE(popup, nullptr);
-    popup->RemainTimeLocalKey = c.wrapped ? "offer_global_timer" : "";
-    popup->SetEndTime(Corvel::App::Manager_Time::Instance().GetCurrentTime() + c.left);
-    popup->OnUpdate(0.0f);
-    EXPECT_EQ(popup->RemainTimeText->Text(), c.shows);
-    EXPECT_EQ(popup->CurrentTimeLimitState(), c.state);
-    popup->Remove();
-    driver_.Tick(2);
-    EXPECT_EQ(popup->CurrentTimeLimitState(), State::None);
-  }
-}
-
-TEST_F(PopupBaseTest, TheTermsLinkPutsTheUrlFirstAndHidesWithoutTextOrUrl) {
-  struct Case {
-    const char* name;
-    const char* text;
-    const char* url;
-    bool shown;
-  };
-  const Case cases[] = {
-      {"Both", "Terms", "https://example.com/terms", true},
-      {"NoText", "", "https://example.com/terms", false},
-      {"NoUrl", "Terms", "", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
-    ASSERT_NE(popup, nullptr);
-    popup->SetTermsLink(c.text, c.url);
-    eng::Label* terms = popup->TermsLinkText.Get();
-    EXPECT_EQ(terms->GetSceneObject()->ActiveSelf(), c.shown);
-    const bool linked =
-        terms->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>() !=
-        nullptr;
-    if (c.shown) {
-      EXPECT_TRUE(linked);
-    }
-    if (c.shown) {
-      EXPECT_EQ(terms->Text(), "<link=https://example.com/terms>Terms</link>");
-      EXPECT_TRUE(terms->RichText());
-      EXPECT_TRUE(terms->RaycastTarget());
-    }
-    popup->Remove();
-    driver_.Tick(2);
-  }
-}
 
 TEST_F(PopupBaseTest, NothingToCollectReadsGoAndItsPressClosesThePopupAndRunsTheShortcut) {
   struct Case {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 #include "testing/servers/rpc_script.h"
 

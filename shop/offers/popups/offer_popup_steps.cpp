@@ -10,7 +10,6 @@
 #include "engine/runtime/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "lobby/manager_lobby_event.h"
@@ -18,6 +17,7 @@
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
 #include "shop/tab/shop_product_extension.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::UI::Popup {
 

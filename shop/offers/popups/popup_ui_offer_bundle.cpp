@@ -17,11 +17,11 @@
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "net/protocol/cash_records.h"
 #include "outgame/process_outgame.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/reward_data.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace Corvel::UI::Popup {
 

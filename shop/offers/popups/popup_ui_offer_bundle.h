@@ -21,9 +21,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "net/protocol/shop_products.h"
 #include "shop/offers/popups/offer_popup_steps.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace eng {
 class Animator;

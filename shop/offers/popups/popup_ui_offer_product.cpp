@@ -17,9 +17,9 @@
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace Corvel::UI::Popup {
 

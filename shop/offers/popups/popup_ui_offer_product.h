@@ -17,8 +17,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "shop/offers/popups/offer_popup_steps.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace eng {
 class Button;

@@ -20,7 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

@@ -17,9 +17,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "outgame/tests/charge_popup_fixture.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace charge_shop_row_test {
 

@@ -21,15 +21,15 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace offer_popup_fixture {
 

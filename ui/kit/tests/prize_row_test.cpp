@@ -21,7 +21,6 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/extension_format.h"
 #include "net/protocol/shop_products.h"
-#include "shop/offers/prize_ui_offer_product_common.h"
 #include "testing/animator_states.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
@@ -29,6 +28,7 @@
 #include "ui/kit/settings_currency_amount.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace prize_row_test {
 

@@ -1,4 +1,4 @@
-#include "cash/mine/popup_ui_cash_mine_leaderboard.h"
+#include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 
 #include <algorithm>
 #include <string>

@@ -24,11 +24,11 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
-#include "events/popups/popup_ui_base_event.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/leaderboard/controller_ui_leaderboard_infinity_scroll_view.h"
 #include "tournaments/results/component_ui_base_result.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace eng {
 class Button;

@@ -4,7 +4,7 @@
 // releases the refreshing state so the next pull asks again, the state watch after the end time
 // asking once per state, the collect request on the back key and close only while a share is
 // unreceived, and the popup destroyed while its request is out or from inside its haptic cue.
-#include "cash/mine/popup_ui_cash_mine_leaderboard.h"
+#include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_base_event.h"
 
 #include <optional>
 #include <utility>

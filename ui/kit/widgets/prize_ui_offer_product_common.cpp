@@ -1,4 +1,4 @@
-#include "shop/offers/prize_ui_offer_product_common.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 #include "appcore/services/manager_localize.h"
 #include "data/info/product_offer_containers.h"
