@@ -15,6 +15,7 @@
 #include "framework/ui/animation/tweener_extensions.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/screens_zvm_daily_streak.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
@@ -328,7 +329,7 @@ void Tracker_ZVM_Daily_Streak_UI::OnUITrackerButtonClicked() {
   if (ui == nullptr) return;
   Shell::Controller_ZVM_Play_Menu* menu = ui->playMenu();
   if (menu == nullptr || !menu->GetSceneObject()->ActiveInHierarchy()) return;
-  ui->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu, nullptr);
+  ShowDailyStreakHub(*ui, DailyStreakHubEntryPoint::PlayMenu, nullptr);
 }
 
 void Tracker_ZVM_Daily_Streak_UI::PlayAwardParticles() {
@@ -349,13 +350,13 @@ void Sequence_ZVM_Daily_Streak_Animation::StartSequence(std::function<void()> ar
     OnAnimationComplete();
     return;
   }
-  ui->ShowDailyStreakEndGameController([this] { OnAnimationComplete(); });
+  ShowDailyStreakEndGameController(*ui, [this] { OnAnimationComplete(); });
 }
 
 void Sequence_ZVM_Daily_Streak_Animation::CancelSequence(bool, bool) {
   onSequenceComplete = nullptr;
   if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) {
-    ui->DismissDailyStreakEndGameController();
+    DismissDailyStreakEndGameController(*ui);
   }
 }
 
@@ -366,7 +367,7 @@ void Sequence_ZVM_Daily_Streak_Animation::OnAnimationComplete() {
   const eng::ObjPtr<Shell::Manager_ZVM_Standard_UI> held(ui);
   if (done) done();
   if (Shell::Manager_ZVM_Standard_UI* still = held.Get())
-    still->DismissDailyStreakEndGameController();
+    DismissDailyStreakEndGameController(*still);
 }
 
 }  // namespace ZVM::Goals

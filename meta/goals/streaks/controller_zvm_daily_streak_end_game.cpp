@@ -20,6 +20,7 @@
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "meta/goals/streaks/calendar_zvm_daily_streak.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/screens_zvm_daily_streak.h"
 #include "meta/progression/audio/hooks_zvm_audio.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -262,7 +263,7 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
           if (self) self->OnAwardAnimationsFinished(continuation);
           return;
         }
-        shell->ShowDailyStreakFreezePopup([self, continuation] {
+        ShowDailyStreakFreezePopup(*shell, [self, continuation] {
           if (self) self->OnAwardAnimationsFinished(continuation);
         });
       };

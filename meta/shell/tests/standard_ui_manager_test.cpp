@@ -38,8 +38,6 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
-#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
@@ -62,6 +60,7 @@
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_app.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "meta/shell/ui/port_zvm_shell_daily_streak.h"
 #include "meta/shell/ui/sequence_zvm_set_hud_visible.h"
 #include "meta/shell/ui/zvm_util.h"
 #include "testing/temp_data_folder.h"
@@ -388,32 +387,51 @@ TEST(StandardUIManagerTest, TheExperienceHeaderShowsTheGrantItsLinesAndItsClipAn
   s.ui->HideExperienceHeader();
 }
 
+// The daily streak as the shell's streak port hands it over: its answers, and the trackers it
+// was asked to fill.
+class PortStreak : public ZVM::Shell::Port_ZVM_Shell_Daily_Streak {
+ public:
+  bool IsStreakFeatureAvailable() override { return available; }
+  void ConfigureResultsTracker(eng::SceneObject* tracker) override {
+    resultsTrackers.push_back(tracker);
+  }
+  void ConfigureBarTracker(eng::SceneObject* tracker) override { barTrackers.push_back(tracker); }
+  bool ShouldShowTrackerBadge() override { return badge; }
+  void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
+  bool available = true;
+  bool badge = false;
+  std::vector<eng::SceneObject*> resultsTrackers;
+  std::vector<eng::SceneObject*> barTrackers;
+};
+
 TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheShellsBadge) {
   using ZVM::Progression::UI::Port_ZVM_Progression_Streak;
   using ZVM::Shell::Adapter_ZVM_Progression_Streak;
+  using ZVM::Shell::Port_ZVM_Shell_Daily_Streak;
   auto s = std::make_unique<ManagerScene>();
   Port_ZVM_Progression_Streak* port = Port_ZVM_Progression_Streak::installed();
   ASSERT_EQ(port, &Adapter_ZVM_Progression_Streak::Shared());
 
-  EXPECT_FALSE(port->IsFeatureAvailable());
-  auto* streak = eng::SceneObject::Create("Streak")
-                     ->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
-  EXPECT_TRUE(port->IsFeatureAvailable());
-  struct Case {
-    bool asked, freezePending, shows;
-  };
-  for (const Case& c :
-       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
-    streak->showUiTrackerBadge = c.asked;
-    streak->pendingFreezeAward = c.freezePending;
-    EXPECT_EQ(port->ShouldShowTrackerBadge(), c.shows) << c.asked << c.freezePending;
-  }
-
   eng::SceneObject* trackerObject = eng::SceneObject::Create("Tracker");
-  auto* tracker = trackerObject->AddComponent<ZVM::Goals::Tracker_ZVM_Daily_Streak_UI>();
+  // Without a streak the bar shows no streak, no badge, and its tracker is left as it is.
+  EXPECT_FALSE(port->IsFeatureAvailable());
+  EXPECT_FALSE(port->ShouldShowTrackerBadge());
   port->ConfigureUITracker(trackerObject);
-  EXPECT_TRUE(tracker->configured);
-  EXPECT_TRUE(tracker->handlesEarnedStates);
+
+  PortStreak streak;
+  Port_ZVM_Shell_Daily_Streak::Install(&streak);
+  for (const bool available : {false, true}) {
+    streak.available = available;
+    EXPECT_EQ(port->IsFeatureAvailable(), available);
+  }
+  for (const bool badge : {false, true}) {
+    streak.badge = badge;
+    EXPECT_EQ(port->ShouldShowTrackerBadge(), badge);
+  }
+  port->ConfigureUITracker(trackerObject);
+  EXPECT_EQ(streak.barTrackers, std::vector<eng::SceneObject*>{trackerObject})
+      << "the bar's tracker, earned states handled";
+  EXPECT_TRUE(streak.resultsTrackers.empty());
 
   // One copy of the shell's badge, waiting out of sight.
   const KVX::KVXBadge* badge = port->BadgeTemplate();
@@ -426,8 +444,8 @@ TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheS
   eng::DestroyImmediate(s->ui->GetSceneObject());
   EXPECT_EQ(Port_ZVM_Progression_Streak::installed(), nullptr);
   EXPECT_FALSE(copy);
+  Port_ZVM_Shell_Daily_Streak::Uninstall(&streak);
   eng::DestroyImmediate(trackerObject);
-  eng::DestroyImmediate(streak->GetSceneObject());
 }
 
 TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {

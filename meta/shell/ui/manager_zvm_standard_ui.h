@@ -78,11 +78,6 @@ class Repository_ZVM_Season_Pass_Reward_Type_Display;
 namespace ZVM::Progression::Inventory {
 class Parameters_ZVM_Inventory_Animation;
 }
-namespace ZVM::Goals {
-class Controller_ZVM_Daily_Streak_End_Game;
-class Controller_ZVM_Daily_Streak_Hub;
-enum class DailyStreakHubEntryPoint : int32_t;
-}  // namespace ZVM::Goals
 
 namespace ZVM::Shell {
 
@@ -334,37 +329,13 @@ class Manager_ZVM_Standard_UI
   // The resource name of the app's icon for message boxes; a game supplies it.
   virtual std::string GetMessageBoxAppIcon() { return {}; }
 
-  // The daily streak's prompts. The new-feature prompt shows once per raised flag (false
-  // without an available streak or flag); its play button, unless a game is in progress,
-  // records the "DailyStreakFirstPrompt" entry point and calls the game's override. The
-  // freeze and no-ads prompts close on ZVM_CLOSE after calling onDismissed, and mark
-  // themselves seen. The callbacks may destroy this manager.
-  bool AttemptToShowDailyStreakNewFeaturePrompt();
-  // The shell has no next game to deal: it logs the missing override.
+  // The daily streak's new-feature prompt's play button, outside a game: the game deals its
+  // next game. The shell has none to deal: it logs the missing override.
   virtual void OnDailyStreakNewFeaturePromptPlayClicked();
-  void ShowDailyStreakFreezePopup(Action onDismissed);
-  void ShowDailyStreakNoAdsPopup(Action onDismissed);
-  // The freeze or no-ads prompt while it is on screen.
+  // The freeze or no-ads prompt of the daily streak while it is on screen.
   eng::ObjPtr<Controller_ZVM_Message_Box> rewardPromptMessageBox;
-
-  // The daily streak's screens. The end-of-game screen is made under the root canvas,
-  // configured with argCallback and shown with the HUD hidden. The hub shows one at a time (a
-  // second request is ignored, its callback never run); it plays dailyStreakHubShown and
-  // clears the new-feature flag, and its own close dismisses it, shows the HUD and then runs
-  // argCallback. At start-up the hub is asked for when the streak says so, and the day of
-  // asking is recorded either way (false without a streak manager). Callbacks may destroy
-  // this manager.
-  void ShowDailyStreakEndGameController(Action argCallback);
-  void DismissDailyStreakEndGameController();
-  bool AttemptShowDailyStreakHubStartup(Action argOnDismissed);
-  void ShowDailyStreakHub(ZVM::Goals::DailyStreakHubEntryPoint entryPoint, Action argCallback);
-  void DismissDailyStreakHubController();
-  eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_End_Game> dailyStreakEndGameScreenController;
-  eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_Hub> dailyStreakHubController;
-  // The earned no-ads time toast: queued only while CanShowDailyStreakToast (false in the
-  // shell) answers true.
+  // Whether the daily streak may queue its earned no-ads time toast (not in the shell).
   virtual bool CanShowDailyStreakToast() { return false; }
-  virtual void AttemptShowDailyStreakToast();
 
   // The level-up dialog from levelUpPath, handed the level, picture, text and a done that
   // dismisses it and then runs doneCallback; shown and returned (none without the template).

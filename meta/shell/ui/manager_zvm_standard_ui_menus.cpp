@@ -96,6 +96,13 @@ Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
   return InstantiateMultiLayoutUI(messageBoxPrefab.Get());
 }
 
+void Manager_ZVM_Standard_UI::OnDailyStreakNewFeaturePromptPlayClicked() {
+  KVX::KVXLogger::LogError(
+      "Missing appropriate override function for OnDailyStreakNewFeaturePromptPlayClicked()! Make "
+      "sure to deal next "
+      "game via game code's game logic");
+}
+
 void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) {
   ShowMessageBoxAndReturnIt(config);
 }

@@ -320,6 +320,38 @@ TEST_F(DailyStreakManagerTest, TheRegisteredManagerTakesTheShellsRestoreLinksWhi
                             "A daily streak restore link came with no daily streak to take it"));
 }
 
+// The progression bar and the results screen reach the streak through the same port: the bar's
+// badge shows while the streak asks for it and no freeze award is pending, and each tracker is
+// filled with its own handling of the earned look.
+TEST_F(DailyStreakManagerTest, TheShellsPortShowsTheBadgeAndFillsTheBarAndResultsTrackers) {
+  using ZVM::Shell::Port_ZVM_Shell_Daily_Streak;
+  Port_ZVM_Shell_Daily_Streak* port = Port_ZVM_Shell_Daily_Streak::installed();
+  ASSERT_EQ(port, static_cast<Port_ZVM_Shell_Daily_Streak*>(streak));
+  struct Case {
+    bool asked, freezePending, shows;
+  };
+  for (const Case& c :
+       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    streak->showUiTrackerBadge = c.asked;
+    streak->pendingFreezeAward = c.freezePending;
+    EXPECT_EQ(port->ShouldShowTrackerBadge(), c.shows) << c.asked << c.freezePending;
+  }
+
+  for (const bool bar : {true, false}) {
+    SCOPED_TRACE(bar ? "bar" : "results");
+    eng::SceneObject* trackerObject = eng::SceneObject::Create("Tracker");
+    auto* tracker = trackerObject->AddComponent<ZVM::Goals::Tracker_ZVM_Daily_Streak_UI>();
+    if (bar) {
+      port->ConfigureBarTracker(trackerObject);
+    } else {
+      port->ConfigureResultsTracker(trackerObject);
+    }
+    EXPECT_TRUE(tracker->configured);
+    EXPECT_EQ(tracker->handlesEarnedStates, bar);
+    eng::DestroyImmediate(trackerObject);
+  }
+}
+
 TEST_F(DailyStreakManagerTest, TheSavedKeysRoundTripAndBadPiecesAreSkipped) {
   Win(streak, {6, 7});
   streak->freezeDates = {20240305};

@@ -18,6 +18,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/screens_zvm_daily_streak.h"
 #include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -25,6 +26,9 @@
 namespace standard_ui_streak_prompts_test {
 
 using namespace ZVM::Shell;
+using ZVM::Goals::AttemptToShowDailyStreakNewFeaturePrompt;
+using ZVM::Goals::ShowDailyStreakFreezePopup;
+using ZVM::Goals::ShowDailyStreakNoAdsPopup;
 using Strings = std::vector<std::string>;
 
 std::string Text(std::string_view key) {
@@ -86,9 +90,9 @@ class StreakPromptsTest : public localization_test_support::LocalizationRun {
 };
 
 TEST_F(StreakPromptsTest, TheNewFeaturePromptShowsOncePerRaisedFlag) {
-  EXPECT_FALSE(ui()->AttemptToShowDailyStreakNewFeaturePrompt());
+  EXPECT_FALSE(AttemptToShowDailyStreakNewFeaturePrompt(*ui()));
   streak->shouldShowDailyStreakNewFeaturePopup = true;
-  ASSERT_TRUE(ui()->AttemptToShowDailyStreakNewFeaturePrompt());
+  ASSERT_TRUE(AttemptToShowDailyStreakNewFeaturePrompt(*ui()));
   Settle();
   Controller_ZVM_Message_Box* box = TopBox();
   ASSERT_NE(box, nullptr);
@@ -98,7 +102,7 @@ TEST_F(StreakPromptsTest, TheNewFeaturePromptShowsOncePerRaisedFlag) {
   EXPECT_EQ(Layout(box)->button2->label->Text(), Text("ZVM_PLAY"));
   EXPECT_EQ(Layout(box)->mainImage->GetTexture(), streak->badge);
   EXPECT_FALSE(streak->shouldShowDailyStreakNewFeaturePopup);
-  EXPECT_FALSE(ui()->AttemptToShowDailyStreakNewFeaturePrompt());
+  EXPECT_FALSE(AttemptToShowDailyStreakNewFeaturePrompt(*ui()));
 }
 
 TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneOnlyCloses) {
@@ -118,7 +122,7 @@ TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneO
     streak->inGame = c.inGame;
     streak->gameEntryPoint.clear();
     streak->shouldShowDailyStreakNewFeaturePopup = true;
-    ASSERT_TRUE(ui()->AttemptToShowDailyStreakNewFeaturePrompt());
+    ASSERT_TRUE(AttemptToShowDailyStreakNewFeaturePrompt(*ui()));
     Settle();
     eng::LogCapture logs;
     Layout(TopBox())->OnButton2Clicked();
@@ -143,9 +147,9 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
                       (ui()->rewardPromptMessageBox ? "held" : "gone"));
     };
     if (freeze) {
-      ui()->ShowDailyStreakFreezePopup(onDismissed);
+      ShowDailyStreakFreezePopup(*ui(), onDismissed);
     } else {
-      ui()->ShowDailyStreakNoAdsPopup(onDismissed);
+      ShowDailyStreakNoAdsPopup(*ui(), onDismissed);
     }
     Settle();
     Controller_ZVM_Message_Box* box = TopBox();
@@ -182,7 +186,7 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
 TEST_F(StreakPromptsTest, ADismissalCallbackThatDestroysTheManager) {
   const eng::ObjPtr<GameUI> alive(ui());
   int calls = 0;
-  ui()->ShowDailyStreakFreezePopup([&calls, alive] {
+  ShowDailyStreakFreezePopup(*ui(), [&calls, alive] {
     ++calls;
     if (alive) eng::DestroyImmediate(alive->GetSceneObject());
   });

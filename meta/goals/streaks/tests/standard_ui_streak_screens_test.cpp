@@ -22,6 +22,7 @@
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/screens_zvm_daily_streak.h"
 #include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
@@ -35,9 +36,17 @@
 namespace standard_ui_streak_screens_test {
 
 using namespace ZVM::Shell;
+using ZVM::Goals::AttemptShowDailyStreakHubStartup;
+using ZVM::Goals::AttemptShowDailyStreakToast;
+using ZVM::Goals::AttemptToShowDailyStreakNewFeaturePrompt;
 using ZVM::Goals::Controller_ZVM_Daily_Streak_End_Game;
 using ZVM::Goals::Controller_ZVM_Daily_Streak_Hub;
 using ZVM::Goals::DailyStreakHubEntryPoint;
+using ZVM::Goals::DismissDailyStreakEndGameController;
+using ZVM::Goals::ShowDailyStreakEndGameController;
+using ZVM::Goals::ShowDailyStreakHub;
+using ZVM::Goals::ShownDailyStreakEndGame;
+using ZVM::Goals::ShownDailyStreakHub;
 using ZVM::Progression::UI::Controller_ZVM_Level_Up;
 using Strings = std::vector<std::string>;
 
@@ -164,7 +173,7 @@ TEST_F(StreakScreensTest, TheStartUpHubShowsWhenDueAndRecordsTheDayEitherWay) {
       streak->lastDayAttemptedShowStreakHubStartup = rt::DateTime();
     }
     int dismissed = 0;
-    EXPECT_EQ(ui()->AttemptShowDailyStreakHubStartup([&dismissed] { ++dismissed; }), c.answer);
+    EXPECT_EQ(AttemptShowDailyStreakHubStartup(*ui(), [&dismissed] { ++dismissed; }), c.answer);
     scene->Settle();
     if (streak != nullptr) {
       EXPECT_EQ(streak->lastDayAttemptedShowStreakHubStartup, KVX::KVXDateTime::Today());
@@ -172,7 +181,7 @@ TEST_F(StreakScreensTest, TheStartUpHubShowsWhenDueAndRecordsTheDayEitherWay) {
     Controller_ZVM_Daily_Streak_Hub* hub = Top<Controller_ZVM_Daily_Streak_Hub>();
     ASSERT_EQ(hub != nullptr, c.answer);
     if (hub == nullptr) continue;
-    EXPECT_EQ(hub, ui()->dailyStreakHubController.Get());
+    EXPECT_EQ(hub, ShownDailyStreakHub(*ui()));
     EXPECT_EQ(hub->entryPoint, DailyStreakHubEntryPoint::Opening);
     hub->OnCloseButtonPressed();
     scene->Settle();
@@ -183,33 +192,33 @@ TEST_F(StreakScreensTest, TheStartUpHubShowsWhenDueAndRecordsTheDayEitherWay) {
 
 TEST_F(StreakScreensTest, ASecondHubWhileOneShowsIsIgnoredAndItsCallbackNeverRuns) {
   Strings calls;
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu,
-                           [&calls] { calls.push_back("first"); });
+  ShowDailyStreakHub(*ui(), DailyStreakHubEntryPoint::PlayMenu,
+                     [&calls] { calls.push_back("first"); });
   scene->Settle();
   Controller_ZVM_Daily_Streak_Hub* hub = Top<Controller_ZVM_Daily_Streak_Hub>();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(Played(), Strings{"hubShown"});
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::Opening,
-                           [&calls] { calls.push_back("second"); });
+  ShowDailyStreakHub(*ui(), DailyStreakHubEntryPoint::Opening,
+                     [&calls] { calls.push_back("second"); });
   scene->Settle();
   EXPECT_EQ(ui()->DisplayedViewCount(), 1);
-  EXPECT_EQ(ui()->dailyStreakHubController.Get(), hub);
+  EXPECT_EQ(ShownDailyStreakHub(*ui()), hub);
   EXPECT_EQ(hub->entryPoint, DailyStreakHubEntryPoint::PlayMenu);
   EXPECT_TRUE(Played().empty()) << "the ignored request plays nothing";
   hub->OnCloseButtonPressed();
   scene->Settle();
   EXPECT_EQ(calls, Strings{"first"});
-  EXPECT_FALSE(ui()->dailyStreakHubController);
+  EXPECT_EQ(ShownDailyStreakHub(*ui()), nullptr);
   EXPECT_EQ(ui()->DisplayedViewCount(), 0);
 }
 
 TEST_F(StreakScreensTest, TheHubClearsTheNewFeatureFlagAndClosingItShowsTheHUDBeforeTheCallback) {
   streak->shouldShowDailyStreakNewFeaturePopup = true;
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu,
-                           [this] { ui()->calls.push_back("callback"); });
+  ShowDailyStreakHub(*ui(), DailyStreakHubEntryPoint::PlayMenu,
+                     [this] { ui()->calls.push_back("callback"); });
   scene->Settle();
   EXPECT_FALSE(streak->shouldShowDailyStreakNewFeaturePopup);
-  EXPECT_FALSE(ui()->AttemptToShowDailyStreakNewFeaturePrompt()) << "the hub counts as the prompt";
+  EXPECT_FALSE(AttemptToShowDailyStreakNewFeaturePrompt(*ui())) << "the hub counts as the prompt";
   EXPECT_TRUE(ui()->calls.empty()) << "showing the hub leaves the HUD as it is";
   Top<Controller_ZVM_Daily_Streak_Hub>()->OnCloseButtonPressed();
   scene->Settle();
@@ -218,20 +227,20 @@ TEST_F(StreakScreensTest, TheHubClearsTheNewFeatureFlagAndClosingItShowsTheHUDBe
 
 TEST_F(StreakScreensTest, TheEndGameScreenHidesTheHUDAndIsForgottenOnceDismissed) {
   int done = 0;
-  ui()->ShowDailyStreakEndGameController([&done] { ++done; });
+  ShowDailyStreakEndGameController(*ui(), [&done] { ++done; });
   scene->Settle();
   Controller_ZVM_Daily_Streak_End_Game* screen = Top<Controller_ZVM_Daily_Streak_End_Game>();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen, ui()->dailyStreakEndGameScreenController.Get());
+  EXPECT_EQ(screen, ShownDailyStreakEndGame(*ui()));
   // The shell hides the HUD to show the screen, which brings it back as it is shown.
   EXPECT_EQ(ui()->calls, (Strings{"HUD hidden", "HUD shown"}));
   screen->HandleDone();
   EXPECT_EQ(done, 1) << "the screen was configured with the callback";
-  ui()->DismissDailyStreakEndGameController();
+  DismissDailyStreakEndGameController(*ui());
   scene->Settle();
   EXPECT_EQ(ui()->DisplayedViewCount(), 0);
-  EXPECT_FALSE(ui()->dailyStreakEndGameScreenController);
-  ui()->DismissDailyStreakEndGameController();  // nothing left to dismiss
+  EXPECT_EQ(ShownDailyStreakEndGame(*ui()), nullptr);
+  DismissDailyStreakEndGameController(*ui());  // nothing left to dismiss
 }
 
 TEST_F(StreakScreensTest, TheNoAdsToastIsQueuedOnlyWhenTheGameAllowsIt) {
@@ -251,7 +260,7 @@ TEST_F(StreakScreensTest, TheNoAdsToastIsQueuedOnlyWhenTheGameAllowsIt) {
   for (const bool allowed : {false, true}) {
     SCOPED_TRACE(allowed ? "allowed" : "not allowed");
     ui()->canShowToast = allowed;
-    ui()->AttemptShowDailyStreakToast();
+    AttemptShowDailyStreakToast(*ui());
     const auto& queue = ui()->toastSystem()->toastQueue;
     ASSERT_EQ(queue.size(), allowed ? 1u : 0u);
     if (!allowed) continue;
@@ -367,10 +376,10 @@ TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
     if (alive) eng::DestroyImmediate(alive->GetSceneObject());
   };
   if (where == Where::HubClosed) {
-    ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu, destroy);
+    ShowDailyStreakHub(*ui(), DailyStreakHubEntryPoint::PlayMenu, destroy);
   } else if (where == Where::StartUpHubClosed) {
     streak->hubDue = true;
-    ASSERT_TRUE(ui()->AttemptShowDailyStreakHubStartup(destroy));
+    ASSERT_TRUE(AttemptShowDailyStreakHubStartup(*ui(), destroy));
   } else if (where == Where::LevelUpDone) {
     ASSERT_NE(ui()->ShowLevelUpDialog(2, nullptr, std::string(), destroy), nullptr);
   } else {
