@@ -38,6 +38,34 @@ UIButton* LabelledButton(eng::SceneObject* parent, const std::string& name, eng:
 
 using namespace account_popup_templates;
 
+Email_Common_Verify* EmailVerifyForm(eng::SceneObject* host, const std::string& emailInputName,
+                                     const std::string& sendButtonName,
+                                     const std::string& codeInputName) {
+  auto* form = host->AddComponent<Email_Common_Verify>();
+  form->VerifyRoot = UiBuilder::Node(host, "Verify", {0, 0}, {1000, 600});
+  form->EmailInput = FormInputField(form->VerifyRoot.Get(), emailInputName, {0, 200}, {600, 80});
+  form->AuthCodeSendButton = LabelledButton(form->VerifyRoot.Get(), sendButtonName, {0, 100});
+  form->SendButtonLocalizeKey = "account_verify_send_button";
+  form->ResendButtonLocalizeKey = "account_verify_resend_button";
+  form->ResendDelayLocalizeKey = "account_verify_resend_delay";
+  form->EmailDescriptionRoot =
+      UiBuilder::Node(form->VerifyRoot.Get(), "Description", {0, 0}, {600, 80});
+  form->AuthCodeRoot = UiBuilder::Node(form->VerifyRoot.Get(), "AuthCode", {0, -100}, {600, 80});
+  form->AuthCodeInput =
+      FormInputField(form->AuthCodeRoot.Get(), codeInputName, {0, 0}, {600, 80}, 6);
+  form->CompleteRoot = UiBuilder::Node(host, "Complete", {0, -300}, {600, 80});
+  form->CompleteFromUIText = UiBuilder::Node(form->CompleteRoot.Get(), "FromUI", {0, 0}, {600, 80});
+  form->CompleteFromWithdrawText =
+      UiBuilder::Node(form->CompleteRoot.Get(), "FromWithdraw", {0, 0}, {600, 80});
+  form->CompleteEmailChangedText =
+      UiBuilder::Node(form->CompleteRoot.Get(), "Changed", {0, 0}, {600, 80});
+  form->CompleteOldEmailText.SetComponent(
+      UiBuilder::Text(form->CompleteRoot.Get(), "Old", {0, 40}, {600, 80}));
+  form->CompleteNewEmailText.SetComponent(
+      UiBuilder::Text(form->CompleteRoot.Get(), "New", {0, -40}, {600, 80}));
+  return form;
+}
+
 eng::SceneObject* SignUpPopup() {
   using Status = Popup_UI_Common_Sign_Up::Status;
   eng::SceneObject* root = UiBuilder::Panel(nullptr, SignUpPopupName);
@@ -48,30 +76,8 @@ eng::SceneObject* SignUpPopup() {
   // The e-mail page: the address, its send-code button and the code it mails.
   eng::SceneObject* emailPage = UiBuilder::Node(root, "EmailPage", {0, 250}, {1000, 700});
   popup->VerifyEmailObject = emailPage;
-  auto* form = emailPage->AddComponent<Email_Common_Verify>();
-  form->VerifyRoot = UiBuilder::Node(emailPage, "Verify", {0, 0}, {1000, 600});
-  form->EmailInput =
-      FormInputField(form->VerifyRoot.Get(), SignUpEmailInputName, {0, 200}, {600, 80});
-  form->AuthCodeSendButton =
-      LabelledButton(form->VerifyRoot.Get(), SignUpSendCodeButtonName, {0, 100});
-  form->SendButtonLocalizeKey = "account_verify_send_button";
-  form->ResendButtonLocalizeKey = "account_verify_resend_button";
-  form->ResendDelayLocalizeKey = "account_verify_resend_delay";
-  form->EmailDescriptionRoot =
-      UiBuilder::Node(form->VerifyRoot.Get(), "Description", {0, 0}, {600, 80});
-  form->AuthCodeRoot = UiBuilder::Node(form->VerifyRoot.Get(), "AuthCode", {0, -100}, {600, 80});
-  form->AuthCodeInput =
-      FormInputField(form->AuthCodeRoot.Get(), SignUpCodeInputName, {0, 0}, {600, 80}, 6);
-  form->CompleteRoot = UiBuilder::Node(emailPage, "Complete", {0, -300}, {600, 80});
-  form->CompleteFromUIText = UiBuilder::Node(form->CompleteRoot.Get(), "FromUI", {0, 0}, {600, 80});
-  form->CompleteFromWithdrawText =
-      UiBuilder::Node(form->CompleteRoot.Get(), "FromWithdraw", {0, 0}, {600, 80});
-  form->CompleteEmailChangedText =
-      UiBuilder::Node(form->CompleteRoot.Get(), "Changed", {0, 0}, {600, 80});
-  form->CompleteOldEmailText.SetComponent(
-      UiBuilder::Text(form->CompleteRoot.Get(), "Old", {0, 40}, {600, 80}));
-  form->CompleteNewEmailText.SetComponent(
-      UiBuilder::Text(form->CompleteRoot.Get(), "New", {0, -40}, {600, 80}));
+  auto* form = EmailVerifyForm(emailPage, SignUpEmailInputName, SignUpSendCodeButtonName,
+                               SignUpCodeInputName);
   popup->VerifyEmail = form;
 
   // The password pair.

@@ -13,6 +13,10 @@
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
+namespace Corvel::UI {
+class Email_Common_Verify;
+}  // namespace Corvel::UI
+
 namespace Corvel::UI::Templates {
 
 // An input field of the account forms (the withdrawal forms take the same): the field on its
@@ -34,6 +38,12 @@ Field* FormInputField(eng::SceneObject* parent, const std::string& name, eng::Ve
   }
   return field;
 }
+
+// The e-mail verification form the sign-up popup and the withdrawal's verify step share, on
+// host: the address field, its send-code button, the code field and the completion texts.
+Email_Common_Verify* EmailVerifyForm(eng::SceneObject* host, const std::string& emailInputName,
+                                     const std::string& sendButtonName,
+                                     const std::string& codeInputName);
 
 inline constexpr const char* SignUpPopupName = "Popup_UI_Common_Sign_Up";
 inline constexpr const char* SignUpEmailInputName = "Input_SignUp_Email";

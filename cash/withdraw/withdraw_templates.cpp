@@ -93,34 +93,8 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
   eng::SceneObject* verifyRoot = UiBuilder::Node(object, "VerifyEmailRoot", {0, 200}, {1000, 800});
   step->VerifyEmailRoot = verifyRoot;
   // The account side's verification form: the step takes it from its layout.
-  auto* form = verifyRoot->AddComponent<Corvel::UI::Email_Common_Verify>();
-  form->VerifyRoot = UiBuilder::Node(verifyRoot, "Verify", {0, 0}, {1000, 600});
-  form->EmailInput =
-      FormInputField(form->VerifyRoot.Get(), "Input_Withdraw_Verify_Email", {0, 200}, {600, 80});
-  eng::SceneObject* send =
-      UiBuilder::Node(form->VerifyRoot.Get(), "Button_Withdraw_Send_Code", {0, 100}, {300, 100});
-  send->AddComponent<eng::Image>();
-  auto* sendButton = send->AddComponent<Corvel::UI::UIButton>();
-  sendButton->m_Text.SetComponent(UiBuilder::Text(send, "Label", {0, 0}, {600, 80}));
-  form->AuthCodeSendButton = sendButton;
-  form->SendButtonLocalizeKey = "account_verify_send_button";
-  form->ResendButtonLocalizeKey = "account_verify_resend_button";
-  form->ResendDelayLocalizeKey = "account_verify_resend_delay";
-  form->EmailDescriptionRoot =
-      UiBuilder::Node(form->VerifyRoot.Get(), "Description", {0, 0}, {600, 80});
-  form->AuthCodeRoot = UiBuilder::Node(form->VerifyRoot.Get(), "AuthCode", {0, -100}, {600, 80});
-  form->AuthCodeInput =
-      FormInputField(form->AuthCodeRoot.Get(), "Input_Withdraw_Auth_Code", {0, 0}, {600, 80}, 6);
-  form->CompleteRoot = UiBuilder::Node(verifyRoot, "Complete", {0, -300}, {600, 80});
-  form->CompleteFromUIText = UiBuilder::Node(form->CompleteRoot.Get(), "FromUI", {0, 0}, {600, 80});
-  form->CompleteFromWithdrawText =
-      UiBuilder::Node(form->CompleteRoot.Get(), "FromWithdraw", {0, 0}, {600, 80});
-  form->CompleteEmailChangedText =
-      UiBuilder::Node(form->CompleteRoot.Get(), "Changed", {0, 0}, {600, 80});
-  form->CompleteOldEmailText.SetComponent(
-      UiBuilder::Text(form->CompleteRoot.Get(), "Old", {0, 40}, {600, 80}));
-  form->CompleteNewEmailText.SetComponent(
-      UiBuilder::Text(form->CompleteRoot.Get(), "New", {0, -40}, {600, 80}));
+  Corvel::UI::Templates::EmailVerifyForm(verifyRoot, "Input_Withdraw_Verify_Email",
+                                         "Button_Withdraw_Send_Code", "Input_Withdraw_Auth_Code");
   eng::SceneObject* passwords = UiBuilder::Node(object, "PasswordRoot", {0, -400}, {1000, 300});
   step->PasswordRoot = passwords;
   step->NewPasswordInput = FormInputField(passwords, "Input_Withdraw_Password", {0, 60}, {600, 80});
