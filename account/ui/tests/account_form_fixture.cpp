@@ -1,7 +1,5 @@
 #include "account/ui/tests/account_form_fixture.h"
 
-#include "outgame/outgame_driver_port_fill.h"
-
 namespace account_form_fixture {
 
 std::string FormTexts::GetString(std::string_view key) {
@@ -62,7 +60,7 @@ AccountFormTest::~AccountFormTest() = default;
 void AccountFormTest::SetUp() {
   AccountServerTest::SetUp();
   // The screens reach the out-game driver through its port, as at start-up.
-  Corvel::Outgame::InstallOutgameDriverPort();
+  outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
   texts_ = std::make_shared<FormTexts>();
   Corvel::Util::FoundationPorts::SetLocalizedStrings(texts_);
   tables_ = std::make_shared<editable_localize_tables::Tables>();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "account/login/process/tests/account_server_fixture.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -60,6 +61,8 @@ class AccountFormTest : public AccountServerTest {
   // Whether a message of any level contains the text.
   bool Logged(const std::string& text) const;
 
+  // What the screens asked of the out-game driver.
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
   std::shared_ptr<FormTexts> texts_;
   std::shared_ptr<editable_localize_tables::Tables> tables_;
   eng::LogCapture log_;

@@ -12,9 +12,6 @@
 
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_login.h"
-#include "data/info/notice_red_dot_containers.h"
-#include "events/queue/lobby_start_events.h"
-#include "events/queue/manager_event.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace email_common_verify_test {
@@ -230,36 +227,21 @@ TEST_F(EmailCommonVerifyTest, ADifferentAddressAfterASendDropsTheCodeEntry) {
   EXPECT_EQ(Label(), "Send");
 }
 
-// A verified address may finish an achievement: while the server counts one finished, a
-// verification queues the achievement check.
-TEST_F(EmailCommonVerifyTest, AVerifiedAddressQueuesTheAchievementCheck) {
-  namespace Ev = Corvel::Outgame::Event;
-  auto& events = *Ev::Manager_Event::Instance();
-  events.Init();
-  events.RegisterEventQueue(Ev::Complete_Achieve().Type());
-  events.SetCanRaiseEvent(true);  // no event runs: a queued check stays stored
-  auto queuedChecks = [&] {
-    int queued = 0;
-    events.ForEach([&](const std::shared_ptr<Ev::IEvent>& event) {
-      queued += dynamic_cast<const Ev::Complete_Achieve*>(event.get()) ? 1 : 0;
-    });
-    return queued;
-  };
-  S::RedDotInfo finished;
-  finished.reddotType = S::RedDotType::ACHIEVE_COMPLETE;
-  finished.reddot = 1;
-  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
-      std::vector<S::RedDotInfo>{finished});
+// A verified address may finish an achievement: a verification asks the out-game driver for
+// the achievement check (the driver queues it once, while the server counts one finished), and
+// nothing before it does.
+TEST_F(EmailCommonVerifyTest, AVerifiedAddressAsksForTheAchievementCheck) {
   LoginAccount("old@x.io", "");
 
-  EXPECT_EQ(queuedChecks(), 0);
+  EXPECT_EQ(outgame_->CallsOf("Complete_Achieve"), 0);
   form_->Init(Complete::FromSideMenu, Req::Default, Ver::VerifyOnly);
   Type(form_->EmailInput.Get(), "new@x.io");
   Send();
+  EXPECT_EQ(outgame_->CallsOf("Complete_Achieve"), 0);
   Type(form_->AuthCodeInput.Get(), "4322");
   RunVerify();
   ASSERT_EQ(successes_.size(), 1u);
-  EXPECT_EQ(queuedChecks(), 1);
+  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"Complete_Achieve"});
 }
 
 TEST_F(EmailCommonVerifyTest, AVerifiedAddressIsLockedAndAChangedOneReportsEmailChanged) {

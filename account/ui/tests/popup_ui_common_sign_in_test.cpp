@@ -16,6 +16,7 @@
 #include "account/login/process/settings_login.h"
 #include "account/login/screens/process_login_screens.h"
 #include "account/profile/message_ui_ceremony.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/popup_ui_common_guest_login.h"
@@ -26,7 +27,6 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
-#include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -49,7 +49,7 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     // The screens reach the out-game driver through its port, as at start-up.
-    Corvel::Outgame::InstallOutgameDriverPort();
+    outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
     Template("g-signin", "Popup_UI_Common_Sign_In", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_In");
       root->AddComponent<eng::LayoutRect>();
@@ -120,6 +120,8 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
     field->ForceValidationCheck();
   }
   eng::LogCapture log_;
+  // What the screens asked of the out-game driver.
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
 };
 
 TEST_F(SignInTest, AWelcomeBackAddressIsFilledValidatedAndThePasswordFocused) {
@@ -306,9 +308,11 @@ TEST_F(SignInTest, AnExistingGuestOnTheDeviceEndsOnTheSignInPopupWithSignUpAndNo
 }
 
 TEST_F(SignInTest, ARefreshedNameIsReportedAndShown) {
-  Answer("IAccountService/GetRandomNickName", std::string("Lucky Otter"));
+  outgame_->randomName = "Lucky Otter";
   auto* guest = OpenGuest();
+  EXPECT_TRUE(outgame_->calls.empty());
   guest->OnClicked_RefreshName();
+  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"GetRandomName"});
   ASSERT_TRUE(TickUntil([&] { return guest->UserNameInput.GetText() == "Lucky Otter"; }));
   bool reported = false;
   for (const auto& entry : log_.Entries())

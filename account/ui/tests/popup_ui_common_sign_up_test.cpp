@@ -12,6 +12,7 @@
 
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "account/ui/account_popup_templates.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
@@ -19,7 +20,6 @@
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
-#include "outgame/outgame_driver_port_fill.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -268,8 +268,8 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
  public:
   void SetUp() override {
     PopupUiCommonSignUpTest::SetUp();
-    // The shipped popup's account save goes on through the out-game driver, as at start-up.
-    Corvel::Outgame::InstallOutgameDriverPort();
+    // The screens reach the out-game driver through its port, as at start-up.
+    outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
     namespace N = Corvel::Client::Network;
     namespace W = wrapper_testing;
     environment_->port = server_.Port();
@@ -293,6 +293,8 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
     Answer("IAccountService/CheckPlatform",
            account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
   }
+  // What the screens asked of the out-game driver.
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
   void TearDown() override {
     Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, nullptr);
     PopupUiCommonSignUpTest::TearDown();
@@ -427,6 +429,7 @@ TEST_F(SignUpServerTest, EachRoadSendsItsChecksThenOneSignUpAndTheBirthDateAndCl
     done->PressOk();
     ASSERT_TRUE(Until([&] { return !(alive.IsAlive() && alive->IsOpened()); }));
     EXPECT_EQ(Sent(), c.sent);
+    EXPECT_TRUE(outgame_->calls.empty()) << "a sign-up asks nothing of the out-game driver";
     const std::vector<std::string> args = ArgsOf(c.submitPath);
     ASSERT_GE(args.size(), c.submitted.size() + 1);
     // The device id comes first; the nickname follows the code on a sign-up.

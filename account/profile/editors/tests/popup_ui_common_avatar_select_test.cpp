@@ -13,6 +13,7 @@
 
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
 #include "account/profile/editors/profile_select_templates.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "data/tables/item_version_data.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
-#include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -42,7 +42,7 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     // The screens reach the out-game driver through its port, as at start-up.
-    Corvel::Outgame::InstallOutgameDriverPort();
+    outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
     strings_->texts = {{"image_popup_text", "Pick your own photo"}};
     Corvel::Util::FoundationPorts::SetLocalizedStrings(strings_);
     TooltipTemplate();
@@ -114,6 +114,7 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
   static std::string Hint() { return TipText(eUILayer::SYSTEM); }
 
   std::shared_ptr<Strings> strings_ = std::make_shared<Strings>();
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
 };
 
 TEST_F(AvatarSelectTest, AListOfItemCellsOnlyShowsNoHint) {
@@ -141,6 +142,7 @@ TEST_F(AvatarSelectTest, TheHintPointsAtTheGalleryCellAndADragOfTheListClosesIt)
   EXPECT_EQ(Hint(), "(none)");
   EXPECT_EQ(popup->LoadGalleryTooltip(), nullptr);
   EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(outgame_->calls.empty()) << "the hint opens no gallery";
 }
 
 TEST_F(AvatarSelectTest, TheHintGoesAtItsTimerAndWithThePopup) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/path_outgame_prefab.h"
@@ -26,11 +28,9 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/sdk/gallery_sdk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "outgame/outgame_driver_port_fill.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -52,10 +52,12 @@ constexpr int32_t kBorderSaved = 10300001, kBorderMid = 10300500, kBorderTop = 1
 
 class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
  protected:
+  // What the popups asked of the out-game driver.
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
   void SetUp() override {
     PopupServerTest::SetUp();
     // The screens reach the out-game driver through its port, as at start-up.
-    Corvel::Outgame::InstallOutgameDriverPort();
+    outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
     Corvel::Data::Manager_Version_Data::Instance().Reload();
     Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
         1,
@@ -300,16 +302,24 @@ TEST_F(DecorationSelectTest, ANewPictureIsSentAsJpegAndAnUnchangedOneNot) {
   EXPECT_NE(sent[0].find(",0,"), std::string::npos) << "no avatar item with a picture: " << sent[0];
 }
 
+// A tap on the gallery asks the driver for a picture; a pick that brings none back (no answer, or
+// an empty picture) changes nothing.
 TEST_F(DecorationSelectTest, AGalleryWithoutAPictureChangesNothing) {
   auto* popup = Open(INVENTORY::AVATAR);
   ASSERT_NE(popup, nullptr);
-  eng::sdk::GallerySdk::SetPermission(eng::sdk::GallerySdk::Permission::Granted);
-  eng::sdk::GallerySdk::ScriptPick(eng::sdk::GallerySdk::NoPicture);
-  popup->OnClickGallery();
-  driver_.TickFor(0.5);
-  EXPECT_EQ(popup->Preview->ShownProfile().GetAvatar(), kAvatarSaved);
-  EXPECT_FALSE(popup->IsGallerySelected());
-  EXPECT_FALSE(popup->ApplyButton->Interactable());
+  for (const std::optional<std::shared_ptr<eng::Texture2D>>& picture :
+       {std::optional<std::shared_ptr<eng::Texture2D>>(),
+        std::optional<std::shared_ptr<eng::Texture2D>>(std::shared_ptr<eng::Texture2D>())}) {
+    SCOPED_TRACE(picture.has_value());
+    outgame_->calls.clear();
+    outgame_->galleryPicture = picture;
+    popup->OnClickGallery();
+    driver_.TickFor(0.5);
+    EXPECT_EQ(outgame_->calls, std::vector<std::string>{"LoadGallery"});
+    EXPECT_EQ(popup->Preview->ShownProfile().GetAvatar(), kAvatarSaved);
+    EXPECT_FALSE(popup->IsGallerySelected());
+    EXPECT_FALSE(popup->ApplyButton->Interactable());
+  }
 }
 
 TEST_F(DecorationSelectTest, DeselectingTheAvatarOverASavedAddressRestoresIt) {
@@ -359,9 +369,6 @@ TEST_F(DecorationSelectTest, TheShippedPopupsSendThePickedAvatarAndBorderFromThe
     StoreProfile("");
     ClearRequests();
     boxes_.clear();
-    S::Reward_Level_Up notYet;
-    notYet.errorCode = S::ErrorCode::LEVELUP_NOT_YET;
-    Answer("ILobbyService/CheckReward_Level_Up", notYet);
     S::Base_Response answer;
     answer.errorCode = c.answer;
     Answer("IAccountService/ChangeProfile_v2", answer);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/profile/editors/change_profile_template.h"
+#include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/input_field.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/reward_records.h"
-#include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -50,7 +50,7 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     // The screens reach the out-game driver through its port, as at start-up.
-    Corvel::Outgame::InstallOutgameDriverPort();
+    outgame_ = outgame_driver_double::InstallOutgameDriverDouble();
     Constant("Outgame_Nickname_Length_Min", "3");
     Constant("Outgame_Nickname_Length_Max", "12");
     auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
@@ -83,12 +83,11 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
              &Corvel::UI::Templates::ChangeProfilePopup);
     Start();
     Connect();
-    // No level-up rewards are waiting unless a test says so.
-    S::Reward_Level_Up notYet;
-    notYet.errorCode = S::ErrorCode::LEVELUP_NOT_YET;
-    Answer("ILobbyService/CheckReward_Level_Up", notYet);
   }
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+  // What the popup asked of the out-game driver; no level-up rewards are waiting unless a test
+  // says so.
+  std::shared_ptr<outgame_driver_double::OutgameDriverDouble> outgame_;
   Up_UI_Common_Change_Profile_Pop* Open() {
     auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>(
         "g-change", eUILayer::BASE, nullptr);
@@ -200,25 +199,25 @@ TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAg
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Set(level);
   for (bool pending : {false, true}) {
     SCOPED_TRACE(pending);
-    ClearRequests();
+    outgame_->calls.clear();
     auto& rewards = Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Reward_Level_Up;
     rewards.clear();
     if (pending) rewards.push_back(S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(50)));
+    // The driver answers the pending rewards (none: an empty list).
+    outgame_->levelUpRewards = rewards;
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
     eng::Label* text = popup->Level->Reward_Level_UpText->Text();
     ASSERT_NE(text, nullptr);
     if (pending) {
-      // The pending rewards are known at once: the second setting shows them.
+      // The second setting shows the pending rewards.
       ASSERT_TRUE(TickUntil([&] { return !text->Text().empty(); }));
       EXPECT_NE(text->Text().find("50"), std::string::npos) << text->Text();
-      EXPECT_TRUE(Requests("ILobbyService/CheckReward_Level_Up").empty());
     } else {
-      ASSERT_TRUE(
-          TickUntil([&] { return Requests("ILobbyService/CheckReward_Level_Up").size() == 1; }));
       driver_.TickFor(0.5);
       EXPECT_EQ(text->Text(), "") << "no second setting";
     }
+    EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CheckReward_Level_Up"});
     popup->Remove();
     driver_.TickFor(0.5);
   }
