@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
-#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
+#include "tournaments/rewards/attendance_box_reward.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"

@@ -2,7 +2,7 @@
 // ItemTypeValue) in the presentation set up for that reward's type, plays its open, box-open
 // and close animations with a sound and closes itself. A reward without a presentation closes
 // it at the end of its first frame. The attendance special box popup derives from it
-// (tournaments/rewards/popup_ui_attendance_special_box_reward.h): it shows every entry of a
+// (tournaments/rewards/attendance_box_reward.h): it shows every entry of a
 // reward bundle and the box picture of its level; so does the fan-page bonus popup
 // (outgame/popup_ui_fan_page_bonus.h), which waits for the player to take the reward.
 #pragma once

@@ -1,4 +1,4 @@
-#include "tournaments/rewards/popup_ui_attendance_special_box_reward.h"
+#include "tournaments/rewards/attendance_box_reward.h"
 
 #include <cstddef>
 #include <vector>
