@@ -57,6 +57,29 @@ class Sink final : public Corvel::Plugins::IAnalyticsSink {
 
 class PopupBaseTest : public popup_stack_fixture::PopupStackTest {
  protected:
+  // A multi-round event popup with its collect button (text and advert mark) and its
+  // point descriptions, under a root of that name.
+  static Shortcut_Popup* MultiEventPopup(const char* name) {
+    eng::SceneObject* root = Stretched(name);
+    auto* popup = root->AddComponent<Shortcut_Popup>();
+    eng::SceneObject* button = Stretched("Collect");
+    button->SetParent(root);
+    popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
+    eng::SceneObject* text = Stretched("CollectText");
+    text->SetParent(button);
+    popup->CollectButtonText = eng::ObjPtr<eng::Label>(text->AddComponent<eng::Label>());
+    popup->CollectButtonWatchAd = eng::ObjPtr<eng::SceneObject>(Stretched("WatchAd"));
+    popup->CollectButtonWatchAd->SetParent(button);
+    popup->PlayLeagueDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("PlayDesc"));
+    popup->PlayLeagueDescRoot->SetParent(root);
+    popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
+    popup->EventPointRatioDescRoot->SetParent(root);
+    popup->EventPointDescText =
+        eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
+    popup->EventPointDescText->GetSceneObject()->SetParent(root);
+    return popup;
+  }
+
   void SetUp() override {
     PopupStackTest::SetUp();
     Shortcut_Popup::shortcuts = 0;
@@ -72,46 +95,11 @@ class PopupBaseTest : public popup_stack_fixture::PopupStackTest {
       popup->UseTimeLimitAlarmAnimation = true;
       return root;
     });
-    Template("g-multi", "Multi", [] {
-      eng::SceneObject* root = Stretched("Multi");
-      auto* popup = root->AddComponent<Shortcut_Popup>();
-      eng::SceneObject* button = Stretched("Collect");
-      button->SetParent(root);
-      popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
-      eng::SceneObject* text = Stretched("CollectText");
-      text->SetParent(button);
-      popup->CollectButtonText = eng::ObjPtr<eng::Label>(text->AddComponent<eng::Label>());
-      popup->CollectButtonWatchAd = eng::ObjPtr<eng::SceneObject>(Stretched("WatchAd"));
-      popup->CollectButtonWatchAd->SetParent(button);
-      popup->PlayLeagueDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("PlayDesc"));
-      popup->PlayLeagueDescRoot->SetParent(root);
-      popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
-      popup->EventPointRatioDescRoot->SetParent(root);
-      popup->EventPointDescText =
-          eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
-      popup->EventPointDescText->GetSceneObject()->SetParent(root);
-      return root;
-    });
+    Template("g-multi", "Multi", [] { return MultiEventPopup("Multi")->GetSceneObject(); });
     Template("g-music", "Music", [] {
-      eng::SceneObject* root = Stretched("Music");
-      auto* popup = root->AddComponent<Shortcut_Popup>();
-      eng::SceneObject* button = Stretched("Collect");
-      button->SetParent(root);
-      popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
-      eng::SceneObject* text = Stretched("CollectText");
-      text->SetParent(button);
-      popup->CollectButtonText = eng::ObjPtr<eng::Label>(text->AddComponent<eng::Label>());
-      popup->CollectButtonWatchAd = eng::ObjPtr<eng::SceneObject>(Stretched("WatchAd"));
-      popup->CollectButtonWatchAd->SetParent(button);
-      popup->PlayLeagueDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("PlayDesc"));
-      popup->PlayLeagueDescRoot->SetParent(root);
-      popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
-      popup->EventPointRatioDescRoot->SetParent(root);
-      popup->EventPointDescText =
-          eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
-      popup->EventPointDescText->GetSceneObject()->SetParent(root);
+      Shortcut_Popup* popup = MultiEventPopup("Music");
       popup->PopupBgmCode = "M_EVENT";
-      return root;
+      return popup->GetSceneObject();
     });
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
