@@ -5,6 +5,7 @@
 // 2D vector {"x": 1, "y": 0}.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,66 +18,57 @@
 
 namespace rt {
 
+namespace settings_json_detail {
+
+// An object of named float members, as the settings assets write colours and vectors.
+inline Json FloatMembers(std::initializer_list<std::pair<const char*, float>> members) {
+  Json out = Json::NewObject();
+  for (const auto& [name, value] : members) out.AsObject().Set(name, Json(value));
+  return out;
+}
+
+// Each named member present as a number lands in its float; the others keep their value.
+inline void ReadFloatMembers(const Json& json,
+                             std::initializer_list<std::pair<const char*, float*>> members) {
+  if (!json.IsObject()) return;
+  for (const auto& [name, target] : members) {
+    if (const Json* found = json.Find(name); found && found->IsNumber())
+      *target = static_cast<float>(found->AsDouble());
+  }
+}
+
+}  // namespace settings_json_detail
+
 template <>
 struct JsonTraits<eng::Color> {
   static Json Write(const eng::Color& value, const JsonWriteOptions&) {
-    Json out = Json::NewObject();
-    out.AsObject().Set("r", Json(value.r));
-    out.AsObject().Set("g", Json(value.g));
-    out.AsObject().Set("b", Json(value.b));
-    out.AsObject().Set("a", Json(value.a));
-    return out;
+    return settings_json_detail::FloatMembers(
+        {{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}});
   }
   static void Read(const Json& json, eng::Color& value, JsonReadContext&) {
-    if (!json.IsObject()) return;
-    auto channel = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber())
-        target = static_cast<float>(found->AsDouble());
-    };
-    channel("r", value.r);
-    channel("g", value.g);
-    channel("b", value.b);
-    channel("a", value.a);
+    settings_json_detail::ReadFloatMembers(
+        json, {{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}});
   }
 };
 
 template <>
 struct JsonTraits<eng::Vector3> {
   static Json Write(const eng::Vector3& value, const JsonWriteOptions&) {
-    Json out = Json::NewObject();
-    out.AsObject().Set("x", Json(value.x));
-    out.AsObject().Set("y", Json(value.y));
-    out.AsObject().Set("z", Json(value.z));
-    return out;
+    return settings_json_detail::FloatMembers({{"x", value.x}, {"y", value.y}, {"z", value.z}});
   }
   static void Read(const Json& json, eng::Vector3& value, JsonReadContext&) {
-    if (!json.IsObject()) return;
-    auto component = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber())
-        target = static_cast<float>(found->AsDouble());
-    };
-    component("x", value.x);
-    component("y", value.y);
-    component("z", value.z);
+    settings_json_detail::ReadFloatMembers(json,
+                                           {{"x", &value.x}, {"y", &value.y}, {"z", &value.z}});
   }
 };
 
 template <>
 struct JsonTraits<eng::Vector2> {
   static Json Write(const eng::Vector2& value, const JsonWriteOptions&) {
-    Json out = Json::NewObject();
-    out.AsObject().Set("x", Json(value.x));
-    out.AsObject().Set("y", Json(value.y));
-    return out;
+    return settings_json_detail::FloatMembers({{"x", value.x}, {"y", value.y}});
   }
   static void Read(const Json& json, eng::Vector2& value, JsonReadContext&) {
-    if (!json.IsObject()) return;
-    auto component = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber())
-        target = static_cast<float>(found->AsDouble());
-    };
-    component("x", value.x);
-    component("y", value.y);
+    settings_json_detail::ReadFloatMembers(json, {{"x", &value.x}, {"y", &value.y}});
   }
 };
 
