@@ -21,6 +21,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/popup_ui_common_daily_reward.h"
 #include "ui/kit/reward_data.h"
+#include "ui/kit/tests/gift_popup_template.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace gift_popups_test {
@@ -36,24 +37,7 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
   return item;
 }
 
-template <class T>
-eng::SceneObject* BuildGift(const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<T>();
-  for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
-    Popup_UI_Common_Daily_Reward::Setting setting;
-    setting.Type = type;
-    setting.ActiveObjects.emplace_back(eng::SceneObject::Create(rt::ToString(type), root));
-    popup->Settings.push_back(setting);
-  }
-  for (const char* slot : {"Amount1", "Amount2"}) {
-    popup->CurrencyAmounts.emplace_back(
-        eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
-  }
-  popup->GiftImage = eng::SceneObject::Create("Gift", root)->AddComponent<eng::Image>();
-  return root;
-}
+using gift_popup_template::BuildGift;
 
 class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:

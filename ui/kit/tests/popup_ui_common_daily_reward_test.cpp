@@ -14,6 +14,7 @@
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/popup_ui_common_daily_reward.h"
+#include "ui/kit/tests/gift_popup_template.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace popup_ui_common_daily_reward_test {
@@ -28,32 +29,14 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
   return item;
 }
 
-// A gift popup with the gem and cash presentations, two amounts and the gift picture.
-eng::SceneObject* BuildGift() {
-  eng::SceneObject* root = eng::SceneObject::Create("Daily");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Popup_UI_Common_Daily_Reward>();
-  for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
-    Popup_UI_Common_Daily_Reward::Setting setting;
-    setting.Type = type;
-    setting.ActiveObjects.emplace_back(eng::SceneObject::Create(rt::ToString(type), root));
-    popup->Settings.push_back(setting);
-  }
-  for (const char* slot : {"Amount1", "Amount2"}) {
-    popup->CurrencyAmounts.emplace_back(
-        eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
-  }
-  popup->GiftImage = eng::SceneObject::Create("Gift", root)->AddComponent<eng::Image>();
-  return root;
-}
-
 class DailyRewardPopupTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetCurrencyExchange(
         std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Template("g-daily", "Popup_UI_Common_Daily_Reward", &BuildGift);
+    Template("g-daily", "Popup_UI_Common_Daily_Reward",
+             [] { return gift_popup_template::BuildGift("Daily"); });
     Start();
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT_TIMEBONUS");
   }
