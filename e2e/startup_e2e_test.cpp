@@ -209,12 +209,16 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 // league's card opens its reward popup, a tap on its cash entry button enters the league, the
 // client asks for a match in league 3 and then starts room R7, in that order, each once, and the
 // matching screen shows the rival and counts down before the game.
-// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button: once
-// its list is answered, each product's deposit amount, its price on its deposit button and its
-// bonuses stand on the lobby's tab container; the run logs no error and no missing sound data.
+// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button once
+// the entry's popups are closed: once its list is answered, each product's deposit amount, its
+// price on its deposit button and its bonuses stand on the lobby's tab container; the run logs no
+// error and no missing sound data.
 TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScreensPicture) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--settle", "--tap", "Btn_Shop"});
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Shop"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   std::string picture;
   bool atEnd = false;

@@ -451,6 +451,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     // A control still switched off (a step waiting for its server's answer) is tapped once it
     // turns on, as a player would.
     if (eng::UiPicture::SwitchedOff(*target)) return;
+    // A player acts on what the screen shows once it has what it asked for: no tap lands while a
+    // call or download the screen waits on travels, or a scene loads, however slow the server.
+    if (detail::RealWorkUnderWay() || eng::SceneLoader::PendingLoads() > 0) return;
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;

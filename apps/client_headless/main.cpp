@@ -18,7 +18,7 @@
 // entered with its scene loaded; --until-window NAME, an active object of that name (a window,
 // a popup, "Parent/Name") on a settled screen; --settle, a settled screen: no game-server call
 // or download in flight, no scene load, no page sliding, no animation that ends by itself, and
-// the picture unchanged but for its digits for --settle-seconds (3) on the run's clock.
+// the picture unchanged but for its digits for --settle-seconds (5) on the run's clock.
 // --timeout is wall time (120 s when not given); --frames is a last bound only.
 //
 // Exit status: 0 once the goals hold (or, without a goal, at a bound or a quit with code 0);

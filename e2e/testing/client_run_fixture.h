@@ -113,7 +113,8 @@ class ClientRunTest : public ::testing::Test {
 
   // The device profile is the shipped portrait phone unless a test gives its own. Every run has
   // a goal (the state, or goal flags among extra: --until-window, --settle), bounded in wall time;
-  // the frame limit is only a last bound, far beyond any road.
+  // the frame limit is only a last bound, far beyond any road. The lobby as the goal, with no
+  // other, is the lobby settled.
   ClientRun RunClient(std::vector<std::string> extra = {},
                       const std::string& goal = "AppState_Lobby", fs::path device = {}) {
     const bool goalFlag = std::any_of(extra.begin(), extra.end(), [](const std::string& arg) {
@@ -147,6 +148,9 @@ class ClientRunTest : public ::testing::Test {
                                   "--game-server",
                                   game_};
     if (!goal.empty()) args.insert(args.end(), {"--until", goal});
+    // What the lobby shows arrives after its state is entered: a run to the lobby ends once the
+    // screen has settled there.
+    if (goal == "AppState_Lobby" && !goalFlag) args.push_back("--settle");
     args.insert(args.end(), extra.begin(), extra.end());
     ClientRun run;
     {
