@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/testing/client_run_fixture.h"
+#include "net/protocol/error_code.h"
 
 namespace deposit_location_e2e_test {
 
@@ -30,7 +31,7 @@ struct Place {
   const char* name;
   // The device profile's "location" section; "" for a phone without a location service.
   const char* location;
-  const char* told;
+  Corvel::Shared::ErrorCode told;
 };
 
 struct Deposit {
@@ -83,8 +84,9 @@ TEST_P(DepositLocationE2eTest, TheDepositIsRefusedByTheLocationsBoxAndNothingIsP
   for (const std::string& line : picture) shown += line + "\n";
   const std::size_t box = shown.find("Box_UI_MessageOk2\n");
   ASSERT_NE(box, std::string::npos) << shown;
-  EXPECT_NE(shown.find(std::string("(") + deposit.place.told + ")", box), std::string::npos)
-      << shown;
+  // A code without a text of its own is shown by its number.
+  const std::string code = "(" + std::to_string(static_cast<int>(deposit.place.told)) + ")";
+  EXPECT_NE(shown.find(code, box), std::string::npos) << code << " in " << shown;
   EXPECT_EQ(shown.find("View_UI_Common_Web"), std::string::npos) << "no payment page: " << shown;
 
   // Nothing of a purchase reached the game server.
@@ -101,12 +103,13 @@ const Road kWebPage{
     "the web-payment build's page", {"--web-pay", "https://pay.example.test/start"}, {}};
 const Road kPopup{
     "the payment popup's PayPal", {"--payment", "PayPal=pay"}, {"Toggle_Terms", "Button_PayPal"}};
-const Place kNoLocation{"a phone without a location", "", "GEO_NOT_CERTIFICATED"};
+const Place kNoLocation{"a phone without a location", "",
+                        Corvel::Shared::ErrorCode::GEO_NOT_CERTIFICATED};
 const Place kRefusedPlace{"a phone in a place the tables refuse",
                           R"({"status": "Located", "latitude": 48.8566, "longitude": 2.3522,
     "countryCode": "FR", "countryName": "France", "subdivisionName": "Paris",
     "subdivisionCode": "FR-75"})",
-                          "GEO_ILEGAL"};
+                          Corvel::Shared::ErrorCode::GEO_ILEGAL};
 
 INSTANTIATE_TEST_SUITE_P(Roads, DepositLocationE2eTest,
                          ::testing::Values(Deposit{kWebPage, kNoLocation},
