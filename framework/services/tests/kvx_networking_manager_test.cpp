@@ -394,6 +394,10 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
       {"ftp://127.0.0.1:" + std::to_string(server.Port()), false, ""},
       {"http://tracker.example.com:" + std::to_string(server.Port()), false, ""},
       {foreignLoopback, true, ""},
+      // Read by a check as the service's host, by the HTTP stack as the host after the "@": no
+      // token and no request go out.
+      {own + "\\@localhost:" + std::to_string(server.Port()), false, ""},
+      {"http://ada@127.0.0.1:" + std::to_string(server.Port()), false, ""},
       {own, true, "tok-1"},
   };
   for (const Case& c : cases) {
