@@ -77,6 +77,7 @@
 #include "engine/input/soft_keyboard.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tasks/forget.h"
@@ -1170,6 +1171,13 @@ void CompositionRoot::Build() {
     impl.steadyClock = std::make_shared<eng::SteadyClock>();
     eng::Time::SetClock(impl.steadyClock);
     impl.lastReal = impl.steadyClock->NowSeconds();
+  }
+  if (impl.options.clock_start_utc_ticks) {
+    const int64_t start = *impl.options.clock_start_utc_ticks;
+    const double origin = eng::Time::RealtimeSinceStartup();
+    rt::DateTime::SetClock([start, origin] {
+      return start + static_cast<int64_t>((eng::Time::RealtimeSinceStartup() - origin) * 1e7);
+    });
   }
   detail::RegisterAssets();
   detail::FillPorts();

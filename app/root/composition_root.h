@@ -78,6 +78,10 @@ struct RootOptions {
   long max_frames = -1;         // -1: no frame limit (a last bound only: answers travel in
                                 // real time, so a verdict never rests on a frame count)
   double timeout_seconds = 0;   // wall-clock seconds after which the run ends; 0: none
+  // The UTC instant (in ticks) the client's clock starts at, advancing with the run's clock from
+  // there; none keeps the system's. Runs that must fall on one server day, or cross its
+  // midnight, give the same one to the client and the stand-in.
+  std::optional<int64_t> clock_start_utc_ticks;
   std::vector<BoxAnswer> answers;
   // Objects to tap, in order, each once: the first active object of that name in the loaded
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
