@@ -20,6 +20,7 @@
 #include "engine/net/http_task.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
@@ -134,10 +135,7 @@ std::string EncodeSegment(std::string_view text) {
 }
 
 std::vector<std::string> SchemesFor(const std::string& url) {
-  const auto start = url.find("://");
-  std::string host = start == std::string::npos ? std::string() : url.substr(start + 3);
-  host = host.substr(0, host.find_first_of(":/?#"));
-  if (Client::Network::IsLoopbackHost(host)) return {"https", "http"};
+  if (eng::IsLoopbackLinkHost(eng::LinkHost(url))) return {"https", "http"};
   return {"https"};
 }
 
