@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndColl
   popup->OnClaim();
   popup->OnClaim();
   EXPECT_TRUE(popup->IsClaim());
+  // Open until the server's grant is seen (answers are taken on the frame loop).
+  EXPECT_EQ(Shown(), popup);
   ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(Requests(kClaim), std::vector<std::string>{"3"});
@@ -123,7 +126,10 @@ TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndColl
   EXPECT_EQ(outgame_->calls, std::vector<std::string>{"Reward_Collect(1, sequential)"});
 }
 
-TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending) {
+// A claim the server refused, or whose answer was lost, grants nothing: the payment stays
+// pending and the popup stays open (a refusal with the error box of its code), so the prize can
+// be claimed again.
+TEST_F(PopupUICommonPrizeTest, AClaimNotGrantedKeepsThePopupOpenToBeClaimedAgain) {
   struct Case {
     const char* name;
     bool answered;
@@ -131,24 +137,53 @@ TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending
   for (const Case& c : {Case{"refused", true}, Case{"no answer", false}}) {
     SCOPED_TRACE(c.name);
     if (c.answered) {
-      Answer(kClaim, Paid(S::ErrorCode::UNKNOWN));
+      Answer(kClaim, Paid(S::ErrorCode::INVALID_PARAM));
     } else {
       Fail(kClaim, 13);
     }
     ClearRequests();
+    boxes_.clear();
+    outgame_->calls.clear();
     log_.Clear();  // the earlier case's line must not end this case's wait
     Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     popup->OnClaim();
-    // The popup is gone before the answer: the claim does not need it.
     ASSERT_TRUE(TickUntil([this] {
       return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3");
     }));
-    driver_.Tick(3);
+    TickUntil([] { return false; }, 0.5);
     EXPECT_EQ(Requests(kClaim).size(), 1u);
     EXPECT_EQ(Pending(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(outgame_->calls.empty());
+    EXPECT_EQ(Shown(), popup);
+    EXPECT_FALSE(popup->IsClaim());
+    const bool codeBox = std::find(boxes_.begin(), boxes_.end(), "<INVALID_PARAM>") != boxes_.end();
+    EXPECT_EQ(codeBox, c.answered);
+
+    // Claimed again, and granted this time.
+    Answer(kClaim, Paid(S::ErrorCode::SUCCESS));
+    popup->OnClaim();
+    ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
+    EXPECT_EQ(Requests(kClaim).size(), 2u);
+    EXPECT_EQ(Pending(), std::vector<int32_t>{5});
     EXPECT_EQ(Shown(), nullptr);
+    // The payment is pending again for the next case.
+    auto login = rt::New<S::Response_Login>();
+    S::Payment_Operator three, five;
+    three.payIdx = 3;
+    five.payIdx = 5;
+    login->operatorPayments = rt::NList<S::Payment_Operator>({three, five});
+    Manager_Client_Info::Instance().Info_User_Account()->Set(login);
   }
+}
+
+// The popup destroyed while its claim is out: the granted payment is still applied.
+TEST_F(PopupUICommonPrizeTest, APopupDestroyedWhileItsClaimIsOutStillGetsThePaymentApplied) {
+  Answer(kClaim, Paid(S::ErrorCode::SUCCESS));
+  Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+  popup->OnClaim();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
+  EXPECT_EQ(Pending(), std::vector<int32_t>{5});
 }
 
 TEST_F(PopupUICommonPrizeTest, TheBackKeyOnlyPlaysTheNegativeSound) {
