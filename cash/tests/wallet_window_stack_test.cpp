@@ -18,6 +18,7 @@
 #include "cash/tests/cash_list_templates.h"
 #include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"
+#include "cash/withdraw/withdraw_templates.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
@@ -107,11 +108,6 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
       row->textCash = AddText(cell, "Cash");
     });
     footer_ = CellTemplate("WalletHistoryFooter", 40, nullptr);
-    purchaseRow_ = CellTemplate("WalletPurchaseRow", 80, [](eng::SceneObject* cell) {
-      auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
-      row->textAmount = AddText(cell, "Amount");
-      row->textCardInfo = AddText(cell, "Info");
-    });
     Template("g-wallet", "Popup_UI_Wallet", [this] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Wallet");
       root->AddComponent<eng::LayoutRect>();
@@ -137,32 +133,11 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
           ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
       return root;
     });
-    Template("g-withdrawal", "Popup_UI_Account_Withdrawal", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Account_Withdrawal");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Account_Withdrawal>();
-      popup->textCash = AddText(root, "Cash");
-      popup->textReqWithdrawal = AddText(root, "Requested");
-      popup->textBonusCash = AddText(root, "Bonus");
-      popup->textBalance = AddText(root, "Balance");
-      return root;
-    });
-    Template("g-transaction", "Popup_UI_Account_Transaction", [this] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Account_Transaction");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
-      popup->goSummary = eng::SceneObject::Create("Summary", root);
-      popup->goPaypal = eng::SceneObject::Create("Paypal", root);
-      popup->textSummaryNumbers = AddText(root, "SummaryNumbers");
-      popup->textPaypalNumbers = AddText(root, "PaypalNumbers");
-      popup->textLeftToWithdraw = AddText(root, "Left");
-      popup->textPaypalEmail = AddText(root, "Email");
-      popup->paypalEmailToolTipRoot =
-          eng::SceneObject::Create("EmailAnchor", root)->AddComponent<eng::LayoutRect>();
-      popup->_Info_PurchaseScrollView =
-          List<Controller_UI_Account_Card_Scroll_View>(root, 600, {purchaseRow_});
-      return root;
-    });
+    // The summary and the transaction as the client ships them.
+    namespace Shipped = ::UI::Popup::Withdraw::Templates;
+    Template("g-withdrawal", Shipped::AccountWithdrawalName, &Shipped::AccountWithdrawal);
+    Shipped::RegisterAccountTransactionRow();
+    Template("g-transaction", Shipped::AccountTransactionName, &Shipped::AccountTransaction);
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
       root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -266,7 +241,7 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
 
   void Tick() { driver_.Tick(); }
 
-  std::shared_ptr<eng::ObjectTemplate> historyRow_, footer_, purchaseRow_;
+  std::shared_ptr<eng::ObjectTemplate> historyRow_, footer_;
   std::shared_ptr<Help> help_ = std::make_shared<Help>();
 };
 

@@ -26,7 +26,7 @@ void Popup_UI_Common_Prize::OnEnter() {
   std::string message;
   if (TryGetParam(PARAM_MSG, message) && msg) msg->SetText(message);
   Rewards rewards;
-  if (TryGetParam(PARAM_REWARDS, rewards)) SetPrize(rewards.items);
+  if (TryGetParam(PARAM_REWARDS, rewards) && rewards) SetPrize(*rewards);
 }
 
 void Popup_UI_Common_Prize::SetPrize(const std::vector<Corvel::Shared::ItemTypeValue>& rewards) {

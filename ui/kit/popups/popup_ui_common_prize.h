@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,8 @@ namespace UI::Popup {
 
 class Popup_UI_Common_Prize : public Corvel::UIKit::UICorvelPopup {
  public:
-  // The rewards under PARAM_REWARDS.
-  struct Rewards {
-    std::vector<Corvel::Shared::ItemTypeValue> items;
-  };
+  // The rewards under PARAM_REWARDS, as the compensation handler hands them over.
+  using Rewards = std::shared_ptr<const std::vector<Corvel::Shared::ItemTypeValue>>;
   // The parameter keys: the message (string), the payment's index (int) and the rewards
   // (Rewards).
   static constexpr const char* PARAM_MSG = "PARAM_MSG";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "net/protocol/account_records.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_prize_templates.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace popup_ui_common_prize_test {
@@ -31,27 +33,12 @@ using Corvel::Data::Manager_Client_Info;
 
 constexpr const char* kClaim = "IAccountService/GetPayment_Operator";
 
-eng::SceneObject* BuildPrize() {
-  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Prize");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Popup_UI_Common_Prize>();
-  popup->msg = eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>();
-  eng::ObjPtr<K::Amount_UI_Currency>* prizes[] = {&popup->prize1, &popup->prize2, &popup->prize3};
-  for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* slot = eng::SceneObject::Create("Slot" + std::to_string(i + 1), root);
-    slot->AddComponent<eng::LayoutRect>();
-    eng::SceneObject* amount = eng::SceneObject::Create("Amount", slot);
-    amount->AddComponent<eng::LayoutRect>();
-    *prizes[i] = amount->AddComponent<K::Amount_UI_Currency>();
-  }
-  return root;
-}
-
 class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-prize", "Popup_UI_Common_Prize", BuildPrize);
+    Template("g-prize", Corvel::UI::Templates::CommonPrizePopupName,
+             &Corvel::UI::Templates::CommonPrizePopup);
     Start();
     driver_.SetStep(0.1);
     K::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
@@ -69,7 +56,8 @@ class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
     params.Set(Popup_UI_Common_Prize::PARAM_MSG, std::string("Sorry for the outage"));
     params.Set(Popup_UI_Common_Prize::PARAM_PAYIDX, payIdx);
     params.Set(Popup_UI_Common_Prize::PARAM_REWARDS,
-               Popup_UI_Common_Prize::Rewards{std::move(rewards)});
+               Popup_UI_Common_Prize::Rewards(
+                   std::make_shared<const std::vector<S::ItemTypeValue>>(std::move(rewards))));
     auto* popup =
         UIManager::Instance()->Add<Popup_UI_Common_Prize>("g-prize", eUILayer::BASE, &params);
     EXPECT_NE(popup, nullptr);
