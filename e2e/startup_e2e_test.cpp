@@ -631,7 +631,9 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
 
 struct GatewayFailure {
   const char* name;
-  std::vector<std::string> answers;  // client flags answering boxes
+  std::vector<std::string> flags;  // client flags: the box's answer, or the box as the goal
+  const char* goal;                // the state the run aims at ("" for the box as the goal)
+  int exitCode;
   const char* lastState;
   const char* openBoxes;
 };
@@ -643,14 +645,14 @@ void PrintTo(const GatewayFailure& c, std::ostream* out) {
 class GatewayFailureE2eTest : public StartupE2eTest,
                               public ::testing::WithParamInterface<GatewayFailure> {};
 
-TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGameServerCall) {
+// Left unanswered, the network error box holds the start-up in the connection check (the run
+// ends once it stands on a settled screen); answered, the start-up quits, non-zero.
+TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroStopsTheStartUpAtItsBoxWithoutAGameServerCall) {
   const GatewayFailure& c = GetParam();
   StartStandin({"--gateway-port", "0"});
-  std::vector<std::string> extra = c.answers;
-  extra.insert(extra.end(), {"--timeout", "60"});
-  const ClientRun run = RunClient(extra);
+  const ClientRun run = RunClient(c.flags, c.goal);
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
-  EXPECT_NE(*run.code, 0);
+  EXPECT_EQ(*run.code, c.exitCode) << run.LastLine();
   // The box shows the shipped text, not its key.
   ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
   EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " +
@@ -664,14 +666,22 @@ TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGam
   EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Startup, GatewayFailureE2eTest,
-    ::testing::Values(
-        GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
-        GatewayFailure{
-            "Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
-    [](const ::testing::TestParamInfo<GatewayFailure>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Startup, GatewayFailureE2eTest,
+                         ::testing::Values(GatewayFailure{"Unanswered",
+                                                          {"--until-window", "Box_UI_MessageOk2"},
+                                                          "",
+                                                          0,
+                                                          "AppState_ConnectionCheck",
+                                                          "System_Network_Error_Title"},
+                                           GatewayFailure{
+                                               "Answered",
+                                               {"--answer", "System_Network_Error_Title=ok"},
+                                               "AppState_Lobby",
+                                               3,
+                                               "AppState_Quit",
+                                               ""}),
+                         [](const ::testing::TestParamInfo<GatewayFailure>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
