@@ -112,7 +112,7 @@ Lexed Lex(std::string_view s) {
 const char* const kEntry =
     R"(((?:FoundationPorts::|Ports::|Manager_Localize::Instance\(\)\.|Localize\(\)\.|localize\.|)"
     R"(texts\.)GetString(?:Format)?|\bLocalized|\bSet\w*LocalizeKey\w*|\bGetErrorMessageBox_OK|)"
-    R"(\bShowErrorKey|\bHelpBox|Toast::Open))";
+    R"(\bShowErrorKey|\bShowErrorBox|\bHelpBox|Toast::Open))";
 
 // Words a text key names its place on screen by; a literal in small letters and underscores
 // that holds one is taken for a key wherever it stands (a return, a case, a table row).
@@ -140,15 +140,14 @@ const std::set<std::string> kNotKeys = {
     "waiting_ad_popup_delay_time",  // a constant of the constant table
 };
 
-// Letters, digits and single underscores, starting with a letter, with at least one underscore
-// between two words (a trailing one is a stem's).
+// Letters, digits and underscores, starting with a letter, with at least one underscore between
+// two words (a trailing one is a stem's).
 bool KeyShaped(const std::string& text) {
   if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
   bool joined = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '_') {
-      if (text[i - 1] == '_') return false;
       if (i + 1 < text.size()) joined = true;
     } else if (!std::isalnum(static_cast<unsigned char>(c))) {
       return false;
@@ -196,6 +195,14 @@ void ScanFile(const std::string& where, const Lexed& file, const std::string& pa
               SourceKeys& out) {
   static const std::regex entryBefore(std::string(kEntry) +
                                       R"(\s*\(\s*((?:std::string|rt::Format)\s*\(\s*)?$)");
+  // Either branch of a condition handed to a call above.
+  static const std::regex entryBranchBefore(std::string(kEntry) +
+                                            R"(\s*\(\s*[\w.>()-]*\s*\?\s*(?:"#\d+"\s*:\s*)?$)");
+  // What a kit text's key setter is handed (its object first), and what a key accessor returns.
+  static const std::regex keySetterBefore(
+      R"(\bSetKey\s*\(\s*[\w.>()-]+\s*,\s*(?:[\w.>()-]*\s*\?\s*(?:"#\d+"\s*:\s*)?)?$)");
+  static const std::regex keyAccessorBefore(
+      R"(\b\w*(?:LocalizeKey|LocalKey)\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?\{\s*return\s*$)");
   static const std::regex holderBefore(R"(\b\w*(?:[Ll]ocalize|LocalKey)\w*\s*(?:=|\{|\()\s*$)");
   static const std::regex namedBefore(R"(\b(\w+)\s*(?:=|\{)\s*$)");
   static const std::regex plusAfter(R"(^\s*\+)");
@@ -240,6 +247,8 @@ void ScanFile(const std::string& where, const Lexed& file, const std::string& pa
     const char lead = last == std::string::npos ? ' ' : before[last];
     const bool opens = lead == '(';
     const bool assigns = lead == '=' || lead == '{' || lead == '(';
+    const bool returns = last != std::string::npos &&
+                         std::string_view(before).substr(0, last + 1).ends_with("return");
     std::smatch m;
     bool key = false;
     bool wrapped = false;
@@ -252,6 +261,14 @@ void ScanFile(const std::string& where, const Lexed& file, const std::string& pa
         const size_t open = before.rfind('(');
         out.formats.push_back({text, ArgumentsAfterFirst(code, at - before.size() + open), where});
       }
+    } else if ((lead == '?' || lead == ':') && namesEntry(before) &&
+               std::regex_search(before, entryBranchBefore)) {
+      key = true;
+    } else if (before.find("SetKey") != std::string::npos &&
+               std::regex_search(before, keySetterBefore)) {
+      key = true;
+    } else if (returns && std::regex_search(before, keyAccessorBefore)) {
+      key = KeyShaped(text);
     } else if (assigns &&
                (before.find("ocalize") != std::string::npos ||
                 before.find("LocalKey") != std::string::npos) &&
@@ -604,15 +621,24 @@ TEST(ShippedTextKeysScanTest, FindsKeysWhereTheyStandAndNothingElse) {
     std::string g = "purchase_popup";
     char h = '"';
     std::string i = "after_quote_text";
+    Write(EntryFreeText, Util::FoundationPorts::GetString(plays ? "Branch_One" : "Branch_Two"));
+    SetKey(LoginText, member ? "Setter_One" : "Setter_Two");
+    std::string LoadingTextLocalizeKey() const override {
+      return "Accessor_Key";
+    }
+    std::string Other() const {
+      return "Not_A_Key";
+    }
   )cpp";
   SourceKeys found;
   const Lexed file = Lex(source);
   ScanFile("sample.cpp", file, file.code, found);
   std::set<std::string> keys;
   for (const auto& [key, files] : found.keys) keys.insert(key);
-  EXPECT_EQ(keys, (std::set<std::string>{"after_quote_text", "branch_popup_title", "call_key",
-                                         "constant_key", "format_key", "holder_key", "message_key",
-                                         "ok_key"}));
+  EXPECT_EQ(keys, (std::set<std::string>{"Accessor_Key", "Branch_One", "Branch_Two", "Setter_One",
+                                         "Setter_Two", "after_quote_text", "branch_popup_title",
+                                         "call_key", "constant_key", "format_key", "holder_key",
+                                         "message_key", "ok_key"}));
   ASSERT_EQ(found.stems.size(), 1u);
   EXPECT_EQ(found.stems.begin()->first, "stem_of_");
   ASSERT_EQ(found.formats.size(), 1u);
