@@ -199,4 +199,32 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
   EXPECT_NE(event.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << event;
 }
 
+// The day's popups open again once the server's day has turned: a start a minute before its
+// midnight (UTC-8) shows the prize ranking's announcement after the notice, and a start two
+// minutes later, on the same data folder, the next day, shows it again where a later start the
+// same day would have gone on to the cash mine's popup.
+TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAgainAtTheFirstStartAfterTheServersMidnight) {
+  const std::string day = clock_.substr(0, 10);
+  const std::vector<std::string> closeTheNotice = {"--show", "--settle", "--tap",
+                                                   "Button_Notice_Close"};
+  // 23:59:00 of the server's day before today's noon: today's date at 07:59 UTC.
+  clock_ = day + "T07:59:00Z";
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun before = RunClient(closeTheNotice);
+  ASSERT_EQ(before.code, 0) << before.LastLine();
+  EXPECT_NE(PictureAfter(before.log, "end of run").find("UI_Event_PrizesRanking_Entry_Popup"),
+            std::string::npos)
+      << PictureAfter(before.log, "end of run");
+
+  clock_ = day + "T08:01:00Z";
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun after = RunClient(closeTheNotice);
+  ASSERT_EQ(after.code, 0) << after.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(after.log);
+  const std::string next = PictureAfter(after.log, "end of run");
+  EXPECT_NE(next.find("  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n"), std::string::npos)
+      << next;
+  EXPECT_EQ(next.find("Popup_UI_Cash_Mine_Event"), std::string::npos) << next;
+}
+
 }  // namespace lobby_entry_e2e_test

@@ -209,12 +209,16 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 // league's card opens its reward popup, a tap on its cash entry button enters the league, the
 // client asks for a match in league 3 and then starts room R7, in that order, each once, and the
 // matching screen shows the rival and counts down before the game.
-// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button: once
-// its list is answered, each product's deposit amount, its price on its deposit button and its
-// bonuses stand on the lobby's tab container; the run logs no error and no missing sound data.
+// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button once
+// the entry's popups are closed: once its list is answered, each product's deposit amount, its
+// price on its deposit button and its bonuses stand on the lobby's tab container; the run logs no
+// error and no missing sound data.
 TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScreensPicture) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--settle", "--tap", "Btn_Shop"});
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Shop"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   std::string picture;
   bool atEnd = false;
@@ -627,7 +631,9 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
 
 struct GatewayFailure {
   const char* name;
-  std::vector<std::string> answers;  // client flags answering boxes
+  std::vector<std::string> flags;  // client flags: the box's answer, or the box as the goal
+  const char* goal;                // the state the run aims at ("" for the box as the goal)
+  int exitCode;
   const char* lastState;
   const char* openBoxes;
 };
@@ -639,14 +645,14 @@ void PrintTo(const GatewayFailure& c, std::ostream* out) {
 class GatewayFailureE2eTest : public StartupE2eTest,
                               public ::testing::WithParamInterface<GatewayFailure> {};
 
-TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGameServerCall) {
+// Left unanswered, the network error box holds the start-up in the connection check (the run
+// ends once it stands on a settled screen); answered, the start-up quits, non-zero.
+TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroStopsTheStartUpAtItsBoxWithoutAGameServerCall) {
   const GatewayFailure& c = GetParam();
   StartStandin({"--gateway-port", "0"});
-  std::vector<std::string> extra = c.answers;
-  extra.insert(extra.end(), {"--timeout", "60"});
-  const ClientRun run = RunClient(extra);
+  const ClientRun run = RunClient(c.flags, c.goal);
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
-  EXPECT_NE(*run.code, 0);
+  EXPECT_EQ(*run.code, c.exitCode) << run.LastLine();
   // The box shows the shipped text, not its key.
   ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
   EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " +
@@ -660,14 +666,22 @@ TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGam
   EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Startup, GatewayFailureE2eTest,
-    ::testing::Values(
-        GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
-        GatewayFailure{
-            "Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
-    [](const ::testing::TestParamInfo<GatewayFailure>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Startup, GatewayFailureE2eTest,
+                         ::testing::Values(GatewayFailure{"Unanswered",
+                                                          {"--until-window", "Box_UI_MessageOk2"},
+                                                          "",
+                                                          0,
+                                                          "AppState_ConnectionCheck",
+                                                          "System_Network_Error_Title"},
+                                           GatewayFailure{
+                                               "Answered",
+                                               {"--answer", "System_Network_Error_Title=ok"},
+                                               "AppState_Lobby",
+                                               3,
+                                               "AppState_Quit",
+                                               ""}),
+                         [](const ::testing::TestParamInfo<GatewayFailure>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

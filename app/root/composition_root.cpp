@@ -77,6 +77,7 @@
 #include "engine/input/soft_keyboard.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tasks/forget.h"
@@ -451,6 +452,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     // A control still switched off (a step waiting for its server's answer) is tapped once it
     // turns on, as a player would.
     if (eng::UiPicture::SwitchedOff(*target)) return;
+    // A player acts on what the screen shows once it has what it asked for: no tap lands while a
+    // call or download the screen waits on travels, or a scene loads, however slow the server.
+    if (detail::RealWorkUnderWay() || eng::SceneLoader::PendingLoads() > 0) return;
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
@@ -1167,6 +1171,13 @@ void CompositionRoot::Build() {
     impl.steadyClock = std::make_shared<eng::SteadyClock>();
     eng::Time::SetClock(impl.steadyClock);
     impl.lastReal = impl.steadyClock->NowSeconds();
+  }
+  if (impl.options.clock_start_utc_ticks) {
+    const int64_t start = *impl.options.clock_start_utc_ticks;
+    const double origin = eng::Time::RealtimeSinceStartup();
+    rt::DateTime::SetClock([start, origin] {
+      return start + static_cast<int64_t>((eng::Time::RealtimeSinceStartup() - origin) * 1e7);
+    });
   }
   detail::RegisterAssets();
   detail::FillPorts();

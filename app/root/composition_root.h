@@ -73,17 +73,23 @@ struct RootOptions {
   // transfer in flight, no worker job, no scene load, no page sliding, no animation that ends by
   // itself) and its picture unchanged but for digits (clocks tick), for settle_seconds.
   bool goal_settled = false;
-  double settle_seconds = 3.0;  // on the run's clock
+  double settle_seconds = 5.0;  // on the run's clock
   double fixed_dt = 0.0;        // seconds a frame; 0 runs in real time
   long max_frames = -1;         // -1: no frame limit (a last bound only: answers travel in
                                 // real time, so a verdict never rests on a frame count)
   double timeout_seconds = 0;   // wall-clock seconds after which the run ends; 0: none
+  // The UTC instant (in ticks) the client's clock starts at, advancing with the run's clock from
+  // there; none keeps the system's. Runs that must fall on one server day, or cross its
+  // midnight, give the same one to the client and the stand-in.
+  std::optional<int64_t> clock_start_utc_ticks;
   std::vector<BoxAnswer> answers;
   // Objects to tap, in order, each once: the first active object of that name in the loaded
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
   // open but a touch-block indicator, or it stands in the topmost popup, and every page view
   // above it stands still on its page (a lobby tab's object waits for its tab to be shown). The
-  // goal state counts only once every tap has been made and no page view is still paging.
+  // goal state counts only once every tap has been made and no page view is still paging. A tap
+  // waits too while a call or download is in flight or a scene loads, as a player waits for the
+  // screen to show what it asked for.
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
   // with the "(Clone)" an instantiation adds). A step with text types it into the named input
   // field as a user does: the tap focuses the field, then the soft keyboard enters the text and

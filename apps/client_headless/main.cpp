@@ -18,8 +18,10 @@
 // entered with its scene loaded; --until-window NAME, an active object of that name (a window,
 // a popup, "Parent/Name") on a settled screen; --settle, a settled screen: no game-server call
 // or download in flight, no scene load, no page sliding, no animation that ends by itself, and
-// the picture unchanged but for its digits for --settle-seconds (3) on the run's clock.
-// --timeout is wall time (120 s when not given); --frames is a last bound only.
+// the picture unchanged but for its digits for --settle-seconds (5) on the run's clock.
+// --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
+// the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
+// same flag, so both agree on the server's day).
 //
 // Exit status: 0 once the goals hold (or, without a goal, at a bound or a quit with code 0);
 // 2 for wrong arguments; otherwise non-zero, after a last line naming how the run ended, what
@@ -65,6 +67,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
@@ -94,6 +98,7 @@ void Usage() {
       "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
       "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
       "                       [--until-window NAME] [--settle] [--settle-seconds SECONDS]\n"
+      "                       [--clock YYYY-MM-DDTHH:MM:SSZ]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
@@ -362,6 +367,13 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (!value(options.goal_state) || options.goal_state.empty()) return false;
     } else if (flag == "--until-window") {
       if (!value(options.goal_window) || options.goal_window.empty()) return false;
+    } else if (flag == "--clock") {
+      rt::DateTime start;
+      if (!value(text) ||
+          !rt::DateTime::TryParseExact(text, "yyyy-MM-dd'T'HH:mm:ss'Z'", rt::Culture::Invariant(),
+                                       rt::DateTimeStyles::None, start))
+        return false;
+      options.clock_start_utc_ticks = start.Ticks();
     } else if (flag == "--settle") {
       options.goal_settled = true;
     } else if (flag == "--settle-seconds") {

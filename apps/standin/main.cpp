@@ -17,10 +17,12 @@
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
 //                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
-//                  [--call-body /Svc/Method]... [--delay MS]
+//                  [--call-body /Svc/Method]... [--delay MS] [--clock YYYY-MM-DDTHH:MM:SSZ]
 //
 // --delay MS holds every answer (gateway, logs, bundles, game-server calls) for MS
 // milliseconds before it leaves, as a distant server's would; the others are served meanwhile.
+// --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
+// fall on the server day a test names.
 //
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
 // vip or minigames (standin_answers.h). A --status with a number answers the method with that
@@ -50,6 +52,8 @@
 
 #include "apps/standin/standin_answers.h"
 #include "apps/standin/standin_rooms.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -76,6 +80,8 @@ struct Options {
   std::vector<std::string> body_methods;
   // How long every answer waits before it leaves, as a distant server's would.
   int delay_ms = 0;
+  // The UTC instant the server's clock starts at (advancing in real time); none: the system's.
+  std::optional<rt::DateTime> clock_start;
 };
 
 // Every answer's wait (--delay), set once before the servers take calls.
@@ -88,7 +94,8 @@ int Usage(const std::string& problem) {
       "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
       "                      [--gateway-status N] [--scenario NAME]\n"
       "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n"
-      "                      [--call-body /Service/Method]... [--delay MS]\n",
+      "                      [--call-body /Service/Method]... [--delay MS]\n"
+      "                      [--clock YYYY-MM-DDTHH:MM:SSZ]\n",
       problem.c_str());
   return 1;
 }
@@ -174,6 +181,15 @@ bool WriteSettings(const std::string& folder, const std::string& base, int gameP
 
 int Run(const Options& options) {
   answer_delay_ms = options.delay_ms;
+  if (options.clock_start) {
+    // Set before any server thread reads it.
+    const int64_t start = options.clock_start->Ticks();
+    const auto origin = std::chrono::steady_clock::now();
+    rt::DateTime::SetClock([start, origin] {
+      const auto passed = std::chrono::steady_clock::now() - origin;
+      return start + std::chrono::duration_cast<std::chrono::microseconds>(passed).count() * 10;
+    });
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::optional<testing_support::LoopbackRpcServer> rpc;
@@ -328,6 +344,12 @@ int main(int argc, char** argv) {
       options.body_methods.push_back(value);
     } else if (flag == "--rooms") {
       options.rooms = value;
+    } else if (flag == "--clock") {
+      rt::DateTime start;
+      if (!rt::DateTime::TryParseExact(value, "yyyy-MM-dd'T'HH:mm:ss'Z'", rt::Culture::Invariant(),
+                                       rt::DateTimeStyles::None, start))
+        return standin::Usage("bad clock " + value);
+      options.clock_start = start;
     } else if (flag == "--delay") {
       auto delay = standin::Integer(value, 0, 60000);
       if (!delay) return standin::Usage("bad delay " + value);

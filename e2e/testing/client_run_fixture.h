@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -76,6 +78,18 @@ class ClientRunTest : public ::testing::Test {
   fs::path Data() const { return folder_.Path() / "data"; }
   fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
 
+  // Noon of the server's day (its zone is UTC-8) as the machine's clock has it now, as the
+  // clock flags take it: a test's runs fall on one server day, at whatever hour it runs.
+  static std::string ServerNoonToday() {
+    const std::time_t serverNow = std::time(nullptr) - 8 * 3600;
+    std::tm day{};
+    gmtime_r(&serverNow, &day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT20:00:00Z", day.tm_year + 1900, day.tm_mon + 1,
+                  day.tm_mday);
+    return text;
+  }
+
   // How long the stand-in holds each answer: CORVEL_E2E_STANDIN_DELAY_MS (0 when unset), so the
   // same runs pass against a slow server as against a fast one.
   static std::string StandinDelayMs() {
@@ -85,8 +99,9 @@ class ClientRunTest : public ::testing::Test {
 
   // Starts the stand-in and waits (bounded) for its addresses.
   void StartStandin(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string(), "--delay",
-                                  StandinDelayMs()};
+    std::vector<std::string> args{STANDIN_EXE, "--settings",     Content().string(),
+                                  "--delay",   StandinDelayMs(), "--clock",
+                                  clock_};
     args.insert(args.end(), extra.begin(), extra.end());
     standin_.emplace(args, StandinLog());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -113,7 +128,8 @@ class ClientRunTest : public ::testing::Test {
 
   // The device profile is the shipped portrait phone unless a test gives its own. Every run has
   // a goal (the state, or goal flags among extra: --until-window, --settle), bounded in wall time;
-  // the frame limit is only a last bound, far beyond any road.
+  // the frame limit is only a last bound, far beyond any road. The lobby as the goal, with no
+  // other, is the lobby settled.
   ClientRun RunClient(std::vector<std::string> extra = {},
                       const std::string& goal = "AppState_Lobby", fs::path device = {}) {
     const bool goalFlag = std::any_of(extra.begin(), extra.end(), [](const std::string& arg) {
@@ -145,8 +161,13 @@ class ClientRunTest : public ::testing::Test {
                                   "--event-log",
                                   http_ + "/log/event",
                                   "--game-server",
-                                  game_};
+                                  game_,
+                                  "--clock",
+                                  clock_};
     if (!goal.empty()) args.insert(args.end(), {"--until", goal});
+    // What the lobby shows arrives after its state is entered: a run to the lobby ends once the
+    // screen has settled there.
+    if (goal == "AppState_Lobby" && !goalFlag) args.push_back("--settle");
     args.insert(args.end(), extra.begin(), extra.end());
     ClientRun run;
     {
@@ -220,6 +241,9 @@ class ClientRunTest : public ::testing::Test {
   }
 
   testing_support::TempDataFolder folder_;
+  // The instant both the stand-in and the client start their clocks at (set it before starting
+  // them): noon of today's server day unless a test names another.
+  std::string clock_ = ServerNoonToday();
   std::optional<Process> standin_;
   std::string http_;
   std::string game_;
