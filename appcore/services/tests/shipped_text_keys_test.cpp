@@ -592,12 +592,14 @@ TEST_F(ShippedTextKeysTest, EveryBuiltKeyHasAPatternAndEachKeyItBuildsHasAnEngli
   }
 }
 
-TEST_F(ShippedTextKeysTest, AKeyFilledWithArgumentsHasNoPlaceholderBeyondThem) {
+TEST_F(ShippedTextKeysTest, AKeyFilledWithArgumentsShowsThemAndNoPlaceholderBeyond) {
   EXPECT_FALSE(sources_->formats.empty());
   for (const FormatUse& use : sources_->formats) {
     const auto found = tables_->texts.find(use.key);
     if (found == tables_->texts.end()) continue;  // named by the test above
-    EXPECT_LT(HighestPlaceholder(found->second), use.arguments)
+    // Beyond them the text fails to fill; without any the arguments are never shown.
+    const int highest = HighestPlaceholder(found->second);
+    EXPECT_TRUE(highest < use.arguments && (use.arguments == 0 || highest >= 0))
         << "\"" << use.key << "\" is filled with " << use.arguments << " argument(s) in "
         << use.where << " but its text is \"" << found->second << "\"";
   }
