@@ -525,28 +525,24 @@ std::string Places(const std::set<std::string>& files) {
   return out;
 }
 
+// The scan and the tables are read once a run, by the first test that asks (each test case
+// runs in a process of its own under ctest, and only some need the scan).
 class ShippedTextKeysTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    sources_ = new SourceKeys(ScanSources(CORVEL_SOURCE_DIR));
-    tables_ = new Tables(EnglishTables(CORVEL_CONTENT_DIR));
+  static const SourceKeys& Sources() {
+    static const SourceKeys* const sources = new SourceKeys(ScanSources(CORVEL_SOURCE_DIR));
+    return *sources;
   }
-  static void TearDownTestSuite() {
-    delete sources_;
-    delete tables_;
+  static const Tables& EnglishTexts() {
+    static const Tables* const tables = new Tables(EnglishTables(CORVEL_CONTENT_DIR));
+    return *tables;
   }
-  static bool Shipped(const std::string& key) { return tables_->texts.count(key) > 0; }
-
-  static SourceKeys* sources_;
-  static Tables* tables_;
+  static bool Shipped(const std::string& key) { return EnglishTexts().texts.count(key) > 0; }
 };
 
-SourceKeys* ShippedTextKeysTest::sources_ = nullptr;
-Tables* ShippedTextKeysTest::tables_ = nullptr;
-
 TEST_F(ShippedTextKeysTest, EveryTableTheServiceLoadsShips) {
-  EXPECT_EQ(tables_->problems, std::vector<std::string>{});
-  EXPECT_GT(tables_->texts.size(), 300u);
+  EXPECT_EQ(EnglishTexts().problems, std::vector<std::string>{});
+  EXPECT_GT(EnglishTexts().texts.size(), 300u);
 }
 
 TEST_F(ShippedTextKeysTest, EveryKeyTheSourceNamesHasAnEnglishText) {
@@ -556,10 +552,10 @@ TEST_F(ShippedTextKeysTest, EveryKeyTheSourceNamesHasAnEnglishText) {
        {"error_withdraw_input_over_balance_text", "lobby_rate4_popup_text", "matching_players_text",
         "System_Data_Downloading_Text", "error_withdrawal_min_popup_text",
         "leaderboard_popup_title", "Not Supported Login Type"}) {
-    EXPECT_TRUE(sources_->keys.count(seen)) << seen << " was not found by the scan";
+    EXPECT_TRUE(Sources().keys.count(seen)) << seen << " was not found by the scan";
   }
-  EXPECT_GT(sources_->keys.size(), 300u);
-  for (const auto& [key, files] : sources_->keys) {
+  EXPECT_GT(Sources().keys.size(), 300u);
+  for (const auto& [key, files] : Sources().keys) {
     EXPECT_TRUE(Shipped(key)) << "no English table holds \"" << key << "\" (" << Places(files)
                               << ")";
   }
@@ -579,8 +575,8 @@ TEST_F(ShippedTextKeysTest, EveryBuiltKeyHasAPatternAndEachKeyItBuildsHasAnEngli
   const std::vector<Pattern> patterns = Patterns(CORVEL_CONTENT_DIR);
   std::set<std::string> declared;
   for (const Pattern& pattern : patterns) declared.insert(pattern.stem);
-  EXPECT_TRUE(sources_->stems.count("item_type_"));
-  for (const auto& [stem, files] : sources_->stems) {
+  EXPECT_TRUE(Sources().stems.count("item_type_"));
+  for (const auto& [stem, files] : Sources().stems) {
     EXPECT_TRUE(declared.count(stem)) << "keys built from \"" << stem << "\" (" << Places(files)
                                       << ") have no pattern here listing the values they take";
   }
@@ -593,10 +589,10 @@ TEST_F(ShippedTextKeysTest, EveryBuiltKeyHasAPatternAndEachKeyItBuildsHasAnEngli
 }
 
 TEST_F(ShippedTextKeysTest, AKeyFilledWithArgumentsShowsThemAndNoPlaceholderBeyond) {
-  EXPECT_FALSE(sources_->formats.empty());
-  for (const FormatUse& use : sources_->formats) {
-    const auto found = tables_->texts.find(use.key);
-    if (found == tables_->texts.end()) continue;  // named by the test above
+  EXPECT_FALSE(Sources().formats.empty());
+  for (const FormatUse& use : Sources().formats) {
+    const auto found = EnglishTexts().texts.find(use.key);
+    if (found == EnglishTexts().texts.end()) continue;  // named by the test above
     // Beyond them the text fails to fill; without any the arguments are never shown.
     const int highest = HighestPlaceholder(found->second);
     EXPECT_TRUE(highest < use.arguments && (use.arguments == 0 || highest >= 0))
