@@ -214,8 +214,8 @@ void ScanFile(const std::string& where, const Lexed& file, const std::string& pa
   // The names of constants and members this file and its pair hand to the localiser (each
   // call found by its name, then read in a window around it: a regex over whole files is slow).
   static constexpr const char* kEntryNames[] = {
-      "GetString",  "Localized", "LocalizeKey", "HelpBox", "ShowErrorKey", "GetErrorMessageBox_OK",
-      "Toast::Open"};
+      "GetString",    "Localized",    "LocalizeKey",           "HelpBox",
+      "ShowErrorKey", "ShowErrorBox", "GetErrorMessageBox_OK", "Toast::Open"};
   auto namesEntry = [](const std::string& text) {
     for (const char* name : kEntryNames) {
       if (text.find(name) != std::string::npos) return true;
@@ -627,16 +627,17 @@ TEST(ShippedTextKeysScanTest, FindsKeysWhereTheyStandAndNothingElse) {
     std::string Other() const {
       return "Not_A_Key";
     }
+    co_await Wrapper_Magic_Onion_Service::ShowErrorBox("Error_Box_Key");
   )cpp";
   SourceKeys found;
   const Lexed file = Lex(source);
   ScanFile("sample.cpp", file, file.code, found);
   std::set<std::string> keys;
   for (const auto& [key, files] : found.keys) keys.insert(key);
-  EXPECT_EQ(keys, (std::set<std::string>{"Accessor_Key", "Branch_One", "Branch_Two", "Setter_One",
-                                         "Setter_Two", "after_quote_text", "branch_popup_title",
-                                         "call_key", "constant_key", "format_key", "holder_key",
-                                         "message_key", "ok_key"}));
+  EXPECT_EQ(keys, (std::set<std::string>{
+                      "Accessor_Key", "Branch_One", "Branch_Two", "Error_Box_Key", "Setter_One",
+                      "Setter_Two", "after_quote_text", "branch_popup_title", "call_key",
+                      "constant_key", "format_key", "holder_key", "message_key", "ok_key"}));
   ASSERT_EQ(found.stems.size(), 1u);
   EXPECT_EQ(found.stems.begin()->first, "stem_of_");
   ASSERT_EQ(found.formats.size(), 1u);
