@@ -33,6 +33,7 @@
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
+#include "games/session/rozed/rozed_game_setting.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/notifications/application_local_notification.h"
@@ -786,6 +787,16 @@ void SROptions::LuckyCard() {
   MiniGame::Game_UI_Lucky_Card::Open();
 }
 
+bool SROptions::RozedGameSettingIsTest() const {
+  const auto settings = ::Game::Rozed::GameData::RozedGameSetting::Instance();
+  return settings && settings->IsTest;
+}
+
+void SROptions::SetRozedGameSettingIsTest(bool value) {
+  if (const auto settings = ::Game::Rozed::GameData::RozedGameSetting::Instance())
+    settings->IsTest = value;
+}
+
 void SROptions::ApplicationQuit() {
   eng::Application::Quit();
 }
@@ -870,6 +881,9 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(Action("SendTestLobbyEnter", "Test Network",
                           with([](SROptions& o) { eng::task::Forget(o.SendTestLobbyEnter()); })));
 
+  group->AddOption(BoolOption("RozedGameSettingIsTest", "Test",
+                              read([](SROptions& o) { return o.RozedGameSettingIsTest(); }, false),
+                              with([](SROptions& o, bool v) { o.SetRozedGameSettingIsTest(v); })));
   group->AddOption(
       Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
   group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));
