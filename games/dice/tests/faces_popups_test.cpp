@@ -330,6 +330,8 @@ TEST_F(UnlockPopupTest, ADismissalCallbackMayDestroyThePopup) {
 }
 
 TEST_F(UnlockPopupTest, WithoutAnUnlockPopupTheWheelHowToLeavesNoCallerWaiting) {
+  // A UI without the popup's template: the world's popup goes.
+  if (auto* made = ui->unlockPopupController.Get()) eng::DestroyImmediate(made->GetSceneObject());
   ASSERT_FALSE(ui->unlockPopupController);
   int wheelDone = 0;
   ui->ShowHowToWheelPopup([&] { ++wheelDone; });

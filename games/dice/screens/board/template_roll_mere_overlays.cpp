@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/ui/views/kvx_layout.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
@@ -59,15 +60,44 @@ C* Whole(eng::SceneObject* parent, const std::string& name) {
 
 }  // namespace
 
-eng::SceneObject* BuildToolbar() {
-  auto made =
-      MakeLayoutTemplate<Controller_Roll_Mere_Toolbar, Elements_Roll_Mere_Toolbar>("Toolbar");
-  Elements_Roll_Mere_Toolbar* bar = made.layout;
-  // The bar's strip along the bottom of the screen; its slots share the strip from the left.
-  eng::SceneObject* container = SharedNode(made.object, "Container", 0.5f, 0.04f, 1.0f, 0.08f);
+namespace {
+
+// The bar's thickness in canvas units: the board keeps clear of it.
+constexpr float kToolbarThickness = 160.0f;
+
+// One toolbar layout: in portrait a strip along the bottom edge, its top at the controller's
+// offset; in landscape a column along the left edge (mirrored to the right for left-handed
+// play), its right side at the offset. The buttons follow each other along the bar: settings,
+// the five slots (the Info slot left empty) and the die-face preview.
+Elements_Roll_Mere_Toolbar* ToolbarLayout(eng::SceneObject* parent, bool portrait) {
+  eng::SceneObject* object = eng::UiBuilder::Node(parent, portrait ? "Portrait" : "Landscape",
+                                                  {0, 0}, {0, 0});
+  eng::LayoutRect* rect = eng::LayoutRect::Of(object);
+  if (portrait) {
+    rect->SetLayout({0, 0}, {1, 0}, {0.5f, 1.0f}, {0, kToolbarThickness},
+                    {0, kToolbarThickness});
+  } else {
+    rect->SetLayout({0, 0}, {0, 1}, {1.0f, 0.5f}, {kToolbarThickness, 0},
+                    {kToolbarThickness, 0});
+  }
+  auto* bar = object->AddComponent<Elements_Roll_Mere_Toolbar>();
+  bar->_layoutType = KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Any,
+                                    portrait ? KVX::KVXLayout::LayoutOrientations::Portrait
+                                             : KVX::KVXLayout::LayoutOrientations::Landscape,
+                                    KVX::KVXLayout::LayoutAspectRatios::Any);
+  bar->buttonsAreVertical = !portrait;
+  eng::SceneObject* container = eng::UiBuilder::Stretched(object, "Container");
+  container->AddComponent<eng::Image>();
   bar->toolbarContainerRect = eng::LayoutRect::Of(container);
   eng::SceneObject* buttons = eng::UiBuilder::Stretched(container, "Buttons");
   bar->buttonParent = eng::LayoutRect::Of(buttons);
+  constexpr int kPlaces = 7;
+  // The place of the k-th button along the bar.
+  auto at = [portrait](eng::SceneObject* row, const std::string& name, int k) {
+    const float along = (static_cast<float>(k) + 0.5f) / kPlaces;
+    return portrait ? SharedNode(row, name, along, 0.5f, 0.9f / kPlaces, 0.9f)
+                    : SharedNode(row, name, 0.5f, 1.0f - along, 0.9f, 0.9f / kPlaces);
+  };
   const std::pair<eng::ObjPtr<KVX::KVXTMPButton>*, const char*> slots[] = {
       {&bar->farLeftButton, "MoreGames"},
       {&bar->midLeftButton, nullptr},
@@ -75,21 +105,34 @@ eng::SceneObject* BuildToolbar() {
       {&bar->midRightButton, "Hint"},
       {&bar->farRightButton, "Leagues"}};
   for (size_t i = 0; i < std::size(slots); ++i) {
-    const float x = 0.1f + 0.2f * static_cast<float>(i);
-    eng::SceneObject* place = SharedNode(buttons, "Slot" + std::to_string(i), x, 0.5f, 0.18f, 1.0f);
+    eng::SceneObject* place = at(buttons, "Slot" + std::to_string(i), static_cast<int>(i) + 1);
     if (slots[i].second == nullptr) continue;
-    *slots[i].first =
+    auto* button =
         SharedButton<KVX::KVXTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f, 1.0f);
-    eng::UiBuilder::Stretched((*slots[i].first)->GetSceneObject(), "Icon")
-        ->AddComponent<eng::Image>();
+    eng::UiBuilder::Stretched(button->GetSceneObject(), "Icon")->AddComponent<eng::Image>();
+    *slots[i].first = button;
   }
-  // The dice toolbar's own buttons sit above the strip's two ends.
-  eng::SceneObject* settings =
-      SharedNode(made.object, "SettingsHolder", 0.08f, 0.12f, 0.12f, 0.06f);
-  bar->settingsButton = SharedButton(settings, "Settings", 0.5f, 0.5f, 1.0f, 1.0f);
-  eng::SceneObject* preview = SharedNode(made.object, "PreviewHolder", 0.92f, 0.12f, 0.12f, 0.06f);
-  bar->previewDiceFacesButton = SharedButton(preview, "Preview", 0.5f, 0.5f, 1.0f, 1.0f);
-  return made.root;
+  bar->settingsButton = SharedButton(at(container, "SettingsHolder", 0), "Settings", 0.5f, 0.5f,
+                                     1.0f, 1.0f);
+  bar->previewDiceFacesButton = SharedButton(at(container, "PreviewHolder", kPlaces - 1),
+                                             "Preview", 0.5f, 0.5f, 1.0f, 1.0f);
+  return bar;
+}
+
+}  // namespace
+
+eng::SceneObject* BuildToolbar() {
+  eng::SceneObject* root = eng::UiBuilder::Stretched(nullptr, "Toolbar");
+  auto* toolbar = root->AddComponent<Controller_Roll_Mere_Toolbar>();
+  toolbar->portraitOffset = kToolbarThickness;
+  toolbar->tabletPortraitOffset = kToolbarThickness;
+  toolbar->landscapeOffset = kToolbarThickness;
+  toolbar->tabletLandscapeOffset = kToolbarThickness;
+  eng::SceneObject* layouts = eng::UiBuilder::Stretched(root, "Layouts");
+  layouts->SetActive(false);
+  toolbar->layoutPrefabs.emplace_back(ToolbarLayout(layouts, true));
+  toolbar->layoutPrefabs.emplace_back(ToolbarLayout(layouts, false));
+  return root;
 }
 
 eng::SceneObject* BuildHeader() {

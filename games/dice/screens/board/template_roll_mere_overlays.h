@@ -1,8 +1,9 @@
 // The views over and beside the dice board as object templates, each one layout for every
 // device with the parts its controller and elements read:
-// - the toolbar along the bottom: the shell's five slots ("MoreGames", "Info", "Play", "Hint",
-//   "Leagues", the Info slot left empty: the dice game gives it nothing to do) and the dice
-//   toolbar's "Settings" and "Preview" buttons, each in its holder;
+// - the toolbar, a strip along the bottom in portrait and a column beside the board in
+//   landscape: the dice toolbar's "Settings" button, the shell's five slots ("MoreGames",
+//   "Play", "Hint", "Leagues"; the Info slot is left empty, the dice game gives it nothing to
+//   do) and the dice toolbar's "Preview" button, each in its holder;
 // - the header: the sliding strip with its stats, its four button places and buttons, the
 //   banner backing, the counter and the centre for effects;
 // - the tooltip layer (its dimmer and a bubble per tail style, with its show clip);
