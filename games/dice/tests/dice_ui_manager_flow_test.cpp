@@ -28,11 +28,11 @@
 #include "games/dice/app/rollmere_score_quality_definitions.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
-#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -120,9 +120,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     ui->scoreQualityDefinitions = qualities;
     ui->DoFirstUpdate();
   }
-  void TearDown() override {
-    MatchRun::TearDown();
-  }
+  void TearDown() override { MatchRun::TearDown(); }
   void Deal(GameType type = GameType::Standard) {
     statistics.numStandardGamesEverDealt = 3;
     statistics.numPlusGamesEverDealt = 3;

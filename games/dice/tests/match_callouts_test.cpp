@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
-#include "engine/ui/selectable.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"

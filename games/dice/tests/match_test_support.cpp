@@ -40,7 +40,8 @@ void UseSettingsPopupTemplate(Rollmere::Manager_Roll_Mere_UI& ui) {
   Shell::Register();
   if (!ui._prefabDefs)
     ui._prefabDefs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-  ui._prefabDefs->controllerUISettingsPopup.SetAssetPath(Shell::AssetPath(Shell::SettingsPopupName));
+  ui._prefabDefs->controllerUISettingsPopup.SetAssetPath(
+      Shell::AssetPath(Shell::SettingsPopupName));
 }
 
 void MatchRun::TearDown() {

@@ -70,15 +70,13 @@ constexpr float kToolbarThickness = 160.0f;
 // play), its right side at the offset. The buttons follow each other along the bar: settings,
 // the five slots (the Info slot left empty) and the die-face preview.
 Elements_Roll_Mere_Toolbar* ToolbarLayout(eng::SceneObject* parent, bool portrait) {
-  eng::SceneObject* object = eng::UiBuilder::Node(parent, portrait ? "Portrait" : "Landscape",
-                                                  {0, 0}, {0, 0});
+  eng::SceneObject* object =
+      eng::UiBuilder::Node(parent, portrait ? "Portrait" : "Landscape", {0, 0}, {0, 0});
   eng::LayoutRect* rect = eng::LayoutRect::Of(object);
   if (portrait) {
-    rect->SetLayout({0, 0}, {1, 0}, {0.5f, 1.0f}, {0, kToolbarThickness},
-                    {0, kToolbarThickness});
+    rect->SetLayout({0, 0}, {1, 0}, {0.5f, 1.0f}, {0, kToolbarThickness}, {0, kToolbarThickness});
   } else {
-    rect->SetLayout({0, 0}, {0, 1}, {1.0f, 0.5f}, {kToolbarThickness, 0},
-                    {kToolbarThickness, 0});
+    rect->SetLayout({0, 0}, {0, 1}, {1.0f, 0.5f}, {kToolbarThickness, 0}, {kToolbarThickness, 0});
   }
   auto* bar = object->AddComponent<Elements_Roll_Mere_Toolbar>();
   bar->_layoutType = KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Any,
@@ -107,15 +105,14 @@ Elements_Roll_Mere_Toolbar* ToolbarLayout(eng::SceneObject* parent, bool portrai
   for (size_t i = 0; i < std::size(slots); ++i) {
     eng::SceneObject* place = at(buttons, "Slot" + std::to_string(i), static_cast<int>(i) + 1);
     if (slots[i].second == nullptr) continue;
-    auto* button =
-        SharedButton<KVX::KVXTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f, 1.0f);
+    auto* button = SharedButton<KVX::KVXTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f, 1.0f);
     eng::UiBuilder::Stretched(button->GetSceneObject(), "Icon")->AddComponent<eng::Image>();
     *slots[i].first = button;
   }
-  bar->settingsButton = SharedButton(at(container, "SettingsHolder", 0), "Settings", 0.5f, 0.5f,
-                                     1.0f, 1.0f);
-  bar->previewDiceFacesButton = SharedButton(at(container, "PreviewHolder", kPlaces - 1),
-                                             "Preview", 0.5f, 0.5f, 1.0f, 1.0f);
+  bar->settingsButton =
+      SharedButton(at(container, "SettingsHolder", 0), "Settings", 0.5f, 0.5f, 1.0f, 1.0f);
+  bar->previewDiceFacesButton =
+      SharedButton(at(container, "PreviewHolder", kPlaces - 1), "Preview", 0.5f, 0.5f, 1.0f, 1.0f);
   return bar;
 }
 
