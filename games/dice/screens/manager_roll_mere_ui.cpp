@@ -460,9 +460,9 @@ void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
       open && open->IsOpen())
     return;
   if (eng::SceneObject* old = continuePopupObject_.Get()) eng::DestroyImmediate(old);
-  eng::SceneObject* object = manager_ui_cpp::MadeFrom(
-      _prefabDefs ? &_prefabDefs->controllerContinueGamePopup : nullptr,
-      &Template_Roll_Mere_Popups::BuildContinueGame);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerContinueGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildContinueGame);
   auto* popup = object->GetComponent<Corvel::Game::Popup_Continue_Game>();
   if (popup == nullptr) {
     eng::DestroyImmediate(object);
@@ -485,9 +485,9 @@ Corvel::Game::Bar_UI_Replay_Control* Manager_Roll_Mere_UI::conreplayGamePopupCon
 void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
     Corvel::Game::Bar_UI_Replay_Control::IListener* listener) {
   if (conreplayGamePopupController()) return;
-  eng::SceneObject* object = manager_ui_cpp::MadeFrom(
-      _prefabDefs ? &_prefabDefs->controllerReplayGamePopup : nullptr,
-      &Template_Roll_Mere_Popups::BuildReplayControls);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerReplayGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildReplayControls);
   auto* bar = object->GetComponent<Corvel::Game::Bar_UI_Replay_Control>();
   if (bar == nullptr) {
     eng::DestroyImmediate(object);

@@ -23,11 +23,11 @@
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
-#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 
 namespace dice_ui_manager_match_test {

@@ -739,23 +739,12 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     eng::SceneObject* screen = onScreen.screen;
     page = faces_screens::MakeWheelPage(kPhonePortrait, screen);
     ui->wheelPageController = page;
-    Rollmere::Elements_Roll_Mere_Wheel_Page* wheel = page->currentlyDisplayedElement();
-    board_on_screen::Place(wheel->keepOneButton->GetSceneObject(), eng::Vector2(300, 1200), 160.0f);
-    board_on_screen::Place(wheel->keepBothButton->GetSceneObject(), eng::Vector2(800, 1200),
-                           160.0f);
+    // The screens' buttons stand at their templates' places on the screen.
     unlock = faces_screens::MakeUnlockPopup(kPhonePortrait, screen);
     ui->unlockPopupController = unlock;
-    board_on_screen::Place(unlock->currentlyDisplayedElement()->closeButton->GetSceneObject(),
-                           eng::Vector2(540, 1400), 160.0f);
     customization = faces_screens::MakeCustomizationScreen(kPhonePortrait, screen);
     ui->customizationController = customization;
     Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
-    for (std::size_t side = 0; side < shown->originalFaceButtons.size(); ++side) {
-      board_on_screen::Place(shown->originalFaceButtons[side]->GetSceneObject(),
-                             eng::Vector2(100.0f + 120.0f * static_cast<float>(side), 1000),
-                             100.0f);
-    }
-    board_on_screen::Place(shown->submitButton->GetSceneObject(), eng::Vector2(540, 800), 160.0f);
     faces_screens::AddDummy(shown);
     temporary = eng::SceneObject::Create("Temporary", screen);
     ui->gameContainer().parentTemporaryObjects = temporary;
