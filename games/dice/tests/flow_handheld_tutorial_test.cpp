@@ -37,6 +37,7 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/tests/board_on_screen.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/faces_screens.h"
@@ -61,57 +62,10 @@ const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
                                KVXLayout::LayoutAspectRatios::Any);
 constexpr const char* kTemplate = "UI/Dice/HandheldTest";
 
-// The tutorial's template: the full-board button, the guide with its four anchors, the
-// tooltip and the hand.
+// The tutorial's product template, stored switched off.
 eng::SceneObject* TutorialTemplate() {
-  eng::SceneObject* root = Node(nullptr, "Handheld");
+  eng::SceneObject* root = Rollmere::Template_Roll_Mere_Popups::BuildHandheldTutorial();
   root->SetActive(false);
-  auto* ftue = root->AddComponent<Controller_Roll_Mere_Handheld_FTUE>();
-  ftue->happyQueenSprite = Square();
-  ftue->thinkingQueenSprite = Square();
-  ftue->determinedQueenSprite = Square();
-  eng::SceneObject* blocker = Node(root, "Blocker");
-  Stretch(blocker);
-  ftue->raycastBlockButton = blocker->AddComponent<eng::Button>();
-  ftue->raycastBlockButton->SetTargetGraphic(blocker->AddComponent<eng::Image>());
-  eng::SceneObject* layouts = Node(root, "Layouts");
-  eng::SceneObject* phone = Node(layouts, "Phone");
-  auto* view = phone->AddComponent<Elements_Roll_Mere_Handheld_FTUE>();
-  view->_layoutType = kPhonePortrait;
-  eng::SceneObject* queen = Node(phone, "Queen");
-  view->queenTransform = queen->GetTransform();
-  view->queenImage = queen->AddComponent<eng::Image>();
-  auto anchor = [&](const char* name, float x) {
-    eng::SceneObject* object = Node(phone, name);
-    object->GetTransform()->SetLocalPosition(eng::Vector3(x, 100, 0));
-    return object->GetTransform();
-  };
-  view->queenOutTransform = anchor("QueenOut", 900);
-  view->queenInTransform = anchor("QueenIn", 600);
-  view->queenOutTransformLeft = anchor("QueenOutLeft", -900);
-  view->queenInTransformLeft = anchor("QueenInLeft", -600);
-  view->hasAlternateLeftHandAnchors = true;
-  eng::SceneObject* container = Node(phone, "TooltipContainer");
-  view->tooltipContainer = container->GetTransform();
-  view->tooltipContainerTransformPositionDefault = eng::Vector3(300, 0, 0);
-  view->tooltipContainerTransformPositionLeft = eng::Vector3(-300, 0, 0);
-  eng::SceneObject* tooltip = Node(container, "Tooltip");
-  view->tooltip = tooltip;
-  view->tooltipText = Node(tooltip, "TooltipText")->AddComponent<eng::Label>();
-  tooltip->SetActive(false);
-  view->handsParent = Node(phone, "Hands")->GetTransform();
-  eng::SceneObject* hand = Node(phone, "Hand");
-  auto* pointer = hand->AddComponent<Container_Roll_Mere_FTUE_Hand>();
-  pointer->canvasGroup = hand->AddComponent<eng::CanvasGroup>();
-  pointer->handTransform = hand->GetTransform();
-  pointer->handImage = Node(hand, "HandImage")->AddComponent<eng::Image>();
-  pointer->localPosHandMax = eng::Vector3(0, 20, 0);
-  pointer->localPosHandMin = eng::Vector3(0, 0, 0);
-  hand->SetActive(false);
-  view->handTemplate = pointer;
-  view->downwardHandSprite = Square();
-  view->upwardHandSprite = Square();
-  ftue->layoutPrefabs.emplace_back(view);
   return root;
 }
 
@@ -580,12 +534,20 @@ TEST_F(HandheldTutorialTest, ATooltipStepGoesOnAtAnyTouchButTheLastStepEndsOnlyO
 
 TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce) {
   Resume(0);
-  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, 600.0f);
-  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, 300.0f);
+  const float right = View()->queenInTransform->LocalPosition().x;
+  const float left = View()->queenInTransformLeft->LocalPosition().x;
+  ASSERT_GT(right, 0.0f);
+  ASSERT_LT(left, 0.0f);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, right);
+  EXPECT_GT(View()->tooltipContainer->LocalPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x,
+                  View()->tooltipContainerTransformPositionDefault.x);
   Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Left;
   ui->OnScreenSizeChanged();
-  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, -600.0f);
-  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, -300.0f);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, left);
+  EXPECT_LT(View()->tooltipContainer->LocalPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x,
+                  View()->tooltipContainerTransformPositionLeft.x);
   EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
 }
 

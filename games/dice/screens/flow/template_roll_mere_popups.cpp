@@ -270,19 +270,30 @@ eng::SceneObject* BuildHandheldTutorial() {
   ftue->raycastBlockButton = eng::UiBuilder::MakeButton(blocker);
   Elements_Roll_Mere_Handheld_FTUE* view = made.layout;
   eng::SceneObject* phone = made.object;
-  eng::SceneObject* queen = SharedNode(phone, "Queen", 0.8f, 0.85f, 0.2f, 0.12f);
+  // The guide comes in from beyond the screen's right edge (its left edge for left-handed
+  // play) above the board, with the tooltip beside it; places from the layout's centre.
+  constexpr float kGuideIn = 380.0f;
+  constexpr float kGuideOut = 760.0f;
+  constexpr float kGuideHeight = 700.0f;
+  constexpr float kTooltipX = 150.0f;
+  constexpr float kTooltipHeight = 480.0f;
+  eng::SceneObject* queen =
+      eng::UiBuilder::Node(phone, "Queen", {kGuideIn, kGuideHeight}, {240, 240});
   view->queenTransform = queen->GetTransform();
   view->queenImage = queen->AddComponent<eng::Image>();
   auto anchor = [&](const char* name, float x) {
-    return SharedNode(phone, name, x, 0.85f, 0.2f, 0.12f)->GetTransform();
+    return eng::UiBuilder::Node(phone, name, {x, kGuideHeight}, {240, 240})->GetTransform();
   };
-  view->queenOutTransform = anchor("QueenOut", 1.2f);
-  view->queenInTransform = anchor("QueenIn", 0.8f);
-  view->queenOutTransformLeft = anchor("QueenOutLeft", -0.2f);
-  view->queenInTransformLeft = anchor("QueenInLeft", 0.2f);
+  view->queenOutTransform = anchor("QueenOut", kGuideOut);
+  view->queenInTransform = anchor("QueenIn", kGuideIn);
+  view->queenOutTransformLeft = anchor("QueenOutLeft", -kGuideOut);
+  view->queenInTransformLeft = anchor("QueenInLeft", -kGuideIn);
   view->hasAlternateLeftHandAnchors = true;
-  eng::SceneObject* container = SharedNode(phone, "TooltipContainer", 0.5f, 0.72f, 0.8f, 0.12f);
+  eng::SceneObject* container =
+      eng::UiBuilder::Node(phone, "TooltipContainer", {kTooltipX, kTooltipHeight}, {700, 200});
   view->tooltipContainer = container->GetTransform();
+  view->tooltipContainerTransformPositionDefault = eng::Vector3(kTooltipX, kTooltipHeight, 0);
+  view->tooltipContainerTransformPositionLeft = eng::Vector3(-kTooltipX, kTooltipHeight, 0);
   eng::SceneObject* tooltip = eng::UiBuilder::Stretched(container, "Tooltip");
   tooltip->AddComponent<eng::Image>();
   view->tooltip = tooltip;
