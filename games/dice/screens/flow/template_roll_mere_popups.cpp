@@ -59,7 +59,7 @@ std::string AssetPath(const char* name) {
 
 // A score box: its total, gleam and league points (badge and text).
 Box_Results_Score* ScoreBox(eng::SceneObject* parent, const char* name, float y) {
-  eng::SceneObject* object = SharedNode(parent, name, 0.5f, y, 0.8f, 0.15f);
+  eng::SceneObject* object = SharedNode(parent, name, 0.5f, y, 1.0f, 0.5f);
   auto* box = object->AddComponent<Box_Results_Score>();
   box->totalScoreText = SharedText(object, "Total", 0.3f, 0.5f, 0.4f, 0.8f);
   box->gleamEffectImage = eng::UiBuilder::Stretched(object, "Gleam")->AddComponent<eng::Image>();
@@ -145,8 +145,11 @@ eng::SceneObject* BuildCheckpoint() {
       SharedNode(object, "OpponentAvatar", 0.15f, 0.45f, 0.15f, 0.1f)->AddComponent<eng::Image>();
   layout->playerScoreText = SharedText(object, "PlayerText", 0.5f, 0.65f, 0.4f, 0.06f);
   layout->opponentScoreText = SharedText(object, "OpponentText", 0.5f, 0.45f, 0.4f, 0.06f);
-  layout->playerScoreBox = ScoreBox(object, "PlayerBox", 0.65f);
-  layout->opponentScoreBox = ScoreBox(object, "OpponentBox", 0.45f);
+  // The boxes take the upper or the lower half of their holder, the leader above; before the
+  // first lead the opponent's box stands above.
+  eng::SceneObject* scores = SharedNode(object, "Scores", 0.6f, 0.55f, 0.6f, 0.3f);
+  layout->opponentScoreBox = ScoreBox(scores, "OpponentBox", 0.75f);
+  layout->playerScoreBox = ScoreBox(scores, "PlayerBox", 0.25f);
   layout->continueButton = SharedButton(object, "Continue", 0.5f, 0.2f, 0.4f, 0.08f);
   return made.root;
 }
