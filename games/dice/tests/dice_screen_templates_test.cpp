@@ -12,8 +12,10 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/runtime/date_time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/foundation_ports.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/kvx_input_manager.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
@@ -36,6 +38,7 @@
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
+#include "meta/shell/popups/popup_continue_game.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "testing/ui_driver.h"
 
@@ -124,6 +127,40 @@ TEST_F(DiceScreenTemplatesTest, EveryTemplatePathOfTheComposedWorldIsSetAndLoads
   EXPECT_TRUE(ui->customizationController);
   EXPECT_TRUE(ui->playerBubblesController);
   EXPECT_TRUE(leagues->uiManager->leaguesHubController);
+}
+
+// A paused session's continue popup, which counts down to the expiry.
+class Continue final : public Corvel::Game::Popup_Continue_Game::IListener {
+ public:
+  void OnExpire() override { ++expired; }
+  void OnResume() override { ++resumed; }
+  int expired = 0;
+  int resumed = 0;
+};
+
+// The server's clock the countdown reads.
+struct FixedServerClock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 31, 12, 0, 0); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
+};
+
+TEST_F(DiceScreenTemplatesTest, TheSessionsContinuePopupOpensFromItsTemplateWithItsParts) {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>());
+  const rt::DateTime expiry = rt::DateTime(2026, 12, 31, 12, 5, 0);
+  Continue listener;
+  ui->ShowContinueGamePopupController(expiry, &listener);
+  Corvel::Game::Popup_Continue_Game* popup = ui->continueGamePopupController();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_EQ(popup->GetSceneObject()->Name(), "ContinueGamePopup(Clone)")
+      << "made from the template";
+  ASSERT_TRUE(popup->remainTime);
+  ASSERT_TRUE(popup->goGamePause && popup->goTimesUp);
+  EXPECT_TRUE(popup->goGamePause->ActiveSelf()) << "paused, not yet timed out";
+  // A second request while it is open changes nothing.
+  ui->ShowContinueGamePopupController(expiry, &listener);
+  EXPECT_EQ(ui->continueGamePopupController(), popup);
+  Corvel::Util::FoundationPorts::SetServerClock(nullptr);
 }
 
 // What opens the screen (its object returned, null when it did not open), the button tapped
