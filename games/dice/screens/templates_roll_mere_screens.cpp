@@ -47,8 +47,8 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths) {
 std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens() {
   auto screens = ZVM::Leagues::Template_ZVM_Leagues_Screens::Build();
   static constexpr const char* kPages[] = {"ROLLMERE_LEAGUES_FTUE_BODY"};
-  eng::SceneObject* help = ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
-      "LeaguesHelp", "ROLLMERE_TOOLBAR_LEAGUES", kPages, 1);
+  eng::SceneObject* help =
+      ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged("LeaguesHelp", nullptr, kPages, 1);
   help->SetActive(false);
   screens->leaguesInfoPopupPrefab =
       help->GetComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();

@@ -106,7 +106,7 @@ eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char
   Elements_ZVM_Paginated_Popup* e = made.layout;
   eng::SceneObject* object = made.object;
   e->header = SharedText(object, "Header", 0.5f, 0.88f);
-  e->header->SetText(Translated(headerKey));
+  if (headerKey != nullptr) e->header->SetText(Translated(headerKey));
   e->closeButton = SharedButton<KVX::KVXTMPButton>(object, "Close", 0.88f, 0.94f, 0.12f, 0.05f);
   e->prevButton = SharedButton<KVX::KVXTMPButton>(object, "Prev", 0.2f, 0.12f, 0.25f, 0.06f);
   e->nextButton = SharedButton<KVX::KVXTMPButton>(object, "Next", 0.8f, 0.12f, 0.25f, 0.06f);
@@ -123,7 +123,7 @@ eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char
     page->pageImage =
         SharedNode(pageObject, "Picture", 0.5f, 0.65f, 0.8f, 0.6f)->AddComponent<eng::Image>();
     page->_pageText = SharedText(pageObject, "Text", 0.5f, 0.2f, 0.9f, 0.3f);
-    page->_pageText->SetText(Translated(pageKeys[i]));
+    if (pageKeys[i] != nullptr) page->_pageText->SetText(Translated(pageKeys[i]));
     e->pages.emplace_back(page);
   }
   return made.root;

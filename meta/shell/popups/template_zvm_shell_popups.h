@@ -37,7 +37,8 @@ std::string AssetPath(const char* name);
 eng::SceneObject* BuildSettingsPopup();
 eng::SceneObject* BuildPlayMenu();
 // A paged popup ("Header", "Close", "Prev", "Next", the page count and dots) whose pages show
-// the texts of the keys, in order, each over a picture.
+// the texts of the keys, in order, each over a picture; a null key leaves its text empty (the
+// header's, or a page of a picture alone).
 eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char* const* pageKeys,
                              int pages);
 eng::SceneObject* BuildToastSystem();

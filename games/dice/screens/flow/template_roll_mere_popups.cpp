@@ -138,7 +138,6 @@ eng::SceneObject* BuildCheckpoint() {
   auto made = MakeLayoutTemplate<Controller_Checkpoint, Elements_Checkpoint>("Checkpoint");
   Elements_Checkpoint* layout = made.layout;
   eng::SceneObject* object = made.object;
-  SharedText(object, "Title", 0.5f, 0.85f)->SetText(Translated("ROLLMERE_CHECKPOINT_TITLE"));
   layout->playerAvatar =
       SharedNode(object, "PlayerAvatar", 0.15f, 0.65f, 0.15f, 0.1f)->AddComponent<eng::Image>();
   layout->opponentAvatar =
@@ -223,21 +222,15 @@ eng::SceneObject* BuildFlush() {
   auto made =
       MakeLayoutTemplate<Controller_Roll_Mere_FTUE_Flush, Elements_Roll_Mere_FTUE_Flush>("Flush");
   SharedText(made.object, "Title", 0.5f, 0.8f)->SetText(Translated("ROLLMERE_SMALL_FLUSH_NAME"));
-  SharedText(made.object, "Body", 0.5f, 0.6f, 0.8f, 0.2f)
-      ->SetText(Translated("ROLLMERE_LARGE_FLUSH_DESC"));
   made.layout->continueButton = SharedButton(made.object, "Continue", 0.5f, 0.2f, 0.4f, 0.08f);
   return made.root;
 }
 
 namespace {
 
-constexpr const char* kStandardPages[] = {"ROLLMERE_FTUE_TAP_SCORE_SLOTS",
-                                          "ROLLMERE_HOW_TO_PLAY_PLUS_UPPER",
-                                          "ROLLMERE_HOW_TO_PLAY_PLUS_LOWER"};
-constexpr const char* kPlusPages[] = {
-    "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_STANDARD", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS",
-    "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_MULTIPLIERS", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_PLUS_POINTS",
-    "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_WILDS"};
+// The pages' texts, where the game ships one; the other pages are their pictures alone.
+constexpr const char* kStandardPages[] = {"ROLLMERE_FTUE_TAP_SCORE_SLOTS", nullptr, nullptr};
+constexpr const char* kPlusPages[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 constexpr int kStandardPageCount = sizeof(kStandardPages) / sizeof(kStandardPages[0]);
 constexpr int kPlusPageCount = sizeof(kPlusPages) / sizeof(kPlusPages[0]);
 
@@ -249,7 +242,7 @@ eng::SceneObject* BuildWelcome() {
 }
 eng::SceneObject* BuildWelcomePlus() {
   return ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
-      "WelcomePlus", "ROLLMERE_HOW_TO_PLAY_SIDES_HEADER", kPlusPages, kPlusPageCount);
+      "WelcomePlus", "ROLLMERE_SETTINGS_HOW_TO_PLAY", kPlusPages, kPlusPageCount);
 }
 eng::SceneObject* BuildHowToPlay() {
   return ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
@@ -257,7 +250,7 @@ eng::SceneObject* BuildHowToPlay() {
 }
 eng::SceneObject* BuildHowToPlayPlus() {
   return ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
-      "HowToPlayPlus", "ROLLMERE_HOW_TO_PLAY_SIDES_HEADER", kPlusPages, kPlusPageCount);
+      "HowToPlayPlus", "ROLLMERE_SETTINGS_HOW_TO_PLAY", kPlusPages, kPlusPageCount);
 }
 
 eng::SceneObject* BuildHandheldTutorial() {
