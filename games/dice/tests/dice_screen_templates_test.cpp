@@ -32,9 +32,13 @@
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
@@ -127,6 +131,16 @@ TEST_F(DiceScreenTemplatesTest, EveryTemplatePathOfTheComposedWorldIsSetAndLoads
   EXPECT_TRUE(ui->customizationController);
   EXPECT_TRUE(ui->playerBubblesController);
   EXPECT_TRUE(leagues->uiManager->leaguesHubController);
+  EXPECT_TRUE(leagues->uiManager->leaguesPointsTallyBadge);
+  EXPECT_TRUE(ui->youWinAnimUI());
+  EXPECT_TRUE(ui->experienceAnimationUI());
+  // The progression bar, made once a progression manager runs, with its level and amount.
+  auto* bar = ui->InstantiateMultiLayoutUI<ZVM::Progression::UI::Controller_ZVM_Progression>(
+      &ui->_prefabDefs->progressionBarPath);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_FALSE(bar->layoutPrefabs.empty());
+  const auto* layout = bar->layoutPrefabs.front().Get();
+  EXPECT_TRUE(layout->barLvlLabel && layout->barXPLabel && layout->sliderXP);
 }
 
 // A paused session's continue popup, which counts down to the expiry.
@@ -303,6 +317,13 @@ std::vector<Case> Cases() {
          EXPECT_EQ(t.answers, std::vector<std::string>{"done"});
          Closed(t, screen);
        }},
+      {"league promotion", false,
+       [](T& t) {
+         t.leagues->uiManager->ShowLeaguesPromotedPopup();
+         auto* popup = t.Top<ZVM::Leagues::Controller_ZVM_Leagues_Promotion>();
+         return popup != nullptr ? popup->GetSceneObject() : nullptr;
+       },
+       "Next", Closed},
       {"toolbar's play opens the play menu", true,
        [](T& t) {
          t.ui->SetHUDVisible(true);
