@@ -122,6 +122,11 @@ void Popup_UI_League_Spin_And_Go_Reward::OnEnter() {
   if (gemFee && _currencyEntryFeeGem)
     _currencyEntryFeeGem->Set(Shared::REWARD_TYPE::GEM, rt::Decimal(_data->EntryFeeGem()));
   Appear(_entryFeePlusRoot, cashFee && gemFee);
+  // Laid out now, amounts first and then their row: the popup's first picture shows the fees
+  // in place, not as the template left them until the end of the frame.
+  if (cashFee) Util::Extension::ForceRebuildLayoutImmediate(_currencyEntryFeeCash.Get());
+  if (gemFee) Util::Extension::ForceRebuildLayoutImmediate(_currencyEntryFeeGem.Get());
+  Util::Extension::ForceRebuildLayoutImmediate(_entryFeeLayoutRoot.Get());
   const bool sale = _data->EntryFeeSale() >= 1;
   Appear(_entryFeeSaleRoot, sale);
   if (sale && _textEntryFeeSaleTag)

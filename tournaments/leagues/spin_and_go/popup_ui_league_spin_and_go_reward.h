@@ -95,6 +95,8 @@ class Popup_UI_League_Spin_And_Go_Reward : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::ScrollView> OddsScroll, WinnersScroll;
   eng::ObjPtr<eng::Label> DescText;
   eng::ObjPtr<eng::Label> _textCapacity;
+  // The row of the fee amounts and the plus between them, laid out by its own layout group.
+  eng::ObjPtr<eng::SceneObject> _entryFeeLayoutRoot;
   eng::ObjPtr<eng::SceneObject> _entryFeePlusRoot, _entryFeeSaleRoot;
   eng::ObjPtr<UIKit::Amount_UI_Currency> _currencyEntryFeeCash, _currencyEntryFeeGem;
   eng::ObjPtr<eng::Label> _textEntryFeeSaleTag;

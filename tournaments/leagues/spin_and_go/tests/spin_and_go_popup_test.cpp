@@ -16,6 +16,7 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -35,6 +36,12 @@ using Corvel::UIKit::Amount_UI_Currency;
 const rt::DateTime kNowUtc{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
 constexpr const char* kOdds = "ILobbyService/GetLeagueSpinAndGoComponents";
 constexpr const char* kWinners = "ILobbyService/GetLeagueWinner_Spin_And_Go_Tops";
+constexpr float kPlusWidth = 24;
+
+// Where a child starts along its parent's width, from the parent's left edge.
+float HorizontalOffset(const eng::LayoutRect& parent, const eng::LayoutRect& child) {
+  return child.LocalPosition().x + child.GetRect().XMin() - parent.GetRect().XMin();
+}
 
 template <class T>
 T* Child(eng::SceneObject* parent, const char* name) {
@@ -45,6 +52,18 @@ T* Child(eng::SceneObject* parent, const char* name) {
 Amount_UI_Currency* Amount(eng::SceneObject* parent, const char* name) {
   auto* amount = Child<Amount_UI_Currency>(parent, name);
   amount->Text = Child<eng::Label>(amount->GetSceneObject(), "Text");
+  return amount;
+}
+// A fee amount as the template lays it out: as wide as its text, which it lays out itself.
+Amount_UI_Currency* FittedAmount(eng::SceneObject* parent, const char* name) {
+  auto* amount = Amount(parent, name);
+  eng::SceneObject* object = amount->GetSceneObject();
+  auto* group = object->AddComponent<eng::HorizontalLayoutGroup>();
+  group->SetChildControlWidth(true);
+  group->SetChildForceExpandWidth(false);
+  object->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
+  amount->Text->SetFontSize(20);
   return amount;
 }
 eng::ScrollView* Scroll(eng::SceneObject* parent, const char* name) {
@@ -102,11 +121,20 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
       p->WinnersScroll = Scroll(root, "Winners");
       p->DescText = Child<eng::Label>(root, "Desc");
       p->_textCapacity = Child<eng::Label>(root, "Capacity");
-      p->_entryFeePlusRoot = eng::SceneObject::Create("Plus", root);
+      // The fee row: the cash amount, the plus and the gem amount side by side.
+      auto* feeRow = Child<eng::HorizontalLayoutGroup>(root, "FeeRow");
+      feeRow->SetChildControlWidth(false);
+      feeRow->SetChildForceExpandWidth(false);
+      feeRow->GetSceneObject()->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
+          eng::ContentSizeFitter::FitMode::PreferredSize);
+      p->_entryFeeLayoutRoot = feeRow->GetSceneObject();
+      p->_currencyEntryFeeCash = FittedAmount(feeRow->GetSceneObject(), "FeeCash");
+      p->_entryFeePlusRoot =
+          Child<eng::LayoutRect>(feeRow->GetSceneObject(), "Plus")->GetSceneObject();
+      eng::LayoutRect::Of(p->_entryFeePlusRoot.Get())->SetSizeDelta({kPlusWidth, 60});
+      p->_currencyEntryFeeGem = FittedAmount(feeRow->GetSceneObject(), "FeeGem");
       p->_entryFeeSaleRoot = eng::SceneObject::Create("Sale", root);
       p->_textEntryFeeSaleTag = Child<eng::Label>(root, "SaleTag");
-      p->_currencyEntryFeeCash = Amount(root, "FeeCash");
-      p->_currencyEntryFeeGem = Amount(root, "FeeGem");
       p->CurrencyPrize = Amount(root, "Prize");
       p->CurrencyBonus = Amount(root, "Bonus");
       p->UptoGemIcon = eng::SceneObject::Create("UptoGemIcon", root);
@@ -143,12 +171,17 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
   }
   Popup_UI_League_Spin_And_Go_Reward* Open(
       const std::shared_ptr<Corvel::Data::LeagueInfo>& league) {
-    UIParams params;
-    params.Set("Data", rt::Box(league));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_League_Spin_And_Go_Reward>(
-        "g-spingo", eUILayer::BASE, &params);
+    auto* popup = OpenInThisFrame(league);
     driver_.Tick(2);
     return popup;
+  }
+  // Opened, with no frame run since.
+  static Popup_UI_League_Spin_And_Go_Reward* OpenInThisFrame(
+      const std::shared_ptr<Corvel::Data::LeagueInfo>& league) {
+    UIParams params;
+    params.Set("Data", rt::Box(league));
+    return UIManager::Instance()->Add<Popup_UI_League_Spin_And_Go_Reward>("g-spingo",
+                                                                          eUILayer::BASE, &params);
   }
   static S::Components_Res_Spin_And_Go Odds(
       std::vector<std::pair<S::REWARD_TYPE, const char*>> segments) {
@@ -192,6 +225,43 @@ TEST_F(SpinAndGoPopupTest, CapacityFeesAndSaleReadAsTheLeagueSays) {
     if (c.sale > 0) {
       EXPECT_EQ(popup->_textEntryFeeSaleTag->Text(), c.tag);
     }
+    Close(popup);
+  }
+}
+
+// The popup's first picture already has the fees laid out: each shown amount as wide as its
+// text and the row packed, before any frame has run.
+TEST_F(SpinAndGoPopupTest, TheFeeRowIsLaidOutInTheFrameThePopupOpens) {
+  struct Case {
+    const char* name;
+    rt::Decimal cash;
+    int32_t gem;
+  };
+  for (const Case& c :
+       {Case{"both fees", rt::Decimal(2), 1500}, Case{"gems only", rt::Decimal::Zero, 75},
+        Case{"cash only", rt::Decimal(12), 0}}) {
+    SCOPED_TRACE(c.name);
+    auto* popup = OpenInThisFrame(League(2, c.cash, c.gem, 0));
+    ASSERT_NE(popup, nullptr);
+    eng::LayoutRect* row = eng::LayoutRect::Of(popup->_entryFeeLayoutRoot.Get());
+    float expectedRow = 0;
+    float nextX = 0;
+    for (Amount_UI_Currency* amount :
+         {popup->_currencyEntryFeeCash.Get(), popup->_currencyEntryFeeGem.Get()}) {
+      if (!amount->GetSceneObject()->ActiveSelf()) continue;
+      eng::LayoutRect* rect = eng::LayoutRect::Of(amount->GetSceneObject());
+      const float textWidth = amount->Text->PreferredWidth();
+      ASSERT_GT(textWidth, 0.0f);
+      EXPECT_NEAR(rect->GetRect().width, textWidth, 1e-3f) << amount->Text->Text();
+      EXPECT_NEAR(HorizontalOffset(*row, *rect), nextX, 1e-3f);
+      nextX += textWidth;
+      expectedRow += textWidth;
+      if (amount == popup->_currencyEntryFeeCash.Get() && popup->_entryFeePlusRoot->ActiveSelf()) {
+        nextX += kPlusWidth;
+        expectedRow += kPlusWidth;
+      }
+    }
+    EXPECT_NEAR(row->GetRect().width, expectedRow, 1e-3f);
     Close(popup);
   }
 }
