@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/frame_waits.h"
@@ -107,7 +108,13 @@ bool Manager_Event::Container_Event::RaiseEventFirst(const std::shared_ptr<IEven
   return AddFirst(iEvent);
 }
 
-void Manager_Event::Container_Event::OnUpdate() {
+void Manager_Event::Container_Event::ForEach(
+    const std::function<void(const std::shared_ptr<IEvent>&)>& action) const {
+  if (!action) return;
+  for (const auto& stored : Events()) action(stored);
+}
+
+void Manager_Event::Container_Event::OnUpdate(float /*deltaTime*/) {
   if (_canHandleEvent && !_processEvent) HandleNextEvent();
 }
 
@@ -257,9 +264,10 @@ void Manager_Event::RegisterEventQueue(EventType type) {
 
 void Manager_Event::Update() {
   // A copy: a handler started here may register containers or destroy the manager.
-  std::vector<std::shared_ptr<Container_Event>> containers;
+  std::vector<std::shared_ptr<IContainer_Event>> containers;
   for (const auto& [type, container] : _dictContainer_Event) containers.push_back(container);
-  for (const auto& container : containers) container->OnUpdate();
+  const float deltaTime = eng::Time::DeltaTime();
+  for (const auto& container : containers) container->OnUpdate(deltaTime);
 }
 
 bool Manager_Event::RaiseEvent(std::shared_ptr<IEvent> iEvent) {
@@ -303,7 +311,7 @@ eng::task::Task<void> Manager_Event::RaiseEventsWithAwaiter(
 }
 
 void Manager_Event::CancelAll() {
-  std::vector<std::shared_ptr<Container_Event>> containers;
+  std::vector<std::shared_ptr<IContainer_Event>> containers;
   for (const auto& [type, container] : _dictContainer_Event) containers.push_back(container);
   for (const auto& container : containers) container->CancelAll();
 }
@@ -313,22 +321,16 @@ void Manager_Event::CancelAllTypeOf(const std::string& className) {
 }
 
 bool Manager_Event::IsEventReservedOrProcess(const std::string& className) const {
-  for (const auto& [type, container] : _dictContainer_Event) {
-    if (container->CurrentEvent() && container->CurrentEvent()->ClassName() == className)
-      return true;
-    for (const auto& stored : container->Events()) {
-      if (stored->ClassName() == className) return true;
-    }
-  }
-  return false;
+  return AnyEvent([&className](const IEvent& iEvent) { return iEvent.ClassName() == className; });
 }
 
 bool Manager_Event::AnyEvent(const std::function<bool(const IEvent&)>& match) const {
   for (const auto& [type, container] : _dictContainer_Event) {
     if (container->CurrentEvent() && match(*container->CurrentEvent())) return true;
-    for (const auto& stored : container->Events()) {
-      if (match(*stored)) return true;
-    }
+    bool found = false;
+    container->ForEach(
+        [&](const std::shared_ptr<IEvent>& stored) { found = found || match(*stored); });
+    if (found) return true;
   }
   return false;
 }
@@ -341,10 +343,9 @@ void Manager_Event::ForEach(
     const std::function<void(const std::shared_ptr<IEvent>&)>& action) const {
   if (!action) return;
   std::vector<std::shared_ptr<IEvent>> stored;
-  for (const auto& [type, container] : _dictContainer_Event) {
-    const std::vector<std::shared_ptr<IEvent>> events = container->Events();
-    stored.insert(stored.end(), events.begin(), events.end());
-  }
+  for (const auto& [type, container] : _dictContainer_Event)
+    container->ForEach(
+        [&stored](const std::shared_ptr<IEvent>& iEvent) { stored.push_back(iEvent); });
   for (const auto& iEvent : stored) action(iEvent);
 }
 
@@ -405,7 +406,10 @@ std::shared_ptr<IEvent> Manager_Event::CurrentEvent(EventType type) const {
 std::vector<std::shared_ptr<IEvent>> Manager_Event::Stored(EventType type) const {
   auto it = _dictContainer_Event.find(type);
   if (it == _dictContainer_Event.end()) return {};
-  return it->second->Events();
+  std::vector<std::shared_ptr<IEvent>> stored;
+  it->second->ForEach(
+      [&stored](const std::shared_ptr<IEvent>& iEvent) { stored.push_back(iEvent); });
+  return stored;
 }
 
 }  // namespace Corvel::Outgame::Event

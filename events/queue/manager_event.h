@@ -124,6 +124,7 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   std::shared_ptr<IEvent> CurrentEvent(EventType type = EventType::Default) const;
   std::vector<std::shared_ptr<IEvent>> Stored(EventType type = EventType::Default) const;
 
+  class IContainer_Event;
   class Container_Event;
   class EventList;
   class EventQueue;
@@ -136,31 +137,67 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   bool AnyEvent(const std::function<bool(const IEvent&)>& match) const;
   void RemoveStored(const std::function<bool(const IEvent&)>& match);
 
-  std::map<EventType, std::shared_ptr<Container_Event>> _dictContainer_Event;
+  std::map<EventType, std::shared_ptr<IContainer_Event>> _dictContainer_Event;
   std::map<std::string, std::shared_ptr<IHandler>> _dictHandler;
+};
+
+// What the manager asks of a container of events: one event in process at a time, the stored
+// ones front first.
+class Manager_Event::IContainer_Event {
+ public:
+  virtual ~IContainer_Event() = default;
+
+  virtual bool RaiseEvent(const std::shared_ptr<IEvent>& iEvent) = 0;
+  virtual bool RaiseEventFirst(const std::shared_ptr<IEvent>& iEvent) = 0;
+  // Each stored event, front to back (not the one in process).
+  virtual void ForEach(const std::function<void(const std::shared_ptr<IEvent>&)>& action) const = 0;
+  // The frame's step: the next stored event starts when handling is on and nothing runs.
+  virtual void OnUpdate(float deltaTime) = 0;
+  virtual const std::shared_ptr<IEvent>& CurrentEvent() const = 0;
+  virtual void CancelAll() = 0;
+  virtual void SetCanRaiseEvent(bool canRaise) = 0;
+  virtual void SetCanHandleEvent(bool canHandle) = 0;
+  virtual bool CanRaiseEvent() const = 0;
+  // Removes the stored events of the class of that full name; the one in process runs on.
+  virtual void CancelAllTypeOf(const std::string& className) = 0;
+  // The same for the stored events of exactly class T (not of a class derived from it).
+  template <class T>
+  void CancelAllTypeOf() {
+    RemoveStored([](const IEvent& iEvent) { return typeid(iEvent) == typeid(T); });
+  }
+
+  // The handling flag, which the manager's CanRaiseEvent reports.
+  virtual bool CanHandleEvent() const = 0;
+  // Removes the stored events that match, keeping the order of the rest.
+  virtual void RemoveStored(const std::function<bool(const IEvent&)>& match) = 0;
 };
 
 // A container: one event in process, the stored ones front first; the storage is its kind's.
 class Manager_Event::Container_Event
-    : public IEventListener,
+    : public Manager_Event::IContainer_Event,
+      public IEventListener,
       public std::enable_shared_from_this<Manager_Event::Container_Event> {
  public:
   using HandlerLookup = std::function<std::shared_ptr<IHandler>(const std::shared_ptr<IEvent>&)>;
   explicit Container_Event(HandlerLookup getHandler) : _getHandler(std::move(getHandler)) {}
   ~Container_Event() override;
 
-  bool RaiseEvent(const std::shared_ptr<IEvent>& iEvent);
-  bool RaiseEventFirst(const std::shared_ptr<IEvent>& iEvent);
-  void OnUpdate();
+  bool RaiseEvent(const std::shared_ptr<IEvent>& iEvent) override;
+  bool RaiseEventFirst(const std::shared_ptr<IEvent>& iEvent) override;
+  void ForEach(const std::function<void(const std::shared_ptr<IEvent>&)>& action) const override;
+  // The container paces itself by frames, not by time.
+  void OnUpdate(float deltaTime) override;
+  const std::shared_ptr<IEvent>& CurrentEvent() const override { return _processEvent; }
+  void CancelAll() override;
+  void SetCanRaiseEvent(bool canRaise) override { _canRaiseEvent = canRaise; }
+  void SetCanHandleEvent(bool canHandle) override { _canHandleEvent = canHandle; }
+  bool CanRaiseEvent() const override { return _canRaiseEvent; }
+  using IContainer_Event::CancelAllTypeOf;
+  void CancelAllTypeOf(const std::string& className) override;
+  bool CanHandleEvent() const override { return _canHandleEvent; }
+  void RemoveStored(const std::function<bool(const IEvent&)>& match) override;
+
   void OnComplete(const std::shared_ptr<IEvent>& iEvent) override;
-  void CancelAll();
-  void CancelAllTypeOf(const std::string& className);
-  void RemoveStored(const std::function<bool(const IEvent&)>& match);
-  void SetCanRaiseEvent(bool canRaise) { _canRaiseEvent = canRaise; }
-  void SetCanHandleEvent(bool canHandle) { _canHandleEvent = canHandle; }
-  bool CanRaiseEvent() const { return _canRaiseEvent; }
-  bool CanHandleEvent() const { return _canHandleEvent; }
-  const std::shared_ptr<IEvent>& CurrentEvent() const { return _processEvent; }
   // The stored events, front to back.
   virtual std::vector<std::shared_ptr<IEvent>> Events() const = 0;
 

@@ -286,7 +286,7 @@ namespace {
 // the front or a removal by class rebuilds it, and a handler that drops the container.
 class EventQueueTest : public ::testing::Test {
  protected:
-  std::shared_ptr<Ev::Manager_Event::Container_Event> MakeQueue() {
+  std::shared_ptr<Ev::Manager_Event::IContainer_Event> MakeQueue() {
     auto queue = std::make_shared<Ev::Manager_Event::EventQueue>(
         [this](const std::shared_ptr<Ev::IEvent>&) -> std::shared_ptr<Ev::IHandler> {
           return handler_;
@@ -295,10 +295,11 @@ class EventQueueTest : public ::testing::Test {
     queue->SetCanHandleEvent(true);
     return queue;
   }
-  static std::vector<std::string> Names(const Ev::Manager_Event::Container_Event& queue) {
+  static std::vector<std::string> Names(const Ev::Manager_Event::IContainer_Event& queue) {
     std::vector<std::string> names;
-    for (const auto& e : queue.Events())
+    queue.ForEach([&names](const std::shared_ptr<Ev::IEvent>& e) {
       names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
+    });
     return names;
   }
   void SetUp() override {
@@ -331,12 +332,12 @@ TEST_F(EventQueueTest, EventsLeaveInTheOrderTheyCameAndAFrontRaiseRebuildsTheQue
   EXPECT_EQ(Names(*queue), (std::vector<std::string>{"first", "a", "b"}));
 
   handler_->completeAtOnce = true;
-  for (int i = 0; i < 4; ++i) queue->OnUpdate();
+  for (int i = 0; i < 4; ++i) queue->OnUpdate(0);
   ASSERT_EQ(journal_.size(), 3u);
   EXPECT_EQ(journal_[0].rfind("handle first", 0), 0u);
   EXPECT_EQ(journal_[1].rfind("handle a", 0), 0u);
   EXPECT_EQ(journal_[2].rfind("handle b", 0), 0u);
-  EXPECT_TRUE(queue->Events().empty());
+  EXPECT_TRUE(Names(*queue).empty());
   EXPECT_EQ(queue->CurrentEvent(), nullptr);
 }
 
@@ -345,10 +346,10 @@ TEST_F(EventQueueTest, CancelAllEmptiesTheQueueAndCancelsTheEventInProcess) {
   auto running = std::make_shared<TestEvent>("running");
   queue->RaiseEvent(running);
   queue->RaiseEvent(std::make_shared<TestEvent>("waiting"));
-  queue->OnUpdate();
+  queue->OnUpdate(0);
   ASSERT_EQ(queue->CurrentEvent(), running);
   queue->CancelAll();
-  EXPECT_TRUE(queue->Events().empty());
+  EXPECT_TRUE(Names(*queue).empty());
   EXPECT_TRUE(running->IsComplete());
   EXPECT_TRUE(running->Cancellation().IsCancellationRequested());
   EXPECT_EQ(queue->CurrentEvent(), nullptr);
@@ -357,14 +358,14 @@ TEST_F(EventQueueTest, CancelAllEmptiesTheQueueAndCancelsTheEventInProcess) {
 
 TEST_F(EventQueueTest, AHandlerMayDropTheQueueItIsCalledFrom) {
   auto queue = MakeQueue();
-  std::weak_ptr<Ev::Manager_Event::Container_Event> watch = queue;
+  std::weak_ptr<Ev::Manager_Event::IContainer_Event> watch = queue;
   handler_->onHandle = [&queue](const std::shared_ptr<Ev::IEvent>& iEvent) {
     queue.reset();
     iEvent->SetComplete();
   };
   queue->RaiseEvent(std::make_shared<TestEvent>("last"));
   queue->RaiseEvent(std::make_shared<TestEvent>("never"));
-  queue->OnUpdate();
+  queue->OnUpdate(0);
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(journal_.size(), 1u);
 }
