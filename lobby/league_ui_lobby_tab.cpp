@@ -484,9 +484,9 @@ void League_UI_Lobby_Tab::Disabler_Add_Touch() {
 }
 
 void League_UI_Lobby_Tab::RemoveDisabler_Touch() {
-  if (_touchDisabler == 0) return;
+  if (!_touchDisabler) return;
   UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 // --- pull to refresh ---
@@ -542,7 +542,7 @@ void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(CashButtonRoot);
   _elementContainer.clear();
   _leagueList = {};
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
   _listening = false;
   _initialised = false;
   _isSelected = false;

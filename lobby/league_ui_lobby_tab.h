@@ -28,6 +28,10 @@
 #include "net/protocol/base_response.h"
 #include "ui/kit/currency_gauge_targets.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace eng {
 class Button;
 class LayoutRect;
@@ -131,7 +135,7 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   // expiry), and its removal.
   void Disabler_Add_Touch();
   void RemoveDisabler_Touch();
-  bool HasTouchBlock() const { return _touchDisabler != 0; }
+  bool HasTouchBlock() const { return _touchDisabler != nullptr; }
   void UpdateCurrency();
 
   // Pull to refresh.
@@ -192,7 +196,7 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   bool _isRefreshedBeforeOnSelected = false;
   bool _listening = false;
   bool _initialised = false;
-  int _touchDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _touchDisabler;
   int32_t _order = 0;
   Data::LeagueType _leagueType = Data::LeagueType::Cash;
   eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;

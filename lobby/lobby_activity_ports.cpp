@@ -1,5 +1,9 @@
 #include "lobby/lobby_activity_ports.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+
 #include "appcore/scenes/activities_ports.h"
 #include "engine/core/scene_object.h"
 #include "foundation/ui/ui_manager.h"
@@ -25,11 +29,23 @@ void RegisterLobbyActivityPorts() {
   ports.changeMissionCategory = [](Shared::QUEST_TYPE type) {
     Quest::Quest_UI_Lobby_Tab::Tab_Change_Mission_Category(type);
   };
-  ports.addTouchBlocker = [](const char* caller) -> int64_t {
-    return UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);
+  // The activities know their touch blockers by number; the entries stay here meanwhile.
+  struct HeldBlockers {
+    std::map<int64_t, std::shared_ptr<UIKit::Disabler_Touch>> entries;
+    int64_t next = 1;
   };
-  ports.removeTouchBlocker = [](int64_t id) {
-    UIKit::Manager_Indicator::Remove(static_cast<int>(id));
+  auto held = std::make_shared<HeldBlockers>();
+  ports.addTouchBlocker = [held](const char* caller) -> int64_t {
+    const int64_t id = held->next++;
+    held->entries[id] = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);
+    return id;
+  };
+  ports.removeTouchBlocker = [held](int64_t id) {
+    auto it = held->entries.find(id);
+    if (it == held->entries.end()) return;
+    const std::shared_ptr<UIKit::Disabler_Touch> entry = std::move(it->second);
+    held->entries.erase(it);
+    UIKit::Manager_Indicator::Remove(entry);
   };
 }
 

@@ -605,9 +605,9 @@ void AppState_LoadLobby::Disabler_Add() {
 }
 
 void AppState_LoadLobby::Disabler_Remove() {
-  if (_loadingDisabler == 0) return;
+  if (!_loadingDisabler) return;
   UIKit::Manager_Indicator::Remove(_loadingDisabler);
-  _loadingDisabler = 0;
+  _loadingDisabler = nullptr;
 }
 
 void AppState_LoadLobby::RegisterTasks() {
@@ -762,9 +762,9 @@ void AppState_Lobby::Disabler_Add() {
 }
 
 void AppState_Lobby::Disabler_Remove() {
-  if (_loadingDisabler == 0) return;
+  if (!_loadingDisabler) return;
   UIKit::Manager_Indicator::Remove(_loadingDisabler);
-  _loadingDisabler = 0;
+  _loadingDisabler = nullptr;
 }
 
 void AppState_Lobby::AddAction(std::function<void(AppState_Lobby&)> action) {

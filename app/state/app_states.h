@@ -12,6 +12,10 @@
 #include "appcore/scenes/object_application_event.h"
 #include "services/plugins/app_open_attribution.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace Corvel::App::State {
 
 class AppState_Initialize : public Base_App_State {
@@ -182,7 +186,7 @@ class AppState_LoadLobby : public Base_App_State {
   bool _backtoLobby;
   // Seconds the touch blocker lives if the state hangs.
   float _expireTime = 60;
-  int _loadingDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _loadingDisabler;
   void Disabler_Add();
   void Disabler_Remove();
 };
@@ -267,7 +271,7 @@ class AppState_Lobby : public Base_App_State,
   // Adds a step that completes at once.
   void AddAction(std::function<void(AppState_Lobby&)> action);
 
-  int _loadingDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _loadingDisabler;
   int32_t _Order = 0;
   bool _registeredForEvents = false;
   bool _registeredForAttribution = false;

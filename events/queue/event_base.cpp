@@ -53,16 +53,16 @@ void HandlerCore::SetComplete(const std::shared_ptr<IEvent>& iEvent) {
 }
 
 void HandlerCore::EnableDisabler_Touch(UIKit::IndicatorOption option) {
-  if (_touchDisabler != 0) DisableDisabler_Touch();
+  if (_touchDisabler) DisableDisabler_Touch();
   eng::Log::Info("Handle EnableDisabler_Touch");
   _touchDisabler = UIKit::Manager_Indicator::Add(option, _eventName);
 }
 
 void HandlerCore::DisableDisabler_Touch() {
-  if (_touchDisabler == 0) return;
+  if (!_touchDisabler) return;
   eng::Log::Info("Handle DisableDisabler_Touch");
   UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 void HandlerCore::RunHandleAsync(const std::shared_ptr<IEvent>& target,

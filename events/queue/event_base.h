@@ -40,7 +40,7 @@ class HandlerCore : public IHandler {
   // Takes a touch blocker named after the handled event class (one at a time).
   void EnableDisabler_Touch(UIKit::IndicatorOption option);
   void DisableDisabler_Touch();
-  bool HoldsTouchBlocker() const { return _touchDisabler != 0; }
+  bool HoldsTouchBlocker() const { return _touchDisabler != nullptr; }
 
  protected:
   explicit HandlerCore(std::string_view eventClassName)
@@ -62,7 +62,7 @@ class HandlerCore : public IHandler {
                                          eng::task::Task<void> work);
 
   std::string _eventName;
-  int _touchDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _touchDisabler;
 };
 
 template <class T>

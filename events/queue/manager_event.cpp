@@ -123,7 +123,7 @@ void Manager_Event::Container_Event::HandleNextEvent() {
   std::shared_ptr<IEvent> next = PopNext();
   _processEvent = next->SetEventListener(weak_from_this());
   UIKit::Manager_Indicator::Remove(_td);
-  _td = 0;
+  _td = nullptr;
   // Held across the call-out: the handler may drop this container or the whole manager.
   std::shared_ptr<Container_Event> self = shared_from_this();
   std::shared_ptr<IHandler> handler = _getHandler ? _getHandler(next) : nullptr;
@@ -139,7 +139,7 @@ void Manager_Event::Container_Event::OnComplete(const std::shared_ptr<IEvent>& i
   if (iEvent != _processEvent) return;
   _processEvent = nullptr;
   UIKit::Manager_Indicator::Remove(_td);
-  _td = !Peek() ? 0
+  _td = !Peek() ? nullptr
                 : UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), 0.5, "OnComplete");
 }
 

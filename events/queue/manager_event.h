@@ -25,6 +25,10 @@
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace Corvel::Outgame::Event {
 
 enum class EventType : int32_t { Default = 0 };
@@ -220,7 +224,7 @@ class Manager_Event::Container_Event
   HandlerLookup _getHandler;
   bool _canRaiseEvent = false;
   bool _canHandleEvent = false;
-  int _td = 0;  // the touch blocker between two events
+  std::shared_ptr<UIKit::Disabler_Touch> _td;  // the touch blocker between two events
 };
 
 // The list-backed storage the manager registers: a raise at the front goes to position 0.

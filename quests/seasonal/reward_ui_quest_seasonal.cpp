@@ -531,7 +531,7 @@ void Reward_UI_Quest_Seasonal::AddTouchDisabler() {
 void Reward_UI_Quest_Seasonal::RemoveTouchDisabler() {
   if (!_touchDisabler) return;
   UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 void Reward_UI_Quest_Seasonal::StopGaugeSound() {

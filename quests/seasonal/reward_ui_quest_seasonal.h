@@ -20,6 +20,10 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/quest_records.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace eng {
 class Animator;
 class HorizontalLayoutGroup;
@@ -232,7 +236,7 @@ class Reward_UI_Quest_Seasonal : public eng::Cloneable<Reward_UI_Quest_Seasonal>
                                        int32_t targetValue);
   static eng::task::Task<void> ScrollIntoView(eng::ObjPtr<Reward_UI_Quest_Seasonal> self);
 
-  int _touchDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _touchDisabler;
   bool _initRewardList = false;
   bool _showScrollShadowLeft = false;
   bool _showScrollShadowRight = false;

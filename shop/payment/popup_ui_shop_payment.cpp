@@ -293,7 +293,8 @@ eng::task::Task<void> Popup_UI_Shop_Payment::WalletMethod(eng::ObjPtr<Popup_UI_S
       co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, type);
   if (!started || !self) co_return;
   self->RemoveTouchBlocker();
-  const int blocker = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Default(), "OnPayment");
+  const auto blocker =
+      UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Default(), "OnPayment");
   self->_td = blocker;
   psp::Gateway::Method method{};
   psp::Gateway::CheckoutResult result;
@@ -351,9 +352,9 @@ int32_t Popup_UI_Shop_Payment::ProductId() const {
 }
 
 void Popup_UI_Shop_Payment::RemoveTouchBlocker() {
-  if (_td == 0) return;
+  if (!_td) return;
   UIKit::Manager_Indicator::Remove(_td);
-  _td = 0;
+  _td = nullptr;
 }
 
 void Popup_UI_Shop_Payment::RemapReferences(const eng::ObjectRemap& remap) {

@@ -23,6 +23,10 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace eng {
 class Button;
 class Toggle;
@@ -92,7 +96,7 @@ class Popup_UI_Shop_Payment : public eng::Cloneable<Popup_UI_Shop_Payment, UIKit
   const PurchaseComplete& OnComplete() const { return _onPurchaseComplete; }
   ILobbyTab_Shop* Listner() const { return _listner.Get(); }
   // The "OnPayment" touch blocker held while a wallet hands over (0: none).
-  int TouchBlocker() const { return _td; }
+  const std::shared_ptr<UIKit::Disabler_Touch>& TouchBlocker() const { return _td; }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -109,7 +113,7 @@ class Popup_UI_Shop_Payment : public eng::Cloneable<Popup_UI_Shop_Payment, UIKit
   void RemoveTouchBlocker();
 
   std::shared_ptr<const Shared::IProductInfo> _product;
-  int _td = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _td;
   ShopListenerRef _listner;
   int32_t _bundleId = 0;
   bool _reserveCollectCurrency = false;

@@ -287,11 +287,11 @@ void Popup_UI_Leaderboard::OnDestroy() {
 
 void Popup_UI_Leaderboard::RemoveTouchDisabler() {
   if (_touchDisabler) UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(
-    eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker) {
+    eng::ObjPtr<Popup_UI_Leaderboard> self, std::shared_ptr<UIKit::Disabler_Touch> blocker) {
   // The opener fills the popup right after adding it: the steps read what Init kept.
   co_await eng::task::NextFrame();
   // A step that fails skips the ones after it; the popup stays usable.
@@ -317,7 +317,7 @@ eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(
   }
   // The blocker goes in every outcome; a later entry's blocker is its own.
   UIKit::Manager_Indicator::Remove(blocker);
-  if (self && self->_touchDisabler == blocker) self->_touchDisabler = 0;
+  if (self && self->_touchDisabler == blocker) self->_touchDisabler = nullptr;
 }
 
 namespace leaderboard_popup {

@@ -34,6 +34,10 @@
 #include "tournaments/leaderboard/info_ui_leaderboard_result.h"
 #include "ui/kit/ui_corvel.h"
 
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
+
 namespace eng {
 class Button;
 class Component;
@@ -179,7 +183,7 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   // What a granted collect of the room counts: one more league collect, and for the player's
   // own first place the win missions. Holds no popup: it may run after the popup is gone.
   static std::function<void()> CountCollect(const rt::Ref<Shared::Detail_Game_Room_Result>& detail);
-  bool IsActivateDisabler_Touch() const { return _touchDisabler != 0; }
+  bool IsActivateDisabler_Touch() const { return _touchDisabler != nullptr; }
   // The entries the list shows, in order.
   const Entries& LeaderboardResultInfoList() const { return *_entries; }
   // The league earns points of a running multi-round event.
@@ -229,8 +233,8 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void OnRefreshRequested();
   void OnAppendRequested();
 
-  static eng::task::Task<void> AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self,
-                                                     int blocker);
+  static eng::task::Task<void> AfterPopupOpenProcess(
+      eng::ObjPtr<Popup_UI_Leaderboard> self, std::shared_ptr<UIKit::Disabler_Touch> blocker);
   static eng::task::Task<void> LayoutNextFrame(eng::ObjPtr<Popup_UI_Leaderboard> self);
   using PageCompletion = std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)>;
   static PageCompletion RefreshCompletion(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id);
@@ -260,7 +264,7 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   std::string _preLeaderboardSound;
   std::shared_ptr<Info_UI_Leaderboard_Result> _myRankInfo;
   std::shared_ptr<RowListener> _rowListener;
-  int _touchDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _touchDisabler;
   int32_t _dragListener = 0;
   // The running refresh or append sequence; a new one, or the exit, ends the one before.
   uint64_t _sequence = 0;

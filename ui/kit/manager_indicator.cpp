@@ -19,18 +19,6 @@ namespace Corvel::UIKit {
 
 namespace {
 
-struct IndicatorEntry {
-  int id;
-  IndicatorOption option;
-  std::string caller;
-  double expiresAt;
-  // Set for entries that refer to a blocker of their own.
-  bool hasTarget = false;
-  std::weak_ptr<IDisabler_Touch> target;
-
-  bool IsValid(double now) const { return (!hasTarget || !target.expired()) && now < expiresAt; }
-};
-
 // Runs the periodic check each frame.
 class IndicatorTicker final : public eng::Behaviour {
  public:
@@ -38,8 +26,7 @@ class IndicatorTicker final : public eng::Behaviour {
 };
 
 struct IndicatorState {
-  std::vector<IndicatorEntry> entries;
-  int nextId = 1;
+  std::vector<std::shared_ptr<Disabler_Touch>> entries;
   double lastUpdateTime = 0.0;
   eng::ObjPtr<Indicator_UI> popup;
   eng::ObjPtr<IndicatorTicker> ticker;
@@ -108,9 +95,9 @@ void DeactiveDisabler() {
   if (popup && IsOpenIndicator(popup)) popup->Remove();
 }
 
-void LogIndicatorExpired(const IndicatorEntry& entry) {
-  std::string line = "[Manager_Indicator] " + entry.caller + " is expired on " +
-                     IndicatorTimeText(entry.expiresAt);
+void LogIndicatorExpired(const Disabler_Touch& entry) {
+  std::string line = "[Manager_Indicator] " + entry.Caller + " is expired on " +
+                     IndicatorTimeText(entry.ExpireTime);
   if (App::Settings_Misc::IsValid()) {
     const auto misc = App::Settings_Misc::Instance();
     line = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(misc->EventColor) + ">" + line +
@@ -133,42 +120,49 @@ void Indicator_UI::Init(bool showIcon, bool isClear) {
   if (eng::Image* bg = Bg.Get()) bg->SetColor(isClear ? eng::Color::Clear() : BgColor);
 }
 
-int Manager_Indicator::Add(IndicatorOption option, std::string caller) {
+std::shared_ptr<Disabler_Touch> Manager_Indicator::Add(IndicatorOption option, std::string caller) {
   return Add(option, IndicatorDefaultExpire(), std::move(caller));
 }
 
-int Manager_Indicator::Add(IndicatorOption option, double expireTimeSec, std::string caller) {
-  return Add(nullptr, option, expireTimeSec, std::move(caller));
+std::shared_ptr<Disabler_Touch> Manager_Indicator::Add(IndicatorOption option, double expireTimeSec,
+                                                       std::string caller) {
+  return Add(Self(), option, expireTimeSec, std::move(caller));
 }
 
-int Manager_Indicator::Add(const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option,
-                           double expireTimeSec, std::string caller) {
+std::shared_ptr<Disabler_Touch> Manager_Indicator::Add(
+    const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option, double expireTimeSec,
+    std::string caller) {
   IndicatorState& state = IndicatorList();
   EnsureIndicatorTicker();
   const double expiresAt = CurrentTime() + expireTimeSec;
   eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + option.ToString() + ", ExpireTime(" +
                  IndicatorTimeText(expiresAt) + ")");
-  const int id = state.nextId++;
-  IndicatorEntry entry{id, option, std::move(caller), expiresAt, false, {}};
-  if (disabler) {
-    entry.hasTarget = true;
-    entry.target = disabler;
-  }
-  state.entries.push_back(std::move(entry));
+  auto entry = std::make_shared<Disabler_Touch>(disabler ? disabler : Self(), std::move(caller),
+                                                option, expiresAt);
+  state.entries.push_back(entry);
   ActiveDisabler();
-  return id;
+  return entry;
 }
 
-void Manager_Indicator::Remove(int id) {
-  if (id == 0) return;
-  std::erase_if(IndicatorList().entries,
-                [id](const IndicatorEntry& entry) { return entry.id == id; });
+void Manager_Indicator::Remove(const std::shared_ptr<Disabler_Touch>& disabler) {
+  if (!disabler) return;
+  std::erase(IndicatorList().entries, disabler);
+}
+
+const std::vector<std::shared_ptr<Disabler_Touch>>& Manager_Indicator::DisablerList() {
+  return IndicatorList().entries;
+}
+
+const std::shared_ptr<Manager_Indicator>& Manager_Indicator::Self() {
+  static const std::shared_ptr<Manager_Indicator> self(new Manager_Indicator());
+  return self;
 }
 
 void Manager_Indicator::Update() {
   const double now = CurrentTime();
-  std::erase_if(IndicatorList().entries,
-                [now](const IndicatorEntry& entry) { return !entry.IsValid(now); });
+  std::erase_if(IndicatorList().entries, [now](const std::shared_ptr<Disabler_Touch>& entry) {
+    return !entry->IsValid(now);
+  });
 }
 
 bool Manager_Indicator::IsShown() {
@@ -178,8 +172,8 @@ bool Manager_Indicator::IsShown() {
 
 IndicatorOption Manager_Indicator::Look() {
   for (const auto& entry : IndicatorList().entries)
-    if (entry.option == IndicatorOption::Default() || entry.option == IndicatorOption::Dim())
-      return entry.option;
+    if (entry->Option == IndicatorOption::Default() || entry->Option == IndicatorOption::Dim())
+      return entry->Option;
   return IndicatorOption::Clean();
 }
 
@@ -203,10 +197,10 @@ void Manager_Indicator::Tick() {
   // list.
   for (std::size_t i = state.entries.size(); i-- > 0;) {
     if (i >= state.entries.size()) continue;
-    if (state.entries[i].IsValid(now)) continue;
-    IndicatorEntry expired = std::move(state.entries[i]);
+    if (state.entries[i]->IsValid(now)) continue;
+    std::shared_ptr<Disabler_Touch> expired = std::move(state.entries[i]);
     state.entries.erase(state.entries.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!expired.caller.empty()) LogIndicatorExpired(expired);
+    if (!expired->Caller.empty()) LogIndicatorExpired(*expired);
   }
   if (state.entries.empty())
     DeactiveDisabler();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"
@@ -48,6 +49,27 @@ class IDisabler_Touch {
   virtual ~IDisabler_Touch() = default;
 };
 
+// One blocking entry: who asked, the look asked for, and the game-clock second it lapses at.
+// It also lapses once the blocker it refers to is gone.
+class Disabler_Touch {
+ public:
+  Disabler_Touch(const std::shared_ptr<IDisabler_Touch>& target, std::string caller,
+                 IndicatorOption option, double expireTime)
+      : Caller(std::move(caller)), Option(option), ExpireTime(expireTime), _referance(target) {}
+
+  // The name of the method that asked ("StartGame", "OnPurchase").
+  std::string Caller;
+  IndicatorOption Option;
+  double ExpireTime = 0.0;
+
+  // True while the blocker it refers to lives and the time is below ExpireTime.
+  bool IsValid(double time) const { return !_referance.expired() && time < ExpireTime; }
+  void SetTarget(const std::shared_ptr<IDisabler_Touch>& target) { _referance = target; }
+
+ private:
+  std::weak_ptr<IDisabler_Touch> _referance;
+};
+
 // The indicator popup: a full-screen background, dimmed or transparent, and the busy icon.
 class Indicator_UI : public UICorvelPopup {
  public:
@@ -65,25 +87,29 @@ class Indicator_UI : public UICorvelPopup {
   void Init(bool showIcon, bool isClear);
 };
 
-class Manager_Indicator {
+// The blocker of entries nobody else refers to, so that those lapse by their time alone.
+class Manager_Indicator final : public IDisabler_Touch {
  public:
-  Manager_Indicator() = delete;
   // Seconds between two periodic checks (unscaled time).
   static constexpr double UpdateInterval = 0.1;
   // Seconds an entry lives when the constants table lacks "IndicatorExpireTime_Default".
   static constexpr double DefaultExpireTime = 10.0;
   static constexpr double kDefaultExpireSeconds = DefaultExpireTime;
 
-  // Adds an entry and returns its id (never 0); logs the caller, the look and the expiry, and
-  // shows the indicator at once. The expiry is the table's "IndicatorExpireTime_Default".
-  static int Add(IndicatorOption option, std::string caller = {});
+  // Adds an entry and returns it; logs the caller, the look and the expiry, and shows the
+  // indicator at once. The expiry is the table's "IndicatorExpireTime_Default".
+  static std::shared_ptr<Disabler_Touch> Add(IndicatorOption option, std::string caller = {});
   // The same with its own expiry in seconds.
-  static int Add(IndicatorOption option, double expireTimeSec, std::string caller = {});
+  static std::shared_ptr<Disabler_Touch> Add(IndicatorOption option, double expireTimeSec,
+                                             std::string caller = {});
   // The same referring to a blocker: the entry also drops once the blocker is gone.
-  static int Add(const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option,
-                 double expireTimeSec, std::string caller = {});
-  // Removes exactly that entry; nothing for 0 or an id no longer held.
-  static void Remove(int id);
+  static std::shared_ptr<Disabler_Touch> Add(const std::shared_ptr<IDisabler_Touch>& disabler,
+                                             IndicatorOption option, double expireTimeSec,
+                                             std::string caller = {});
+  // Removes exactly that entry; nothing for none or an entry no longer held.
+  static void Remove(const std::shared_ptr<Disabler_Touch>& disabler);
+  // The entries held, in the order added.
+  static const std::vector<std::shared_ptr<Disabler_Touch>>& DisablerList();
   // Drops the expired entries (without hiding the indicator: that is the periodic check's).
   static void Update();
   // Whether any entry blocks touches now (expired ones dropped first).
@@ -98,31 +124,36 @@ class Manager_Indicator {
 
   // The periodic check; run each frame by the manager's own object.
   static void Tick();
+
+ private:
+  Manager_Indicator() = default;
+  // The manager as the blocker of entries added without one; it lives as long as the process.
+  static const std::shared_ptr<Manager_Indicator>& Self();
 };
 
 // One indicator entry held while this lives.
 class Block_Indicator {
  public:
   explicit Block_Indicator(std::string caller = {})
-      : id_(Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller))) {}
+      : _td(Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller))) {}
   Block_Indicator(IndicatorOption option, std::string caller)
-      : id_(Manager_Indicator::Add(option, std::move(caller))) {}
+      : _td(Manager_Indicator::Add(option, std::move(caller))) {}
   Block_Indicator(IndicatorOption option, double expireTime, std::string caller)
-      : id_(Manager_Indicator::Add(option, expireTime, std::move(caller))) {}
+      : _td(Manager_Indicator::Add(option, expireTime, std::move(caller))) {}
   Block_Indicator(double expireTime, std::string caller)
-      : id_(Manager_Indicator::Add(IndicatorOption::Default(), expireTime, std::move(caller))) {}
+      : _td(Manager_Indicator::Add(IndicatorOption::Default(), expireTime, std::move(caller))) {}
   ~Block_Indicator() { Dispose(); }
   Block_Indicator(const Block_Indicator&) = delete;
   Block_Indicator& operator=(const Block_Indicator&) = delete;
 
   // Releases the entry; a second call does nothing.
   void Dispose() {
-    Manager_Indicator::Remove(id_);
-    id_ = 0;
+    Manager_Indicator::Remove(_td);
+    _td.reset();
   }
 
  private:
-  int id_;
+  std::shared_ptr<Disabler_Touch> _td;
 };
 
 }  // namespace Corvel::UIKit

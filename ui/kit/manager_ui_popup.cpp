@@ -1,5 +1,7 @@
 #include "ui/kit/manager_ui_popup.h"
 
+#include <map>
+
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "engine/core/object.h"
@@ -214,16 +216,32 @@ class UiKitNetworkPort final : public Client::Network::IUiKitPort {
     return AwaitAnswer(box->Result());
   }
   int AddIndicator(Client::Network::IndicatorOption option, std::string caller) override {
+    const int id = _nextIndicator++;
     switch (option) {
       case Client::Network::IndicatorOption::Clean:
-        return Manager_Indicator::Add(IndicatorOption::Clean(), std::move(caller));
+        _indicators[id] = Manager_Indicator::Add(IndicatorOption::Clean(), std::move(caller));
+        break;
       case Client::Network::IndicatorOption::Dim:
-        return Manager_Indicator::Add(IndicatorOption::Dim(), std::move(caller));
+        _indicators[id] = Manager_Indicator::Add(IndicatorOption::Dim(), std::move(caller));
+        break;
       default:
-        return Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller));
+        _indicators[id] = Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller));
+        break;
     }
+    return id;
   }
-  void RemoveIndicator(int id) override { Manager_Indicator::Remove(id); }
+  void RemoveIndicator(int id) override {
+    auto it = _indicators.find(id);
+    if (it == _indicators.end()) return;
+    const std::shared_ptr<Disabler_Touch> entry = std::move(it->second);
+    _indicators.erase(it);
+    Manager_Indicator::Remove(entry);
+  }
+
+ private:
+  // The network layer knows its indicator entries by number; the entries stay here meanwhile.
+  std::map<int, std::shared_ptr<Disabler_Touch>> _indicators;
+  int _nextIndicator = 1;
 };
 
 }  // namespace

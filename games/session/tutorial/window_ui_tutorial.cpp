@@ -96,7 +96,7 @@ void Window_UI_Tutorial::Disabler_Add(float seconds) {
 
 void Window_UI_Tutorial::Disabler_Remove() {
   UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 void Window_UI_Tutorial::SetCursor(bool show, eng::LayoutRect* rect) {
@@ -270,7 +270,7 @@ void Window_UI_Tutorial::RemapReferences(const eng::ObjectRemap& remap) {
   _dimHandler = nullptr;
   _textBoxContainer.clear();
   _transformContainer.clear();
-  _touchDisabler = 0;
+  _touchDisabler = nullptr;
 }
 
 }  // namespace Corvel::Data

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "foundation/ui/ui_base.h"
 #include "games/session/tutorial/ui_text_box.h"
 #include "net/protocol/shared_values.h"
+
+namespace Corvel::UIKit {
+class Disabler_Touch;
+}  // namespace Corvel::UIKit
 
 namespace eng {
 class Button;
@@ -92,7 +97,7 @@ class Window_UI_Tutorial : public eng::Cloneable<Window_UI_Tutorial, UIBase> {
   void Button_Set_Skip(bool show);
   void Disabler_Add(float seconds);
   void Disabler_Remove();
-  int TouchDisabler() const { return _touchDisabler; }
+  const std::shared_ptr<UIKit::Disabler_Touch>& TouchDisabler() const { return _touchDisabler; }
 
   void SetCursor(bool show, eng::LayoutRect* rect);
   void SetCursor(bool show, eng::LayoutRect* rect, float x, float y);
@@ -133,7 +138,7 @@ class Window_UI_Tutorial : public eng::Cloneable<Window_UI_Tutorial, UIBase> {
   IDimClickHandler* _dimHandler = nullptr;
   std::map<int32_t, eng::ObjPtr<UITextBox>> _textBoxContainer;
   std::map<int32_t, eng::ObjPtr<eng::SceneObject>> _transformContainer;
-  int _touchDisabler = 0;
+  std::shared_ptr<UIKit::Disabler_Touch> _touchDisabler;
 };
 
 // On the dim image: hands its clicks to the tutorial window above it.

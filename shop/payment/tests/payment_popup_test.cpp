@@ -141,7 +141,7 @@ TEST_F(PaymentPopupTest, AWalletTapWhoseCashCheckFailsWritesTheClickOnly) {
   Settle(5);
   EXPECT_EQ(Logs(), std::vector<std::string>{"\"\",42,1,3,0,\"\""});
   EXPECT_TRUE(Gateway::Calls().empty());
-  EXPECT_EQ(popup->TouchBlocker(), 0);
+  EXPECT_EQ(popup->TouchBlocker(), nullptr);
 }
 
 TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCalledBack) {
@@ -191,7 +191,7 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     const size_t checkouts = Gateway::Calls().size();
     ASSERT_TRUE(RunUntil([&] {
       // A sent purchase ends with its answer and the offers' re-read reaching the server.
-      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 &&
+      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == nullptr &&
              (!c.sent || (!answers_.empty() && !script_->CallsOf("GetSpecialProductList").empty()));
     }));
     Settle(10);
@@ -267,7 +267,8 @@ TEST_F(PaymentPopupTest, APurchaseAnsweredTwiceIsGrantedOnce) {
       const size_t sent = script_->CallsOf("PaymentPurchase").size();
       popup->OnClickVenmo();
       ASSERT_TRUE(RunUntil([&] {
-        return script_->CallsOf("PaymentPurchase").size() > sent && popup->TouchBlocker() == 0 &&
+        return script_->CallsOf("PaymentPurchase").size() > sent &&
+               popup->TouchBlocker() == nullptr &&
                answers_.size() + (c.firstLost ? 1u : 0u) >= static_cast<size_t>(round + 1);
       }));
       Settle(10);
@@ -330,7 +331,7 @@ TEST_F(PaymentPopupTest, APopupDestroyedWhileItsWalletAnswersEndsQuietly) {
   auto* popup = OpenPayment(Offer(42));
   eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
   popup->OnClickPaypal();
-  ASSERT_TRUE(RunUntil([&] { return popup->TouchBlocker() != 0; }));
+  ASSERT_TRUE(RunUntil([&] { return popup->TouchBlocker() != nullptr; }));
   eng::DestroyImmediate(object.Get());
   Settle(10);
   EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty())
@@ -380,7 +381,7 @@ TEST_F(PaymentPopupTest, TheShippedPopupsTermsAndPayPalButtonBuyOnlyWhatTheGatew
     const size_t checkouts = Gateway::Calls().size();
     paypal->Press();
     ASSERT_TRUE(RunUntil([&] {
-      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 &&
+      return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == nullptr &&
              (c.outcome != Gateway::Outcome::Nonce ||
               !script_->CallsOf("GetSpecialProductList").empty());
     }));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
 #include "engine/core/log.h"
@@ -133,7 +134,7 @@ TEST_F(IndicatorTest, AnUnreleasedEntryExpiresInGameTime) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     const double start = eng::Time::TimeSinceStart();
-    const int id =
+    const auto id =
         c.expire < 0 ? K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.caller)
                      : K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.expire, c.caller);
     const double life = c.expire < 0 ? 10.0 : c.expire;
@@ -159,12 +160,42 @@ TEST_F(IndicatorTest, AnUnreleasedEntryExpiresInGameTime) {
   EXPECT_EQ(Shown(), nullptr);
 }
 
+// Add hands back the entry itself: who asked, the look, the second it lapses at, kept in the
+// order added; a blocker of its own makes it lapse with the blocker.
+TEST_F(IndicatorTest, AddReturnsTheEntryWithItsCallerLookAndExpiry) {
+  const double start = K::Manager_Indicator::CurrentTime();
+  const auto purchase = K::Manager_Indicator::Add(K::IndicatorOption::Dim(), 4.0, "OnPurchase");
+  auto owner = std::make_shared<K::IDisabler_Touch>();
+  const auto owned = K::Manager_Indicator::Add(owner, K::IndicatorOption::Clean(), 10.0, "owned");
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(purchase->Caller, "OnPurchase");
+  EXPECT_EQ(purchase->Option, K::IndicatorOption::Dim());
+  EXPECT_NEAR(purchase->ExpireTime, start + 4.0, 1e-6);
+  EXPECT_TRUE(purchase->IsValid(start + 3.9));
+  EXPECT_FALSE(purchase->IsValid(start + 4.0));
+  EXPECT_EQ(K::Manager_Indicator::DisablerList(),
+            (std::vector<std::shared_ptr<K::Disabler_Touch>>{purchase, owned}));
+
+  EXPECT_TRUE(owned->IsValid(start));
+  owner.reset();
+  EXPECT_FALSE(owned->IsValid(start)) << "its blocker is gone";
+  auto newOwner = std::make_shared<K::IDisabler_Touch>();
+  owned->SetTarget(newOwner);
+  EXPECT_TRUE(owned->IsValid(start));
+
+  K::Manager_Indicator::Remove(purchase);
+  EXPECT_EQ(K::Manager_Indicator::DisablerList(),
+            (std::vector<std::shared_ptr<K::Disabler_Touch>>{owned}));
+  K::Manager_Indicator::Remove(owned);
+  EXPECT_TRUE(K::Manager_Indicator::DisablerList().empty());
+}
+
 TEST_F(IndicatorTest, ADoubleRemoveAndTheBackKeyDoNothing) {
-  const int kept = K::Manager_Indicator::Add(K::IndicatorOption::Default(), "kept");
+  const auto kept = K::Manager_Indicator::Add(K::IndicatorOption::Default(), "kept");
   K::Block_Indicator block(K::IndicatorOption::Dim(), "block");
   block.Dispose();
   block.Dispose();
-  K::Manager_Indicator::Remove(0);
+  K::Manager_Indicator::Remove(nullptr);
   UIManager::Instance()->SendBackButtonsUIBase();
   driver_.TickFor(0.3);
   ASSERT_NE(Shown(), nullptr);
@@ -215,7 +246,7 @@ TEST_F(IndicatorTest, APopupClosedOrDestroyedOrABlockerGoneMeanwhileIsHandled) {
 
 // A log listener that releases other entries while the check walks the list.
 TEST_F(IndicatorTest, ReleasingEntriesFromTheExpiryLogEndsTheCheckSafely) {
-  const int other = K::Manager_Indicator::Add(K::IndicatorOption::Default(), 10.0, "other");
+  const auto other = K::Manager_Indicator::Add(K::IndicatorOption::Default(), 10.0, "other");
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), 0.3, "first");
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), 0.3, "second");
   const int sink = eng::Log::AddSink([other](const eng::LogEntry& entry) {

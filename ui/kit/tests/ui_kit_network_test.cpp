@@ -103,8 +103,8 @@ TEST(UiKitMessageBox, ErrorBoxByKeyShowsItsTextsAndAnswersOnce) {
 
 TEST(UiKitIndicator, EntriesComeAndGoExactlyAndTheLookFollowsTheFirstNotClean) {
   EXPECT_FALSE(K::Manager_Indicator::IsShown());
-  K::Manager_Indicator::Remove(0);  // an empty entry: nothing
-  const int clean = K::Manager_Indicator::Add(K::IndicatorOption::Clean(), "a");
+  K::Manager_Indicator::Remove(nullptr);  // an empty entry: nothing
+  const auto clean = K::Manager_Indicator::Add(K::IndicatorOption::Clean(), "a");
   EXPECT_EQ(K::Manager_Indicator::Look(), K::IndicatorOption::Clean());
   {
     K::Block_Indicator dim(K::IndicatorOption::Dim(), "b");
