@@ -17,6 +17,7 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "meta/leagues/leagues/badge_zvm_leagues.h"
@@ -74,6 +75,13 @@ B* LabelledButton(eng::SceneObject* parent, const std::string& name) {
   return button;
 }
 
+// A button that takes touches on its picture.
+eng::Button* PictureButton(eng::SceneObject* object) {
+  auto* button = object->AddComponent<eng::Button>();
+  button->SetTargetGraphic(object->AddComponent<eng::Image>());
+  return button;
+}
+
 // The root of a multi-layout screen and its layouts' holder, which stays switched off: the
 // controller shows copies of the layouts.
 eng::SceneObject* Layouts(eng::SceneObject* root) {
@@ -103,8 +111,14 @@ eng::SceneObject* BuildToolbar() {
   layout->toolbarContainerRect = object->GetComponent<eng::LayoutRect>();
   eng::SceneObject* buttons = Span(Part(object, "Buttons"), 0.0f, 0.0f, 1.0f, 1.0f);
   layout->buttonParent = buttons->GetComponent<eng::LayoutRect>();
+  // Each button flashes its picture when the app asks it to.
   auto place = [](auto* button, float x) {
     Span(button->GetSceneObject(), x - 0.08f, 0.05f, x + 0.08f, 0.95f);
+    auto* flasher = button->GetSceneObject()->template AddComponent<KVX::KVXImageFlasher>();
+    flasher->graphic = button->TargetGraphic();
+    flasher->materialWithColorAdd = std::make_shared<eng::Material>();
+    flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                            flasher->flashStartingColor);
     return button;
   };
   // The centre plays, the right of it hints (held down: a press and a release), the far right
@@ -115,11 +129,10 @@ eng::SceneObject* BuildToolbar() {
   layout->farRightButton =
       place(LabelledButton<KVX::KVXTMPButton>(buttons, ToolbarLeaguesButton), 0.9f);
   eng::SceneObject* settings = Span(Part(object, "SettingsHolder"), 0.02f, 0.05f, 0.18f, 0.95f);
-  layout->settingsButton =
-      Span(Part(settings, ToolbarSettingsButton), 0, 0, 1, 1)->AddComponent<eng::Button>();
+  layout->settingsButton = PictureButton(Span(Part(settings, ToolbarSettingsButton), 0, 0, 1, 1));
   eng::SceneObject* preview = Span(Part(object, "PreviewHolder"), 0.22f, 0.05f, 0.38f, 0.95f);
   layout->previewDiceFacesButton =
-      Span(Part(preview, ToolbarPreviewButton), 0, 0, 1, 1)->AddComponent<eng::Button>();
+      PictureButton(Span(Part(preview, ToolbarPreviewButton), 0, 0, 1, 1));
   toolbar->layoutPrefabs.emplace_back(layout);
   return root;
 }
@@ -221,6 +234,7 @@ eng::SceneObject* BuildLevelUp() {
   e->significantLevelObject = Part(object, "Celebration");
   e->significantLevelObject->SetActive(false);
   e->doneButton = LabelledButton<KVX::KVXButton>(object, LevelUpDoneButton);
+  Span(e->doneButton->GetSceneObject(), 0.3f, 0.05f, 0.7f, 0.15f);
   controller->layoutPrefabs.emplace_back(e);
   return root;
 }
@@ -265,14 +279,14 @@ std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> BuildLeaguesScreen
   auto* hub = hubObject->AddComponent<Controller_ZVM_Leagues_Hub>();
   eng::SceneObject* object = Part(hubObject, "Any", {1080, 1920});
   auto* e = object->AddComponent<Elements_ZVM_Leagues_Hub>();
-  e->buttonClose = LabelledButton<KVX::KVXTMPButton>(object, HubCloseButton);
-  e->buttonHelp = Part(object, "Leagues_Hub_Help")->AddComponent<eng::Button>();
-  eng::SceneObject* tierObject = Part(object, "Tier");
+  // The tier on top, the list below it, the footer at the bottom, close and help in the corners
+  // above them all.
+  eng::SceneObject* tierObject = Span(Part(object, "Tier"), 0.1f, 0.86f, 0.9f, 0.95f);
   e->playerTier = tierObject->AddComponent<View_ZVM_Leagues_Hub_Player_Tier>();
   e->playerTier->leagueTierLabel = Text(tierObject, "TierTitle");
   e->playerTier->leagueTierProgressLabel = Text(tierObject, "TierProgress");
-  e->nextGameFooterContainer = Part(object, "Footer");
-  eng::SceneObject* listObject = Part(object, "List", {900, 1200});
+  e->nextGameFooterContainer = Span(Part(object, "Footer"), 0.1f, 0.03f, 0.9f, 0.15f);
+  eng::SceneObject* listObject = Span(Part(object, "List"), 0.05f, 0.17f, 0.95f, 0.84f);
   auto* scroll = listObject->AddComponent<eng::ScrollView>();
   auto* content = Part(listObject, "Content", {900, 2000})->GetComponent<eng::LayoutRect>();
   scroll->SetViewport(listObject->GetComponent<eng::LayoutRect>());
@@ -283,6 +297,10 @@ std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> BuildLeaguesScreen
   e->leaderboard->scrollRect = scroll;
   e->leaderboard->player = Row(content->GetSceneObject(), "Player", 150, true);
   e->leaderboard->bots = {Row(content->GetSceneObject(), "Bot", 100, false)};
+  e->buttonClose = LabelledButton<KVX::KVXTMPButton>(object, HubCloseButton);
+  Span(e->buttonClose->GetSceneObject(), 0.8f, 0.955f, 0.98f, 0.995f);
+  e->buttonHelp =
+      PictureButton(Span(Part(object, "Leagues_Hub_Help"), 0.02f, 0.955f, 0.2f, 0.995f));
   hub->layoutPrefabs.emplace_back(e);
   definitions->leaguesHubControllerPrefab = hub;
 
@@ -321,6 +339,7 @@ std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> BuildLeaguesScreen
   element->confettiParticles = Part(layout, "Confetti")->AddComponent<eng::ParticleSystem>();
   element->confettiParticles->Main().maxParticles = 200;
   element->nextButton = LabelledButton<KVX::KVXTMPButton>(layout, PromotionNextButton);
+  Span(element->nextButton->GetSceneObject(), 0.3f, 0.05f, 0.7f, 0.15f);
   popup->layoutPrefabs.emplace_back(element);
   definitions->leaguesPromotedPrefab = popup;
   return definitions;
