@@ -62,7 +62,7 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
     StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
     return RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
                       "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
-                      "Notice_UI_Victory/Collect", "--frames", "60000", "--timeout", "500"});
+                      "Notice_UI_Victory/Collect"});
   }
 
   // The GameEnd calls' request bytes, in order.
@@ -93,13 +93,32 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
     for (const std::string& line : picture) all += line + "\n";
     return all;
   }
-  // The position of the first line that begins with the text, or npos.
-  static std::size_t LineAt(const ClientRun& run, const std::string& text) {
+  // The position of the first line from `from` on (0 for npos) that begins with the text, or npos.
+  static std::size_t LineAt(const ClientRun& run, const std::string& text,
+                            std::size_t from = std::string::npos) {
     const auto lines = Lines(run.log);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = from == std::string::npos ? 0 : from; i < lines.size(); ++i) {
       if (lines[i].rfind(text, 0) == 0) return i;
     }
     return std::string::npos;
+  }
+  // The position of the last line that begins with the text, or npos.
+  static std::size_t LastLineAt(const ClientRun& run, const std::string& text) {
+    const auto lines = Lines(run.log);
+    std::size_t at = std::string::npos;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind(text, 0) == 0) at = i;
+    }
+    return at;
+  }
+  // The score the popup showed, -1 when none.
+  static int ShownScore(const ClientRun& run) {
+    int score = -1;
+    for (const std::string& line : Lines(run.log)) {
+      if (line.rfind("autoplay: dice result shows score ", 0) == 0)
+        std::sscanf(line.c_str(), "autoplay: dice result shows score %d", &score);
+    }
+    return score;
   }
   static std::vector<std::string> ErrorLines(const ClientRun& run) {
     std::vector<std::string> errors;
@@ -148,8 +167,14 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   ASSERT_FALSE(results.empty()) << "the results screen opened after the match";
   EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
   EXPECT_TRUE(Shows(results, "[Next] \"Next\"")) << Joined(results);
-  EXPECT_EQ(Bar(results), "\"LVL 1\" \"150/300 XP\"") << "a win's experience on the bar";
-
+  // A win's experience on the bar: 150 for the win, with the day's first-win bonus and the
+  // bonus of a score past 300 on top, still below the 300 of the second level or past it.
+  int level = 0, amount = -1, needed = 0;
+  ASSERT_EQ(std::sscanf(Bar(results).c_str(), "\"LVL %d\" \"%d/%d XP\"", &level, &amount, &needed),
+            3)
+      << Bar(results);
+  EXPECT_TRUE((level == 1 && amount >= 150 && needed == 300) || (level == 2 && needed == 400))
+      << Bar(results);
   const auto promotion = Picture(run.log, "dice leagues promotion");
   EXPECT_TRUE(Shows(promotion, "\"You have reached a new tier!\"")) << Joined(promotion);
   EXPECT_TRUE(Shows(promotion, "\"Bronze III\"")) << Joined(promotion);
@@ -158,11 +183,13 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   EXPECT_TRUE(Shows(end, "\"Bronze III\"")) << Joined(end);
   EXPECT_TRUE(Shows(end, "\"9 points to the next tier\"")) << Joined(end);
 
-  // In this order: results, promotion, hub, the platform's end, the score popup's confirm.
-  const std::size_t next = LineAt(run, "autoplay: dice taps the results next");
-  const std::size_t promoted = LineAt(run, "autoplay: dice taps the promotion next");
-  const std::size_t closed = LineAt(run, "game: the dice match's end goes to the platform");
-  const std::size_t confirmed = LineAt(run, "autoplay: dice taps the score popup's confirm");
+  // In this order for the match the popup confirmed (a lost one before it is played again):
+  // results, promotion, hub, the platform's end, the score popup's confirm.
+  const std::size_t from = LastLineAt(run, "autoplay: dice taps the score popup's retry");
+  const std::size_t next = LineAt(run, "autoplay: dice taps the results next", from);
+  const std::size_t promoted = LineAt(run, "autoplay: dice taps the promotion next", from);
+  const std::size_t closed = LineAt(run, "game: the dice match's end goes to the platform", from);
+  const std::size_t confirmed = LineAt(run, "autoplay: dice taps the score popup's confirm", from);
   ASSERT_NE(next, std::string::npos);
   EXPECT_LT(next, promoted);
   EXPECT_LT(promoted, closed);
@@ -213,8 +240,12 @@ TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp)
   EXPECT_TRUE(Shows(hub, "\"Bronze III\"")) << "the tier of the first run\n" << Joined(hub);
   EXPECT_TRUE(Shows(hub, "\"9 points to the next tier\"")) << "the first run's points\n"
                                                            << Joined(hub);
-  const auto levelUp = Picture(second.log, "dice level up");
+  // Two wins' 300 experience reach the second level (the first alone when its score earned the
+  // bonus): the level-up screen opens in the run that crosses it.
+  auto levelUp = Picture(second.log, "dice level up");
+  if (levelUp.empty()) levelUp = Picture(first.log, "dice level up");
   ASSERT_FALSE(levelUp.empty()) << "the level-up screen opened";
+  EXPECT_TRUE(Shows(levelUp, "\"You've reached level 2!\"")) << Joined(levelUp);
   EXPECT_TRUE(Shows(levelUp, "[LevelUp_Done]")) << Joined(levelUp);
   const auto results = Picture(second.log, "dice results");
   EXPECT_EQ(Bar(results).rfind("\"LVL 2\"", 0), 0u) << Bar(results);

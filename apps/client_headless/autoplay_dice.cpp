@@ -17,6 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
+#include "framework/services/localization/localize_text.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -31,6 +32,7 @@
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 
 namespace client_headless::autoplay {
@@ -65,6 +67,7 @@ class DicePlayer final : public GamePlayer {
     ended_ = false;
     hubFrames_ = 0;
     resultsFrames_ = 0;
+    barSteadyFrames_ = 0;
     loggedResults_ = false;
     shownRoad_.clear();
     // The board takes the player's touches on the player's turn once its animations are done.
@@ -276,6 +279,13 @@ class DicePlayer final : public GamePlayer {
       const eng::SceneObject* trophy =
           shown ? shown->GetSceneObject()->FindChild("Trophy") : nullptr;
       if ((!trophy || !trophy->ActiveInHierarchy()) && resultsFrames_++ < 180) return false;
+      // The bar's experience counts up to the match's: the picture waits for its amount to stand.
+      const std::string bar = BarAmount(ui);
+      if (bar != lastBar_) {
+        lastBar_ = bar;
+        barSteadyFrames_ = 0;
+      }
+      if (barSteadyFrames_++ < 60 && resultsFrames_++ < 900) return false;
       if (shown && TapRoadButton(touches, shown->nextButton.Get(), "results", "results next"))
         return true;
       return false;
@@ -289,6 +299,14 @@ class DicePlayer final : public GamePlayer {
         return true;
     }
     return false;
+  }
+
+  // The progression bar's amount as it shows it ("" without the bar).
+  static std::string BarAmount(Manager_Roll_Mere_UI& ui) {
+    auto* bar = ui.progressionBarController();
+    auto* shown = bar ? bar->currentlyDisplayedElement() : nullptr;
+    auto* text = shown && shown->barXPLabel ? shown->barXPLabel->targetText.Get() : nullptr;
+    return text ? text->Text() : std::string();
   }
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
@@ -375,6 +393,8 @@ class DicePlayer final : public GamePlayer {
   bool ended_ = false;
   int hubFrames_ = 0;
   int resultsFrames_ = 0;
+  int barSteadyFrames_ = 0;
+  std::string lastBar_;
   int looked_ = 0;
   int waitedForMenu_ = 0;
   bool loggedResults_ = false;
