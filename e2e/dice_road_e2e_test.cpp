@@ -167,6 +167,7 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   ASSERT_FALSE(results.empty()) << "the results screen opened after the match";
   EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
   EXPECT_TRUE(Shows(results, "[Next] \"Next\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"+3\"")) << "the league points of the win\n" << Joined(results);
   // A win's experience on the bar: 150 for the win, with the day's first-win bonus and the
   // bonus of a score past 300 on top, still below the 300 of the second level or past it.
   int level = 0, amount = -1, needed = 0;
@@ -222,6 +223,7 @@ TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   const auto results = Picture(run.log, "dice results");
   EXPECT_TRUE(Shows(results, "\"You Lost\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"-3\"")) << "the league points of the loss\n" << Joined(results);
   const auto hub = Picture(run.log, "dice leagues hub");
   EXPECT_TRUE(Shows(hub, "\"Unranked\"")) << Joined(hub);
   EXPECT_TRUE(Shows(hub, "\"-3\"")) << Joined(hub);

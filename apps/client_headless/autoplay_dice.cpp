@@ -25,6 +25,7 @@
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/template_roll_mere_app_screens.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -275,10 +276,10 @@ class DicePlayer final : public GamePlayer {
         loggedResults_ = true;
         LogResultsScreen(ui);
       }
-      // The totals and the league points count up and the trophy comes in before Next.
-      const eng::SceneObject* trophy =
-          shown ? shown->GetSceneObject()->FindChild("Trophy") : nullptr;
-      if ((!trophy || !trophy->ActiveInHierarchy()) && resultsFrames_++ < 180) return false;
+      // The totals count up, the trophy comes in and the league points show before Next.
+      const Rollmere::Box_Results_Score* box = shown ? shown->playerScoreBox.Get() : nullptr;
+      const eng::SceneObject* points = box ? box->leaguesPointsContainer.Get() : nullptr;
+      if ((!points || !points->ActiveInHierarchy()) && resultsFrames_++ < 720) return false;
       // The bar's experience counts up to the match's: the picture waits for its amount to stand.
       const std::string bar = BarAmount(ui);
       if (bar != lastBar_) {
