@@ -8,6 +8,7 @@
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
+//   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -30,5 +31,6 @@ AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
+AnswerSequences CompensationScenario(AnswerSequences defaults);
 
 }  // namespace standin
