@@ -18,7 +18,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/game_room_records.h"
 
-namespace {
+namespace dice_road_e2e_test {
 
 namespace fs = std::filesystem;
 using e2e::ClientRun;
@@ -253,4 +253,4 @@ TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp)
   EXPECT_EQ(Bar(results).rfind("\"LVL 2\"", 0), 0u) << Bar(results);
 }
 
-}  // namespace
+}  // namespace dice_road_e2e_test

@@ -25,7 +25,7 @@
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "net/protocol/game_room_records.h"
 
-namespace {
+namespace games_e2e_test {
 
 namespace fs = std::filesystem;
 namespace S = Corvel::Shared;
@@ -395,4 +395,4 @@ TEST_F(GameRunE2eTest,
   EXPECT_NE(LastLobbyLine(run).find("results R7#1"), std::string::npos) << LastLobbyLine(run);
 }
 
-}  // namespace
+}  // namespace games_e2e_test
