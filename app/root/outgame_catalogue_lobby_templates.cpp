@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "account/invite/invite_reward_templates.h"
+#include "account/rate_us/rate_us_templates.h"
+#include "account/ui/invite_popup_templates.h"
 #include "appcore/settings/sprite_settings.h"
 #include "data/info/league_group.h"
 #include "engine/assets/asset_registry.h"
@@ -16,11 +19,14 @@
 #include "engine/math/color.h"
 #include "engine/runtime/named_enum.h"
 #include "outgame/moneyshortage/charge_popup_templates.h"
+#include "outgame/outgame_popup_templates.h"
 #include "shop/ads/ad_popup_templates.h"
 #include "shop/payment/card_popup_templates.h"
 #include "shop/vip/lounge/vip_popup_templates.h"
 #include "tournaments/help/help_popup_templates.h"
 #include "tournaments/league_popups/league_popup_templates.h"
+#include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
+#include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/popups/common_popup_templates.h"
 
 namespace Corvel::App {
@@ -32,6 +38,8 @@ namespace outgame_catalogue_lobby_templates {
 inline constexpr const char* kHelpCategoryRowGuid = "b1180000000000000000000000000006";
 inline constexpr const char* kHelpQuestionRowGuid = "b1180000000000000000000000000007";
 inline constexpr const char* kLeagueRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
+inline constexpr const char* kSpinAndGoOddRowGuid = "b118000000000000000000000000002a";
+inline constexpr const char* kSpinAndGoWinnerRowGuid = "b118000000000000000000000000002b";
 inline constexpr const char* kVipBenefitColumnGuid = "b1180000000000000000000000000018";
 inline constexpr const char* kVipBenefitRowGuid = "b1180000000000000000000000000019";
 inline constexpr const char* kVipBenefitCellGuid = "b118000000000000000000000000001a";
@@ -82,6 +90,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   Prefab(T::RulesPopupName, &T::RulesPopup);
   Prefab(T::CreateRoomPopupName, &T::CreateRoomPopup);
   Prefab(T::JoinRoomPopupName, &T::JoinRoomPopup);
+  Prefab(T::SpinAndGoPopupName,
+         [] { return T::SpinAndGoPopup(kSpinAndGoOddRowGuid, kSpinAndGoWinnerRowGuid); });
+  Prefab(T::SpinAndGoOddRowName, &T::SpinAndGoOddRow);
+  Prefab(T::SpinAndGoWinnerRowName, &T::SpinAndGoWinnerRow);
   // The kit's common popups: the push prompt, the daily reward, and the system layer's busy
   // indicator and copy-and-paste bubble.
   Prefab(T::CommonPushName, &T::CommonPush);
@@ -116,6 +128,21 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   Prefab(Vip::BenefitColumnName, &Vip::BenefitColumn);
   Prefab(Vip::BenefitRowName, &Vip::BenefitRow);
   Prefab(Vip::BenefitCellName, &Vip::BenefitCell);
+  // The rate-us prompts, the invitation with its reward and give-up question, the fan page and
+  // its bonus.
+  namespace AccountT = Account::Templates;
+  Prefab(AccountT::RateUsPopupName, &AccountT::RateUsPopup);
+  Prefab(AccountT::RateUsOpenPopupName, &AccountT::RateUsOpenPopup);
+  Prefab(AccountT::RateUsCsPopupName, &AccountT::RateUsCsPopup);
+  Prefab(T::InvitePopupName, &T::InvitePopup);
+  Prefab(AccountT::InviteRewardPopupName, &AccountT::InviteRewardPopup);
+  Prefab(T::RewardGiveUpPopupName, &T::RewardGiveUpPopup);
+  Prefab(T::FanPagePopupName, &T::FanPagePopup);
+  namespace OutgameT = Outgame::Templates;
+  Prefab(OutgameT::FanPageBonusPopupName, &OutgameT::FanPageBonusPopup);
+  // The results' replay question and winners' tip.
+  Prefab(OutgameT::ReplayPopupName, &OutgameT::ReplayPopup);
+  Prefab(OutgameT::WinnersTipPopupName, &OutgameT::WinnersTipPopup);
   // The league categories' group icons, by the group's name.
   SpriteTable("league_group_icons");
   for (int group = 0; group < static_cast<int>(Data::LeagueGroup::Max); ++group) {
