@@ -18,6 +18,9 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/math/color.h"
 #include "engine/runtime/named_enum.h"
+#include "games/session/replay/replay_bar_template.h"
+#include "lobby/lobby_popup_templates.h"
+#include "meta/shell/popups/continue_game_template.h"
 #include "outgame/moneyshortage/charge_popup_templates.h"
 #include "outgame/outgame_popup_templates.h"
 #include "shop/ads/ad_popup_templates.h"
@@ -28,6 +31,7 @@
 #include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
 #include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/popups/common_popup_templates.h"
+#include "ui/kit/popups/common_prize_template.h"
 
 namespace Corvel::App {
 
@@ -40,6 +44,7 @@ inline constexpr const char* kHelpQuestionRowGuid = "b11800000000000000000000000
 inline constexpr const char* kLeagueRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 inline constexpr const char* kSpinAndGoOddRowGuid = "b118000000000000000000000000002a";
 inline constexpr const char* kSpinAndGoWinnerRowGuid = "b118000000000000000000000000002b";
+inline constexpr const char* kBannerDotGuid = "b118000000000000000000000000002d";
 inline constexpr const char* kVipBenefitColumnGuid = "b1180000000000000000000000000018";
 inline constexpr const char* kVipBenefitRowGuid = "b1180000000000000000000000000019";
 inline constexpr const char* kVipBenefitCellGuid = "b118000000000000000000000000001a";
@@ -143,6 +148,19 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   // The results' replay question and winners' tip.
   Prefab(OutgameT::ReplayPopupName, &OutgameT::ReplayPopup);
   Prefab(OutgameT::WinnersTipPopupName, &OutgameT::WinnersTipPopup);
+  // The events' banner list (also the shop strip's), the banner strip's indicators, the
+  // multi-round event gauge area and the deposit button's extra information.
+  Prefab(T::BannerListPopupName, &T::BannerListPopup);
+  Prefab(T::BannerLineIndicatorName, &T::BannerLineIndicator);
+  Prefab(T::BannerDotIndicatorName, [] { return T::BannerDotIndicator(kBannerDotGuid); });
+  Prefab(T::BannerDotName, &T::BannerDot);
+  Prefab(T::EventGaugeAreaName, &T::EventGaugeArea);
+  Prefab(T::DepositExtraName, &T::DepositExtra);
+  // The system windows: the continue popup of an unfinished game (its time-up form too), the
+  // replay's control bar and the operator's compensation prize.
+  Prefab(Game::Templates::ContinueGamePopupName, &Game::Templates::ContinueGamePopup);
+  Prefab(Game::Templates::ReplayBarName, &Game::Templates::ReplayBar);
+  Prefab(T::CommonPrizeName, &T::CommonPrize);
   // The league categories' group icons, by the group's name.
   SpriteTable("league_group_icons");
   for (int group = 0; group < static_cast<int>(Data::LeagueGroup::Max); ++group) {

@@ -85,16 +85,10 @@ const std::set<std::string> kEmptyByDesign = {
 const std::set<std::string> kNotYetFilled = {
     "Path_Minigame_Resources.EventRoulette",
     "Path_Outgame_Prefab.CommonIconSpriteScriptableObject",
-    "Path_Outgame_Prefab.Container_UI_Lobby_Event_Gauge",
     "Path_Outgame_Prefab.EventRozedBall.Main",
-    "Path_Outgame_Prefab.Indicator_UI_Lobby_Event_Banner_Dot",
-    "Path_Outgame_Prefab.Indicator_UI_Lobby_Event_Banner_Line",
-    "Path_Outgame_Prefab.Info_UI_Deposit_Button_Extra",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Guide",
-    "Path_Outgame_Prefab.Popup_UI_Lobby_Event_Banner_List",
     "Path_Outgame_Prefab.UILevelUpPopup",
-    "Path_Outgame_Prefab.UIShopBannerListPopup",
     "Path_Outgame_Prefab.m_VIP.RankIconSprites",
     "Path_Outgame_Prefab.m_VIP.UIVIPNotice",
     "Path_System_Resource.AudioSourcePrefab",
@@ -104,10 +98,6 @@ const std::set<std::string> kNotYetFilled = {
     "Path_System_Resource.Box_UI_MessageOkNo",
     "Path_System_Resource.Box_UI_MessageOkNo2",
     "Path_System_Resource.CountryFlagSpriteScriptableObject",
-    "Path_System_Resource.List_UI_Lobby_League",
-    "Path_System_Resource.UICommonPrize",
-    "Path_System_Resource.UIPopup_Continue_Game",
-    "Path_System_Resource.UIReplayController",
     "Path_System_Resource.UIUpdatePopup",
 };
 
