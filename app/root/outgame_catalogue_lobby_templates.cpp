@@ -29,6 +29,7 @@
 #include "tournaments/help/help_popup_templates.h"
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
+#include "tournaments/rewards/level_up_template.h"
 #include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/popups/common_popup_templates.h"
 #include "ui/kit/popups/common_prize_template.h"
@@ -145,6 +146,8 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   Prefab(T::FanPagePopupName, &T::FanPagePopup);
   namespace OutgameT = Outgame::Templates;
   Prefab(OutgameT::FanPageBonusPopupName, &OutgameT::FanPageBonusPopup);
+  // The level-up popup a game's end or a collected experience opens.
+  Prefab(T::LevelUpPopupName, &T::LevelUpPopup);
   // The results' replay question and winners' tip.
   Prefab(OutgameT::ReplayPopupName, &OutgameT::ReplayPopup);
   Prefab(OutgameT::WinnersTipPopupName, &OutgameT::WinnersTipPopup);

@@ -88,7 +88,6 @@ const std::set<std::string> kNotYetFilled = {
     "Path_Outgame_Prefab.EventRozedBall.Main",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Guide",
-    "Path_Outgame_Prefab.UILevelUpPopup",
     "Path_Outgame_Prefab.m_VIP.RankIconSprites",
     "Path_Outgame_Prefab.m_VIP.UIVIPNotice",
     "Path_System_Resource.AudioSourcePrefab",
