@@ -120,4 +120,35 @@ TEST_F(LobbyPopupsE2eTest, TheRozedBoardsSettingsOpenTheSettingsPopupAndItsGameG
   ExpectNoRawKeys(pages);
 }
 
+// The lobby's free-roll card opens the free-roll popup: unlimited players, the advert entry and
+// its free enter button.
+TEST_F(LobbyPopupsE2eTest, TheFreeRollCardOpensTheFreeRollPopup) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run = Reach("UILeagueFreeRollPopup", {"--tap", "List_UI_Lobby_League_2"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
+  const std::string popup = Window(EndPicture(run.log), "UILeagueFreeRollPopup");
+  for (const char* text : {"\"Free roll\"", "\"Unlimited players\"", "\"Free entry with an ad\"",
+                           "[Button_Enter_Free]"}) {
+    EXPECT_NE(popup.find(text), std::string::npos) << text << "\n" << popup;
+  }
+  ExpectNoRawKeys(popup);
+}
+
+// A spin-and-go league's card opens its popup: the prize it may grow to, the entry fee, the
+// rules, odds and winners tabs and the play button.
+TEST_F(LobbyPopupsE2eTest, TheSpinAndGoCardOpensTheSpinAndGoPopup) {
+  StartStandin({"--scenario", "league-popups"});
+  const ClientRun run = Reach("UILeagueSpinAndGoPopup", {"--tap", "List_UI_Lobby_League_6"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
+  const std::string popup = Window(EndPicture(run.log), "UILeagueSpinAndGoPopup");
+  for (const char* text :
+       {"\"Spin & Go\"", "\"Win up to\"", "[Tab_Rules] \"Rules\"", "[Tab_Odds] \"Odds\"",
+        "[Tab_Winners] \"Winners\"", "[Button_Spin_Go_Enter_Gem] \"Play\""}) {
+    EXPECT_NE(popup.find(text), std::string::npos) << text << "\n" << popup;
+  }
+  ExpectNoRawKeys(popup);
+}
+
 }  // namespace

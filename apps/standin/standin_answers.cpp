@@ -220,10 +220,9 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "minigames") return MiniGamesScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
-      {"league-game", &RozedLeagueGame},
-      {"solitaire-game", &SolitaireLeagueGame},
-      {"bubble-game", &BubbleLeagueGame},
-      {"dice-game", &DiceLeagueGame},
+      {"league-game", &RozedLeagueGame},  {"solitaire-game", &SolitaireLeagueGame},
+      {"bubble-game", &BubbleLeagueGame}, {"dice-game", &DiceLeagueGame},
+      {"league-popups", &LeaguePopups},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

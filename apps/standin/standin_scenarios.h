@@ -8,6 +8,7 @@
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
+//   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).

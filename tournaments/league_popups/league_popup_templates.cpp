@@ -90,6 +90,7 @@ eng::SceneObject* FreeRollPopup(const std::string& rowGuid) {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, FreeRollPopupName);
   auto* popup = root->AddComponent<Popup_UI_League_Free_Roll_Reward>();
   FillRewardPopup(root, popup, rowGuid);
+  FixedText(root, "Text_Title", {0, 560}, {700, 100}, "Free roll");
   popup->_PlayerText = UiBuilder::Text(root, "Text_Players", {0, 400}, {600, 80});
   popup->_enterButtonCashTimer = UiBuilder::Child<Component_Corvel_Timer>(
       popup->_enterButtonCash.Get(), "FreeRollTimer", {0, 0}, {200, 60});
