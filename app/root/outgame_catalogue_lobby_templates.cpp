@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "account/invite/invite_reward_templates.h"
+#include "account/profile/editors/ceremony_guide_template.h"
 #include "account/rate_us/rate_us_templates.h"
 #include "account/ui/invite_popup_templates.h"
 #include "appcore/settings/sprite_settings.h"
@@ -18,6 +20,7 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/math/color.h"
 #include "engine/runtime/named_enum.h"
+#include "games/minigames/roulette_gem_to_cash_template.h"
 #include "games/session/replay/replay_bar_template.h"
 #include "lobby/lobby_popup_templates.h"
 #include "meta/shell/popups/continue_game_template.h"
@@ -76,6 +79,15 @@ void SpriteTable(const std::string& name) {
   eng::RegisterSettingsAsset<Object_Sprite_Path_Scriptable>("common/scriptableobject/" + name);
 }
 
+// A table's sprites, one shade each, under "ui/sprites/<table>_<name>".
+void TableSprites(const std::string& table, std::initializer_list<const char*> names) {
+  float shade = 0.2f;
+  for (const char* name : names) {
+    Sprite(table + "_" + name, eng::Color(shade, 1.0f - shade, 0.6f, 1.0f));
+    shade += 0.07f;
+  }
+}
+
 }  // namespace outgame_catalogue_lobby_templates
 
 using namespace outgame_catalogue_lobby_templates;
@@ -106,6 +118,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   Prefab(T::DailyRewardName, &T::DailyReward);
   Prefab(T::IndicatorName, &T::Indicator);
   Prefab(T::ClipboardTooltipName, &T::ClipboardTooltip);
+  // The VIP top notice the lobby's seasonal screen opens.
+  Prefab(T::VipNoticeName, &T::VipNotice);
+  // The ceremony editor's guide.
+  Prefab(Account::Templates::CeremonyGuidePopupName, &Account::Templates::CeremonyGuidePopup);
   // The rewarded advert's offer and waiting window, and the interstitial's.
   namespace Ads = UI::Popup::Templates;
   Prefab(Ads::AdvertisementName, &Ads::Advertisement);
@@ -159,11 +175,24 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   Prefab(T::BannerDotName, &T::BannerDot);
   Prefab(T::EventGaugeAreaName, &T::EventGaugeArea);
   Prefab(T::DepositExtraName, &T::DepositExtra);
+  // The roulette event's gem-to-cash roulette, its wedges the ticket roulette's.
+  Prefab(MiniGame::Templates::GemToCashRouletteName,
+         [] { return MiniGame::Templates::GemToCashRoulette("ui/prefabs/reward_ui_roulette"); });
   // The system windows: the continue popup of an unfinished game (its time-up form too), the
   // replay's control bar and the operator's compensation prize.
   Prefab(Game::Templates::ContinueGamePopupName, &Game::Templates::ContinueGamePopup);
   Prefab(Game::Templates::ReplayBarName, &Game::Templates::ReplayBar);
   Prefab(T::CommonPrizeName, &T::CommonPrize);
+  // The shared icons drawn by name (the rewards' cash, gem and level), the country flags of the
+  // location inputs and the VIP ranks' icons.
+  SpriteTable("common_icons");
+  TableSprites("common_icons", {"Common_Icon_Cash", "Common_Icon_Gem", "Common_Icon_Level"});
+  SpriteTable("country_flags");
+  TableSprites("country_flags", {"us", "ca", "gb", "au", "at", "de", "fr", "kr"});
+  SpriteTable("vip_rank_icons");
+  TableSprites("vip_rank_icons", {"Icon_VIP_BRONZE", "Icon_VIP_SILVER", "Icon_VIP_GOLD",
+                                  "Icon_VIP_PLATINUM", "Icon_VIP_DIAMOND", "Icon_VIP_WHITE_DIA",
+                                  "Icon_VIP_YELLOW_DIA", "Icon_VIP_PINK_DIA", "Icon_VIP_RAINBOW"});
   // The league categories' group icons, by the group's name.
   SpriteTable("league_group_icons");
   for (int group = 0; group < static_cast<int>(Data::LeagueGroup::Max); ++group) {

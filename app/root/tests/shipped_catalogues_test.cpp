@@ -72,32 +72,29 @@ const std::set<std::string> kExpectedEmptyUntilMerged = {
     "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Reconfirm",
 };
 
-// Fields that stay empty on purpose: the league list, the results list and the quest list are
+// Fields that stay empty on purpose. The league list, the results list and the quest list are
 // built into their tab's own template (the tab looks for them among its children first), so the
-// catalogue's entry is never read in a run.
+// catalogue's entry is never read in a run. The message boxes and the update box: the kit builds
+// its own box layout when the catalogue names none. The audio source, the one-button and
+// two-button boxes of the first form and the avatar sprite table: no code of the client reads
+// them (the avatars are drawn from the profile items' own pictures).
 const std::set<std::string> kEmptyByDesign = {
     "Path_Outgame_Prefab.League_UI_Lobby",
     "Path_Outgame_Prefab.List_UI_Tournaments_Result",
     "Path_Outgame_Prefab.Renewal_UI_Quest_List",
+    "Path_System_Resource.Box_UI_MessageOk2",
+    "Path_System_Resource.Box_UI_MessageOkNo2",
+    "Path_System_Resource.UIUpdatePopup",
+    "Path_System_Resource.AudioSourcePrefab",
+    "Path_System_Resource.Box_UI_MessageOK",
+    "Path_System_Resource.Box_UI_MessageOkNo",
+    "Path_System_Resource.AvatarSpriteScriptableObject",
 };
 
 // Fields this branch has not filled yet.
 const std::set<std::string> kNotYetFilled = {
-    "Path_Minigame_Resources.EventRoulette",
-    "Path_Outgame_Prefab.CommonIconSpriteScriptableObject",
     "Path_Outgame_Prefab.EventRozedBall.Main",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
-    "Path_Outgame_Prefab.Popup_UI_Ceremony_Guide",
-    "Path_Outgame_Prefab.m_VIP.RankIconSprites",
-    "Path_Outgame_Prefab.m_VIP.UIVIPNotice",
-    "Path_System_Resource.AudioSourcePrefab",
-    "Path_System_Resource.AvatarSpriteScriptableObject",
-    "Path_System_Resource.Box_UI_MessageOK",
-    "Path_System_Resource.Box_UI_MessageOk2",
-    "Path_System_Resource.Box_UI_MessageOkNo",
-    "Path_System_Resource.Box_UI_MessageOkNo2",
-    "Path_System_Resource.CountryFlagSpriteScriptableObject",
-    "Path_System_Resource.UIUpdatePopup",
 };
 
 std::string SourceDir() {

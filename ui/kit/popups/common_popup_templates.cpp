@@ -11,6 +11,7 @@
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/popups/popup_ui_common_push.h"
 #include "ui/kit/template_buttons.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
 
 namespace Corvel::UI::Templates {
 
@@ -52,6 +53,17 @@ eng::SceneObject* ClipboardTooltip() {
   FixedText(tip->_buttonCopy->GetSceneObject(), "Text", {0, 0}, {150, 80}, "Copy");
   tip->_buttonPaste = UiBuilder::Button(root, "Paste", {80, 0}, {150, 80});
   FixedText(tip->_buttonPaste->GetSceneObject(), "Text", {0, 0}, {150, 80}, "Paste");
+  return root;
+}
+
+eng::SceneObject* VipNotice() {
+  eng::SceneObject* root = UiBuilder::Node(nullptr, VipNoticeName, {0, -120}, {900, 200},
+                                           eng::UiAnchors::Point({0.5f, 1.0f}));
+  auto* notice = root->AddComponent<UIKit::Messaging_UI_Top_Notice_Firebase>();
+  eng::SceneObject* banner = UiBuilder::Node(root, "Root", {0, 0}, {900, 200});
+  banner->AddComponent<eng::Image>();
+  notice->RootRectTransform = banner->GetComponent<eng::LayoutRect>();
+  notice->_text = UiBuilder::Text(banner, "Text_Notice", {0, 0}, {860, 180});
   return root;
 }
 

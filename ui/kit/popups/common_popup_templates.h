@@ -14,6 +14,7 @@ inline constexpr const char* CommonPushName = "Popup_UI_Common_Push";
 inline constexpr const char* DailyRewardName = "Popup_UI_Common_Daily_Reward";
 inline constexpr const char* IndicatorName = "Indicator_UI";
 inline constexpr const char* ClipboardTooltipName = "ClipboardTooltip";
+inline constexpr const char* VipNoticeName = "UIVIPNotice";
 
 // The prompt's text, its "Button_Push_Setting" (the notification settings) and its close button.
 eng::SceneObject* CommonPush();
@@ -27,6 +28,8 @@ eng::SceneObject* DailyReward();
 eng::SceneObject* Indicator();
 // The "Copy" and "Paste" buttons of the bubble, each with its caption.
 eng::SceneObject* ClipboardTooltip();
+// The VIP top notice: a banner at the top of the screen with the notice's text.
+eng::SceneObject* VipNotice();
 
 }  // namespace Corvel::UI::Templates
 
