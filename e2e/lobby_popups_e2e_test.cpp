@@ -151,4 +151,19 @@ TEST_F(LobbyPopupsE2eTest, TheSpinAndGoCardOpensTheSpinAndGoPopup) {
   ExpectNoRawKeys(popup);
 }
 
+// The lobby's event banner: a tap on its picture opens the list of the events' banners, the
+// tapped one first with its time left.
+TEST_F(LobbyPopupsE2eTest, TheEventBannersPictureOpensTheBannerList) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run =
+      Reach("Popup_UI_Lobby_Event_Banner_List", {"--tap", "Button_Event_Banner_Image"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
+  const std::string list = Window(EndPicture(run.log), "Popup_UI_Lobby_Event_Banner_List");
+  EXPECT_NE(list.find("\"Events\""), std::string::npos) << list;
+  EXPECT_NE(list.find("[Button_Event_Banner_Open]"), std::string::npos) << list;
+  EXPECT_EQ(list.find("\"No events right now\""), std::string::npos) << list;
+  ExpectNoRawKeys(list);
+}
+
 }  // namespace
