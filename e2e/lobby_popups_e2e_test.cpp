@@ -20,7 +20,7 @@ class LobbyPopupsE2eTest : public e2e::ClientRunTest {
   // The client run through the taps until the window of that name is open and shown, showing the
   // screen at the end.
   ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
-    std::vector<std::string> extra{"--show", "--until-window", window, "--timeout", "200"};
+    std::vector<std::string> extra{"--show", "--until-window", window};
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "");
   }
