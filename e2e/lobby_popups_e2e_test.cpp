@@ -17,10 +17,10 @@ using e2e::Lines;
 
 class LobbyPopupsE2eTest : public e2e::ClientRunTest {
  protected:
-  // The client run through the taps until the window of that name is open and shown, showing the
-  // screen at the end.
+  // The client run through the taps until the window of that name is open and shown (the window
+  // stack instantiates it as "<name>(Clone)") on a settled screen, showing the screen at the end.
   ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
-    std::vector<std::string> extra{"--show", "--until-window", window};
+    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "");
   }

@@ -60,6 +60,8 @@ Popup_UI_Common_Charge::SupplierDef MakeGroup(eng::SceneObject* parent, const Gr
   def.EmptyDescRoot = FixedText(parent, std::string(group.name) + "_Empty", {0, y - 120}, {900, 60},
                                 "Nothing more to show here right now")
                           ->GetSceneObject();
+  // Shown by the popup for the groups of the short currency only.
+  def.EmptyDescRoot->SetActive(false);
   return def;
 }
 

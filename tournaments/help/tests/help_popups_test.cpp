@@ -464,3 +464,20 @@ TEST_F(HelpPopupsTest, TheKitOpensTheHelpPopupWithOnlyTheKeysGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped settings popup's close button: its press closes the popup it belongs to, and the
+// row's on and off halves store the choice.
+TEST_F(HelpPopupsTest, TheShippedCloseButtonClosesThePopupFromItsOwnPressAndTheHalvesSwitch) {
+  ASSERT_NE(OpenSettings(AllRows()), nullptr);
+  driver_.Tick(2);
+  ASSERT_TRUE(ui_.Tap("Off"));  // the music row's, the first
+  driver_.Tick(2);
+  EXPECT_FALSE(Stored().BGM);
+  ASSERT_TRUE(ui_.Tap("Button_Close"));
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Settings>(eUILayer::BASE), nullptr);
+}
+
+}  // namespace
