@@ -1,5 +1,6 @@
 #include "outgame/process_outgame.h"
 
+#include "appcore/location/manager_location.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
@@ -236,14 +237,21 @@ eng::task::Task<void> Process_Outgame::CollectLeaderboard(
       co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve,
                                     false);
       break;
-    case Shared::GameRoomStatus::COLLECT:
+    case Shared::GameRoomStatus::COLLECT: {
       // The win notice of this game is taken so that it does not show again.
       if (const auto& alarms = Data::Manager_Client_Info::Instance().Container_Alarm_Info()) {
         alarms->GetAvailableAlarm(Shared::NoticeType::GAME_WIN);
       }
+      // The popup's counts follow the server's grant, before the opener hears of it.
+      std::function<void(bool)> counted = [granted = state->OnCollectGranted,
+                                           told = std::move(onCollectComplete)](bool collected) {
+        if (collected && granted) granted();
+        if (told) told(collected);
+      };
       co_await Instance().Reward_Collect(roomId, checkLocation, detail->tutorialType,
-                                         std::move(onCollectComplete), reserve, false, 0);
+                                         std::move(counted), reserve, false, 0);
       break;
+    }
     default:
       popup->Remove();
       co_return;
@@ -284,6 +292,16 @@ eng::task::Task<bool> Process_Outgame::CanUseCashProcess() {
   if (!Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) co_return true;
   co_await ShowCashBanUserPopup();
   co_return false;
+}
+
+eng::task::Task<bool> Process_Outgame::CanDepositProcess(Shared::PURCHASE_TYPE purchaseType,
+                                                         int32_t productId) {
+  const bool cashAllowed = co_await CanUseCashProcess();
+  if (!cashAllowed) co_return false;
+  const bool placeAllowed =
+      co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
+          purchaseType, productId);
+  co_return placeAllowed;
 }
 
 }  // namespace Corvel::Outgame

@@ -146,8 +146,10 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   member.CountryCode = rt::NStr("US");
   sequences["/IAccountService/GetMemberInfo"] = {RecordBytes(member)};
 
+  // The server's own fee for the withdrawal, which the wallet's summary shows.
   Sh::Ready_Withdrawal ready;
   ready.withdrawalReferenceID = 9001;
+  ready.fee = rt::Decimal::Parse("2.50");
   sequences["/ICashService/Ready_Withdrawal"] = {RecordBytes(ready)};
 
   Sh::Result_Withdrawal processed;

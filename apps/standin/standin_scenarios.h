@@ -8,6 +8,7 @@
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
+//   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
@@ -31,5 +32,6 @@ AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
+AnswerSequences CompensationScenario(AnswerSequences defaults);
 
 }  // namespace standin

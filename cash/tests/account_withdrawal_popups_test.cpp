@@ -75,8 +75,10 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
   }
   void TearDown() override { rt::StaticReset::ResetAll(); }
 
+  // The ready call's fee is 1 unless told.
   Popup_UI_Account_Transaction* Transaction(const char* paypal, const char* requested,
-                                            std::vector<Shared::Info_Purchase> purchases) {
+                                            std::vector<Shared::Info_Purchase> purchases,
+                                            const char* fee = "1") {
     eng::SceneObject* root = eng::SceneObject::Create("Transaction");
     root->AddComponent<eng::LayoutRect>();
     auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
@@ -93,6 +95,7 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
     params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(rt::Decimal::Parse(paypal));
     params[Popup_UI_Account_Transaction::PARAM_REQ_WITHDRAWAL] =
         rt::Box(rt::Decimal::Parse(requested));
+    params[Popup_UI_Account_Transaction::PARAM_FEE] = rt::Box(rt::Decimal::Parse(fee));
     params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] =
         rt::Box(std::make_shared<rt::NList<Shared::Info_Purchase>>(std::move(purchases)));
     popup->Params.emplace(std::move(params));

@@ -8,6 +8,7 @@
 #include "account/ui/location_input.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/cash_out_templates.h"
+#include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
@@ -338,6 +339,103 @@ eng::SceneObject* Wallet() {
   list->_refreshIndicator =
       UiBuilder::Node(root, "Indicator_Wallet_History", {0, -700}, {HistoryWidth, 80});
   wallet->_HistoryScrollView = list;
+  return root;
+}
+
+eng::SceneObject* AccountWithdrawal() {
+  using Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal;
+  eng::SceneObject* root = eng::SceneObject::Create(AccountWithdrawalName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Account_Withdrawal>();
+  const eng::ObjPtr<Popup_UI_Account_Withdrawal> held(popup);
+  popup->textCash = UiBuilder::Text(root, "Text_Account_Withdrawal_Cash", {0, 300}, {600, 80});
+  popup->textReqWithdrawal =
+      UiBuilder::Text(root, "Text_Account_Withdrawal_Requested", {0, 200}, {600, 80});
+  popup->textBonusCash =
+      UiBuilder::Text(root, "Text_Account_Withdrawal_Bonus", {0, 100}, {600, 80});
+  popup->textBalance = UiBuilder::Text(root, "Text_Account_Withdrawal_Balance", {0, 0}, {600, 80});
+  UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
+    if (held) held->OnClickNext();
+  });
+  UiBuilder::Button(root, "Button_Account_Withdrawal_Close", {-450, 600}, {300, 100}, [held] {
+    if (held) held->Remove();
+  });
+  return root;
+}
+
+namespace withdraw_templates {
+
+constexpr float TransactionWidth = 900;
+constexpr float TransactionRowHeight = 120;
+
+}  // namespace withdraw_templates
+
+void RegisterAccountTransactionRow() {
+  eng::TemplateRegistry::Register(AccountTransactionRowName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(AccountTransactionRowName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({TransactionWidth, TransactionRowHeight});
+    auto* row = cell->AddComponent<Corvel::UI::LobbyTab::Account::Cell_UI_Account_Transaction>();
+    row->imgCardCompany =
+        UiBuilder::Node(cell, "Image_Account_Transaction_Card", {-400, 0}, {80, 80})
+            ->AddComponent<eng::Image>();
+    row->textCardInfo =
+        UiBuilder::Text(cell, "Text_Account_Transaction_Card", {-100, 0}, {500, 80});
+    row->textAmount = UiBuilder::Text(cell, "Text_Account_Transaction_Amount", {300, 0}, {300, 80});
+    return cell;
+  });
+}
+
+eng::SceneObject* AccountTransaction() {
+  using Corvel::UI::LobbyTab::Account::Controller_UI_Account_Card_Scroll_View;
+  using Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction;
+  eng::SceneObject* root = eng::SceneObject::Create(AccountTransactionName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
+  const eng::ObjPtr<Popup_UI_Account_Transaction> held(popup);
+  // The purchases refunded, from the top of a 900 x 500 view.
+  eng::SceneObject* scroll =
+      UiBuilder::Node(root, "Scroll_Account_Transaction", {0, 400}, {TransactionWidth, 500});
+  scroll->AddComponent<eng::ScrollView>();
+  auto* view = scroll->AddComponent<InfinityScrollView>();
+  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
+  view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(
+      std::string("Assets/UI/") + AccountTransactionRowName + ".prefab",
+      AccountTransactionRowName));
+  popup->_Info_PurchaseScrollView = scroll->AddComponent<Controller_UI_Account_Card_Scroll_View>();
+  // The card form: requested, fee, paid out and the reference, one a line.
+  popup->goSummary = UiBuilder::Node(root, "Summary", {0, -100}, {900, 300});
+  popup->textSummaryNumbers = UiBuilder::Text(
+      popup->goSummary.Get(), "Text_Account_Transaction_Summary", {0, 0}, {600, 300});
+  // The PayPal form: the fee and the reference, what is left, and the account's address.
+  popup->goPaypal = UiBuilder::Node(root, "Paypal", {0, -100}, {900, 300});
+  popup->textPaypalNumbers = UiBuilder::Text(
+      popup->goPaypal.Get(), "Text_Account_Transaction_Paypal", {0, 100}, {600, 160});
+  popup->textLeftToWithdraw =
+      UiBuilder::Text(popup->goPaypal.Get(), "Text_Account_Transaction_Left", {0, 0}, {600, 80});
+  eng::SceneObject* email = UiBuilder::Node(popup->goPaypal.Get(), AccountTransactionEmailInputName,
+                                            {0, -100}, {600, 80});
+  email->AddComponent<eng::Image>();
+  auto* field = email->AddComponent<eng::InputField>();
+  popup->textPaypalEmail =
+      UiBuilder::Text(email, "Text_Account_Transaction_Email", {0, 0}, {600, 80});
+  field->SetTextComponent(popup->textPaypalEmail.Get());
+  field->OnValueChanged().AddListener([held](const std::string& text) {
+    if (Popup_UI_Account_Transaction* live = held.Get()) live->OnValueChangedEmail(text);
+  });
+  field->OnEndEdit().AddListener([held](const std::string& text) {
+    if (Popup_UI_Account_Transaction* live = held.Get()) live->OnEndEditEmail(text, 0);
+  });
+  popup->paypalEmailToolTipRoot =
+      eng::LayoutRect::Of(UiBuilder::Node(root, "EmailTooltip", {0, -260}, {40, 40}));
+  UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -500}, {300, 100}, [held] {
+    if (held) held->OnClickConfirm();
+  });
+  UiBuilder::Button(root, "Button_Account_Transaction_Close", {-450, 600}, {300, 100}, [held] {
+    if (held) held->Remove();
+  });
   return root;
 }
 

@@ -33,6 +33,16 @@ inline constexpr const char* HistoryRowName = "Cell_UI_Account_History";
 inline constexpr const char* HistoryFooterName = "Cell_UI_Account_History_Footer";
 inline constexpr const char* WalletWithdrawButtonName = "Button_Wallet_Withdraw";
 
+// The account withdrawal popups the wallet's withdraw opens: the summary of the request, and
+// the transaction with its refunded purchases (one row each) and the PayPal address.
+inline constexpr const char* AccountWithdrawalName = "Popup_UI_Account_Withdrawal";
+inline constexpr const char* AccountWithdrawalNextButtonName = "Button_Account_Withdrawal_Next";
+inline constexpr const char* AccountTransactionName = "Popup_UI_Account_Transaction";
+inline constexpr const char* AccountTransactionRowName = "Cell_UI_Account_Transaction";
+inline constexpr const char* AccountTransactionEmailInputName = "Input_Account_Transaction_Email";
+inline constexpr const char* AccountTransactionConfirmButtonName =
+    "Button_Account_Transaction_Confirm";
+
 // A fresh wizard tree; its root carries Withdraw_UI_Common.
 eng::SceneObject* Wizard();
 
@@ -40,5 +50,12 @@ eng::SceneObject* Wizard();
 void RegisterWalletCells();
 // A fresh wallet tree; its root carries Popup_UI_Wallet.
 eng::SceneObject* Wallet();
+
+// A fresh summary tree; its root carries Popup_UI_Account_Withdrawal.
+eng::SceneObject* AccountWithdrawal();
+// Registers the transaction's purchase row template, which its list spawns.
+void RegisterAccountTransactionRow();
+// A fresh transaction tree; its root carries Popup_UI_Account_Transaction.
+eng::SceneObject* AccountTransaction();
 
 }  // namespace UI::Popup::Withdraw::Templates

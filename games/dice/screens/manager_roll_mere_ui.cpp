@@ -47,6 +47,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -54,6 +55,7 @@
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/audio/hooks_zvm_audio.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -131,6 +133,17 @@ void PlayDiceSound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Aud
   if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
     audio->PlayAudioHook(audio->audioHooks().get()->*hook);
   }
+}
+
+// A copy of the template when its path is set and it loads, else the builder's own object:
+// the session's embedded windows open with or without the dice definitions.
+eng::SceneObject* MadeFrom(const KVX::KVXStringBackedAsset* path, eng::SceneObject* (*build)()) {
+  if (path != nullptr && path->IsSet()) {
+    if (const auto templ = path->LoadFromResources<eng::ObjectTemplate>()) {
+      if (eng::SceneObject* made = eng::Instantiate(*templ, nullptr, false)) return made;
+    }
+  }
+  return build();
 }
 
 }  // namespace manager_ui_cpp
@@ -448,14 +461,14 @@ void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
       open && open->IsOpen())
     return;
   if (eng::SceneObject* old = continuePopupObject_.Get()) eng::DestroyImmediate(old);
-  eng::SceneObject* object = eng::SceneObject::Create("ContinueGamePopup");
-  auto* popup = object->AddComponent<Corvel::Game::Popup_Continue_Game>();
-  popup->goGamePause =
-      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goGamePause", object));
-  popup->goTimesUp = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goTimesUp", object));
-  popup->remainTime = eng::ObjPtr<eng::Label>(
-      eng::SceneObject::Create("remainTime", object)->AddComponent<eng::Label>());
-  object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(popup);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerContinueGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildContinueGame);
+  auto* popup = object->GetComponent<Corvel::Game::Popup_Continue_Game>();
+  if (popup == nullptr) {
+    eng::DestroyImmediate(object);
+    return;
+  }
   continuePopupObject_ = eng::ObjPtr<eng::SceneObject>(object);
   const eng::ObjPtr<eng::SceneObject> handle(object);
   auto close = [handle] {
@@ -473,9 +486,14 @@ Corvel::Game::Bar_UI_Replay_Control* Manager_Roll_Mere_UI::conreplayGamePopupCon
 void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
     Corvel::Game::Bar_UI_Replay_Control::IListener* listener) {
   if (conreplayGamePopupController()) return;
-  eng::SceneObject* object = eng::SceneObject::Create("UIReplayController");
-  auto* bar = object->AddComponent<Corvel::Game::Bar_UI_Replay_Control>();
-  object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(bar);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerReplayGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildReplayControls);
+  auto* bar = object->GetComponent<Corvel::Game::Bar_UI_Replay_Control>();
+  if (bar == nullptr) {
+    eng::DestroyImmediate(object);
+    return;
+  }
   replayControlsObject_ = eng::ObjPtr<eng::SceneObject>(object);
   Record("ShowRePlayGamePopupController");
   bar->Open(listener);
@@ -886,6 +904,8 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   ZVM::Shell::Config_ZVM_Play_Buttons buttons;
+  // Inside a platform match the platform deals: no new game of the app's own is offered.
+  if (logic != nullptr && logic->IsPlatformMatch()) return buttons;
   if (logic != nullptr && logic->IsGameInProgress() && logic->IsFTUEDeal()) {
     buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
         RollmerePlayMenuButtons::SkipTutorial, LocKeyFromName("ROLLMERE_SKIP_TUTORIAL"), nullptr,
@@ -1205,6 +1225,18 @@ void Manager_Roll_Mere_UI::TryShowTutorialDisplayedPage() {
 
 void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  // Inside a platform match the hub's play button would deal a match of the app's own: it
+  // stays hidden, and closing the hub is the way on.
+  if (auto* hub = dynamic_cast<ZVM::Leagues::Controller_ZVM_Leagues_Hub*>(view)) {
+    Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+    if (logic != nullptr && logic->IsPlatformMatch()) {
+      hub->ForEachLayout([](ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout) {
+        if (auto* footer = layout->nextGame.Get()) {
+          if (auto* play = footer->buttonPlay.Get()) play->GetSceneObject()->SetActive(false);
+        }
+      });
+    }
+  }
   Manager_ZVM_Standard_UI::HandlePushedView(view);
   // The pushed view is not on the stack yet: the tutorial popup is covered unless it is the one.
   if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialView.Get())) return;
@@ -1217,9 +1249,12 @@ void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
 
 void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const bool hub = dynamic_cast<ZVM::Leagues::Controller_ZVM_Leagues_Hub*>(view) != nullptr;
   Manager_ZVM_Standard_UI::HandlePoppedView(view);
   if (!self) return;
   TryShowTutorialDisplayedPage();
+  if (!self || !hub) return;
+  HandleLeaguesHubCloseButtonClicked(true);
 }
 
 void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
@@ -1268,6 +1303,11 @@ void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton
   Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") +
          ")");
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr && logic->IsPlatformMatch()) {
+    // The platform's match: once it is over, leaving the hub hands its end to the platform.
+    if (logic->IsGameComplete()) logic->HandOverMatchEndToPlatform();
+    return;
+  }
   if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
 }
 
@@ -1324,6 +1364,11 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirm
 
 void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get();
+      match != nullptr && match->IsPlatformMatch()) {
+    Record("DealNewGame refused in a platform match");
+    return;
+  }
   Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " +
          (argIsFTUE ? "true" : "false") + ", " + (skipLeaguesHub ? "true" : "false") + ")");
   const eng::ObjPtr<Logic_Roll_Mere_Game> logic(Logic_Roll_Mere_Game::instance().Get());
@@ -1534,6 +1579,12 @@ void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
   HideProgressionUI();
   if (!self) return;
   SetToolbarButtonFlashing(RollmereToolbarButtons::Play, false);
+  // The play menu deals the app's own games: inside a platform match it has none to offer, so
+  // its button goes.
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && logic != nullptr)
+    bar->ShowToolbarButton(GetToolbarSlotForButton(RollmereToolbarButtons::Play),
+                           !logic->IsPlatformMatch());
 }
 
 void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {

@@ -6,13 +6,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/match_test_support.h"
 
@@ -196,7 +201,10 @@ TEST_F(MatchSequenceTest,
     driver->checkpointSequenceQueue.CancelAllSequences(false);
     // The opponent waits until the dismissal, then plays, and the human's turn follows.
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn);
-    driver->OnCheckpointDismissed();
+    // The checkpoint popup on screen is dismissed by its button, which tells the driver.
+    Rollmere::Controller_Checkpoint* popup = ui->checkpointPopupController.Get();
+    ASSERT_TRUE(popup != nullptr && ui->IsViewDisplayed(popup));
+    popup->currentlyDisplayedElement()->continueButton->Press();
     ASSERT_TRUE(frames->TickUntil([&] { return driver->IsPlayerTurn(); }, 2000));
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn + 1);
   }
@@ -320,6 +328,23 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
   }
 }
 
+// A listener on a static event for as long as it lives: released on every way out of a case,
+// a failed assertion's too, so that no later test calls into a listener gone with this one.
+class Listening {
+ public:
+  Listening(KVX::KVXEvent<>& event, rt::Delegate<void()> listener)
+      : event_(event), listener_(std::move(listener)) {
+    event_ += listener_;
+  }
+  ~Listening() { event_ -= listener_; }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
+
+ private:
+  KVX::KVXEvent<>& event_;
+  rt::Delegate<void()> listener_;
+};
+
 TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
   using Model = Rollmere::Model_Roll_Mere_Game;
   struct Case {
@@ -349,7 +374,9 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
     DropManagers();
     // Subscribed while the driver is gone, the destroyer takes the place the driver left and is
     // called before the next driver's listener.
-    if (c.listenerDestroysDriver) announcement += rt::Bind(destroyer.get(), &Destroyer::Run);
+    std::optional<Listening> listening;
+    if (c.listenerDestroysDriver)
+      listening.emplace(announcement, rt::Bind(destroyer.get(), &Destroyer::Run));
     if (c.replay) yacht = match_test_support::NewYachtGame(true);
     StartManagers();
     DealSecondStandard();
@@ -380,7 +407,6 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
         statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before,
         c.expectedCount);
     EXPECT_EQ(driver.IsAlive(), !c.destroyDriverFirst && !c.listenerDestroysDriver);
-    announcement -= rt::Bind(destroyer.get(), &Destroyer::Run);
     yacht = match_test_support::NewYachtGame(false);
   }
 }
