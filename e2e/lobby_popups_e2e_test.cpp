@@ -128,8 +128,8 @@ TEST_F(LobbyPopupsE2eTest, TheFreeRollCardOpensTheFreeRollPopup) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
   const std::string popup = Window(EndPicture(run.log), "UILeagueFreeRollPopup");
-  for (const char* text : {"\"Free roll\"", "\"Unlimited players\"", "\"Free entry with an ad\"",
-                           "[Button_Enter_Free]"}) {
+  for (const char* text :
+       {"\"Free roll\"", "\"Unlimited\"", "\"Watch an ad to enter\"", "[Button_Enter_Free]"}) {
     EXPECT_NE(popup.find(text), std::string::npos) << text << "\n" << popup;
   }
   ExpectNoRawKeys(popup);

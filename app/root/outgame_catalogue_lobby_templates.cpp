@@ -35,7 +35,6 @@
 #include "tournaments/rewards/level_up_template.h"
 #include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/popups/common_popup_templates.h"
-#include "ui/kit/popups/common_prize_template.h"
 
 namespace Corvel::App {
 
@@ -178,11 +177,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   // The roulette event's gem-to-cash roulette, its wedges the ticket roulette's.
   Prefab(MiniGame::Templates::GemToCashRouletteName,
          [] { return MiniGame::Templates::GemToCashRoulette("ui/prefabs/reward_ui_roulette"); });
-  // The system windows: the continue popup of an unfinished game (its time-up form too), the
-  // replay's control bar and the operator's compensation prize.
+  // The system windows: the continue popup of an unfinished game (its time-up form too) and the
+  // replay's control bar.
   Prefab(Game::Templates::ContinueGamePopupName, &Game::Templates::ContinueGamePopup);
   Prefab(Game::Templates::ReplayBarName, &Game::Templates::ReplayBar);
-  Prefab(T::CommonPrizeName, &T::CommonPrize);
   // The shared icons drawn by name (the rewards' cash, gem and level), the country flags of the
   // location inputs and the VIP ranks' icons.
   SpriteTable("common_icons");
