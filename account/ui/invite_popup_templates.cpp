@@ -13,7 +13,7 @@
 
 namespace Corvel::UI::Templates {
 
-using Account::Popup_UI_Invite;
+using ::Corvel::Account::Popup_UI_Invite;
 using eng::UiBuilder;
 
 eng::SceneObject* InvitePopup() {

@@ -10,6 +10,7 @@
 #include "account/profile/editors/ceremony_guide_template.h"
 #include "account/rate_us/rate_us_templates.h"
 #include "account/ui/invite_popup_templates.h"
+#include "app/root/prefab_template.h"
 #include "appcore/settings/sprite_settings.h"
 #include "data/info/league_group.h"
 #include "engine/assets/asset_registry.h"
@@ -52,13 +53,6 @@ inline constexpr const char* kVipBenefitColumnGuid = "b1180000000000000000000000
 inline constexpr const char* kVipBenefitRowGuid = "b1180000000000000000000000000019";
 inline constexpr const char* kVipBenefitCellGuid = "b118000000000000000000000000001a";
 
-void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
-  std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
-}
-
 // A plain sprite of one colour under "ui/sprites/<name>" in lower case, where the resource map
 // points its GUID: the icons shown by name through a sprite table.
 void Sprite(const std::string& name, const eng::Color& colour) {
@@ -95,92 +89,99 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   namespace T = UI::Templates;
   // The side menu's and the game screens' settings, help and how-to-play popups, and the
   // guides the league popups and leaderboards open.
-  Prefab(T::SettingsPopupName, &T::SettingsPopup);
-  Prefab(T::HelpPopupName, [] { return T::HelpPopup(kHelpCategoryRowGuid, kHelpQuestionRowGuid); });
-  Prefab(T::HelpCategoryRowName, &T::HelpCategoryRow);
-  Prefab(T::HelpQuestionRowName, &T::HelpQuestionRow);
-  Prefab(T::GameGuidePopupName, &T::GameGuidePopup);
-  Prefab(T::CommonGuidePopupName, &T::CommonGuidePopup);
-  Prefab(T::LobbyEventGuidePopupName, &T::LobbyEventGuidePopup);
+  RegisterPrefabTemplate(T::SettingsPopupName, &T::SettingsPopup);
+  RegisterPrefabTemplate(T::HelpPopupName,
+                         [] { return T::HelpPopup(kHelpCategoryRowGuid, kHelpQuestionRowGuid); });
+  RegisterPrefabTemplate(T::HelpCategoryRowName, &T::HelpCategoryRow);
+  RegisterPrefabTemplate(T::HelpQuestionRowName, &T::HelpQuestionRow);
+  RegisterPrefabTemplate(T::GameGuidePopupName, &T::GameGuidePopup);
+  RegisterPrefabTemplate(T::CommonGuidePopupName, &T::CommonGuidePopup);
+  RegisterPrefabTemplate(T::LobbyEventGuidePopupName, &T::LobbyEventGuidePopup);
   // The league list's popups: the free-roll prizes, the rules and the friend rooms.
-  Prefab(T::FreeRollPopupName, [] { return T::FreeRollPopup(kLeagueRewardRowGuid); });
-  Prefab(T::RulesPopupName, &T::RulesPopup);
-  Prefab(T::CreateRoomPopupName, &T::CreateRoomPopup);
-  Prefab(T::JoinRoomPopupName, &T::JoinRoomPopup);
-  Prefab(T::SpinAndGoPopupName,
-         [] { return T::SpinAndGoPopup(kSpinAndGoOddRowGuid, kSpinAndGoWinnerRowGuid); });
-  Prefab(T::SpinAndGoOddRowName, &T::SpinAndGoOddRow);
-  Prefab(T::SpinAndGoWinnerRowName, &T::SpinAndGoWinnerRow);
+  RegisterPrefabTemplate(T::FreeRollPopupName,
+                         [] { return T::FreeRollPopup(kLeagueRewardRowGuid); });
+  RegisterPrefabTemplate(T::RulesPopupName, &T::RulesPopup);
+  RegisterPrefabTemplate(T::CreateRoomPopupName, &T::CreateRoomPopup);
+  RegisterPrefabTemplate(T::JoinRoomPopupName, &T::JoinRoomPopup);
+  RegisterPrefabTemplate(T::SpinAndGoPopupName, [] {
+    return T::SpinAndGoPopup(kSpinAndGoOddRowGuid, kSpinAndGoWinnerRowGuid);
+  });
+  RegisterPrefabTemplate(T::SpinAndGoOddRowName, &T::SpinAndGoOddRow);
+  RegisterPrefabTemplate(T::SpinAndGoWinnerRowName, &T::SpinAndGoWinnerRow);
   // The kit's common popups: the push prompt, the daily reward, and the system layer's busy
   // indicator and copy-and-paste bubble.
-  Prefab(T::CommonPushName, &T::CommonPush);
-  Prefab(T::DailyRewardName, &T::DailyReward);
-  Prefab(T::IndicatorName, &T::Indicator);
-  Prefab(T::ClipboardTooltipName, &T::ClipboardTooltip);
+  RegisterPrefabTemplate(T::CommonPushName, &T::CommonPush);
+  RegisterPrefabTemplate(T::DailyRewardName, &T::DailyReward);
+  RegisterPrefabTemplate(T::IndicatorName, &T::Indicator);
+  RegisterPrefabTemplate(T::ClipboardTooltipName, &T::ClipboardTooltip);
   // The VIP top notice the lobby's seasonal screen opens.
-  Prefab(T::VipNoticeName, &T::VipNotice);
+  RegisterPrefabTemplate(T::VipNoticeName, &T::VipNotice);
   // The ceremony editor's guide.
-  Prefab(Account::Templates::CeremonyGuidePopupName, &Account::Templates::CeremonyGuidePopup);
+  RegisterPrefabTemplate(Account::Templates::CeremonyGuidePopupName,
+                         &Account::Templates::CeremonyGuidePopup);
   // The rewarded advert's offer and waiting window, and the interstitial's.
   namespace Ads = UI::Popup::Templates;
-  Prefab(Ads::AdvertisementName, &Ads::Advertisement);
-  Prefab(Ads::WaitingAdvertisementName, &Ads::WaitingAdvertisement);
-  Prefab(Ads::WaitingInterstitialName, &Ads::WaitingInterstitial);
+  RegisterPrefabTemplate(Ads::AdvertisementName, &Ads::Advertisement);
+  RegisterPrefabTemplate(Ads::WaitingAdvertisementName, &Ads::WaitingAdvertisement);
+  RegisterPrefabTemplate(Ads::WaitingInterstitialName, &Ads::WaitingInterstitial);
   // The card entry and the saved card's deposit the shop's payment opens.
-  Prefab(Shop::Templates::CardInfoPopupName, &Shop::Templates::CardInfoPopup);
-  Prefab(Shop::Templates::BindingPopupName, &Shop::Templates::BindingPopup);
+  RegisterPrefabTemplate(Shop::Templates::CardInfoPopupName, &Shop::Templates::CardInfoPopup);
+  RegisterPrefabTemplate(Shop::Templates::BindingPopupName, &Shop::Templates::BindingPopup);
   // The charge popup a league entry refused for lack of money opens, with the rows of its
   // suppliers, which the content's common prefab bundle names under their asset paths.
   namespace Charge = Outgame::MoneyShortage::Templates;
-  Prefab(Charge::ChargePopupName, &Charge::ChargePopup);
+  RegisterPrefabTemplate(Charge::ChargePopupName, &Charge::ChargePopup);
   eng::TemplateRegistry::Register("Assets/Bundles/Common/Prefab_Bundle/UI_Charge_SubComponent",
                                   &Charge::RewardRow);
   eng::TemplateRegistry::Register(
       "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent", &Charge::LeagueRow);
   // The VIP lounge's rank guide, point maintenance, unlock, rank-up and benefit grid.
   namespace Vip = UI::VIP::Templates;
-  Prefab(Vip::RankGuidePopupName, &Vip::RankGuidePopup);
-  Prefab(Vip::PointMaintenancePopupName, &Vip::PointMaintenancePopup);
-  Prefab(Vip::UnlockPopupName, &Vip::UnlockPopup);
-  Prefab(Vip::RankUpPopupName, &Vip::RankUpPopup);
-  Prefab(Vip::BenefitPopupName, [] {
+  RegisterPrefabTemplate(Vip::RankGuidePopupName, &Vip::RankGuidePopup);
+  RegisterPrefabTemplate(Vip::PointMaintenancePopupName, &Vip::PointMaintenancePopup);
+  RegisterPrefabTemplate(Vip::UnlockPopupName, &Vip::UnlockPopup);
+  RegisterPrefabTemplate(Vip::RankUpPopupName, &Vip::RankUpPopup);
+  RegisterPrefabTemplate(Vip::BenefitPopupName, [] {
     return Vip::BenefitPopup(kVipBenefitColumnGuid, kVipBenefitRowGuid, kVipBenefitCellGuid);
   });
-  Prefab(Vip::BenefitColumnName, &Vip::BenefitColumn);
-  Prefab(Vip::BenefitRowName, &Vip::BenefitRow);
-  Prefab(Vip::BenefitCellName, &Vip::BenefitCell);
+  RegisterPrefabTemplate(Vip::BenefitColumnName, &Vip::BenefitColumn);
+  RegisterPrefabTemplate(Vip::BenefitRowName, &Vip::BenefitRow);
+  RegisterPrefabTemplate(Vip::BenefitCellName, &Vip::BenefitCell);
   // The rate-us prompts, the invitation with its reward and give-up question, the fan page and
   // its bonus.
   namespace AccountT = Account::Templates;
-  Prefab(AccountT::RateUsPopupName, &AccountT::RateUsPopup);
-  Prefab(AccountT::RateUsOpenPopupName, &AccountT::RateUsOpenPopup);
-  Prefab(AccountT::RateUsCsPopupName, &AccountT::RateUsCsPopup);
-  Prefab(T::InvitePopupName, &T::InvitePopup);
-  Prefab(AccountT::InviteRewardPopupName, &AccountT::InviteRewardPopup);
-  Prefab(T::RewardGiveUpPopupName, &T::RewardGiveUpPopup);
-  Prefab(T::FanPagePopupName, &T::FanPagePopup);
+  RegisterPrefabTemplate(AccountT::RateUsPopupName, &AccountT::RateUsPopup);
+  RegisterPrefabTemplate(AccountT::RateUsOpenPopupName, &AccountT::RateUsOpenPopup);
+  RegisterPrefabTemplate(AccountT::RateUsCsPopupName, &AccountT::RateUsCsPopup);
+  RegisterPrefabTemplate(T::InvitePopupName, &T::InvitePopup);
+  RegisterPrefabTemplate(AccountT::InviteRewardPopupName, &AccountT::InviteRewardPopup);
+  RegisterPrefabTemplate(T::RewardGiveUpPopupName, &T::RewardGiveUpPopup);
+  RegisterPrefabTemplate(T::FanPagePopupName, &T::FanPagePopup);
   namespace OutgameT = Outgame::Templates;
-  Prefab(OutgameT::FanPageBonusPopupName, &OutgameT::FanPageBonusPopup);
+  RegisterPrefabTemplate(OutgameT::FanPageBonusPopupName, &OutgameT::FanPageBonusPopup);
   // The level-up popup a game's end or a collected experience opens.
-  Prefab(T::LevelUpPopupName, &T::LevelUpPopup);
+  RegisterPrefabTemplate(T::LevelUpPopupName, &T::LevelUpPopup);
   // The results' replay question and winners' tip.
-  Prefab(OutgameT::ReplayPopupName, &OutgameT::ReplayPopup);
-  Prefab(OutgameT::WinnersTipPopupName, &OutgameT::WinnersTipPopup);
+  RegisterPrefabTemplate(OutgameT::ReplayPopupName, &OutgameT::ReplayPopup);
+  RegisterPrefabTemplate(OutgameT::WinnersTipPopupName, &OutgameT::WinnersTipPopup);
   // The events' banner list (also the shop strip's), the banner strip's indicators, the
   // multi-round event gauge area and the deposit button's extra information.
-  Prefab(T::BannerListPopupName, &T::BannerListPopup);
-  Prefab(T::BannerLineIndicatorName, &T::BannerLineIndicator);
-  Prefab(T::BannerDotIndicatorName, [] { return T::BannerDotIndicator(kBannerDotGuid); });
-  Prefab(T::BannerDotName, &T::BannerDot);
-  Prefab(T::EventGaugeAreaName, &T::EventGaugeArea);
-  Prefab(T::DepositExtraName, &T::DepositExtra);
+  RegisterPrefabTemplate(T::BannerListPopupName, &T::BannerListPopup);
+  RegisterPrefabTemplate(T::BannerLineIndicatorName, &T::BannerLineIndicator);
+  RegisterPrefabTemplate(T::BannerDotIndicatorName,
+                         [] { return T::BannerDotIndicator(kBannerDotGuid); });
+  RegisterPrefabTemplate(T::BannerDotName, &T::BannerDot);
+  RegisterPrefabTemplate(T::EventGaugeAreaName, &T::EventGaugeArea);
+  RegisterPrefabTemplate(T::DepositExtraName, &T::DepositExtra);
   // The roulette event's gem-to-cash roulette, its wedges the ticket roulette's.
-  Prefab(MiniGame::Templates::GemToCashRouletteName,
-         [] { return MiniGame::Templates::GemToCashRoulette("ui/prefabs/reward_ui_roulette"); });
+  RegisterPrefabTemplate(MiniGame::Templates::GemToCashRouletteName, [] {
+    return MiniGame::Templates::GemToCashRoulette("ui/prefabs/reward_ui_roulette");
+  });
   // The system windows: the continue popup of an unfinished game (its time-up form too) and the
   // replay's control bar.
-  Prefab(Game::Templates::ContinueGamePopupName, &Game::Templates::ContinueGamePopup);
-  Prefab(Game::Templates::ReplayBarName, &Game::Templates::ReplayBar);
+  RegisterPrefabTemplate(Game::Templates::ContinueGamePopupName,
+                         &Game::Templates::ContinueGamePopup);
+  RegisterPrefabTemplate(Game::Templates::ReplayBarName, &Game::Templates::ReplayBar);
   // The shared icons drawn by name (the rewards' cash, gem and level), the country flags of the
   // location inputs and the VIP ranks' icons.
   SpriteTable("common_icons");
