@@ -16,13 +16,13 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_format.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/leagues/spin_and_go/popup_ui_league_spin_and_go_reward.h"
+#include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -36,7 +36,6 @@ using Corvel::UIKit::Amount_UI_Currency;
 const rt::DateTime kNowUtc{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
 constexpr const char* kOdds = "ILobbyService/GetLeagueSpinAndGoComponents";
 constexpr const char* kWinners = "ILobbyService/GetLeagueWinner_Spin_And_Go_Tops";
-constexpr float kPlusWidth = 24;
 
 // Where a child starts along its parent's width, from the parent's left edge.
 float HorizontalOffset(const eng::LayoutRect& parent, const eng::LayoutRect& child) {
@@ -52,18 +51,6 @@ T* Child(eng::SceneObject* parent, const char* name) {
 Amount_UI_Currency* Amount(eng::SceneObject* parent, const char* name) {
   auto* amount = Child<Amount_UI_Currency>(parent, name);
   amount->Text = Child<eng::Label>(amount->GetSceneObject(), "Text");
-  return amount;
-}
-// A fee amount as the template lays it out: as wide as its text, which it lays out itself.
-Amount_UI_Currency* FittedAmount(eng::SceneObject* parent, const char* name) {
-  auto* amount = Amount(parent, name);
-  eng::SceneObject* object = amount->GetSceneObject();
-  auto* group = object->AddComponent<eng::HorizontalLayoutGroup>();
-  group->SetChildControlWidth(true);
-  group->SetChildForceExpandWidth(false);
-  object->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
-      eng::ContentSizeFitter::FitMode::PreferredSize);
-  amount->Text->SetFontSize(20);
   return amount;
 }
 eng::ScrollView* Scroll(eng::SceneObject* parent, const char* name) {
@@ -92,61 +79,11 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
     Corvel::Util::FoundationPorts::SetCurrencyExchange(
         std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
-    Template("g-odd", "OddRow", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("OddRow");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Unit_UI_League_Spin_And_Go_Reward>();
-      row->Root_Currencys = {{S::REWARD_TYPE::GEM, Amount(root, "Gem")},
-                             {S::REWARD_TYPE::CASH, Amount(root, "Cash")}};
-      row->Rate = Child<eng::Label>(root, "Rate");
-      return root;
-    });
-    Template("g-winner", "WinnerRow", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("WinnerRow");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Winner_UI_League_Spin_And_Go_Reward>();
-      row->RecordRoot = eng::SceneObject::Create("Record", root);
-      row->NoRecordRoot = eng::SceneObject::Create("NoRecord", root);
-      row->Name = Child<eng::Label>(root, "Name");
-      row->Data = Child<eng::Label>(root, "Data");
-      return root;
-    });
-    Template("g-spingo", "UILeagueSpinAndGoPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UILeagueSpinAndGoPopup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Spin_And_Go_Reward>();
-      p->_guidOddUnit = "g-odd";
-      p->_guidWinnerUnit = "g-winner";
-      p->OddsScroll = Scroll(root, "Odds");
-      p->WinnersScroll = Scroll(root, "Winners");
-      p->DescText = Child<eng::Label>(root, "Desc");
-      p->_textCapacity = Child<eng::Label>(root, "Capacity");
-      // The fee row: the cash amount, the plus and the gem amount side by side.
-      auto* feeRow = Child<eng::HorizontalLayoutGroup>(root, "FeeRow");
-      feeRow->SetChildControlWidth(false);
-      feeRow->SetChildForceExpandWidth(false);
-      feeRow->GetSceneObject()->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
-          eng::ContentSizeFitter::FitMode::PreferredSize);
-      p->_entryFeeLayoutRoot = feeRow->GetSceneObject();
-      p->_currencyEntryFeeCash = FittedAmount(feeRow->GetSceneObject(), "FeeCash");
-      p->_entryFeePlusRoot =
-          Child<eng::LayoutRect>(feeRow->GetSceneObject(), "Plus")->GetSceneObject();
-      eng::LayoutRect::Of(p->_entryFeePlusRoot.Get())->SetSizeDelta({kPlusWidth, 60});
-      p->_currencyEntryFeeGem = FittedAmount(feeRow->GetSceneObject(), "FeeGem");
-      p->_entryFeeSaleRoot = eng::SceneObject::Create("Sale", root);
-      p->_textEntryFeeSaleTag = Child<eng::Label>(root, "SaleTag");
-      p->CurrencyPrize = Amount(root, "Prize");
-      p->CurrencyBonus = Amount(root, "Bonus");
-      p->UptoGemIcon = eng::SceneObject::Create("UptoGemIcon", root);
-      p->CurrencyUptoPrizeGem = Child<eng::Label>(root, "UptoGem");
-      p->CurrencyUptoPrizeCash = Child<eng::Label>(root, "UptoCash");
-      p->RulesIcon = Child<eng::Image>(root, "RulesIcon");
-      p->GemSprite =
-          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-      p->CashSprite =
-          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-      return root;
-    });
+    namespace T = Corvel::UI::Templates;
+    Template("g-odd", "OddRow", &T::SpinAndGoOddRow);
+    Template("g-winner", "WinnerRow", &T::SpinAndGoWinnerRow);
+    Template("g-spingo", "UILeagueSpinAndGoPopup",
+             [] { return T::SpinAndGoPopup("g-odd", "g-winner"); });
     Template("g-guide", "Popup_UI_Common_Guide", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
       root->AddComponent<eng::LayoutRect>();
@@ -230,7 +167,7 @@ TEST_F(SpinAndGoPopupTest, CapacityFeesAndSaleReadAsTheLeagueSays) {
 }
 
 // The popup's first picture already has the fees laid out: each shown amount as wide as its
-// text and the row packed, before any frame has run.
+// icon and text, the row packed and centred, before any frame has run.
 TEST_F(SpinAndGoPopupTest, TheFeeRowIsLaidOutInTheFrameThePopupOpens) {
   struct Case {
     const char* name;
@@ -244,24 +181,23 @@ TEST_F(SpinAndGoPopupTest, TheFeeRowIsLaidOutInTheFrameThePopupOpens) {
     auto* popup = OpenInThisFrame(League(2, c.cash, c.gem, 0));
     ASSERT_NE(popup, nullptr);
     eng::LayoutRect* row = eng::LayoutRect::Of(popup->_entryFeeLayoutRoot.Get());
-    float expectedRow = 0;
     float nextX = 0;
-    for (Amount_UI_Currency* amount :
-         {popup->_currencyEntryFeeCash.Get(), popup->_currencyEntryFeeGem.Get()}) {
-      if (!amount->GetSceneObject()->ActiveSelf()) continue;
-      eng::LayoutRect* rect = eng::LayoutRect::Of(amount->GetSceneObject());
-      const float textWidth = amount->Text->PreferredWidth();
-      ASSERT_GT(textWidth, 0.0f);
-      EXPECT_NEAR(rect->GetRect().width, textWidth, 1e-3f) << amount->Text->Text();
-      EXPECT_NEAR(HorizontalOffset(*row, *rect), nextX, 1e-3f);
-      nextX += textWidth;
-      expectedRow += textWidth;
-      if (amount == popup->_currencyEntryFeeCash.Get() && popup->_entryFeePlusRoot->ActiveSelf()) {
-        nextX += kPlusWidth;
-        expectedRow += kPlusWidth;
+    for (eng::SceneObject* shown :
+         {popup->_currencyEntryFeeCash->GetSceneObject(), popup->_entryFeePlusRoot.Get(),
+          popup->_currencyEntryFeeGem->GetSceneObject()}) {
+      if (!shown->ActiveSelf()) continue;
+      eng::LayoutRect* rect = eng::LayoutRect::Of(shown);
+      if (auto* amount = shown->GetComponent<Amount_UI_Currency>()) {
+        const float textWidth = amount->Text->PreferredWidth();
+        ASSERT_GT(textWidth, 0.0f);
+        eng::SceneObject* icon = amount->Icon->GetSceneObject();
+        const float iconWidth = icon->ActiveSelf() ? eng::LayoutRect::Of(icon)->Size().x : 0.0f;
+        EXPECT_NEAR(rect->Size().x, iconWidth + textWidth, 1e-3f) << amount->Text->Text();
       }
+      EXPECT_NEAR(HorizontalOffset(*row, *rect), nextX, 1e-3f) << shown->Name();
+      nextX += rect->Size().x;
     }
-    EXPECT_NEAR(row->GetRect().width, expectedRow, 1e-3f);
+    EXPECT_NEAR(row->Size().x, nextX, 1e-3f) << "the row is as wide as what it shows";
     Close(popup);
   }
 }
