@@ -28,6 +28,7 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
+#include "app/root/outgame_catalogue_account_templates.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
@@ -1102,6 +1103,7 @@ void CompositionRoot::Build() {
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
+  RegisterOutgameCatalogueAccountTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "apps/standin/lobby_tour_scenario.h"
@@ -350,21 +351,24 @@ std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCod
 
 namespace standin_answers {
 
-// The position of the password among each method's arguments.
-std::optional<uint32_t> PasswordArgument(const std::string& method) {
-  static const std::map<std::string, uint32_t> positions = {{"/IAccountService/Signin", 3},
-                                                            {"/IAccountService/Signup", 3},
-                                                            {"/IAccountService/Platform_Add", 3}};
+// The positions of the passwords among each method's arguments (a change of password sends
+// the old one and the new one).
+std::set<uint32_t> PasswordArguments(const std::string& method) {
+  static const std::map<std::string, std::set<uint32_t>> positions = {
+      {"/IAccountService/Signin", {3}},
+      {"/IAccountService/Signup", {3}},
+      {"/IAccountService/Platform_Add", {3}},
+      {"/IAccountService/EmailPasswordChange", {3, 4}}};
   const auto found = positions.find(method);
-  if (found == positions.end()) return std::nullopt;
+  if (found == positions.end()) return {};
   return found->second;
 }
 
 }  // namespace standin_answers
 
 std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes) {
-  const std::optional<uint32_t> password = standin_answers::PasswordArgument(method);
-  if (!password) return DescribeMessagePack(bytes);
+  const std::set<uint32_t> passwords = standin_answers::PasswordArguments(method);
+  if (passwords.empty()) return DescribeMessagePack(bytes);
   std::string out;
   try {
     eng::MessagePackReader reader(bytes);
@@ -374,7 +378,7 @@ std::string DescribeArguments(const std::string& method, const std::vector<uint8
     out += "[";
     for (uint32_t i = 0; i < count; ++i) {
       if (i) out += ", ";
-      if (i == *password) {
+      if (passwords.count(i)) {
         reader.Skip();
         out += "<password hidden>";
       } else {

@@ -8,6 +8,7 @@
 #include "account/ui/location_input.h"
 #include "cash/missions/cash_out_panels.h"
 #include "cash/missions/cash_out_templates.h"
+#include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ui_builder.h"
 #include "foundation/ui/infinity_scroll_view.h"
 #include "ui/kit/ui_button.h"
+#include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
@@ -338,6 +340,111 @@ eng::SceneObject* Wallet() {
   list->_refreshIndicator =
       UiBuilder::Node(root, "Indicator_Wallet_History", {0, -700}, {HistoryWidth, 80});
   wallet->_HistoryScrollView = list;
+  return root;
+}
+
+void RegisterWithdrawalRows() {
+  eng::TemplateRegistry::Register(TransactionRowName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(TransactionRowName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+    auto* row = cell->AddComponent<Corvel::UI::LobbyTab::Account::Cell_UI_Account_Transaction>();
+    row->imgCardCompany = UiBuilder::Node(cell, "Image_Card_Company", {-380, 0}, {100, 70})
+                              ->AddComponent<eng::Image>();
+    row->textCardInfo = UiBuilder::Text(cell, "Text_Transaction_Card", {-50, 0}, {500, 80});
+    row->textAmount = UiBuilder::Text(cell, "Text_Transaction_Amount", {330, 0}, {240, 80});
+    return cell;
+  });
+}
+
+eng::SceneObject* RefundRow() {
+  eng::SceneObject* cell = eng::SceneObject::Create(RefundRowName);
+  cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+  auto* row = cell->AddComponent<List_UI_Common_Withdraw_Refund>();
+  row->imgCardCompany =
+      UiBuilder::Node(cell, "Image_Card_Company", {-380, 0}, {100, 70})->AddComponent<eng::Image>();
+  row->textCardInfo = UiBuilder::Text(cell, "Text_Refund_Card", {-50, 0}, {500, 80});
+  row->textAmount = UiBuilder::Text(cell, "Text_Refund_Amount", {330, 0}, {240, 80});
+  return cell;
+}
+
+eng::SceneObject* AccountWithdrawal() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, AccountWithdrawalName);
+  auto* popup = root->AddComponent<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal>();
+  const eng::ObjPtr<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal> held(popup);
+  Corvel::UI::UIText(UiBuilder::Text(root, "Text_Account_Withdrawal_Title", {0, 800}, {800, 80}))
+      .SetLocalizeKey("account_withdrawal_popup_title");
+  static const char* const labels[] = {
+      "account_withdrawal_popup_cash_text", "account_withdrawal_popup_request_text",
+      "account_withdrawal_popup_bonus_text", "account_withdrawal_popup_balance_text"};
+  static const char* const names[] = {"Text_Withdrawal_Cash", "Text_Withdrawal_Request",
+                                      "Text_Withdrawal_Bonus", "Text_Withdrawal_Balance"};
+  eng::Label* values[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 500.0f - 120 * i;
+    Corvel::UI::UIText(
+        UiBuilder::Text(root, std::string(names[i]) + "_Label", {-200, y}, {400, 80}))
+        .SetLocalizeKey(labels[i]);
+    values[i] = UiBuilder::Text(root, names[i], {250, y}, {300, 80});
+  }
+  popup->textCash = values[0];
+  popup->textReqWithdrawal = values[1];
+  popup->textBonusCash = values[2];
+  popup->textBalance = values[3];
+  UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
+    if (held) held->OnClickNext();
+  });
+  UiBuilder::Button(root, "Button_Account_Withdrawal_Close", {420, 800}, {100, 100}, [held] {
+    if (held) held->Remove();
+  });
+  return root;
+}
+
+eng::SceneObject* AccountTransaction() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, AccountTransactionName);
+  auto* popup = root->AddComponent<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction>();
+  const eng::ObjPtr<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction> held(popup);
+  Corvel::UI::UIText(UiBuilder::Text(root, "Text_Account_Transaction_Title", {0, 800}, {800, 80}))
+      .SetLocalizeKey("account_transaction_popup_title");
+  // The card refunds: how many and the list of them.
+  popup->goSummary = UiBuilder::Node(root, "Summary", {0, 300}, {HistoryWidth, 800});
+  popup->textSummaryNumbers =
+      UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary", {0, 350}, {800, 80});
+  eng::SceneObject* scroll = UiBuilder::Node(popup->goSummary.Get(), "Scroll_Transaction_Refunds",
+                                             {0, -50}, {HistoryWidth, 600});
+  scroll->AddComponent<eng::ScrollView>();
+  auto* view = scroll->AddComponent<InfinityScrollView>();
+  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
+  view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(
+      std::string("ui/prefabs/") + TransactionRowName, TransactionRowName));
+  popup->_Info_PurchaseScrollView =
+      scroll->AddComponent<Corvel::UI::LobbyTab::Account::Controller_UI_Account_Card_Scroll_View>();
+  // The PayPal refund: how much and the address it goes to.
+  popup->goPaypal = UiBuilder::Node(root, "Paypal", {0, 300}, {HistoryWidth, 800});
+  popup->textPaypalNumbers =
+      UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal", {0, 350}, {800, 80});
+  eng::SceneObject* email =
+      UiBuilder::Node(popup->goPaypal.Get(), "Input_Transaction_Paypal_Email", {0, 150}, {600, 80});
+  email->AddComponent<eng::Image>();
+  auto* field = email->AddComponent<eng::InputField>();
+  eng::Label* shown = UiBuilder::Text(email, "Text", {0, 0}, {600, 80});
+  field->SetTextComponent(shown);
+  popup->textPaypalEmail = shown;
+  field->OnValueChanged().AddListener([held](const std::string& text) {
+    if (held) held->OnValueChangedEmail(text);
+  });
+  field->OnEndEdit().AddListener([held](const std::string& text) {
+    if (held) held->OnEndEditEmail(text, 0);
+  });
+  popup->paypalEmailToolTipRoot = eng::LayoutRect::Of(
+      UiBuilder::Node(popup->goPaypal.Get(), "PaypalTooltip", {0, 80}, {40, 40}));
+  popup->textLeftToWithdraw = UiBuilder::Text(root, "Text_Transaction_Left", {0, -250}, {800, 80});
+  UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -400}, {300, 100}, [held] {
+    if (held) held->OnClickConfirm();
+  });
+  UiBuilder::Button(root, "Button_Account_Transaction_Close", {420, 800}, {100, 100}, [held] {
+    if (held) held->Remove();
+  });
   return root;
 }
 

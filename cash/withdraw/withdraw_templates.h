@@ -41,4 +41,22 @@ void RegisterWalletCells();
 // A fresh wallet tree; its root carries Popup_UI_Wallet.
 eng::SceneObject* Wallet();
 
+// The account withdrawal the wallet's withdraw button opens (the cash, the request, the bonus
+// and the balance left, with its next button), the refund summary it leads to (the card
+// refunds' list or the PayPal address, the amount left, the confirm button), their rows, and
+// the refund row of the payout-method step's pool.
+inline constexpr const char* AccountWithdrawalName = "Popup_UI_Account_Withdrawal";
+inline constexpr const char* AccountWithdrawalNextButtonName = "Button_Account_Withdrawal_Next";
+inline constexpr const char* AccountTransactionName = "Popup_UI_Account_Transaction";
+inline constexpr const char* AccountTransactionConfirmButtonName =
+    "Button_Account_Transaction_Confirm";
+inline constexpr const char* TransactionRowName = "Cell_UI_Account_Transaction";
+inline constexpr const char* RefundRowName = "List_UI_Common_Withdraw_Refund";
+
+// Registers the refund summary's row template, which its list spawns.
+void RegisterWithdrawalRows();
+eng::SceneObject* AccountWithdrawal();
+eng::SceneObject* AccountTransaction();
+eng::SceneObject* RefundRow();
+
 }  // namespace UI::Popup::Withdraw::Templates
