@@ -88,6 +88,21 @@ TEST_F(PasswordPopupsTest, TheSamePasswordIsRefusedWithItsBoxAndNoCallAndClearsT
   EXPECT_TRUE(popup->OldPasswordInput->isFocused());
 }
 
+// The done page after a change: its OK, switched off while the change was out, closes the popup.
+TEST_F(PasswordPopupsTest, TheDonePagesOkClosesThePopup) {
+  auto* popup = Open<Change>("g-change");
+  ASSERT_NE(popup, nullptr);
+  popup->UpdateStatus(Change::Status::Verify);
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable());
+  popup->UpdateStatus(Change::Status::Complete);
+  EXPECT_TRUE(popup->CompleteRoot->ActiveSelf());
+  ASSERT_TRUE(popup->ConfirmButton->IsInteractable());
+  const eng::ObjPtr<Change> alive(popup);
+  popup->ConfirmButton->Press();
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(alive.IsAlive() && alive->IsOpened());
+}
+
 TEST_F(PasswordPopupsTest,
        TheCodeRoadSendsTheVerifiedAddressAndItsIdAndLeavingTheNewPageClearsAllThree) {
   auto* popup = Open<Change>("g-change");
