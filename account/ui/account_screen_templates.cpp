@@ -93,10 +93,12 @@ Index_UI_Location* LocationIndex(eng::SceneObject* root) {
 
 Controller_UI_Date_Infinity_Scroll_View* DateColumn(eng::SceneObject* root, const char* name,
                                                     float x) {
-  eng::SceneObject* object = UiBuilder::Node(root, name, {x, 0}, {200, 500});
+  // Three rows: one blank cell at each end lets the first and the last value reach the band.
+  eng::SceneObject* object = UiBuilder::Node(root, name, {x, 0}, {200, 300});
   object->AddComponent<eng::ScrollView>();
   auto* view = object->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  view->m_Snapping = InfinityScrollView::eSnappingType::SNAPPING;
   view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
                          std::string("ui/prefabs/") + DateCellName, DateCellName),
                      std::make_shared<eng::ObjectTemplate>(
@@ -284,7 +286,10 @@ eng::SceneObject* DatePickerPopup() {
   popup->_yearScroll = DateColumn(root, "Column_Year", 220);
   // The band across the columns' middle row: the value under it is the picked one.
   popup->_focusRange =
-      UiBuilder::Node(root, "Focus_Band", {0, 0}, {660, 100})->GetComponent<eng::LayoutRect>();
+      UiBuilder::Node(root, "Focus_Band", {0, 0}, {660, 20})->GetComponent<eng::LayoutRect>();
+  // Besides a tap on the background, its done button closes it with the date picked.
+  Bind(LabelledButton(root, DatePickerDoneButtonName, {0, -400}, "date_picker_done_button"), popup,
+       [](Picker_UI_Date& live) { live.Remove(); });
   return root;
 }
 

@@ -31,6 +31,7 @@ inline constexpr const char* LocationIndexItemName = "Item_UI_Location_Index";
 inline constexpr const char* DatePickerName = "Picker_UI_Date";
 inline constexpr const char* DateCellName = "Cell_UI_Date";
 inline constexpr const char* DateBlankCellName = "Cell_UI_Date_Blank";
+inline constexpr const char* DatePickerDoneButtonName = "Button_Date_Picker_Done";
 
 inline constexpr const char* UnregisterWarningName = "Up_UI_Common_Unregist_Warning_Pop";
 inline constexpr const char* UnregisterWarningCheckName = "Toggle_Unregist_Agree";

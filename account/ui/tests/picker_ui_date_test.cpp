@@ -40,6 +40,12 @@ class PickerUiDateTest : public window_stack_fixture::WindowStackTest {
       tall(popup->_monthScroll.Get(), 6000);
       tall(popup->_dayScroll.Get(), 6000);
       tall(popup->_yearScroll.Get(), 1500);
+      // Unsnapped, a column left where it is stands at the top of its list.
+      for (Column* column :
+           {popup->_monthScroll.Get(), popup->_dayScroll.Get(), popup->_yearScroll.Get()}) {
+        column->GetSceneObject()->GetComponent<InfinityScrollView>()->m_Snapping =
+            InfinityScrollView::eSnappingType::NONE;
+      }
       return root;
     });
     Start();
