@@ -354,9 +354,12 @@ eng::SceneObject* CompleteBox(const char* name, const char* titleKey, const char
       UiBuilder::Button(root, UnregisterOkButtonName, {withNo ? 180.0f : 0.0f, -300}, {300, 100});
   box->_textOkButton.SetComponent(
       UiBuilder::Text(box->_buttonOk->GetSceneObject(), "Label", {0, 0}, {300, 80}));
+  box->_textOkButton.SetLocalizeKey(withNo ? "unregist_cancel_popup_ok_button"
+                                           : "unregist_complete_popup_button");
   box->_buttonNo = UiBuilder::Button(root, UnregisterNoButtonName, {-180, -300}, {300, 100});
   box->_textNoButton.SetComponent(
       UiBuilder::Text(box->_buttonNo->GetSceneObject(), "Label", {0, 0}, {300, 80}));
+  box->_textNoButton.SetLocalizeKey("unregist_cancel_popup_no_button");
   if (!withNo) box->_buttonNo->GetSceneObject()->SetActive(false);
   return root;
 }

@@ -12,6 +12,7 @@
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/message_pack_writer.h"
+#include "engine/runtime/date_time.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/event_records.h"
@@ -141,6 +142,15 @@ void Describe(eng::MessagePackReader& reader, std::string& out, int depth) {
       return;
     }
     case eng::MessagePackType::Extension: {
+      // A time is shown as the date and time (UTC) it names; other extensions by kind only.
+      eng::MessagePackReader peek = reader;
+      if (peek.ReadExtensionHeader().type == -1) {
+        int64_t seconds = 0;
+        uint32_t nanoseconds = 0;
+        reader.ReadTimestamp(seconds, nanoseconds);
+        out += rt::DateTime::FromUnixTimeSeconds(seconds).ToString("yyyy-MM-dd HH:mm:ss") + "Z";
+        return;
+      }
       reader.Skip();
       out += "<ext>";
       return;
@@ -219,6 +229,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cash-out") return CashOutScenario(std::move(sequences));
   if (name == "vip") return VipScenario(std::move(sequences));
   if (name == "minigames") return MiniGamesScenario(std::move(sequences));
+  if (name == "cashback") return CashbackScenario(std::move(sequences));
+  if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

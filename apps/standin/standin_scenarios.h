@@ -8,6 +8,8 @@
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
+//   cashback   a personal cashback ready to be paid now or in installments (and a running one)
+//   cashback-offer  a running personal cashback offer
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -30,5 +32,7 @@ AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
+AnswerSequences CashbackScenario(AnswerSequences defaults);
+AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 
 }  // namespace standin

@@ -40,13 +40,20 @@ eng::Button* Labelled(eng::SceneObject* root, const char* name, eng::Vector2 at,
   return button;
 }
 
+// A fixed text beside a value.
+void Label(eng::SceneObject* root, const char* name, eng::Vector2 at, const char* key) {
+  UI::UIText(UiBuilder::Text(root, name, at, {400, 80})).SetLocalizeKey(key);
+}
+
 void Title(eng::SceneObject* root, const char* key) {
   UI::UIText(UiBuilder::Text(root, "Text_Title", {0, 800}, {800, 80})).SetLocalizeKey(key);
 }
 
+// The close button, named after its popup: several may be open at once.
 template <class T>
 void Close(eng::SceneObject* root, T* popup) {
-  Bound(UiBuilder::Button(root, CashbackCloseButtonName, {420, 800}, {100, 100}), popup,
+  const std::string name = "Button_" + root->Name() + "_Close";
+  Bound(UiBuilder::Button(root, name, {420, 800}, {100, 100}), popup,
         [](T& live) { live.Remove(); });
 }
 
@@ -161,9 +168,13 @@ eng::SceneObject* CashbackChoose() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, CashbackChooseName);
   auto* popup = root->AddComponent<Popup_UI_Cash_Back_Choose_Bonus>();
   Title(root, "personal_Cashback_choose_bonus_title");
-  popup->MileageText = UiBuilder::Text(root, "Text_Mileage", {0, 600}, {800, 80});
-  popup->BonusMileageText = UiBuilder::Text(root, "Text_Bonus_Mileage", {0, 500}, {800, 80});
-  popup->BonusRateText = UiBuilder::Text(root, "Text_Bonus_Rate", {0, 400}, {800, 80});
+  Label(root, "Text_Mileage_Label", {-200, 600}, "personal_Cashback_choose_bonus_now_text");
+  popup->MileageText = UiBuilder::Text(root, "Text_Mileage", {200, 600}, {400, 80});
+  Label(root, "Text_Bonus_Mileage_Label", {-200, 500},
+        "personal_Cashback_choose_bonus_installments_text");
+  popup->BonusMileageText = UiBuilder::Text(root, "Text_Bonus_Mileage", {200, 500}, {400, 80});
+  Label(root, "Text_Bonus_Rate_Label", {-200, 400}, "personal_Cashback_choose_bonus_rate_text");
+  popup->BonusRateText = UiBuilder::Text(root, "Text_Bonus_Rate", {200, 400}, {400, 80});
   eng::Button* info =
       UiBuilder::Button(root, "Button_Cash_Back_Installments_Info", {360, 400}, {80, 80});
   popup->InfoButtonRect = info->GetSceneObject()->GetComponent<eng::LayoutRect>();
@@ -189,8 +200,11 @@ eng::SceneObject* CashbackReconfirm() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, CashbackReconfirmName);
   auto* popup = root->AddComponent<Popup_UI_Cash_Back_Reconfirm>();
   Title(root, "personal_Cashback_reconfirm_title");
-  popup->MileageText = UiBuilder::Text(root, "Text_Mileage", {0, 400}, {800, 80});
-  popup->BonusMileageText = UiBuilder::Text(root, "Text_Bonus_Mileage", {0, 300}, {800, 80});
+  Label(root, "Text_Mileage_Label", {-200, 400}, "personal_Cashback_choose_bonus_now_text");
+  popup->MileageText = UiBuilder::Text(root, "Text_Mileage", {200, 400}, {400, 80});
+  Label(root, "Text_Bonus_Mileage_Label", {-200, 300},
+        "personal_Cashback_reconfirm_installments_text");
+  popup->BonusMileageText = UiBuilder::Text(root, "Text_Bonus_Mileage", {200, 300}, {400, 80});
   Bound(
       Labelled(root, CashbackReconfirmButtonName, {0, -400}, "personal_Cashback_reconfirm_button"),
       popup, [](Popup_UI_Cash_Back_Reconfirm& live) { live.OnClickCollectImmediately(); });

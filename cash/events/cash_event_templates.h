@@ -2,7 +2,8 @@
 // pages with their pictures, texts and dots and its Previous, Next and OK buttons; the cashback
 // offer with its mileage, rates, tooltip and collect button; the collect popup with its globe;
 // the payout choice, its reconfirmation and the installments' ready popup with a row for each
-// installment. Each button is bound to its handler the way the layout binds it.
+// installment. Each button is bound to its handler the way the layout binds it; each popup's
+// close button is "Button_" + its name + "_Close".
 #pragma once
 
 namespace eng {
@@ -18,7 +19,6 @@ inline constexpr const char* CashMineHelpOkButtonName = "Button_Mine_Help_Ok";
 
 inline constexpr const char* CashbackOfferName = "Popup_UI_Cash_Back";
 inline constexpr const char* CashbackCollectButtonName = "Button_Cash_Back_Collect";
-inline constexpr const char* CashbackCloseButtonName = "Button_Cash_Back_Close";
 inline constexpr const char* CashbackTooltipButtonName = "Button_Cash_Back_Info";
 inline constexpr const char* CashbackCollectName = "Popup_UI_Cash_Back_Collect";
 inline constexpr const char* CashbackChooseName = "Popup_UI_Cash_Back_Choose_Bonus";

@@ -390,9 +390,12 @@ eng::SceneObject* AccountWithdrawal() {
   popup->textReqWithdrawal = values[1];
   popup->textBonusCash = values[2];
   popup->textBalance = values[3];
-  UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
-    if (held) held->OnClickNext();
-  });
+  eng::Button* next =
+      UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
+        if (held) held->OnClickNext();
+      });
+  Corvel::UI::UIText(UiBuilder::Text(next->GetSceneObject(), "Label", {0, 0}, {300, 80}))
+      .SetLocalizeKey("account_withdrawal_popup_next_button");
   UiBuilder::Button(root, "Button_Account_Withdrawal_Close", {420, 800}, {100, 100}, [held] {
     if (held) held->Remove();
   });
@@ -407,8 +410,12 @@ eng::SceneObject* AccountTransaction() {
       .SetLocalizeKey("account_transaction_popup_title");
   // The card refunds: how many and the list of them.
   popup->goSummary = UiBuilder::Node(root, "Summary", {0, 300}, {HistoryWidth, 800});
+  // The request, the fee, what is received and the reference, one a line beside their names.
+  Corvel::UI::UIText(UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary_Names",
+                                     {-200, 350}, {400, 240}))
+      .SetLocalizeKey("account_transaction_popup_summary_text");
   popup->textSummaryNumbers =
-      UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary", {0, 350}, {800, 80});
+      UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary", {200, 350}, {400, 240});
   eng::SceneObject* scroll = UiBuilder::Node(popup->goSummary.Get(), "Scroll_Transaction_Refunds",
                                              {0, -50}, {HistoryWidth, 600});
   scroll->AddComponent<eng::ScrollView>();
@@ -421,8 +428,11 @@ eng::SceneObject* AccountTransaction() {
       scroll->AddComponent<Corvel::UI::LobbyTab::Account::Controller_UI_Account_Card_Scroll_View>();
   // The PayPal refund: how much and the address it goes to.
   popup->goPaypal = UiBuilder::Node(root, "Paypal", {0, 300}, {HistoryWidth, 800});
+  Corvel::UI::UIText(UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal_Names",
+                                     {-200, 350}, {400, 160}))
+      .SetLocalizeKey("account_transaction_popup_paypal_text");
   popup->textPaypalNumbers =
-      UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal", {0, 350}, {800, 80});
+      UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal", {200, 350}, {400, 160});
   eng::SceneObject* email =
       UiBuilder::Node(popup->goPaypal.Get(), "Input_Transaction_Paypal_Email", {0, 150}, {600, 80});
   email->AddComponent<eng::Image>();
@@ -439,9 +449,12 @@ eng::SceneObject* AccountTransaction() {
   popup->paypalEmailToolTipRoot = eng::LayoutRect::Of(
       UiBuilder::Node(popup->goPaypal.Get(), "PaypalTooltip", {0, 80}, {40, 40}));
   popup->textLeftToWithdraw = UiBuilder::Text(root, "Text_Transaction_Left", {0, -250}, {800, 80});
-  UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -400}, {300, 100}, [held] {
-    if (held) held->OnClickConfirm();
-  });
+  eng::Button* confirm =
+      UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -400}, {300, 100}, [held] {
+        if (held) held->OnClickConfirm();
+      });
+  Corvel::UI::UIText(UiBuilder::Text(confirm->GetSceneObject(), "Label", {0, 0}, {300, 80}))
+      .SetLocalizeKey("account_transaction_popup_confirm_button");
   UiBuilder::Button(root, "Button_Account_Transaction_Close", {420, 800}, {100, 100}, [held] {
     if (held) held->Remove();
   });
