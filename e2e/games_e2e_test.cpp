@@ -108,10 +108,9 @@ TEST_P(GameRunE2eTest,
   const GameCase& c = GetParam();
   UseGame(c.code);
   StartStandin({"--scenario", c.scenario, "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run =
-      RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                 "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect",
-                 "--frames", "20000", "--timeout", "300"});
+  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap",
+                                   "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close",
+                                   "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   // The game's sounds, texts and screens are all shipped: nothing reports a missing row or asset.
@@ -225,8 +224,8 @@ TEST_F(GameRunE2eTest, AGameCodeNamingNoGameGoesBackToTheLobbyThroughTheErrorBox
   UseGame("Poker");
   StartStandin({"--scenario", "league-game"});
   // The error box's OK is the last tap: the lobby counts only after it.
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                                   "--tap", "ButtonOk", "--frames", "6000"});
+  const ClientRun run = RunClient(
+      {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   EXPECT_NE(
       run.log.find("client: the game code 'Poker' names no game type; it keeps game type 0 (none)"),
@@ -257,8 +256,8 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
     out << broken;
   }
   // The error box's OK is the last tap: the lobby counts only after it.
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                                   "--tap", "ButtonOk", "--frames", "6000"});
+  const ClientRun run = RunClient(
+      {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: the Solitaire board "
                          "'solitaire-board' did not load"),
@@ -282,7 +281,7 @@ TEST_F(GameRunE2eTest,
   const ClientRun run =
       RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
                  "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
-                 "Notice_UI_Victory/Collect", "--frames", "20000", "--timeout", "300"});
+                 "Notice_UI_Victory/Collect", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});

@@ -32,7 +32,7 @@ void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
 
 TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "700"}, "");
+  const ClientRun run = RunClient({"--show", "--settle"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -53,9 +53,8 @@ TEST_F(LobbyEntryE2eTest,
        ThePendingEventsPopupFollowsTheNoticeTheTourAndTheMineAndHoldsTheCalendarBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run =
-      RunClient({"--show", "--frames", "900", "--tap", "Button_Notice_Close", "--tap",
-                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"},
-                "");
+      RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
@@ -77,10 +76,9 @@ TEST_F(LobbyEntryE2eTest,
        TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run =
-      RunClient({"--show", "--frames", "1300", "--tap", "Button_Notice_Close", "--tap",
+      RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
                  "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
-                 "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"},
-                "");
+                 "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -122,10 +120,9 @@ TEST_F(LobbyEntryE2eTest,
        ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run =
-      RunClient({"--show", "--frames", "1000", "--tap", "Toggle_NotToday", "--tap",
-                 "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
-                 "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close"},
-                "");
+      RunClient({"--show", "--settle", "--tap", "Toggle_NotToday", "--tap", "Button_Notice_Close",
+                 "--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "Button_Close"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
@@ -143,7 +140,7 @@ TEST_F(LobbyEntryE2eTest,
 
   // Started again on the same data folder, the lobby skips today's hidden notice and the tour's
   // and the mine's popups already shown today: the event popup comes first.
-  const ClientRun again = RunClient({"--show", "--frames", "700"}, "");
+  const ClientRun again = RunClient({"--show", "--settle"});
   ASSERT_EQ(again.code, 0) << again.LastLine();
   const std::string next = PictureAfter(again.log, "end of run");
   EXPECT_EQ(next.find("Popup_UI_Notice"), std::string::npos) << next;
@@ -156,9 +153,9 @@ TEST_F(LobbyEntryE2eTest,
 // skip what was shown, until the notice leads straight to the event popup.
 TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLaterStartsThatDay) {
   StartStandin({"--scenario", "lobby-tour"});
-  const std::vector<std::string> closeTheNotice = {"--show", "--frames", "800", "--tap",
+  const std::vector<std::string> closeTheNotice = {"--show", "--settle", "--tap",
                                                    "Button_Notice_Close"};
-  const ClientRun first = RunClient(closeTheNotice, "");
+  const ClientRun first = RunClient(closeTheNotice);
   ASSERT_EQ(first.code, 0) << first.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(first.log);
   // The cash lobby's ranking, its five days left.
@@ -175,7 +172,7 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
     EXPECT_EQ(tour.find(waiting), std::string::npos) << waiting << "\n" << tour;
   }
 
-  const ClientRun second = RunClient(closeTheNotice, "");
+  const ClientRun second = RunClient(closeTheNotice);
   ASSERT_EQ(second.code, 0) << second.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(second.log);
   // The mine's gauge at 300 of 1000 towards its $20 pool, its two days left and the player's
@@ -193,13 +190,41 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
       << "the event popup waits its turn:\n"
       << mine;
 
-  const ClientRun third = RunClient(closeTheNotice, "");
+  const ClientRun third = RunClient(closeTheNotice);
   ASSERT_EQ(third.code, 0) << third.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(third.log);
   const std::string event = PictureAfter(third.log, "end of run");
   EXPECT_EQ(event.find("UI_Event_PrizesRanking_Entry_Popup"), std::string::npos) << event;
   EXPECT_EQ(event.find("Popup_UI_Cash_Mine_Event"), std::string::npos) << event;
   EXPECT_NE(event.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << event;
+}
+
+// The day's popups open again once the server's day has turned: a start a minute before its
+// midnight (UTC-8) shows the prize ranking's announcement after the notice, and a start two
+// minutes later, on the same data folder, the next day, shows it again where a later start the
+// same day would have gone on to the cash mine's popup.
+TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAgainAtTheFirstStartAfterTheServersMidnight) {
+  const std::string day = clock_.substr(0, 10);
+  const std::vector<std::string> closeTheNotice = {"--show", "--settle", "--tap",
+                                                   "Button_Notice_Close"};
+  // 23:59:00 of the server's day before today's noon: today's date at 07:59 UTC.
+  clock_ = day + "T07:59:00Z";
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun before = RunClient(closeTheNotice);
+  ASSERT_EQ(before.code, 0) << before.LastLine();
+  EXPECT_NE(PictureAfter(before.log, "end of run").find("UI_Event_PrizesRanking_Entry_Popup"),
+            std::string::npos)
+      << PictureAfter(before.log, "end of run");
+
+  clock_ = day + "T08:01:00Z";
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun after = RunClient(closeTheNotice);
+  ASSERT_EQ(after.code, 0) << after.LastLine();
+  ExpectNoErrorButTheCollectsFlyWindow(after.log);
+  const std::string next = PictureAfter(after.log, "end of run");
+  EXPECT_NE(next.find("  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n"), std::string::npos)
+      << next;
+  EXPECT_EQ(next.find("Popup_UI_Cash_Mine_Event"), std::string::npos) << next;
 }
 
 }  // namespace lobby_entry_e2e_test

@@ -23,11 +23,10 @@ TEST_F(
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
   // The notice, the tour's and the cash mine's popups, the event popup and the attendance calendar
   // the lobby opens at entry are closed first, as a player does.
-  const ClientRun run =
-      RunClient({"--show", "--frames", "1100", "--tap", "Button_Notice_Close", "--tap",
-                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
-                 "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Quest", "--tap", tap},
-                "");
+  const ClientRun run = RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
+                                   "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close",
+                                   "--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap",
+                                   "Btn_Quest", "--tap", tap});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   // The claim's reward flies into the top bar through the collect popup's fly windows: the run
   // logs no error.

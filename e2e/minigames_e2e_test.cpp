@@ -40,8 +40,7 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
  protected:
   // The quest tab first: the strip's marks are tapped once the page holding them is shown.
   ClientRun Play(const char* icon) {
-    return RunClient(
-        {"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, "");
+    return RunClient({"--settle", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon});
   }
 
   std::vector<std::string> ArgsOf(const std::string& method) const {
@@ -209,12 +208,12 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   const FailedPrize& row = GetParam();
   StartStandin({"--scenario", "minigames", "--status",
                 std::string("/ILobbyService/MinigamePlayGacha_V2=") + row.status});
-  std::vector<std::string> args{"--frames", "1500", "--show", "--autoplay"};
+  std::vector<std::string> args{"--settle", "--show", "--autoplay"};
   // The network error box is closed, and the game's top bar takes touches again; the refusal's
   // box stays open, over the game, for the picture to show.
   if (!row.errorCode) args.insert(args.end(), {"--answer", std::string(row.box) + "=ok"});
   args.insert(args.end(), {"--tap", "Btn_Quest", "--tap", "MiniGame_ROULETTE"});
-  const ClientRun run = RunClient(args, "");
+  const ClientRun run = RunClient(args);
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/MinigamePlayGacha_V2"), std::vector<std::string>{"[3, false]"});

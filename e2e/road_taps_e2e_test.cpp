@@ -19,12 +19,12 @@ using e2e::Lines;
 
 class RoadTapsE2eTest : public e2e::ClientRunTest {
  protected:
-  // The client run to its frame limit (the road's last answer lands after its last tap), showing
-  // the screen at the end.
-  ClientRun Walk(const std::vector<std::string>& steps, const std::string& frames = "2400") {
-    std::vector<std::string> extra{"--frames", frames, "--show"};
+  // The client run in the lobby until its screen settles after the last tap (the road's last
+  // answer lands after it), showing the screen at the end.
+  ClientRun Walk(const std::vector<std::string>& steps) {
+    std::vector<std::string> extra{"--settle", "--show"};
     extra.insert(extra.end(), steps.begin(), steps.end());
-    return RunClient(extra, "");
+    return RunClient(extra);
   }
 
   // The arguments of every call of the method the stand-in answered, in order.
@@ -121,8 +121,7 @@ TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenam
                               "--tap",    "Top_Common_Menu/Button_Profile",
                               "--type",   "Input_Profile_Nickname=AdaPlays",
                               "--tap",    "Button_Profile_Apply",
-                              "--tap",    "Top_Common_Menu/Button_Settings"},
-                             "4800");
+                              "--tap",    "Top_Common_Menu/Button_Settings"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_NE(run.log.find("client: box \"guest_sign_in_refuse_popup_title\""), std::string::npos)
@@ -183,8 +182,7 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
 
   const ClientRun run =
       Walk({"--tap", "Button_WelcomeBack_SignIn", "--type", "Input_SignIn_Password=" + password,
-            "--tap", "Button_SignIn_Confirm"},
-           "1500");
+            "--tap", "Button_SignIn_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
@@ -227,8 +225,7 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
 TEST_F(RoadTapsE2eTest, ANicknameTheShippedWordListRefusesShowsItsBoxAndIsNeverSent) {
   StartStandin({"--scenario", "account"});
   const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Profile", "--type",
-                              "Input_Profile_Nickname=AdminAda", "--tap", "Button_Profile_Apply"},
-                             "1500");
+                              "Input_Profile_Nickname=AdminAda", "--tap", "Button_Profile_Apply"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});

@@ -27,10 +27,10 @@ using e2e::ReadText;
 
 class RoadsE2eTest : public e2e::ClientRunTest {
  protected:
-  // The client for 900 frames (15 s of game time: past the lobby's entry and its wallet's answer,
-  // which may land after the lobby state is entered); its exit code and log.
+  // The client in the lobby until its screen settles (past the lobby's entry and its wallet's
+  // answer, which may land after the lobby state is entered); its exit code and log.
   std::pair<std::optional<int>, std::string> RunToTheLobby() {
-    const e2e::ClientRun run = RunClient({"--frames", "900", "--show"}, "");
+    const e2e::ClientRun run = RunClient({"--settle", "--show"});
     return {run.code, run.log};
   }
 
@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheErrorBox) {
   StartStandin(
       {"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=SERVICE_NOT_RUNNING"});
-  const auto [code, log] = RunToTheLobby();
+  // The run ends once the error box stands on a settled screen.
+  const e2e::ClientRun run = RunClient({"--until-window", "Box_UI_MessageOk2", "--show"}, "");
+  const std::string& log = run.log;
+  EXPECT_EQ(run.code, 0) << run.LastLine();
   EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos)
       << "the box holds the start-up";
   std::vector<std::string> refused;

@@ -209,12 +209,16 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 // league's card opens its reward popup, a tap on its cash entry button enters the league, the
 // client asks for a match in league 3 and then starts room R7, in that order, each once, and the
 // matching screen shows the rival and counts down before the game.
-// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button: once
-// its list is answered, each product's deposit amount, its price on its deposit button and its
-// bonuses stand on the lobby's tab container; the run logs no error and no missing sound data.
+// The lobby tour's shop in the screen's text picture, picked by the bottom bar's Shop button once
+// the entry's popups are closed: once its list is answered, each product's deposit amount, its
+// price on its deposit button and its bonuses stand on the lobby's tab container; the run logs no
+// error and no missing sound data.
 TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScreensPicture) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "700", "--tap", "Btn_Shop"}, "");
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Shop"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   std::string picture;
   bool atEnd = false;
@@ -278,8 +282,8 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
     // The notice, the tour's and the cash mine's popups, the event popup and the attendance
     // calendar the lobby opens at entry are closed first, as a player does. The cases share the
     // data folder, so the tour's and the mine's popups, shown once a day, open in the first only.
-    std::vector<std::string> args = {"--show", "--frames",           "1700", "--payment", c.payment,
-                                     "--tap",  "Button_Notice_Close"};
+    std::vector<std::string> args = {"--show",  "--settle", "--payment",
+                                     c.payment, "--tap",    "Button_Notice_Close"};
     if (&c == &cases.front()) {
       args.insert(args.end(),
                   {"--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
@@ -287,7 +291,7 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
     args.insert(args.end(), {"--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap",
                              "Btn_Shop", "--tap", "Product_UI_Shop_102/Button_Deposit", "--tap",
                              "Toggle_Terms", "--tap", "Button_PayPal"});
-    const ClientRun run = RunClient(args, "");
+    const ClientRun run = RunClient(args);
     ASSERT_EQ(run.code, 0) << run.LastLine();
     std::string before;
     std::string picture;
@@ -393,10 +397,13 @@ TEST_F(StartupE2eTest, TheCashLeagueIsNotEnteredWithoutTheDevicesLocation) {
     SCOPED_TRACE(c.name);
     const fs::path device = folder_.Path() / (std::string(c.name) + ".json");
     std::ofstream(device) << c.profile;
-    const ClientRun run = RunClient(
-        {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--timeout", "60"},
-        "AppState_Game", device);
-    EXPECT_NE(run.code, 0);
+    // The entry's answer is the refusal: the run ends once the screen has settled after it.
+    const ClientRun run =
+        RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--settle"},
+                  "AppState_Lobby", device);
+    EXPECT_EQ(run.code, 0) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("last state AppState_Lobby;"), std::string::npos)
+        << run.LastLine();
     EXPECT_NE(run.LastLine().find("open boxes [error_popup_title]"), std::string::npos)
         << run.LastLine();
     EXPECT_NE(run.log.find("cash content is not allowed"), std::string::npos);
@@ -420,7 +427,7 @@ TEST_F(StartupE2eTest,
   const ClientRun run =
       RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
                  "Button_Rozed_Result_OK", "--tap", "Button_Leaderboard_Close", "--tap",
-                 "Notice_UI_Victory/Collect", "--frames", "20000", "--timeout", "300"});
+                 "Notice_UI_Victory/Collect", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   std::string shown;
   std::vector<std::string> errors;
@@ -495,7 +502,7 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
                 rooms.string()});
   const ClientRun first =
       RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                 "Button_Rozed_Result_OK", "--frames", "20000", "--timeout", "300"});
+                 "Button_Rozed_Result_OK", "--timeout", "300"});
   ASSERT_EQ(first.code, 0) << first.LastLine();
   EXPECT_NE(first.log.find("client: box \"System_Network_Error_Title\""), std::string::npos);
   std::vector<std::string> firstEnds;
@@ -624,7 +631,9 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
 
 struct GatewayFailure {
   const char* name;
-  std::vector<std::string> answers;  // client flags answering boxes
+  std::vector<std::string> flags;  // client flags: the box's answer, or the box as the goal
+  const char* goal;                // the state the run aims at ("" for the box as the goal)
+  int exitCode;
   const char* lastState;
   const char* openBoxes;
 };
@@ -636,14 +645,14 @@ void PrintTo(const GatewayFailure& c, std::ostream* out) {
 class GatewayFailureE2eTest : public StartupE2eTest,
                               public ::testing::WithParamInterface<GatewayFailure> {};
 
-TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGameServerCall) {
+// Left unanswered, the network error box holds the start-up in the connection check (the run
+// ends once it stands on a settled screen); answered, the start-up quits, non-zero.
+TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroStopsTheStartUpAtItsBoxWithoutAGameServerCall) {
   const GatewayFailure& c = GetParam();
   StartStandin({"--gateway-port", "0"});
-  std::vector<std::string> extra = c.answers;
-  extra.insert(extra.end(), {"--timeout", "60"});
-  const ClientRun run = RunClient(extra);
+  const ClientRun run = RunClient(c.flags, c.goal);
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
-  EXPECT_NE(*run.code, 0);
+  EXPECT_EQ(*run.code, c.exitCode) << run.LastLine();
   // The box shows the shipped text, not its key.
   ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
   EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " +
@@ -657,14 +666,22 @@ TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGam
   EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Startup, GatewayFailureE2eTest,
-    ::testing::Values(
-        GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
-        GatewayFailure{
-            "Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
-    [](const ::testing::TestParamInfo<GatewayFailure>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Startup, GatewayFailureE2eTest,
+                         ::testing::Values(GatewayFailure{"Unanswered",
+                                                          {"--until-window", "Box_UI_MessageOk2"},
+                                                          "",
+                                                          0,
+                                                          "AppState_ConnectionCheck",
+                                                          "System_Network_Error_Title"},
+                                           GatewayFailure{
+                                               "Answered",
+                                               {"--answer", "System_Network_Error_Title=ok"},
+                                               "AppState_Lobby",
+                                               3,
+                                               "AppState_Quit",
+                                               ""}),
+                         [](const ::testing::TestParamInfo<GatewayFailure>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

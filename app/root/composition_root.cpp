@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -75,12 +76,15 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/input/soft_keyboard.h"
+#include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/worker_pool.h"
 #include "engine/text/label.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -352,6 +356,30 @@ bool Paging() {
   return false;
 }
 
+// Real work a frame may be waiting on, which takes wall time whatever the frame's step: calls and
+// transfers in flight, and jobs on the worker threads.
+bool RealWorkUnderWay() {
+  return eng::NetActivity::InFlight() > 0 || eng::task::WorkerPool::PendingCount() > 0;
+}
+
+// The loaded scenes' picture with every digit as "0": a ticking clock or a timer's count leaves
+// it as it was, a window opening, closing or changing its texts does not.
+std::string SettlePicture() {
+  std::string picture;
+  std::vector<eng::Scene> scenes;
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+  for (const eng::Scene& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (eng::SceneObject* root : scene.GetRootObjects()) picture += eng::UiPicture::Of(*root);
+  }
+  for (char& c : picture) {
+    if (c >= '0' && c <= '9') c = '0';
+  }
+  return picture;
+}
+
 }  // namespace composition_root_detail
 
 namespace detail = composition_root_detail;
@@ -362,7 +390,11 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   bool built = false;
   bool started = false;
   bool finished = false;
-  double elapsed = 0.0;
+  std::chrono::steady_clock::time_point wallStart{};
+  std::chrono::steady_clock::time_point lastFrameWall{};
+  // How long (on the run's clock) the screen has stood settled, and the picture it showed.
+  double settledFor = 0.0;
+  std::string settledPicture;
   std::shared_ptr<detail::StepClock> stepClock;
   std::shared_ptr<eng::SteadyClock> steadyClock;
   double lastReal = 0.0;
@@ -421,6 +453,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     // A control still switched off (a step waiting for its server's answer) is tapped once it
     // turns on, as a player would.
     if (eng::UiPicture::SwitchedOff(*target)) return;
+    // A player acts on what the screen shows once it has what it asked for: no tap lands while a
+    // call or download the screen waits on travels, or a scene loads, however slow the server.
+    if (detail::RealWorkUnderWay() || eng::SceneLoader::PendingLoads() > 0) return;
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
@@ -450,7 +485,50 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
         target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
 
-  bool GoalReached() const {
+  bool HasGoal() const {
+    return !options.goal_state.empty() || !options.goal_window.empty() || options.goal_settled;
+  }
+
+  double WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+
+  // What the screen is still waiting for, "" when nothing: the taps left, then whatever is under
+  // way.
+  std::string Busy() const {
+    if (tapsMade < options.taps.size())
+      return "tap " + std::to_string(tapsMade + 1) + " of " + std::to_string(options.taps.size()) +
+             " (" + options.taps[tapsMade].name + ")";
+    if (const int calls = eng::NetActivity::InFlight(); calls > 0)
+      return std::to_string(calls) + " call(s) or download(s) in flight";
+    if (eng::task::WorkerPool::PendingCount() > 0) return "work on the worker threads";
+    if (eng::SceneLoader::PendingLoads() > 0) return "a scene load";
+    if (detail::Paging()) return "a page sliding into view";
+    if (eng::TweenManager::FinitePlayingCount() > 0) return "an animation playing";
+    return {};
+  }
+
+  // Once a frame: how long the screen has stood settled, on the run's clock.
+  void WatchSettling(double dt) {
+    if (options.goal_window.empty() && !options.goal_settled) return;
+    if (!Busy().empty()) {
+      settledFor = 0.0;
+      settledPicture.clear();
+      return;
+    }
+    std::string picture = detail::SettlePicture();
+    if (settledFor > 0.0 && picture == settledPicture) {
+      settledFor += dt;
+    } else {
+      settledPicture = std::move(picture);
+      // The first quiet frame counts: a screen that stays so for the whole window has settled.
+      settledFor = dt > 0.0 ? dt : 1e-9;
+    }
+  }
+
+  bool Settled() const { return settledFor >= options.settle_seconds; }
+
+  bool StateGoalReached() const {
     if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
     if (tapsMade < options.taps.size()) return false;
     if (eng::SceneLoader::PendingLoads() > 0) return false;
@@ -459,9 +537,36 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     return eng::SceneLoader::GetActiveScene().Name() == detail::SceneOf(options.goal_state);
   }
 
+  // Every goal given holds at once: the state (with its scene loaded), then, where asked, the
+  // object shown on a settled screen.
+  bool GoalReached() const {
+    if (!HasGoal()) return false;
+    if (!options.goal_state.empty() && !StateGoalReached()) return false;
+    if (options.goal_window.empty() && !options.goal_settled) return true;
+    if (!Settled()) return false;
+    return options.goal_window.empty() || detail::FindActive(options.goal_window) != nullptr;
+  }
+
+  // For a run that ends without its goal: the goals and what stood between the run and them.
+  std::string WaitingFor() const {
+    std::string goals;
+    auto add = [&](const std::string& goal) { goals += (goals.empty() ? "" : ", then ") + goal; };
+    if (!options.goal_state.empty()) add(options.goal_state);
+    if (!options.goal_window.empty()) add("'" + options.goal_window + "' shown");
+    if (options.goal_settled) add("a settled screen");
+    if (goals.empty()) return "none, so the run stood where its bounds stopped it";
+    const std::string busy = Busy();
+    if (!busy.empty()) return goals + ", still waiting for " + busy;
+    if (!options.goal_window.empty() && !detail::FindActive(options.goal_window))
+      return goals + ", '" + options.goal_window + "' not shown";
+    return goals;
+  }
+
   void Finish(RunEnd end) {
     finished = true;
     outcome.end = end;
+    outcome.wall_seconds = started ? WallSeconds() : 0.0;
+    outcome.waiting_for = end == RunEnd::GoalReached ? std::string() : WaitingFor();
     outcome.open_box_keys.clear();
     for (const auto& box : UIKit::Manager_UI_Popup::OpenBoxes())
       outcome.open_box_keys.push_back(box->TitleKey());
@@ -479,14 +584,15 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       case RunEnd::Quit: {
         const int code = eng::Application::quitExitCode();
         // A run with a goal that quits first has failed, whatever code the quit carried.
-        outcome.exit_code = options.goal_state.empty() ? code : (code != 0 ? code : 3);
+        outcome.exit_code = !HasGoal() ? code : (code != 0 ? code : 3);
         break;
       }
+      // A run without a goal ends at its bounds as asked; one with a goal has failed there.
       case RunEnd::FrameLimit:
-        outcome.exit_code = options.goal_state.empty() ? 0 : 4;
+        outcome.exit_code = !HasGoal() ? 0 : 4;
         break;
       case RunEnd::TimedOut:
-        outcome.exit_code = 5;
+        outcome.exit_code = !HasGoal() ? 0 : 5;
         break;
       case RunEnd::Stopped:
         outcome.exit_code = 6;
@@ -1032,8 +1138,11 @@ std::string RunOutcome::Describe() const {
       text = "not started";
       break;
   }
-  text += " after " + std::to_string(frames) + " frames; last state " +
-          (last_state.empty() ? "(none)" : last_state);
+  char wall[32];
+  std::snprintf(wall, sizeof wall, "%.1f", wall_seconds);
+  text += " after " + std::to_string(frames) + " frames (" + wall + " s)";
+  if (!waiting_for.empty()) text += "; goal " + waiting_for;
+  text += "; last state " + (last_state.empty() ? std::string("(none)") : last_state);
   text += "; leagues cash " + std::to_string(cash_leagues) + ", gem " + std::to_string(gem_leagues);
   text += "; open boxes [";
   for (std::size_t i = 0; i < open_box_keys.size(); ++i) text += (i ? ", " : "") + open_box_keys[i];
@@ -1063,6 +1172,13 @@ void CompositionRoot::Build() {
     impl.steadyClock = std::make_shared<eng::SteadyClock>();
     eng::Time::SetClock(impl.steadyClock);
     impl.lastReal = impl.steadyClock->NowSeconds();
+  }
+  if (impl.options.clock_start_utc_ticks) {
+    const int64_t start = *impl.options.clock_start_utc_ticks;
+    const double origin = eng::Time::RealtimeSinceStartup();
+    rt::DateTime::SetClock([start, origin] {
+      return start + static_cast<int64_t>((eng::Time::RealtimeSinceStartup() - origin) * 1e7);
+    });
   }
   detail::RegisterAssets();
   detail::FillPorts();
@@ -1115,6 +1231,8 @@ void CompositionRoot::Start() {
   std::shared_ptr<Impl> self = impl_;
   if (!self->built || self->started) return;
   self->started = true;
+  self->wallStart = std::chrono::steady_clock::now();
+  self->lastFrameWall = self->wallStart;
   AppUpdater_State::Instance()->AddAppStateChangeListener(&detail::StateListener::Get());
   // Before the first scene: a restore link the app was opened with waits for its feature.
   LaunchLinks::Connect();
@@ -1147,9 +1265,15 @@ bool CompositionRoot::Step(double dt) {
     impl.Finish(RunEnd::Stopped);
     return false;
   }
-  if (impl.stepClock) impl.stepClock->Advance(dt);
+  if (impl.stepClock) {
+    // While a real answer travels a step takes at least its own length of wall time: the run's
+    // clock keeps pace with the servers instead of spending its waits in a burst of frames.
+    if (detail::RealWorkUnderWay())
+      std::this_thread::sleep_until(impl.lastFrameWall + std::chrono::duration<double>(dt));
+    impl.lastFrameWall = std::chrono::steady_clock::now();
+    impl.stepClock->Advance(dt);
+  }
   eng::Engine::Tick(dt);
-  impl.elapsed += dt;
   // The state the machine is in, for a state entered before the listener was in place.
   if (AppUpdater_State::IsValidInstance()) {
     if (auto state = AppUpdater_State::Instance()->CurrentState()) {
@@ -1167,11 +1291,13 @@ bool CompositionRoot::Step(double dt) {
   if (impl.finished) return false;
   impl.Tap();
   if (impl.finished) return false;
+  impl.WatchSettling(dt);
   if (impl.GoalReached()) {
     impl.Finish(RunEnd::GoalReached);
   } else if (eng::Application::quitRequested()) {
     impl.Finish(RunEnd::Quit);
-  } else if (impl.options.timeout_seconds > 0 && impl.elapsed >= impl.options.timeout_seconds) {
+  } else if (impl.options.timeout_seconds > 0 &&
+             impl.WallSeconds() >= impl.options.timeout_seconds) {
     impl.Finish(RunEnd::TimedOut);
   } else if (impl.options.max_frames >= 0 && impl.outcome.frames >= impl.options.max_frames) {
     impl.Finish(RunEnd::FrameLimit);

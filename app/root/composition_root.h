@@ -3,9 +3,13 @@
 // registers the assets, installs the service stand-ins, fills the ports the lower libraries
 // leave open, fires the load hooks in order (message-pack resolvers, generated clients, the
 // resources loader and bundle manager before the first scene), loads the logo scene and runs
-// frames. A run may be given a state to reach: it ends with code 0 once that state is entered
-// and the scene it shows is loaded, else with a non-zero code naming why (quit, time-out,
-// frame limit), the last state and the title keys of the boxes left open.
+// frames. A run may be given goals (a state entered with its scene loaded, an object shown, a
+// settled screen): it ends with code 0 once one is reached, else with a non-zero code naming
+// why (quit, time-out, frame limit), what it was still waiting for, the last state and the
+// title keys of the boxes left open. In fixed steps, frames run as fast as they compute, except
+// while a real answer travels: then each frame takes at least its step of wall time, so the
+// run's clock never races ahead of the servers (a client time-out means what it would on a
+// phone) and no goal is reached merely because many frames passed.
 //
 //   Corvel::App::RootOptions options;
 //   options.run.data_folder = "build/run-data";
@@ -58,17 +62,34 @@ struct RootOptions {
   eng::RunConfig run;
   // Outside live builds: the servers to use; none leaves the build's own environment.
   std::optional<RunServers> servers;
-  // The state whose entry (with its scene loaded) ends the run with 0; "" runs to the end.
+  // The goals that end the run with 0 once all that are given hold together, and only once every
+  // tap has been made; with none the run goes on until its bounds. The state entered (with its
+  // scene loaded).
   std::string goal_state;
-  double fixed_dt = 0.0;       // seconds a frame; 0 runs in real time
-  long max_frames = -1;        // -1: no frame limit
-  double timeout_seconds = 0;  // run time (on the run's clock) after which it fails; 0: none
+  // An active object of this name ("Parent/Name" as for taps: a window, a popup, a button) on a
+  // settled screen.
+  std::string goal_window;
+  // The screen settled: nothing the screen waits for under way (no game-server call or HTTP
+  // transfer in flight, no worker job, no scene load, no page sliding, no animation that ends by
+  // itself) and its picture unchanged but for digits (clocks tick), for settle_seconds.
+  bool goal_settled = false;
+  double settle_seconds = 5.0;  // on the run's clock
+  double fixed_dt = 0.0;        // seconds a frame; 0 runs in real time
+  long max_frames = -1;         // -1: no frame limit (a last bound only: answers travel in
+                                // real time, so a verdict never rests on a frame count)
+  double timeout_seconds = 0;   // wall-clock seconds after which the run ends; 0: none
+  // The UTC instant (in ticks) the client's clock starts at, advancing with the run's clock from
+  // there; none keeps the system's. Runs that must fall on one server day, or cross its
+  // midnight, give the same one to the client and the stand-in.
+  std::optional<int64_t> clock_start_utc_ticks;
   std::vector<BoxAnswer> answers;
   // Objects to tap, in order, each once: the first active object of that name in the loaded
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
   // open but a touch-block indicator, or it stands in the topmost popup, and every page view
   // above it stands still on its page (a lobby tab's object waits for its tab to be shown). The
-  // goal state counts only once every tap has been made and no page view is still paging.
+  // goal state counts only once every tap has been made and no page view is still paging. A tap
+  // waits too while a call or download is in flight or a scene loads, as a player waits for the
+  // screen to show what it asked for.
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
   // with the "(Clone)" an instantiation adds). A step with text types it into the named input
   // field as a user does: the tap focuses the field, then the soft keyboard enters the text and
@@ -92,6 +113,9 @@ struct RunOutcome {
   std::vector<std::string> shown_box_keys;  // title keys of every box shown, in order
   std::vector<std::string> taps;            // the scripted taps made so far, in order
   long frames = 0;
+  double wall_seconds = 0;  // wall-clock time from the start to the end
+  // What a run that did not reach its goal was still waiting for ("" once reached).
+  std::string waiting_for;
   // The leagues of each lobby the client holds at the end.
   std::size_t cash_leagues = 0;
   std::size_t gem_leagues = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
+#include "engine/net/net_activity.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
@@ -86,7 +87,9 @@ void Autoplayer::Frame() {
   if (!touches_.Busy()) bubble_->Frame(touches_);
   if (!touches_.Busy()) rozed_->Frame(touches_);
   if (!touches_.Busy()) dice_->Frame(touches_);
-  if (!touches_.Busy()) minigames_->Frame(touches_);
+  // A mini-game's moves wait for the answer its last move asked for, as a player waits for the
+  // cards to be dealt before picking one.
+  if (!touches_.Busy() && eng::NetActivity::InFlight() == 0) minigames_->Frame(touches_);
   touches_.Step();
 }
 

@@ -1,11 +1,12 @@
 // The client without a phone: reads the run from its flags and hands over to the composition
 // root, which builds the engine, runs the start-up and ticks frames, either in real time
-// (paced to the target frame rate) or in fixed steps (--dt), until the state to reach is
-// entered with its scene loaded, the frame limit, the time-out or a quit request.
+// (paced to the target frame rate) or in fixed steps (--dt; a step waiting on a real answer
+// takes its length of wall time), until its goals hold, the frame limit, the wall-time bound
+// or a quit request.
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
-//                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer
-//                   KEY[=ok|no|close]]...
+//                   [--frames N] [--timeout SECONDS] [--until STATE] [--until-window NAME]
+//                   [--settle] [--settle-seconds SECONDS] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log
 //                   URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet]
@@ -13,9 +14,18 @@
 // With --autoplay a headless player makes the player's moves in the running game through the
 // touch input the screens take (autoplay.h).
 //
-// Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
-// with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
-// run ended, the last state and the boxes left open.
+// Goals, which hold together and count only after the last tap: --until STATE, the state
+// entered with its scene loaded; --until-window NAME, an active object of that name (a window,
+// a popup, "Parent/Name") on a settled screen; --settle, a settled screen: no game-server call
+// or download in flight, no scene load, no page sliding, no animation that ends by itself, and
+// the picture unchanged but for its digits for --settle-seconds (5) on the run's clock.
+// --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
+// the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
+// same flag, so both agree on the server's day).
+//
+// Exit status: 0 once the goals hold (or, without a goal, at a bound or a quit with code 0);
+// 2 for wrong arguments; otherwise non-zero, after a last line naming how the run ended, what
+// it was still waiting for, the last state and the boxes left open.
 //
 // While it runs it watches the lobby: each lobby built logs "Lobby built: tabs <tab,...> current
 // <tab>", and a run that reached a lobby ends with a "client_headless: lobby current <tab>; gems
@@ -57,6 +67,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
@@ -71,6 +83,9 @@
 
 namespace client_headless {
 
+// The wall-time bound of a run that names none.
+constexpr double kDefaultTimeoutSeconds = 120.0;
+
 volatile std::sig_atomic_t quit_signal = 0;
 
 void OnSignal(int) {
@@ -82,6 +97,8 @@ void Usage() {
       stderr,
       "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
       "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
+      "                       [--until-window NAME] [--settle] [--settle-seconds SECONDS]\n"
+      "                       [--clock YYYY-MM-DDTHH:MM:SSZ]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
@@ -339,7 +356,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
     } else if (flag == "--dt") {
       if (!value(text) || !Number(text, options.fixed_dt)) return false;
     } else if (flag == "--timeout") {
-      if (!value(text) || !Number(text, options.timeout_seconds)) return false;
+      if (!value(text) || !Number(text, options.timeout_seconds) || options.timeout_seconds <= 0)
+        return false;
     } else if (flag == "--frames") {
       if (!value(text)) return false;
       char* end = nullptr;
@@ -347,6 +365,20 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (text.empty() || *end != '\0' || options.max_frames < 0) return false;
     } else if (flag == "--until") {
       if (!value(options.goal_state) || options.goal_state.empty()) return false;
+    } else if (flag == "--until-window") {
+      if (!value(options.goal_window) || options.goal_window.empty()) return false;
+    } else if (flag == "--clock") {
+      rt::DateTime start;
+      if (!value(text) ||
+          !rt::DateTime::TryParseExact(text, "yyyy-MM-dd'T'HH:mm:ss'Z'", rt::Culture::Invariant(),
+                                       rt::DateTimeStyles::None, start))
+        return false;
+      options.clock_start_utc_ticks = start.Ticks();
+    } else if (flag == "--settle") {
+      options.goal_settled = true;
+    } else if (flag == "--settle-seconds") {
+      if (!value(text) || !Number(text, options.settle_seconds) || options.settle_seconds <= 0)
+        return false;
     } else if (flag == "--answer") {
       if (!value(text)) return false;
       auto answer = Corvel::App::BoxAnswer::Parse(text);
@@ -441,6 +473,9 @@ int main(int argc, char** argv) {
     client_headless::Usage();
     return 2;
   }
+  // No run goes on for ever: without a bound of its own it ends after this much wall time.
+  if (options.timeout_seconds <= 0)
+    options.timeout_seconds = client_headless::kDefaultTimeoutSeconds;
   if (flags.quiet) eng::Log::SetConsoleEnabled(false);
   return client_headless::Run(options, flags);
 }

@@ -17,7 +17,12 @@
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
 //                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
-//                  [--call-body /Svc/Method]...
+//                  [--call-body /Svc/Method]... [--delay MS] [--clock YYYY-MM-DDTHH:MM:SSZ]
+//
+// --delay MS holds every answer (gateway, logs, bundles, game-server calls) for MS
+// milliseconds before it leaves, as a distant server's would; the others are served meanwhile.
+// --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
+// fall on the server day a test names.
 //
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
 // vip or minigames (standin_answers.h). A --status with a number answers the method with that
@@ -47,6 +52,8 @@
 
 #include "apps/standin/standin_answers.h"
 #include "apps/standin/standin_rooms.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -71,7 +78,14 @@ struct Options {
   std::string rooms;
   // Methods whose calls' request bytes are printed too (hex), for a test to decode.
   std::vector<std::string> body_methods;
+  // How long every answer waits before it leaves, as a distant server's would.
+  int delay_ms = 0;
+  // The UTC instant the server's clock starts at (advancing in real time); none: the system's.
+  std::optional<rt::DateTime> clock_start;
 };
+
+// Every answer's wait (--delay), set once before the servers take calls.
+int answer_delay_ms = 0;
 
 int Usage(const std::string& problem) {
   std::fprintf(
@@ -80,7 +94,8 @@ int Usage(const std::string& problem) {
       "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
       "                      [--gateway-status N] [--scenario NAME]\n"
       "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n"
-      "                      [--call-body /Service/Method]...\n",
+      "                      [--call-body /Service/Method]... [--delay MS]\n"
+      "                      [--clock YYYY-MM-DDTHH:MM:SSZ]\n",
       problem.c_str());
   return 1;
 }
@@ -118,6 +133,7 @@ testing_support::HttpServerReply Json(int status, std::string body) {
   reply.status = status;
   reply.content_type = "application/json";
   reply.body = std::move(body);
+  reply.delay_ms = answer_delay_ms;
   return reply;
 }
 
@@ -136,6 +152,7 @@ bool ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& 
                   Print("standin: bundle " + name);
                   testing_support::HttpServerReply reply;
                   reply.body = bytes;
+                  reply.delay_ms = answer_delay_ms;
                   return reply;
                 });
   }
@@ -163,6 +180,16 @@ bool WriteSettings(const std::string& folder, const std::string& base, int gameP
 }
 
 int Run(const Options& options) {
+  answer_delay_ms = options.delay_ms;
+  if (options.clock_start) {
+    // Set before any server thread reads it.
+    const int64_t start = options.clock_start->Ticks();
+    const auto origin = std::chrono::steady_clock::now();
+    rt::DateTime::SetClock([start, origin] {
+      const auto passed = std::chrono::steady_clock::now() - origin;
+      return start + std::chrono::duration_cast<std::chrono::microseconds>(passed).count() * 10;
+    });
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::optional<testing_support::LoopbackRpcServer> rpc;
@@ -239,11 +266,16 @@ int Run(const Options& options) {
                    : fallback ? std::move(*fallback)
                               : Refused(success, refusal->second);
       line += " -> refused " + DescribeMessagePack(reply.body);
+    } else if (std::optional<std::vector<uint8_t>> answer = usual(true)) {
+      reply.body = std::move(*answer);
     } else {
-      reply.body = usual(true).value_or(success);
+      // A record of defaults of the method's own answer type, which the client decodes as it
+      // would the server's; the bare base response for methods answering no record.
+      reply.body = DefaultRefused(request.method, 0).value_or(success);
     }
     rooms->Note(request.method, request.body, reply.status_code, reply.body);
     Print(line);
+    reply.delay_ms = answer_delay_ms;
     return reply;
   });
 
@@ -312,6 +344,16 @@ int main(int argc, char** argv) {
       options.body_methods.push_back(value);
     } else if (flag == "--rooms") {
       options.rooms = value;
+    } else if (flag == "--clock") {
+      rt::DateTime start;
+      if (!rt::DateTime::TryParseExact(value, "yyyy-MM-dd'T'HH:mm:ss'Z'", rt::Culture::Invariant(),
+                                       rt::DateTimeStyles::None, start))
+        return standin::Usage("bad clock " + value);
+      options.clock_start = start;
+    } else if (flag == "--delay") {
+      auto delay = standin::Integer(value, 0, 60000);
+      if (!delay) return standin::Usage("bad delay " + value);
+      options.delay_ms = *delay;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
       if (at == std::string::npos || at == 0 || value[0] != '/')

@@ -277,6 +277,9 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType) {
   after.roomResults->gameRoomResultInfoList = rt::NList<Sh::Info_Game_Room_Result>{result};
   after.roomResults->maxCount = 1;
   sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby), Bytes(after)};
+  // The results list asked for on its own once the game has ended holds the same room.
+  sequences[std::string("/ILobbyService/Result_Game_Room") + AnsweredAfter +
+            "/ILobbyService/GameEnd"] = {Bytes(*after.roomResults)};
 
   Sh::Lite_Lobby_Info lite;
   lite.serverTimeUTC = now;

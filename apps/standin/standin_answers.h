@@ -46,7 +46,8 @@ std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName);
 std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode);
 // For a method no scenario answers: a record of defaults of the method's answer type (the type
 // the client's service interface declares) refusing with the error code; nullopt for a method
-// the client does not have, or one answering a bare value.
+// the client does not have, or one answering a bare value. With code 0 it is the method's plain
+// answer, which the stand-in gives every call no scenario answers.
 std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, int32_t errorCode);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);

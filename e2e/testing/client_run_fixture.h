@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -74,9 +78,30 @@ class ClientRunTest : public ::testing::Test {
   fs::path Data() const { return folder_.Path() / "data"; }
   fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
 
+  // Noon of the server's day (its zone is UTC-8) as the machine's clock has it now, as the
+  // clock flags take it: a test's runs fall on one server day, at whatever hour it runs.
+  static std::string ServerNoonToday() {
+    const std::time_t serverNow = std::time(nullptr) - 8 * 3600;
+    std::tm day{};
+    gmtime_r(&serverNow, &day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT20:00:00Z", day.tm_year + 1900, day.tm_mon + 1,
+                  day.tm_mday);
+    return text;
+  }
+
+  // How long the stand-in holds each answer: CORVEL_E2E_STANDIN_DELAY_MS (0 when unset), so the
+  // same runs pass against a slow server as against a fast one.
+  static std::string StandinDelayMs() {
+    const char* delay = std::getenv("CORVEL_E2E_STANDIN_DELAY_MS");
+    return delay && *delay ? delay : "0";
+  }
+
   // Starts the stand-in and waits (bounded) for its addresses.
   void StartStandin(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string()};
+    std::vector<std::string> args{STANDIN_EXE, "--settings",     Content().string(),
+                                  "--delay",   StandinDelayMs(), "--clock",
+                                  clock_};
     args.insert(args.end(), extra.begin(), extra.end());
     standin_.emplace(args, StandinLog());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -101,9 +126,19 @@ class ClientRunTest : public ::testing::Test {
     FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
   }
 
-  // The device profile is the shipped portrait phone unless a test gives its own.
+  // The device profile is the shipped portrait phone unless a test gives its own. Every run has
+  // a goal (the state, or goal flags among extra: --until-window, --settle), bounded in wall time;
+  // the frame limit is only a last bound, far beyond any road. The lobby as the goal, with no
+  // other, is the lobby settled.
   ClientRun RunClient(std::vector<std::string> extra = {},
                       const std::string& goal = "AppState_Lobby", fs::path device = {}) {
+    const bool goalFlag = std::any_of(extra.begin(), extra.end(), [](const std::string& arg) {
+      return arg == "--until" || arg == "--until-window" || arg == "--settle";
+    });
+    if (goal.empty() && !goalFlag) {
+      ADD_FAILURE() << "a run needs a goal: a state, --until-window NAME or --settle";
+      return {};
+    }
     const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
     if (device.empty()) device = Content() / "devices" / "phone_portrait.json";
     std::vector<std::string> args{CLIENT_EXE,
@@ -116,9 +151,9 @@ class ClientRunTest : public ::testing::Test {
                                   "--dt",
                                   "0.0167",
                                   "--frames",
-                                  "12000",
+                                  "1000000",
                                   "--timeout",
-                                  "150",
+                                  "200",
                                   "--gateway",
                                   http_ + "/gateway",
                                   "--init-log",
@@ -126,14 +161,18 @@ class ClientRunTest : public ::testing::Test {
                                   "--event-log",
                                   http_ + "/log/event",
                                   "--game-server",
-                                  game_};
-    // Without a goal the run ends at its frame limit.
+                                  game_,
+                                  "--clock",
+                                  clock_};
     if (!goal.empty()) args.insert(args.end(), {"--until", goal});
+    // What the lobby shows arrives after its state is entered: a run to the lobby ends once the
+    // screen has settled there.
+    if (goal == "AppState_Lobby" && !goalFlag) args.push_back("--settle");
     args.insert(args.end(), extra.begin(), extra.end());
     ClientRun run;
     {
       Process client(args, log);
-      run.code = client.Wait(240);
+      run.code = client.Wait(260);
     }
     run.log = ReadText(log);
     return run;
@@ -202,6 +241,9 @@ class ClientRunTest : public ::testing::Test {
   }
 
   testing_support::TempDataFolder folder_;
+  // The instant both the stand-in and the client start their clocks at (set it before starting
+  // them): noon of today's server day unless a test names another.
+  std::string clock_ = ServerNoonToday();
   std::optional<Process> standin_;
   std::string http_;
   std::string game_;

@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/net_activity.h"
 #include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
@@ -21,6 +22,8 @@ struct Call {
   grpc::Status status;
   std::unique_ptr<grpc::GenericClientAsyncResponseReader> reader;
   std::function<void(RpcResult)> done;
+  // Until the call is delivered or its channel goes away.
+  NetActivity::Ticket in_flight;
 };
 
 std::vector<uint8_t> ToBytes(const grpc::ByteBuffer& buffer) {

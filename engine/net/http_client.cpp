@@ -7,9 +7,11 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/net_activity.h"
 #include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
@@ -51,6 +53,8 @@ class CurlOperation final : public HttpOperation {
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
   std::string error;
+  // Held from the moment the transfer joins the multi handle until it leaves it.
+  std::optional<NetActivity::Ticket> in_flight;
 
   ~CurlOperation() override {
     if (header_list) curl_slist_free_all(header_list);
@@ -251,6 +255,7 @@ struct CurlHttpClient::Impl {
     auto op = found->second;
     curl_multi_remove_handle(multi, easy);
     running.erase(found);
+    op->in_flight.reset();
     http_client_detail::Complete(op, code);
   }
 };
@@ -266,6 +271,7 @@ CurlHttpClient::~CurlHttpClient() {
   std::vector<std::shared_ptr<http_client_detail::CurlOperation>> orphans;
   for (auto& [easy, op] : impl_->running) {
     curl_multi_remove_handle(impl_->multi, easy);
+    op->in_flight.reset();
     op->aborted = true;
     op->refusal = "Request aborted: the HTTP client was destroyed";
     orphans.push_back(op);
@@ -339,6 +345,7 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, op->header_list);
 
   curl_multi_add_handle(impl_->multi, easy);
+  op->in_flight.emplace();
   impl_->running[easy] = op;
   return op;
 }

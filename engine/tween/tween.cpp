@@ -502,6 +502,13 @@ int TweenManager::PlayingCount() {
   return count;
 }
 
+int TweenManager::FinitePlayingCount() {
+  int count = 0;
+  for (const TweenPtr& t : tween_detail::Get().live)
+    count += t->IsPlaying() && !t->InSequence() && t->Loops() != -1 ? 1 : 0;
+  return count;
+}
+
 std::vector<TweenPtr> TweenManager::TweensByTarget(const void* target) {
   std::vector<TweenPtr> found;
   for (const TweenPtr& t : tween_detail::Get().live) {

@@ -207,6 +207,9 @@ class TweenManager {
   static int CompleteById(std::string_view id);
   static bool IsTweening(const void* target);
   static int PlayingCount();
+  // Those of them that end by themselves (an endless loop never does): what a screen still
+  // settling is animating.
+  static int FinitePlayingCount();
   static std::vector<TweenPtr> TweensByTarget(const void* target);
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
@@ -321,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, CompositionRootEndTest,
                          ::testing::Values(EndRow{"TimedOutOnAnUnansweredBox",
                                                   0,
                                                   "AppState_Lobby",
-                                                  6000,
-                                                  20,
+                                                  -1,
+                                                  0.5,
                                                   {},
                                                   App::RunEnd::TimedOut,
                                                   5,
@@ -361,6 +363,72 @@ INSTANTIATE_TEST_SUITE_P(Ends, CompositionRootEndTest,
                          [](const ::testing::TestParamInfo<EndRow>& info) {
                            return std::string(info.param.name);
                          });
+
+// While the gateway's answer travels (400 ms of real time) a fixed-step run's clock does not race
+// ahead of the wall clock: a client time-out measured on it means what it would on a phone, and
+// no goal comes closer for the frames that pass meanwhile.
+TEST_F(CompositionRootTest, WhileAnAnswerTravelsAFixedStepRunsClockKeepsPaceWithTheWallClock) {
+  const int port = rpc_.Port();
+  http_.Handle("POST", "/gateway", [port](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + "}";
+    reply.delay_ms = 400;
+    return reply;
+  });
+  options_.goal_state = "AppState_Patch";
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  double runClockWaiting = 0;
+  double wallWaiting = 0;
+  for (bool going = true; going;) {
+    const bool waiting = eng::NetActivity::InFlight() > 0;
+    const auto before = std::chrono::steady_clock::now();
+    going = root.Step();
+    if (!waiting) continue;
+    runClockWaiting += options_.fixed_dt;
+    wallWaiting += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  EXPECT_GE(wallWaiting, 0.35);
+  EXPECT_LE(runClockWaiting, wallWaiting + 2 * options_.fixed_dt)
+      << "frames raced while the answer travelled";
+}
+
+// A settled screen is one with nothing under way: the lobby's wallet, answered 800 ms late, has
+// arrived by the end of a run to the settled lobby, though the lobby state came before it.
+TEST_F(CompositionRootTest, ARunToTheSettledLobbyEndsOnlyOnceTheLateWalletHasArrived) {
+  Sh::MyWallet wallet;
+  wallet.gem = 1234;
+  RpcReply late = Reply(wallet);
+  late.delay_ms = 800;
+  rpc_.Handle("/ILobbyService/GetMyWallet", [late](const RpcRequest&) { return late; });
+  options_.goal_settled = true;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_EQ(outcome.last_state, "AppState_Lobby");
+  EXPECT_EQ(eng::NetActivity::InFlight(), 0);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1234);
+}
+
+// A goal that never comes ends the run at its wall-time bound, non-zero, naming what it waited
+// for: here an object no screen has.
+TEST_F(CompositionRootTest, AWindowThatNeverShowsEndsTheRunAtItsBoundNamingIt) {
+  options_.goal_state.clear();
+  options_.goal_window = "Window_Nowhere";
+  options_.max_frames = -1;
+  options_.timeout_seconds = 3;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::TimedOut) << outcome.Describe();
+  EXPECT_EQ(outcome.exit_code, 5);
+  EXPECT_GE(outcome.wall_seconds, 3.0);
+  EXPECT_NE(outcome.Describe().find("goal 'Window_Nowhere' shown, 'Window_Nowhere' not shown"),
+            std::string::npos)
+      << outcome.Describe();
+}
 
 TEST_F(CompositionRootTest, TheRootDestroyedFromInsideItsOwnStopCallbackEndsTheFrameQuietly) {
   int asked = 0;

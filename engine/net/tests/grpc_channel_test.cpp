@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/net_activity.h"
 #include "engine/tasks/routine.h"
 #include "engine/tasks/task_completion_source.h"
 #include "testing/frame_driver.h"
@@ -103,6 +104,31 @@ TEST_F(GrpcChannelTest, PollNeverWaitsForASlowServer) {
   ASSERT_TRUE(PollUntil(channel, [&] { return result.has_value(); }));
   EXPECT_EQ(result->body, (std::vector<uint8_t>{0x01}));
   EXPECT_EQ(channel.PendingCalls(), 0);
+}
+
+// The process's count of real work in flight holds the call from its send until its callback
+// runs (the callback already sees it gone), and a channel destroyed with calls in flight gives
+// them back.
+TEST_F(GrpcChannelTest, ACallCountsAsInFlightUntilItsAnswerIsDelivered) {
+  server.Handle("/ILobbyService/Slow", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.delay_ms = 200;
+    return reply;
+  });
+  const int before = eng::NetActivity::InFlight();
+  std::optional<int> seenByCallback;
+  channel.InvokeUnary("/ILobbyService/Slow", {0xC0}, {},
+                      [&](eng::RpcResult) { seenByCallback = eng::NetActivity::InFlight(); });
+  EXPECT_EQ(eng::NetActivity::InFlight(), before + 1);
+  ASSERT_TRUE(PollUntil(channel, [&] { return seenByCallback.has_value(); }));
+  EXPECT_EQ(*seenByCallback, before);
+  EXPECT_EQ(eng::NetActivity::InFlight(), before);
+  {
+    eng::GrpcChannel doomed{{server.Target(), true, {}}};
+    doomed.InvokeUnary("/ILobbyService/Slow", {0xC0}, {}, [](eng::RpcResult) {});
+    EXPECT_EQ(eng::NetActivity::InFlight(), before + 1);
+  }
+  EXPECT_EQ(eng::NetActivity::InFlight(), before);
 }
 
 TEST_F(GrpcChannelTest, DeadlineEndsACallThatIsNeverAnswered) {
