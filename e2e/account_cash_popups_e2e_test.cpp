@@ -20,6 +20,9 @@ constexpr const char* kPassword = "Velvet#Fox42";
 
 class AccountCashPopupsE2eTest : public e2e::ClientRunTest {
  protected:
+  // The roads run on 2 January 2027 (the evening of the server's day), whatever day it is.
+  AccountCashPopupsE2eTest() { clock_ = "2027-01-02T20:00:00Z"; }
+
   // The client run until the screen settles after the road's last tap, showing the screen at
   // each step and at the end.
   ClientRun Walk(const std::vector<std::string>& steps) {
@@ -124,7 +127,7 @@ TEST_F(AccountCashPopupsE2eTest, TheSideMenuCarriesEveryLineWithItsText) {
 }
 
 // The sign-up's birth-date button opens the date picker on the oldest date the sign-up allows
-// (the day before the 18th birthday, 1 January 2009 on the road's day): its columns stand on
+// (the day before the 18th birthday, 1 January 2009 on the road's 2 January 2027): its columns stand on
 // that month, day and year, its done button leaves the date in the sign-up's field, and the
 // saved account's birth date is sent as picked.
 TEST_F(AccountCashPopupsE2eTest, TheSignUpsDatePickerShowsTheBirthDateTheSignUpSends) {

@@ -1,6 +1,6 @@
 // The personal cashback roads. "cashback": the lobby's entry carries offer 32, whose 12.00 is
-// ready to be paid now or in three installments of 4.80 (20 % more), and offer 31 running for two
-// more days with 3.00 of mileage gathered at up to 10 %; taking 32 now pays its 12.00 into the
+// ready to be paid now or in three installments of 4.80 (20 % more), and offer 31 running for a day
+// and a half more with 3.00 of mileage gathered at up to 10 %; taking 32 now pays its 12.00 into the
 // wallet. "cashback-offer": offer 31 alone, whose popup the lobby opens.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/cash_records.h"
@@ -14,9 +14,9 @@ namespace scenario_cashback {
 
 namespace Sh = Corvel::Shared;
 
-// The days the road runs on: the offers end two days after the stand-in's clock's today.
-rt::DateTime InTwoDays() {
-  return rt::DateTime::UtcNow().Date().AddDays(2);
+// The offers end a day and a half after the stand-in's clock starts (its --clock, when given).
+rt::DateTime InADayAndAHalf() {
+  return rt::DateTime::UtcNow().AddHours(36);
 }
 
 Sh::Payback_User Running() {
@@ -30,8 +30,8 @@ Sh::Payback_User Running() {
   offer.rateFix = rt::Decimal(10);
   offer.mileageRate = rt::Decimal(10);
   offer.installmentBonusRate = rt::Decimal(20);
-  offer.endDisplayTime = InTwoDays();
-  offer.endDatetime = InTwoDays();
+  offer.endDisplayTime = InADayAndAHalf();
+  offer.endDatetime = InADayAndAHalf();
   return offer;
 }
 
@@ -46,8 +46,8 @@ Sh::Payback_User Ready() {
       rt::NList<std::tuple<int32_t, rt::Decimal>>{{1, rt::Decimal::Parse("4.80")},
                                                   {2, rt::Decimal::Parse("4.80")},
                                                   {3, rt::Decimal::Parse("4.80")}};
-  offer.endDisplayTime = InTwoDays();
-  offer.endDatetime = InTwoDays();
+  offer.endDisplayTime = InADayAndAHalf();
+  offer.endDatetime = InADayAndAHalf();
   return offer;
 }
 
