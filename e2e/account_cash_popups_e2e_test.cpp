@@ -127,9 +127,9 @@ TEST_F(AccountCashPopupsE2eTest, TheSideMenuCarriesEveryLineWithItsText) {
 }
 
 // The sign-up's birth-date button opens the date picker on the oldest date the sign-up allows
-// (the day before the 18th birthday, 1 January 2009 on the road's 2 January 2027): its columns stand on
-// that month, day and year, its done button leaves the date in the sign-up's field, and the
-// saved account's birth date is sent as picked.
+// (the day before the 18th birthday, 1 January 2009 on the road's 2 January 2027): its columns
+// stand on that month, day and year, its done button leaves the date in the sign-up's field, and
+// the saved account's birth date is sent as picked.
 TEST_F(AccountCashPopupsE2eTest, TheSignUpsDatePickerShowsTheBirthDateTheSignUpSends) {
   StartStandin({"--scenario", "account"});
   const ClientRun run = Walk(SignUp());

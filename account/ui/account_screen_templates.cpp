@@ -199,7 +199,8 @@ void RegisterAccountScreenCells() {
   });
 }
 
-Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix) {
+Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix,
+                                       const std::string& stateButtonName) {
   auto* form = host->AddComponent<Info_Common_Personal>();
   form->UseEmail = true;
   form->EmailRoot = UiBuilder::Node(host, "EmailRoot", {0, 560}, {1000, 120});
@@ -227,9 +228,8 @@ Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string
       UiBuilder::Node(host, "Country", {0, y}, {600, 80})->AddComponent<Code_UI_Country>();
   form->StateCode =
       UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80})->AddComponent<Code_UI_State>();
-  form->StateCodeButton =
-      UiBuilder::Node(host, "Button_" + prefix + "State", {300, y - 120}, {100, 80})
-          ->AddComponent<eng::Button>();
+  form->StateCodeButton = UiBuilder::Node(host, stateButtonName, {300, y - 120}, {100, 80})
+                              ->AddComponent<eng::Button>();
   return form;
 }
 
@@ -509,7 +509,7 @@ eng::SceneObject* PersonalInfoPopup() {
   auto* popup = root->AddComponent<Info_UI_Common_Personal>();
   Title(root, "Text_Personal_Title", "personal_info_title");
   eng::SceneObject* form = UiBuilder::Node(root, "Info_Common_Personal", {0, 0}, {1000, 1300});
-  popup->PersonalInfo = PersonalInfoForm(form, "Input_Personal_");
+  popup->PersonalInfo = PersonalInfoForm(form, "Input_Personal_", "Button_Personal_State");
   popup->ConfirmButton =
       LabelledButton(root, PersonalConfirmButtonName, {0, -800}, "personal_info_save_button");
   Bind(CloseButton(root, "Button_Personal_Close"), popup,

@@ -77,9 +77,11 @@ inline constexpr const char* TermsCloseButtonName = "Button_Terms_Close";
 void RegisterAccountScreenCells();
 
 // The personal-information form the account screen and the withdrawal's step share, on host:
-// the e-mail line with its unlock link, the seven fields (each named prefix + its field), the
-// country and the state with its button.
-Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix);
+// the e-mail line with its unlock link, the seven fields (each named prefix + its field:
+// "Inform_Email", "First_Name", "Last_Name", "Address", "Address_2", "City", "State",
+// "Zip_Code"), the country and the state with its button.
+Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix,
+                                       const std::string& stateButtonName);
 
 eng::SceneObject* GuestLoginPopup();
 eng::SceneObject* CountrySelectPopup();

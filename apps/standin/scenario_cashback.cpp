@@ -1,7 +1,7 @@
 // The personal cashback roads. "cashback": the lobby's entry carries offer 32, whose 12.00 is
 // ready to be paid now or in three installments of 4.80 (20 % more), and offer 31 running for a day
-// and a half more with 3.00 of mileage gathered at up to 10 %; taking 32 now pays its 12.00 into the
-// wallet. "cashback-offer": offer 31 alone, whose popup the lobby opens.
+// and a half more with 3.00 of mileage gathered at up to 10 %; taking 32 now pays its 12.00 into
+// the wallet. "cashback-offer": offer 31 alone, whose popup the lobby opens.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/event_records.h"

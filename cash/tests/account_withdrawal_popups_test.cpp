@@ -11,6 +11,7 @@
 #include "cash/withdraw/account_withdrawal_popups.h"
 
 #include "cash/tests/cash_list_templates.h"
+#include "cash/withdraw/withdraw_templates.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -48,22 +49,6 @@ Shared::Info_Purchase Purchase(Shared::PURCHASE_TYPE type, const char* key, cons
   return purchase;
 }
 
-eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<eng::Label>();
-}
-
-// The purchase row template; rows measure `height` when laid out by their own layout.
-std::shared_ptr<eng::ObjectTemplate> PurchaseRow(float height) {
-  return cash_list_templates::CellTemplate(
-      "AccountPurchaseRow", height, [](eng::SceneObject* cell) {
-        auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
-        row->textAmount = cash_list_templates::AddText(cell, "Amount");
-        row->textCardInfo = cash_list_templates::AddText(cell, "Info");
-      });
-}
-
 class AccountWithdrawalPopupsTest : public WrapperFixture {
  protected:
   void SetUp() override {
@@ -77,17 +62,10 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
 
   Popup_UI_Account_Transaction* Transaction(const char* paypal, const char* requested,
                                             std::vector<Shared::Info_Purchase> purchases) {
-    eng::SceneObject* root = eng::SceneObject::Create("Transaction");
-    root->AddComponent<eng::LayoutRect>();
-    auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
-    popup->goSummary = eng::SceneObject::Create("Summary", root);
-    popup->goPaypal = eng::SceneObject::Create("Paypal", root);
-    popup->textSummaryNumbers = Text(root, "SummaryNumbers");
-    popup->textPaypalNumbers = Text(root, "PaypalNumbers");
-    popup->textLeftToWithdraw = Text(root, "Left");
-    popup->_Info_PurchaseScrollView =
-        cash_list_templates::List<Controller_UI_Account_Card_Scroll_View>(root, 600,
-                                                                          {PurchaseRow(80)});
+    // The refund summary as the client ships it.
+    ::UI::Popup::Withdraw::Templates::RegisterWithdrawalRows();
+    eng::SceneObject* root = ::UI::Popup::Withdraw::Templates::AccountTransaction();
+    auto* popup = root->GetComponent<Popup_UI_Account_Transaction>();
     UIParams params;
     params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] = rt::Box(int64_t{77});
     params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(rt::Decimal::Parse(paypal));
@@ -215,10 +193,8 @@ TEST_F(AccountWithdrawalPopupsTest, NextSendsOneReadyCallForTheAmountWithNoClien
                 [body = eng::MessagePackSerializer::Serialize(ready)](const auto&) {
                   return testing_support::RpcReply{0, "", body};
                 });
-  eng::SceneObject* root = eng::SceneObject::Create("Summary");
-  auto* summary = root->AddComponent<Popup_UI_Account_Withdrawal>();
-  summary->textBalance = Text(root, "Balance");
-  summary->textReqWithdrawal = Text(root, "Requested");
+  eng::SceneObject* root = ::UI::Popup::Withdraw::Templates::AccountWithdrawal();
+  auto* summary = root->GetComponent<Popup_UI_Account_Withdrawal>();
   UIParams params;
   params[Popup_UI_Account_Withdrawal::PARAM_CURRENT_BALANCE] = rt::Box(rt::Decimal(30));
   params[Popup_UI_Account_Withdrawal::PARAM_REQ_WITHDRAWAL] = rt::Box(rt::Decimal(20));
