@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "account/profile/profile_templates.h"
 #include "account/ui/account_screen_templates.h"
 #include "cash/events/cash_event_templates.h"
 #include "cash/notification/notification_templates.h"
@@ -50,6 +51,8 @@ void RegisterOutgameCatalogueAccountTemplates() {
   Prefab(Account::AccountConnectedName, &Account::AccountConnectedScreen);
   Prefab(Account::AccountMyName, &Account::AccountMyScreen);
   Prefab(Account::PersonalInfoName, &Account::PersonalInfoPopup);
+  // The item unlock popup a new decoration or ceremony line opens.
+  Prefab(Account::AchievementUnlockName, &Account::AchievementUnlockPopup);
   // The legal texts.
   Prefab(Account::TermsName, &Account::TermsPopup);
   Prefab(Account::TermsAgreeName, &Account::TermsAgreePopup);
