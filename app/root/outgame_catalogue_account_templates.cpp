@@ -11,6 +11,7 @@
 #include "cash/notification/notification_templates.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
+#include "tournaments/help/game_guide_pages.h"
 #include "ui/kit/popups/tool_tip_templates.h"
 
 namespace Corvel::App {
@@ -53,6 +54,9 @@ void RegisterOutgameCatalogueAccountTemplates() {
   Prefab(Account::PersonalInfoName, &Account::PersonalInfoPopup);
   // The item unlock popup a new decoration or ceremony line opens.
   Prefab(Account::AchievementUnlockName, &Account::AchievementUnlockPopup);
+  // The game guide's pages, in the catalogue's order of its entries.
+  for (int page = 0; page < Account::GameGuidePageCount; ++page)
+    Prefab(Account::GameGuidePageNames[page], [page] { return Account::GameGuidePage(page); });
   // The legal texts.
   Prefab(Account::TermsName, &Account::TermsPopup);
   Prefab(Account::TermsAgreeName, &Account::TermsAgreePopup);

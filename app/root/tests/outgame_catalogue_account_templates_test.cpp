@@ -136,4 +136,29 @@ TEST_F(OutgameCatalogueAccountTemplatesTest, EachEntryNamesAShippedAssetWhoseBui
   }
 }
 
+// The game guide's entries: each with its title's key and a page the resource map names and a
+// builder makes.
+TEST_F(OutgameCatalogueAccountTemplatesTest, EachGameGuideEntryHasATitleAndAShippedPage) {
+  const rt::Json catalogue = ReadShipped("common/scriptableobject/path_outgame_prefab.json");
+  const rt::Json resources = ReadShipped("resource_map.json");
+  Corvel::App::RegisterOutgameCatalogueAccountTemplates();
+  const rt::Json& guides = catalogue["UIGameGuides"];
+  ASSERT_TRUE(guides.IsArray());
+  ASSERT_EQ(guides.AsArray().size(), 3u);
+  for (const rt::Json& guide : guides.AsArray()) {
+    const std::string* title = guide["TitleLocalizeKey"].TryGetString();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->empty());
+    const std::string* guid = guide["ContentRoot"].TryGetString();
+    ASSERT_NE(guid, nullptr);
+    const std::string* shipped = resources[*guid].TryGetString();
+    ASSERT_NE(shipped, nullptr) << *guid;
+    const std::string path = shipped->substr(std::string("assets/resources/").size());
+    SCOPED_TRACE(path);
+    eng::SceneObject* page = eng::Instantiate(path);
+    ASSERT_NE(page, nullptr);
+    eng::DestroyImmediate(page);
+  }
+}
+
 }  // namespace outgame_catalogue_account_templates_test
