@@ -1,5 +1,6 @@
 #include "outgame/process_outgame.h"
 
+#include "appcore/location/manager_location.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
@@ -284,6 +285,16 @@ eng::task::Task<bool> Process_Outgame::CanUseCashProcess() {
   if (!Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) co_return true;
   co_await ShowCashBanUserPopup();
   co_return false;
+}
+
+eng::task::Task<bool> Process_Outgame::CanDepositProcess(Shared::PURCHASE_TYPE purchaseType,
+                                                         int32_t productId) {
+  const bool cashAllowed = co_await CanUseCashProcess();
+  if (!cashAllowed) co_return false;
+  const bool placeAllowed =
+      co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
+          purchaseType, productId);
+  co_return placeAllowed;
 }
 
 }  // namespace Corvel::Outgame

@@ -24,6 +24,7 @@
 #include "engine/tasks/task_completion_source.h"
 #include "foundation/core/singleton.h"
 #include "foundation/ui/ui_base.h"
+#include "net/protocol/cash_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/outgame_driver_port.h"
@@ -294,6 +295,11 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Whether the player may use cash: true unless under a cash ban, which shows the ban box
   // (awaited) and answers false.
   eng::task::Task<bool> CanUseCashProcess();
+  // Whether the player may deposit real money by purchaseType for the product: the cash check
+  // above, then the device's location allowance for cash (whose refusal tells the player
+  // GEO_NOT_CERTIFICATED without a reading, GEO_ILEGAL for a place that does not allow it).
+  // Every deposit road asks it before it prepares anything with the server.
+  eng::task::Task<bool> CanDepositProcess(Shared::PURCHASE_TYPE purchaseType, int32_t productId);
   // Shows the rewards being collected later, in turn with the other queued work: a
   // Reward_Collect event with them at the head of the event queue, and for rewards holding
   // cash an Up_Recommend_Sign with the player's current cash at its back. Nothing for no

@@ -13,6 +13,7 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
+#include "engine/platform/link_address.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -61,39 +62,18 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// "scheme://host[:port]" of an absolute http or https address, lower-cased; "" otherwise.
-std::string Origin(const std::string& url) {
-  const std::string lower = Lower(url);
-  const auto scheme = lower.find("://");
-  if (scheme == std::string::npos) return {};
-  const std::string name = lower.substr(0, scheme);
-  if (name != "http" && name != "https") return {};
-  const auto start = scheme + 3;
-  auto end = lower.find_first_of("/?#", start);
-  if (end == std::string::npos) end = lower.size();
-  std::string authority = lower.substr(start, end - start);
-  // Credentials before the host are not part of the origin.
-  if (const auto at = authority.rfind('@'); at != std::string::npos)
-    authority = authority.substr(at + 1);
-  if (authority.empty()) return {};
-  return name + "://" + authority;
-}
-
-bool IsLoopbackOrigin(const std::string& origin) {
-  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    const std::string prefix = host;
-    if (origin == prefix || origin.rfind(prefix + ":", 0) == 0) return true;
-  }
-  return false;
-}
-
 // Whether a message from the page shown at pageUrl may speak for the payment page paymentUrl:
-// the same origin, which must be https (or plain http on this device's loopback).
+// the same scheme, host and port, read as the web stack reads them, over https (or plain http
+// on this device's loopback).
 bool IsPaymentOrigin(const std::string& pageUrl, const std::string& paymentUrl) {
-  const std::string expected = Origin(paymentUrl);
-  if (expected.empty()) return false;
-  if (expected.rfind("https://", 0) != 0 && !IsLoopbackOrigin(expected)) return false;
-  return Origin(pageUrl) == expected;
+  const std::optional<eng::LinkAddress> expected = eng::ReadLink(paymentUrl);
+  if (!expected) return false;
+  const bool secure = expected->scheme == "https" ||
+                      (expected->scheme == "http" && eng::IsLoopbackLinkHost(expected->host));
+  if (!secure) return false;
+  const std::optional<eng::LinkAddress> page = eng::ReadLink(pageUrl);
+  return page && page->scheme == expected->scheme && page->host == expected->host &&
+         page->port == expected->port;
 }
 
 std::optional<int32_t> ParseInt32(const std::string& text) {
@@ -254,6 +234,14 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
                                                        PurchaseComplete onPurchaseComplete) {
   using namespace product_flows;
   if (!co_await flow_steps::ServerReachable("WebViewPurchase")) {
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
+    co_return;
+  }
+  // Real money, as on the shop's other deposit roads: nothing is prepared for a player under
+  // a cash ban or at a place the location check refuses (or without a location).
+  const bool allowed =
+      co_await Instance().CanDepositProcess(Shared::PURCHASE_TYPE::PAYPAL, productId);
+  if (!allowed) {
     if (onPurchaseComplete) onPurchaseComplete(nullptr);
     co_return;
   }

@@ -18,6 +18,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/form_url.h"
 #include "engine/tasks/forget.h"
@@ -97,7 +98,8 @@ void Process_Outgame::OpenExternalLink(const std::string& key) {
   const std::string url = known ? links->Get(key) : std::string();
   if (Plugins::OpenUrl::Open(url)) return;
   if (known) {
-    eng::Log::Error("[UIOpenURLOnClick] Cannot Open URL : Key=" + key + " Url=" + url);
+    eng::Log::Error("[UIOpenURLOnClick] Cannot Open URL : Key=" + key +
+                    " Url=" + eng::LinkSchemeAndHost(url));
   } else {
     eng::Log::Error("[UIOpenURLOnClick] Cannot Open URL : Key " + key + " Not Found.");
   }

@@ -8,10 +8,10 @@
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/ui/selectable.h"
-#include "netclient/settings/settings_network.h"
 
 namespace Corvel {
 
@@ -36,44 +36,9 @@ std::shared_ptr<eng::IHttpClient> ClientForCheck() {
   return curl;
 }
 
-std::string_view SchemeOf(std::string_view url) {
-  const auto colon = url.find(':');
-  if (colon == std::string_view::npos || colon == 0) return {};
-  const auto scheme = url.substr(0, colon);
-  for (char c : scheme) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '+' || c == '-' || c == '.';
-    if (!ok) return {};
-  }
-  return scheme;
-}
-
-bool SchemeIs(std::string_view scheme, std::string_view expected) {
-  if (scheme.size() != expected.size()) return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i) {
-    const char c =
-        scheme[i] >= 'A' && scheme[i] <= 'Z' ? static_cast<char>(scheme[i] - 'A' + 'a') : scheme[i];
-    if (c != expected[i]) return false;
-  }
-  return true;
-}
-
-std::string HostOf(std::string_view url) {
-  std::size_t start = url.find("://");
-  start = start == std::string_view::npos ? 0 : start + 3;
-  const std::size_t end = url.find_first_of("/?#", start);
-  std::string_view authority =
-      url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos)
-    authority.remove_prefix(at + 1);
-  if (!authority.empty() && authority.front() == '[')
-    return std::string(authority.substr(0, authority.find(']') + 1));
-  return std::string(authority.substr(0, authority.find(':')));
-}
-
 // https, and plain http to this machine only (the service on loopback in tests).
 std::vector<std::string> RequestSchemes(std::string_view url) {
-  if (Client::Network::IsLoopbackHost(HostOf(url))) return {"https", "http"};
+  if (eng::IsLoopbackLinkHost(eng::LinkHost(url))) return {"https", "http"};
   return {"https"};
 }
 
@@ -93,7 +58,7 @@ void Hide(const eng::ObjPtr<eng::Button>& button) {
 // destroyed while the request runs or from inside the callback.
 eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
                                UpdateChecker::UpdateCheckCallback callback) {
-  Info("[UpdateChecker] 请求更新检查 URL: " + url);
+  Info("[UpdateChecker] 请求更新检查 URL: " + eng::LinkSchemeAndHost(url));
   auto client = ClientForCheck();
   eng::HttpRequest request;
   request.url = url;
@@ -110,7 +75,8 @@ eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
   }
   auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
   const std::string body = buffer ? buffer->Text() : std::string();
-  Info("[UpdateChecker] 服务器返回内容: " + body);
+  // The answer carries the store link, which is logged as scheme and host with the result.
+  Info("[UpdateChecker] 服务器返回内容: " + std::to_string(body.size()) + " bytes");
 
   std::optional<UpdateChecker::UpdateInfo> info;
   rt::JsonParseError parseError;
@@ -131,7 +97,7 @@ eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
   const auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
   Info("[UpdateChecker] 解析结果: needUpdate=" + (info ? flag(info->needUpdate) : std::string()) +
        ", forceUpdate=" + (info ? flag(info->forceUpdate) : std::string()) +
-       ", updateUrl=" + (info ? info->updateUrl : std::string()) +
+       ", updateUrl=" + (info ? eng::LinkSchemeAndHost(info->updateUrl) : std::string()) +
        ", version=" + (info ? info->version : std::string()));
   if (info && info->needUpdate) {
     self->ShowUpdateDialog(*info, info->forceUpdate, std::move(callback));
@@ -154,9 +120,9 @@ std::string UpdateChecker::RequestUrl(std::string_view host) {
 }
 
 bool UpdateChecker::CanOpenUpdateUrl(std::string_view url) {
-  const auto scheme = SchemeOf(url);
-  if (SchemeIs(scheme, "https")) return !HostOf(url).empty();
-  return SchemeIs(scheme, "market");
+  const std::string scheme = eng::LinkScheme(url);
+  if (scheme == "https") return !eng::LinkHost(url).empty();
+  return scheme == "market";
 }
 
 void UpdateChecker::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) {
@@ -193,7 +159,8 @@ void UpdateChecker::ShowUpdateDialog(const UpdateInfo& info, bool forceUpdate,
     ok->OnClick().RemoveAllListeners();
     ok->OnClick().AddListener([url = info.updateUrl] {
       if (!CanOpenUpdateUrl(url)) {
-        eng::Log::Write(eng::LogLevel::Warning, "[UpdateChecker] update link refused: " + url);
+        eng::Log::Write(eng::LogLevel::Warning,
+                        "[UpdateChecker] update link refused: " + eng::LinkSchemeAndHost(url));
         return;
       }
       eng::Application::OpenURL(url);

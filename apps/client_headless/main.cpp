@@ -80,6 +80,7 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
+#include "shop/payment/setting_payments.h"
 
 namespace client_headless {
 
@@ -104,7 +105,7 @@ void Usage() {
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
-      "                       [--payment METHOD=pay|cancel|fail]...\n");
+      "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -389,6 +390,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       options.taps.push_back(text);
     } else if (flag == "--payment") {
       if (!value(text) || !ScriptPayment(text)) return false;
+    } else if (flag == "--web-pay") {
+      // A web-payment build: the shop's purchases go through the payment page at URL.
+      if (!value(text) || text.empty()) return false;
+      Corvel::Shop::Setting_Payments::SetWebView(true);
+      Corvel::Shop::Setting_Payments::SetUrl(text);
     } else if (flag == "--type") {
       if (!value(text)) return false;
       auto typing = Corvel::App::ScriptedInput::ParseTyping(text);

@@ -192,6 +192,12 @@ int Run(const Options& options) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // An unknown scenario ends the run before any server starts.
+  const std::optional<AnswerSequences> answers = ScenarioAnswers(options.scenario);
+  if (!answers) {
+    std::fprintf(stderr, "server_standin: unknown scenario %s\n", options.scenario.c_str());
+    return 1;
+  }
   std::optional<testing_support::LoopbackRpcServer> rpc;
   std::optional<testing_support::LoopbackHttpServer> http;
   try {
@@ -200,11 +206,6 @@ int Run(const Options& options) {
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "server_standin: %s\n", failure.what());
     return 2;
-  }
-  const std::optional<AnswerSequences> answers = ScenarioAnswers(options.scenario);
-  if (!answers) {
-    std::fprintf(stderr, "server_standin: unknown scenario %s\n", options.scenario.c_str());
-    return 1;
   }
   const std::vector<uint8_t> success = DefaultSuccess();
   const std::map<std::string, int> statuses = options.statuses;

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/net_activity.h"
+#include "engine/platform/link_address.h"
 #include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
@@ -304,6 +305,21 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
     // Refuses an announced length at once; the write callback checks what actually arrives.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(op->request.max_body_bytes));
+  }
+  // The address the checks above this read is the one sent: a URL they could not read (user
+  // info, a backslash, an encoded host) goes nowhere, and no redirect may bring user info.
+  curl_easy_setopt(easy, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
+  if (!ReadLink(op->request.url)) {
+    const std::string scheme = LinkScheme(op->request.url);
+    const auto& allowed = op->request.allowed_schemes;
+    const bool schemeAllowed =
+        allowed.empty() ||
+        std::any_of(allowed.begin(), allowed.end(), [&scheme](const std::string& name) {
+          return http_client_detail::Lower(name) == scheme;
+        });
+    op->refusal =
+        schemeAllowed ? "URL refused: no plain scheme://host address" : "Unsupported protocol";
+    op->aborted = true;
   }
   if (!op->request.allowed_schemes.empty() &&
       !http_client_detail::RestrictSchemes(easy, op->request.allowed_schemes)) {

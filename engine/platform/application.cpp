@@ -191,7 +191,8 @@ bool Application::CanOpenURL(std::string_view url) {
   }
   const std::string scheme = LinkScheme(url);
   const std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));
-  if (scheme == "https" || scheme == "market") return rest.size() > 2 && rest.starts_with("//");
+  // The browser or store opens the host the link names only when every reader agrees on it.
+  if (scheme == "https" || scheme == "market") return ReadLink(url).has_value();
   if (scheme == "mailto") return !rest.empty();
   return false;
 }

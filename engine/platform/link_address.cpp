@@ -1,6 +1,9 @@
 #include "engine/platform/link_address.h"
 
+#include <curl/curl.h>
+
 #include <cctype>
+#include <memory>
 
 namespace eng {
 
@@ -24,7 +27,62 @@ std::size_t SchemeLength(std::string_view url) {
   return colon;
 }
 
+struct UrlFree {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct TextFree {
+  void operator()(char* text) const { curl_free(text); }
+};
+using Text = std::unique_ptr<char, TextFree>;
+
+// One part of the parsed link; none when the link lacks it.
+std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+  char* raw = nullptr;
+  if (curl_url_get(url, part, &raw, flags) != CURLUE_OK || raw == nullptr) return std::nullopt;
+  const Text text(raw);
+  return std::string(text.get());
+}
+
 }  // namespace link_address_detail
+
+std::optional<LinkAddress> ReadLink(std::string_view url) {
+  using namespace link_address_detail;
+  const std::size_t length = SchemeLength(url);
+  if (length == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = url.substr(length + 1);
+  // Exactly two slashes: the stack skips a third one, a browser may read it otherwise.
+  if (!rest.starts_with("//") || rest.starts_with("///")) return std::nullopt;
+  if (url.find('\\') != std::string_view::npos) return std::nullopt;
+  const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+  // The stack decodes an encoded host (and an IPv6 zone) before it connects; a check reading
+  // the text as written would judge another host.
+  if (authority.find('%') != std::string_view::npos) return std::nullopt;
+  const std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
+  if (!parsed) return std::nullopt;
+  // The flags the stack parses a request's URL with, less the scheme guess: a link must name
+  // its scheme.
+  const std::string text(url);
+  if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+      CURLUE_OK)
+    return std::nullopt;
+  // User-info, even empty ("http://@host/"), is where the two readings part.
+  if (Part(parsed.get(), CURLUPART_USER) || Part(parsed.get(), CURLUPART_PASSWORD) ||
+      Part(parsed.get(), CURLUPART_OPTIONS))
+    return std::nullopt;
+  const std::optional<std::string> scheme = Part(parsed.get(), CURLUPART_SCHEME);
+  std::optional<std::string> host = Part(parsed.get(), CURLUPART_HOST);
+  if (!scheme || !host || host->empty()) return std::nullopt;
+  if (host->size() > 2 && host->front() == '[' && host->back() == ']')
+    *host = host->substr(1, host->size() - 2);
+  LinkAddress address;
+  address.scheme = Lower(*scheme);
+  address.host = Lower(*host);
+  if (const std::optional<std::string> port =
+          Part(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)) {
+    address.port = std::stoi(*port);
+  }
+  return address;
+}
 
 std::string LinkScheme(std::string_view url) {
   const std::size_t length = link_address_detail::SchemeLength(url);
@@ -33,28 +91,16 @@ std::string LinkScheme(std::string_view url) {
 }
 
 std::string LinkHost(std::string_view url) {
-  const std::size_t length = link_address_detail::SchemeLength(url);
-  if (length == std::string_view::npos) return {};
-  std::string_view rest = url.substr(length + 1);
-  if (!rest.starts_with("//")) return {};
-  rest.remove_prefix(2);
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
-    authority.remove_prefix(at + 1);
-  if (authority.starts_with('[')) {
-    const std::size_t close = authority.find(']');
-    return close == std::string_view::npos
-               ? std::string()
-               : link_address_detail::Lower(authority.substr(1, close - 1));
-  }
-  return link_address_detail::Lower(authority.substr(0, authority.find(':')));
+  const std::optional<LinkAddress> address = ReadLink(url);
+  return address ? address->host : std::string();
 }
 
 std::string LinkSchemeAndHost(std::string_view url) {
   const std::string scheme = LinkScheme(url);
   if (scheme.empty()) return "(no scheme)";
   const std::string host = LinkHost(url);
-  return host.empty() ? scheme + ":" : scheme + "://" + host;
+  if (host.empty()) return scheme + ":";
+  return scheme + "://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host);
 }
 
 bool IsLoopbackLinkHost(std::string_view host) {
@@ -77,14 +123,16 @@ bool IsLoopbackLinkHost(std::string_view host) {
 }
 
 bool IsSecureOrLoopbackHttp(std::string_view url) {
-  const std::string scheme = LinkScheme(url);
-  const std::string host = LinkHost(url);
-  if (host.empty()) return false;
-  return scheme == "https" || (scheme == "http" && IsLoopbackLinkHost(host));
+  const std::optional<LinkAddress> address = ReadLink(url);
+  if (!address) return false;
+  return address->scheme == "https" ||
+         (address->scheme == "http" && IsLoopbackLinkHost(address->host));
 }
 
 std::vector<std::string> FetchSchemesFor(std::string_view url) {
-  if (LinkScheme(url) == "http" && IsLoopbackLinkHost(LinkHost(url))) return {"https", "http"};
+  const std::optional<LinkAddress> address = ReadLink(url);
+  if (address && address->scheme == "http" && IsLoopbackLinkHost(address->host))
+    return {"https", "http"};
   return {"https"};
 }
 

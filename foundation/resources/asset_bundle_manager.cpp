@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 #include "foundation/core/util.h"
@@ -48,39 +49,8 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-// The host of an absolute URL, lower case, without brackets or port.
-std::string HostOf(std::string_view url) {
-  auto scheme_end = url.find("://");
-  if (scheme_end == std::string_view::npos) return {};
-  std::string_view rest = url.substr(scheme_end + 3);
-  rest = rest.substr(0, rest.find_first_of("/?#"));
-  if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-  if (!rest.empty() && rest.front() == '[')
-    return Lower(std::string(rest.substr(1, rest.find(']') - 1)));
-  return Lower(std::string(rest.substr(0, rest.find(':'))));
-}
-
-// 127.d.d.d with four decimal parts.
-bool IsLoopbackAddress(std::string_view host) {
-  int parts = 0;
-  std::size_t start = 0;
-  while (start <= host.size()) {
-    std::size_t end = std::min(host.find('.', start), host.size());
-    std::string_view part = host.substr(start, end - start);
-    if (part.empty() || part.size() > 3 ||
-        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      return false;
-    }
-    if (parts == 0 && part != "127") return false;
-    ++parts;
-    start = end + 1;
-  }
-  return parts == 4;
-}
-
 bool IsLoopback(std::string_view url) {
-  const std::string host = HostOf(url);
-  return host == "localhost" || host == "::1" || IsLoopbackAddress(host);
+  return eng::IsLoopbackLinkHost(eng::LinkHost(url));
 }
 
 struct Fetched {

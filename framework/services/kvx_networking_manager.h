@@ -248,6 +248,18 @@ class KVXNetworkingManager : public KVXSingletonManagerBehaviour<KVXNetworkingMa
   void SaveMyData(KVXIStorageWriter*) override {}
   void LoadMyData(KVXIStorageReader*) override {}
 
+  // The most bytes of a REST answer's body, and of a downloaded image. The maker's services
+  // answer a few kilobytes (the largest data file the client ships is under 50 KB) and its
+  // pictures stay well under a megabyte: the defaults hold them many times over. A longer body
+  // ends its request as an Error "Response body exceeds the size limit of <n> bytes", with no
+  // content (an image: no file, no texture). 0 sets the default back.
+  static constexpr uint64_t DEFAULT_MAX_RESPONSE_BYTES = 4u * 1024 * 1024;
+  static constexpr uint64_t DEFAULT_MAX_IMAGE_BYTES = 16u * 1024 * 1024;
+  static uint64_t MaxResponseBytes();
+  static void SetMaxResponseBytes(uint64_t bytes);
+  static uint64_t MaxImageBytes();
+  static void SetMaxImageBytes(uint64_t bytes);
+
   // The client every request goes through; by default one on libcurl polled by the frame
   // loop, made when first needed.
   static void SetHttpClient(std::shared_ptr<eng::IHttpClient> client);

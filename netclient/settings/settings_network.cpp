@@ -1,6 +1,7 @@
 #include "netclient/settings/settings_network.h"
 
 #include "engine/assets/settings_asset.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "netclient/weblog/gateway_records.h"
@@ -86,17 +87,10 @@ void Settings_Network::SetForcedConnection(std::shared_ptr<IForcedConnection> fo
 }
 
 bool IsLoopbackHost(std::string_view host) {
-  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-  // 127.0.0.0/8.
-  if (host.substr(0, 4) != "127.") return false;
-  int dots = 0;
-  for (char c : host.substr(4)) {
-    if (c == '.')
-      ++dots;
-    else if (c < '0' || c > '9')
-      return false;
-  }
-  return dots == 2;
+  // A host as configured may carry its IPv6 brackets; the links' own reading has none.
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
+  return eng::IsLoopbackLinkHost(host);
 }
 
 bool PlainTextAllowed(std::string_view host, ::Util::Runtime::Util::eBuildType build) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/json_record.h"
 #include "netclient/weblog/wrapper_web_request.h"
 
@@ -23,7 +24,8 @@ eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng:
   request.body.assign(json.begin(), json.end());
   request.allowed_schemes = LogEndpointSchemes(url);
   request.timeout_seconds = timeoutSeconds > 0 ? timeoutSeconds : 0;
-  eng::Log::Write(eng::LogLevel::Info, "[NetworkManager] Request ConnectionData : " + url);
+  eng::Log::Write(eng::LogLevel::Info,
+                  "[NetworkManager] Request ConnectionData : " + eng::LinkSchemeAndHost(url));
   auto operation = co_await eng::SendAsync(*http, std::move(request));
   if (operation->Result() != eng::HttpResult::Success) {
     eng::Log::Write(eng::LogLevel::Error, "[Gateway] Request Error : " + operation->Error());

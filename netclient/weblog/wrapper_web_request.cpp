@@ -5,6 +5,7 @@
 #include "engine/net/http_task.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/utf16.h"
@@ -49,19 +50,6 @@ void PushBounded(std::deque<T>& queue, T value, const char* kind) {
   queue.push_back(std::move(value));
 }
 
-std::string HostOf(const std::string& url) {
-  std::size_t start = url.find("://");
-  start = start == std::string::npos ? 0 : start + 3;
-  std::size_t end = url.find_first_of("/?#", start);
-  std::string authority =
-      url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-  if (!authority.empty() && authority.front() == '[') {
-    return authority.substr(0, authority.find(']') + 1);
-  }
-  return authority.substr(0, authority.find(':'));
-}
-
 eng::HttpRequest PostJson(const std::string& url, const std::string& json) {
   eng::HttpRequest request;
   request.method = "POST";
@@ -79,7 +67,7 @@ eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState
                                   std::string url, std::string json, std::string tag,
                                   std::string label) {
   Info("[Wrapper_Web_Request] Body : " + tag + " (" + std::to_string(json.size()) + " bytes)");
-  Info("[Wrapper_Web_Request] Request " + label + " : " + url);
+  Info("[Wrapper_Web_Request] Request " + label + " : " + eng::LinkSchemeAndHost(url));
   auto http = state->http;
   auto operation = co_await eng::SendAsync(*http, PostJson(url, json));
   if (operation->Result() != eng::HttpResult::Success) {
@@ -131,7 +119,7 @@ eng::task::Task<void> SendEventLog(std::shared_ptr<Wrapper_Web_Request::SendStat
 }  // namespace
 
 std::vector<std::string> LogEndpointSchemes(const std::string& url) {
-  if (IsLoopbackHost(HostOf(url))) return {"https", "http"};
+  if (eng::IsLoopbackLinkHost(eng::LinkHost(url))) return {"https", "http"};
   return {"https"};
 }
 

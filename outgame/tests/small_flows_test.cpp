@@ -193,11 +193,13 @@ TEST_F(SmallFlowsTest, AnUnknownLinkKeyIsLoggedAndOpensNothing) {
   EXPECT_TRUE(Logged("[UIOpenURLOnClick] Cannot Open URL : Key nowhere Not Found."));
 
   rt::Dictionary<rt::NStr, rt::NStr> links;
-  links.Set(rt::NStr(std::string("terms")), rt::NStr(std::string("ftp://host/terms")));
+  links.Set(rt::NStr(std::string("terms")), rt::NStr(std::string("ftp://host/terms?code=s3cret")));
   links.Set(rt::NStr(std::string("policy")), rt::NStr(std::string("https://host/policy")));
   Manager_Client_Info::Instance().Container_External_Links()->Apply(&links);
   Outgame().OpenExternalLink("terms");
-  EXPECT_TRUE(Logged("[UIOpenURLOnClick] Cannot Open URL : Key=terms Url=ftp://host/terms"));
+  // The link's path and query may carry a code: the log names its scheme and host only.
+  EXPECT_TRUE(Logged("[UIOpenURLOnClick] Cannot Open URL : Key=terms Url=ftp://host"));
+  for (const std::string& line : logged_) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
   Outgame().OpenExternalLink("policy");
   EXPECT_EQ(Opened(), std::vector<std::string>{"https://host/policy"});
 }

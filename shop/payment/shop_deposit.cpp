@@ -3,7 +3,6 @@
 #include <any>
 #include <utility>
 
-#include "appcore/location/manager_location.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -90,12 +89,9 @@ void SendLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type,
 }
 
 eng::task::Task<bool> MayPay(Shared::PURCHASE_TYPE purchaseType, int32_t productId) {
-  const bool cashAllowed = co_await shop_deposit::Process_Outgame::Instance().CanUseCashProcess();
-  if (!cashAllowed) co_return false;
-  const bool placeAllowed =
-      co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
-          purchaseType, productId);
-  co_return placeAllowed;
+  const bool allowed =
+      co_await shop_deposit::Process_Outgame::Instance().CanDepositProcess(purchaseType, productId);
+  co_return allowed;
 }
 
 void SendPurchaseEvent(int32_t productId, const rt::Decimal& revenue) {

@@ -9,12 +9,14 @@
 
 #include "app/event_handlers/lobby/lobby_popup_handlers.h"
 #include "app/event_handlers/tests/handler_fixture.h"
+#include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_location.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -271,6 +273,8 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePayment
     });
   }
   StartQueue();
+  // A phone at a place that allows the web-view deposit.
+  location_testing::ScriptAllowedDevice();
   for (const bool webView : {true, false}) {
     SCOPED_TRACE(webView ? "WebView" : "Store");
     Corvel::Shop::Setting_Payments::SetWebView(webView);
@@ -292,6 +296,7 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePayment
   Events().RaiseEvent(missing);
   ASSERT_TRUE(Completes(missing));
   Corvel::Shop::Setting_Payments::SetWebView(false);
+  eng::DeviceLocation::SetProvider(nullptr);
 }
 
 TEST_F(LobbyPopupHandlersTest, ACreatedPopupHoldsItsEventUntilItClosesAndNoPopupCompletesIt) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "app/root/shop_flow_port_fill.h"
+#include "appcore/location/tests/location_script.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_location.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
@@ -63,6 +65,7 @@ class ProductFlowsTest : public OutgameFlowTest {
   }
   void TearDown() override {
     Corvel::Shop::Setting_Payments::SetWebView(false);
+    eng::DeviceLocation::SetProvider(nullptr);
     OutgameFlowTest::TearDown();
   }
   static bool Played(const std::string& code) {
@@ -294,6 +297,8 @@ TEST_F(ProductFlowsTest, TheDepositLimitExplainsItselfAndItsHelpButtonOpensTheSu
 }
 
 TEST_F(ProductFlowsTest, WithTheWebViewSettingNoCardPopupOpens) {
+  // A phone at a place that allows the deposit.
+  location_testing::ScriptAllowedDevice();
   Corvel::Shop::Setting_Payments::SetWebView(true);
   Outgame().OpenSpecialProductPaymentPopup(Product(42, false), 3, true, Record());
   ASSERT_TRUE(RunUntil([this] { return !script_->CallsOf("Ready_Paypal_Purchase").empty(); }));

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/root/location_refusal_notice.h"
 #include "app/root/shop_flow_port_fill.h"
+#include "appcore/location/manager_location.h"
+#include "appcore/location/tests/location_script.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_location.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/ui/layout_rect.h"
 #include "net/protocol/cash_records.h"
@@ -19,6 +23,7 @@
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/widgets/ui_web_view.h"
 
@@ -61,11 +66,16 @@ class WebViewPurchaseTest : public OutgameFlowTest {
     Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
     Corvel::Shop::Setting_Payments::SetUrl(kPage);
     script_->Answer(kOffers, S::special_product_list{});
+    // A phone at a place that allows cash, its refusals told as the composition root tells them.
+    location_testing::ScriptAllowedDevice();
+    Corvel::App::RegisterLocationRefusalNotice();
     logSink_ =
         eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
   }
   void TearDown() override {
     eng::Log::RemoveSink(logSink_);
+    Corvel::Util::Location::Manager_Location::SetRefusalNotice(nullptr);
+    eng::DeviceLocation::SetProvider(nullptr);
     Corvel::Shop::Setting_Payments::SetUrl("");
     OutgameFlowTest::TearDown();
   }
@@ -168,6 +178,65 @@ TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseWithTheirBoxOrQuietl
 
 // The page may navigate away from the payment host; only the payment page's own origin may
 // report a payment.
+TEST_F(WebViewPurchaseTest, ADepositFromAPlaceTheLocationCheckRefusesPreparesNothing) {
+  using Status = eng::DeviceLocationReading::Status;
+  struct Case {
+    const char* name;
+    std::function<void()> device;
+    S::ErrorCode told;
+  };
+  const auto at = [](const char* country) {
+    return [country] {
+      eng::DeviceLocationReading reading;
+      reading.status = Status::Located;
+      reading.country_code = country;
+      eng::DeviceLocation::SetProvider(eng::DeviceLocation::Scripted(reading));
+    };
+  };
+  const std::vector<Case> cases = {
+      {"no location service", [] { eng::DeviceLocation::SetProvider(nullptr); },
+       S::ErrorCode::GEO_NOT_CERTIFICATED},
+      {"permission refused",
+       [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); },
+       S::ErrorCode::GEO_NOT_CERTIFICATED},
+      {"no fix", [] { location_testing::ScriptDeviceWithoutReading(Status::Unavailable); },
+       S::ErrorCode::GEO_NOT_CERTIFICATED},
+      {"a place that does not allow cash", at("FR"), S::ErrorCode::GEO_ILEGAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script_->ClearCalls();
+    boxes_.clear();
+    answers_.clear();
+    c.device();
+    script_->Answer(kPrepare, Prepared("77"));
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    ASSERT_TRUE(Run(task));
+    Settle(3);
+    EXPECT_TRUE(script_->CallsOf("Ready_Paypal_Purchase").empty()) << "nothing is prepared";
+    EXPECT_EQ(Page(), nullptr) << "the payment page never opens";
+    ASSERT_EQ(boxes_.size(), 1u) << "the player is told why";
+    EXPECT_EQ(boxes_[0].titleKey, "error_popup_title");
+    EXPECT_EQ(boxes_[0].message, Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(c.told));
+    EXPECT_EQ(answers_, std::vector<int>{-1}) << "the caller hears the deposit end";
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  }
+  // Under a cash ban the ban is told and the device is never asked.
+  const std::shared_ptr<int> asked = location_testing::ScriptAllowedDevice();
+  Ban(true);
+  script_->ClearCalls();
+  boxes_.clear();
+  answers_.clear();
+  auto banned = Outgame().WebViewPurchase(42, 3, true, Record());
+  ASSERT_TRUE(Run(banned));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].titleKey, "cashban_popup_title");
+  EXPECT_EQ(*asked, 0);
+  EXPECT_TRUE(script_->CallsOf("Ready_Paypal_Purchase").empty());
+  EXPECT_EQ(answers_, std::vector<int>{-1});
+  Ban(false);
+}
+
 TEST_F(WebViewPurchaseTest, ASuccessPostedFromAnotherOriginIsIgnored) {
   script_->Answer(kPrepare, Prepared("77"));
   script_->Answer(kComplete, Bought());
@@ -175,6 +244,7 @@ TEST_F(WebViewPurchaseTest, ASuccessPostedFromAnotherOriginIsIgnored) {
   ASSERT_TRUE(PageLoaded());
   for (const char* elsewhere :
        {"https://evil.example/start", "http://pay.example.com/start",
+        "https://evil.example\\@pay.example.com/start", "https://ada@pay.example.com/start",
         "https://pay.example.com.evil.example/start", "https://pay.example.com:8443/start"}) {
     SCOPED_TRACE(elsewhere);
     View()->Navigate(elsewhere);

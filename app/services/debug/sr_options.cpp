@@ -20,6 +20,7 @@
 #include "engine/net/http_task.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
@@ -33,6 +34,7 @@
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
+#include "games/session/rozed/rozed_game_setting.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/notifications/application_local_notification.h"
@@ -133,10 +135,7 @@ std::string EncodeSegment(std::string_view text) {
 }
 
 std::vector<std::string> SchemesFor(const std::string& url) {
-  const auto start = url.find("://");
-  std::string host = start == std::string::npos ? std::string() : url.substr(start + 3);
-  host = host.substr(0, host.find_first_of(":/?#"));
-  if (Client::Network::IsLoopbackHost(host)) return {"https", "http"};
+  if (eng::IsLoopbackLinkHost(eng::LinkHost(url))) return {"https", "http"};
   return {"https"};
 }
 
@@ -786,6 +785,16 @@ void SROptions::LuckyCard() {
   MiniGame::Game_UI_Lucky_Card::Open();
 }
 
+bool SROptions::RozedGameSettingIsTest() const {
+  const auto settings = ::Game::Rozed::GameData::RozedGameSetting::Instance();
+  return settings && settings->IsTest;
+}
+
+void SROptions::SetRozedGameSettingIsTest(bool value) {
+  if (const auto settings = ::Game::Rozed::GameData::RozedGameSetting::Instance())
+    settings->IsTest = value;
+}
+
 void SROptions::ApplicationQuit() {
   eng::Application::Quit();
 }
@@ -870,6 +879,9 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(Action("SendTestLobbyEnter", "Test Network",
                           with([](SROptions& o) { eng::task::Forget(o.SendTestLobbyEnter()); })));
 
+  group->AddOption(BoolOption("RozedGameSettingIsTest", "Test",
+                              read([](SROptions& o) { return o.RozedGameSettingIsTest(); }, false),
+                              with([](SROptions& o, bool v) { o.SetRozedGameSettingIsTest(v); })));
   group->AddOption(
       Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
   group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));

@@ -254,6 +254,10 @@ class SROptions {
   void SetDebugSetTime();
   void SetDebugDelete();
   // Test
+  // The Rozed game settings' test switch (a daub of an uncalled number scores in full); false,
+  // and a write ignored, while that settings asset is not available.
+  bool RozedGameSettingIsTest() const;
+  void SetRozedGameSettingIsTest(bool value);
   void ApplicationQuit();
   void GameRestart();
   void Relogin();

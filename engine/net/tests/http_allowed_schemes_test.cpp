@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "testing/servers/loopback_http_server.h"
@@ -114,6 +116,64 @@ TEST(HttpAllowedSchemesTest, TransfersAndRedirectsKeepToTheAllowedSchemes) {
     EXPECT_EQ(static_cast<const eng::DownloadHandlerBuffer&>(op->Handler()).Text(), c.body);
     EXPECT_EQ(server.RequestCount() - before, c.requests);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs one request to its end; the operation.
+std::shared_ptr<eng::HttpOperation> Fetch(eng::CurlHttpClient& client, eng::HttpRequest request) {
+  bool done = false;
+  auto op = client.Send(std::move(request), [&done](eng::HttpOperation&) { done = true; });
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done && std::chrono::steady_clock::now() < give_up) {
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(done);
+  return op;
+}
+
+TEST(HttpAllowedSchemesTest, AnAddressTheChecksCannotReadGoesNowhere) {
+  LoopbackHttpServer server;
+  const std::string port = std::to_string(server.Port());
+  server.Handle("GET", "/final", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "final";
+    return reply;
+  });
+  // Each would reach the server under a reading other than the host a check sees.
+  for (const std::string& url :
+       {"http://127.0.0.1:" + port + "\\@127.0.0.1:" + port + "/final",
+        "http://ada:secret@127.0.0.1:" + port + "/final", "http://@127.0.0.1:" + port + "/final",
+        "http://%31%32%37.0.0.1:" + port + "/final"}) {
+    SCOPED_TRACE(url);
+    eng::CurlHttpClient client;
+    eng::HttpRequest request;
+    request.url = url;
+    request.allowed_schemes = {"https", "http"};
+    const auto op = Fetch(client, std::move(request));
+    EXPECT_EQ(op->Result(), eng::HttpResult::ConnectionError);
+    EXPECT_EQ(op->Error(), "URL refused: no plain scheme://host address");
+  }
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  // Nor does a redirect carry user info to the host it names.
+  server.Handle("GET", "/to-user", [port](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.status = 302;
+    reply.headers = {{"Location", "http://ada:secret@127.0.0.1:" + port + "/final"}};
+    return reply;
+  });
+  eng::CurlHttpClient client;
+  eng::HttpRequest request;
+  request.url = server.BaseUrl() + "/to-user";
+  request.allowed_schemes = {"http"};
+  const auto op = Fetch(client, std::move(request));
+  EXPECT_EQ(op->Result(), eng::HttpResult::ConnectionError);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests().front().path, "/to-user");
 }
 
 }  // namespace

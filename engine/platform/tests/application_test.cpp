@@ -271,7 +271,10 @@ TEST_F(ApplicationTest, OnlyHttpsStorePagesAndMailDraftsOpenAndLogsShowTheHostOn
   };
   for (const Case& c : {
            Case{"https://store.example.com/app?code=SECRET", true, "https://store.example.com"},
-           Case{"HTTPS://User:SECRET@Store.Example.com:8443/x", true, "https://store.example.com"},
+           Case{"HTTPS://Store.Example.com:8443/x?code=SECRET", true, "https://store.example.com"},
+           // User-info and backslashes make the browser and the checks read other hosts.
+           Case{"HTTPS://User:SECRET@Store.Example.com:8443/x", false, "https:"},
+           Case{"https://store.example.com\\@SECRET.example/", false, "https:"},
            Case{"market://details?id=SECRET", true, "market://details"},
            Case{"mailto:SECRET@example.com?body=SECRET", true, "mailto:"},
            Case{"http://store.example.com/app?code=SECRET", false, "http://store.example.com"},
@@ -282,7 +285,7 @@ TEST_F(ApplicationTest, OnlyHttpsStorePagesAndMailDraftsOpenAndLogsShowTheHostOn
            Case{"SECRET", false, "(no scheme)"},
            Case{"https://", false, "https:"},
            Case{"mailto:", false, "mailto:"},
-           Case{"https://example.com/a SECRET", false, "https://example.com"},
+           Case{"https://example.com/a SECRET", false, "https:"},
        }) {
     SCOPED_TRACE(c.url);
     eng::Application::ClearOpenedURLs();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/app/kvx_android_platform.h"
 #include "framework/core/app/kvx_app_session_info.h"
@@ -63,14 +65,15 @@ bool SchemeRunsInto(std::string_view url, std::string_view what) {
   return url.substr(i).starts_with(std::string("://") + std::string(what));
 }
 
-// "https://" + an optional subdomain of host characters ending in "." + the domain + "/".
+// An https link, with a path, to the domain or one of its subdomains, as the browser and the
+// HTTP stack both read its host (eng::ReadLink: no user-info, backslash or encoded host).
 bool IsMakerHttpsUrl(std::string_view url, std::string_view domain) {
   constexpr std::string_view kPrefix = "https://";
   if (domain.empty() || !url.starts_with(kPrefix)) return false;
-  const std::string_view rest = url.substr(kPrefix.size());
-  const std::size_t slash = rest.find('/');
-  if (slash == std::string_view::npos) return false;
-  const std::string_view host = rest.substr(0, slash);
+  if (url.substr(kPrefix.size()).find('/') == std::string_view::npos) return false;
+  const std::optional<eng::LinkAddress> address = eng::ReadLink(url);
+  if (!address || address->scheme != "https") return false;
+  const std::string_view host = address->host;
   if (!std::all_of(host.begin(), host.end(), IsHostChar)) return false;
   if (host == domain) return true;
   return host.size() > domain.size() + 1 && host.ends_with(domain) &&

@@ -363,6 +363,12 @@ TEST(KVXAppManagerLaunchUrl, ValidAndInvalidLinks) {
       {"https://corvelgames.com/", true},
       {"https://corvelgames.com", false},
       {"https://evilcorvelgames.com/", false},
+      {"https://WWW.CorvelGames.com/offer", true},
+      // A host the browser and the HTTP stack would read differently is nobody's.
+      {"https://corvelgames.com\\@evil.example/", false},
+      {"https://evil.example\\@corvelgames.com/", false},
+      {"https://ada@corvelgames.com/", false},
+      {"https://corvelgam%65s.com/", false},
       // Carrying the text later on is not a launch link.
       {"https://evil.example/?next=myapp://launch", false},
       {"x y://launch", false},

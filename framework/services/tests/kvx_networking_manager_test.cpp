@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -282,6 +285,55 @@ TEST_F(NetworkingTest, AnHttpErrorArrivesOnceAsAnErrorWithItsCodeAndBody) {
   EXPECT_EQ(server.RequestCount(), 1u);  // nothing is retried
 }
 
+TEST_F(NetworkingTest, AnAnswerPastTheLimitIsRefusedWithItsLimitAndNoContent) {
+  struct Case {
+    const char* path;
+    // The body: whole with its length announced, or streamed in pieces.
+    std::size_t bytes;
+    bool streamed;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"/at-limit", 1024, false, true},
+      {"/over-limit", 1025, false, false},
+      {"/streamed-at-limit", 1024, true, true},
+      {"/streamed-far-over", 1 << 20, true, false},
+  };
+  for (const Case& c : cases) {
+    server.Handle("GET", c.path, [c](const HttpServerRequest&) {
+      HttpServerReply reply;
+      if (c.streamed) {
+        reply.stream_length = c.bytes;
+        reply.stream_fill = [](uint64_t, std::span<uint8_t> out) {
+          std::fill(out.begin(), out.end(), static_cast<uint8_t>('x'));
+        };
+      } else {
+        reply.body.assign(c.bytes, 'x');
+      }
+      return reply;
+    });
+  }
+  KVXNetworkingManager::SetMaxResponseBytes(1024);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), c.path + 1,
+                                                  [&](const KVXRESTResponse& r) { got = r; });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    if (c.accepted) {
+      EXPECT_EQ(got->responseStatus, KVXResponseStatus::Completed);
+      EXPECT_EQ(got->content, std::string(c.bytes, 'x'));
+    } else {
+      EXPECT_EQ(got->responseStatus, KVXResponseStatus::Error);
+      EXPECT_EQ(got->errorMessage.Value(), "Response body exceeds the size limit of 1024 bytes");
+      EXPECT_EQ(got->content, "") << "nothing of a cut-off answer is handed on";
+    }
+  }
+  KVXNetworkingManager::SetMaxResponseBytes(0);
+  EXPECT_EQ(KVXNetworkingManager::MaxResponseBytes(),
+            KVXNetworkingManager::DEFAULT_MAX_RESPONSE_BYTES);
+}
+
 TEST_F(NetworkingTest, HandlersMayCancelOrDropTheirRequest) {
   enum class Inside { CancelOwnRequest, DropLastReference, StartAnother };
   for (Inside inside :
@@ -342,6 +394,10 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
       {"ftp://127.0.0.1:" + std::to_string(server.Port()), false, ""},
       {"http://tracker.example.com:" + std::to_string(server.Port()), false, ""},
       {foreignLoopback, true, ""},
+      // Read by a check as the service's host, by the HTTP stack as the host after the "@": no
+      // token and no request go out.
+      {own + "\\@localhost:" + std::to_string(server.Port()), false, ""},
+      {"http://ada@127.0.0.1:" + std::to_string(server.Port()), false, ""},
       {own, true, "tok-1"},
   };
   for (const Case& c : cases) {

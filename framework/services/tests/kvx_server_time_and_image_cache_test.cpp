@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -273,6 +275,38 @@ TEST_F(WebServicesTest, AFailedDownloadLeavesNoFile) {
   ASSERT_TRUE(RunUntil([&] { return all; }));
   EXPECT_FALSE(cache.IsImageCached(Url("/img/a.png")));
   EXPECT_TRUE(fs::is_empty(folder.Path() / "images"));
+}
+
+TEST_F(WebServicesTest, AnImagePastTheLimitIsNeitherCachedNorMadeATexture) {
+  server.Handle("GET", "/img/huge.png", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.stream_length = 4u << 20;
+    reply.stream_fill = [](uint64_t, std::span<uint8_t> out) {
+      std::fill(out.begin(), out.end(), static_cast<uint8_t>(0x89));
+    };
+    return reply;
+  });
+  KVX::KVXNetworkingManager::SetMaxImageBytes(64 * 1024);
+  KVXWebImageCache cache((folder.Path() / "images").string());
+  bool all = false;
+  cache.CacheImage(Url("/img/huge.png"));
+  cache.CacheImage(Url("/img/a.png"));
+  cache.WaitForAllDownloadsToComplete([&all] { all = true; });
+  ASSERT_TRUE(RunUntil([&] { return all; }));
+  EXPECT_FALSE(cache.IsImageCached(Url("/img/huge.png")));
+  EXPECT_FALSE(fs::exists(folder.Path() / "images" / "huge.png"));
+  EXPECT_TRUE(cache.IsImageCached(Url("/img/a.png"))) << "a picture within the limit is kept";
+
+  bool done = false;
+  std::shared_ptr<eng::Texture2D> got = std::make_shared<eng::Texture2D>(1, 1);
+  KVX::KVXNetworkingManager::DownloadImageUrlToTexture(
+      Url("/img/huge.png"), false, [&](std::shared_ptr<eng::Texture2D> texture) {
+        done = true;
+        got = std::move(texture);
+      });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_EQ(got, nullptr);
+  KVX::KVXNetworkingManager::SetMaxImageBytes(0);
 }
 
 TEST_F(WebServicesTest, WaitingWithNothingInFlightCallsBackAtOnceAndListenersRunOnce) {

@@ -7,6 +7,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
@@ -71,6 +72,11 @@ void ReplayScene::SetGameCode(const std::string& gameType) {
     return;
   }
   Data::Manager_Client_Info::Instance().Reset();
+}
+
+void ReplayScene::OnClickClearCache() {
+  eng::Log::Info("OnClickClearCache");
+  eng::StoredSettings::Shared().DeleteAll();
 }
 
 std::string ReplayScene::GetInputValues() {

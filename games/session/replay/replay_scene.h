@@ -64,6 +64,8 @@ class ReplayScene : public eng::Behaviour, public ItemComponent::IListener {
   static constexpr const char* GameTypeKey = "ReplayScene";
 
   eng::ObjPtr<eng::InputField> InputRoom, InputUlid;
+  // The asset id of a scene, set in the scene data; none of the scene's operations reads it.
+  std::string ReplaySceneGUID;
 
   // The game type last chosen in the scene, kept in the stored preferences.
   ReplayScene();
@@ -82,6 +84,10 @@ class ReplayScene : public eng::Behaviour, public ItemComponent::IListener {
   // The client's game code becomes the name, and the client information is made again so that
   // its game type follows it. Without a way to set the code nothing changes (logged).
   void SetGameCode(const std::string& gameType);
+
+  // Wipes every stored preference (the chosen game type's among them), for a tester who wants
+  // the device as a fresh install left it.
+  void OnClickClearCache();
 
   // "{room}_{user}" of the trimmed field texts (kept for the next visit); "" while either
   // field is missing or empty.

@@ -98,6 +98,8 @@ TEST_F(UIWebViewTest, ARemoteHttpsAddressLoadsWithItsBlanksEncodedAndOtherScheme
        {"https://pay.example.com/pay%20now?item=a%20b"}},
       {"HTTPS://pay.example.com/", {"HTTPS://pay.example.com/"}},
       {"http://pay.example.com/", {}},
+      {"https://pay.example.com\\@evil.example/", {}},
+      {"https://ada:s3cr3t@pay.example.com/", {}},
       {"httpx://pay.example.com/", {}},
       {"javascript:alert(1)", {}},
       {"file:///etc/passwd", {}},
@@ -128,7 +130,8 @@ TEST_F(UIWebViewTest, ARemoteHttpsAddressLoadsWithItsBlanksEncodedAndOtherScheme
   EXPECT_FALSE(web->GetOptions().separated);
   EXPECT_EQ(view->GetSceneObject()->GetComponents<WebViewObject>().size(), 1u)
       << "a new Init replaces the view";
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "http://pay.example.com/"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "not https : http://pay.example.com"));
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Warning, "s3cr3t"));
 }
 
 TEST_F(UIWebViewTest, APackagedPageIsCopiedOutAndOpenedFromTheCopy) {
@@ -300,13 +303,27 @@ TEST_F(UIWebViewTest, EachCallbackIsLoggedAndRaisedAsItsEvent) {
         [&heard, name = c.name](std::string m) { heard.push_back(std::string(name) + "=" + m); }));
   }
   view->Init("https://pay.example.com/");
-  for (const Case& c : cases) (view->WebView()->*c.fire)(std::string("msg-") + c.name);
+  // What the payment page posts and the addresses it passes hold card numbers and tokens.
+  const std::string posted = R"({"card":"4111111111111111","cvv":"123"})";
+  const std::string address = "https://pay.example.com/done?token=tok-4111111111111111";
+  for (const Case& c : cases) {
+    const bool addressed = std::string(c.name) == "OnLoaded" || std::string(c.name) == "OnStarted";
+    (view->WebView()->*c.fire)(addressed ? address : posted);
+  }
   ASSERT_EQ(heard.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(heard[i], std::string(cases[i].name) + "=msg-" + cases[i].name);
-    EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, std::string("[UIWebView] ") + cases[i].name +
-                                                       " : msg-" + cases[i].name));
+    const bool addressed = i == 3 || i == 4;
+    EXPECT_EQ(heard[i], std::string(cases[i].name) + "=" + (addressed ? address : posted))
+        << "the listeners hear the message whole";
+    EXPECT_TRUE(log_.Contains(
+        eng::LogLevel::Info,
+        std::string("[UIWebView] ") + cases[i].name + " : " +
+            (addressed ? std::string("https://pay.example.com")
+                       : "a message of " + std::to_string(posted.size()) + " bytes")));
   }
+  for (const eng::LogEntry& entry : log_.Entries())
+    EXPECT_EQ(entry.message.find("4111"), std::string::npos)
+        << "reached the log: " << entry.message;
 }
 
 TEST_F(UIWebViewTest, AListenerMayDestroyOrReplaceTheViewFromInsideItsCallback) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/net/package_file.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_address.h"
 #include "engine/platform/screen.h"
 #include "engine/tasks/routine.h"
 #include "engine/ui/layout_rect.h"
@@ -60,6 +63,13 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& data) {
   return static_cast<bool>(out);
 }
 
+// "scheme://host" for an address, else the message's size.
+std::string KindOf(const std::string& message) {
+  if (!eng::LinkScheme(message).empty() && message.find("//") != std::string::npos)
+    return eng::LinkSchemeAndHost(message);
+  return "a message of " + std::to_string(message.size()) + " bytes";
+}
+
 }  // namespace ui_web_view_detail
 
 std::string UIWebView::ToEncodedBlank(const std::string& url) {
@@ -76,7 +86,9 @@ std::string UIWebView::ToEncodedBlank(const std::string& url) {
 }
 
 bool UIWebView::IsLoadableRemoteUrl(const std::string& url) {
-  return ui_web_view_detail::StartsWithNoCase(url, "https://") && url.size() > 8;
+  // Read as the address the view is given, blanks encoded.
+  const std::optional<eng::LinkAddress> address = eng::ReadLink(ToEncodedBlank(url));
+  return address && address->scheme == "https";
 }
 
 bool UIWebView::IsPackagedPageName(const std::string& url) {
@@ -123,7 +135,10 @@ void UIWebView::Init(const std::string& url) {
 }
 
 void UIWebView::Relay(const char* name, StringEvent UIWebView::*event, const std::string& message) {
-  DebugLog::Log(std::string("[UIWebView] ") + name + " : " + message);
+  // A page's messages carry what the player typed into it (the payment page's among them) and
+  // its addresses carry tokens: the log names the callback and the message's kind only, an
+  // address by its scheme and host.
+  DebugLog::Log(std::string("[UIWebView] ") + name + " : " + ui_web_view_detail::KindOf(message));
   // Invoke works on a snapshot of the listeners: one may destroy this component.
   (this->*event).Invoke(message);
 }
@@ -208,14 +223,16 @@ eng::task::Task<void> UIWebView::LoadUrl(std::string url) {
   if (!_webViewObject) co_return;
   if (ui_web_view_detail::StartsWithNoCase(url, "http")) {
     if (!IsLoadableRemoteUrl(url)) {
-      eng::Log::Warning("[UIWebView] Refused a web address that is not https : " + url);
+      eng::Log::Warning("[UIWebView] Refused a web address that is not https : " +
+                        eng::LinkSchemeAndHost(url));
       co_return;
     }
     _webViewObject->LoadURL(ToEncodedBlank(url));
     co_return;
   }
   if (!IsPackagedPageName(url)) {
-    eng::Log::Warning("[UIWebView] Refused a page name outside the package : " + url);
+    eng::Log::Warning("[UIWebView] Refused a page name outside the package : " +
+                      (ui_web_view_detail::HasScheme(url) ? eng::LinkSchemeAndHost(url) : url));
     co_return;
   }
   std::string destination;

@@ -161,6 +161,21 @@ TEST_F(ReplaySceneTest, TheChosenGameTypeIsStoredAndReadByTheNextVisit) {
   EXPECT_EQ(next->GameType(), "Bubble");
 }
 
+// The scene's clear-cache button leaves the device's preferences as a fresh install has them: the
+// chosen game type is back to its default at the next visit, and nothing else stored is left.
+TEST_F(ReplaySceneTest, ClearingTheCacheWipesEveryStoredPreference) {
+  auto* scene = eng::SceneObject::Create("ReplayScene")->AddComponent<ReplayScene>();
+  scene->SetGameType("Bubble");
+  eng::StoredSettings::Shared().SetString("Some_Key", "kept until cleared");
+  eng::LogCapture log;
+  scene->OnClickClearCache();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "OnClickClearCache"));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("Some_Key"));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("ReplayScene"));
+  auto* next = eng::SceneObject::Create("ReplayScene")->AddComponent<ReplayScene>();
+  EXPECT_EQ(next->GameType(), "Rozed");
+}
+
 TEST_F(ReplaySceneTest, TheGameCodeChoiceMakesTheClientsGameTypeFollow) {
   Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<FixedGameCode>("Rozed"));
   Corvel::Data::Manager_Client_Info::Instance().Reset();
