@@ -206,6 +206,46 @@ TEST_F(AccountCashPopupsE2eTest, ThePasswordChangeSendsOneChangeAndShowsItsDoneP
   EXPECT_NE(LineOf(done, "[Button_Password_Confirm] \"OK\""), "") << Joined(done);
 }
 
+// A forgotten password, from the sign-in a sign-out opens: the sign-in's find line opens the
+// find popup, the mailed code verifies the address, and the new password typed twice is sent
+// with the verification's id and no old password, hidden from the logs; the box says it is reset.
+TEST_F(AccountCashPopupsE2eTest, AForgottenPasswordIsResetWithTheMailedCodesVerification) {
+  const std::string changed = "Amber#Owl77";
+  StartStandin({"--scenario", "account"});
+  const ClientRun run = Walk(SignUp({"--answer", "lobby_logout_popup_title=ok",
+                                     "--answer", "reset_password_complete_popup_title=ok",
+                                     "--tap",    "Button_Menu_SignOut",
+                                     "--tap",    "Button_SignIn_Find_Password",
+                                     "--type",   "Input_Find_Email=player@example.com",
+                                     "--tap",    "Button_Find_Send_Code",
+                                     "--type",   "Input_Find_Auth_Code=482913",
+                                     "--tap",    "Button_Password_Confirm",
+                                     "--type",   "Input_Password_New=" + changed,
+                                     "--type",   "Input_Password_Again=" + changed,
+                                     "--tap",    "Button_Password_Confirm"}));
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto find =
+      Window(Picture(run.log, "after tap Button_SignIn_Find_Password"), "Password_UI_Common_Find");
+  ASSERT_FALSE(find.empty()) << Tail(run.log);
+  ExpectNoKey(find);
+  EXPECT_NE(LineOf(find, "\"Find Password\""), "") << Joined(find);
+  EXPECT_NE(LineOf(find, "[Button_Password_Confirm off] \"Next\""), "") << Joined(find);
+  EXPECT_EQ(ArgsOf("/IAccountService/Request_Auth_CodeForAuth").size(), 1u);
+  EXPECT_EQ(ArgsOf("/IAccountService/Verify_EmailForPassword").size(), 1u);
+  const auto sent = ArgsOf("/IAccountService/EmailPasswordChange");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(", \"player@example.com\", \"V1\", <password hidden>, <password hidden>]"),
+            std::string::npos)
+      << sent[0];
+  EXPECT_EQ(run.log.find(changed), std::string::npos);
+  EXPECT_EQ(e2e::ReadText(StandinLog()).find(changed), std::string::npos);
+  EXPECT_NE(run.log.find("client: box \"reset_password_complete_popup_title\": Your password has "
+                         "been reset."),
+            std::string::npos)
+      << Tail(run.log);
+}
+
 // The my-account screen's deletion: the warning shows the balances that will be lost and lets
 // confirm through only once its box is ticked; the e-mail step comes filled with the login's
 // address, whose confirm sends the deletion, and the completion shows when it happens.
