@@ -237,14 +237,21 @@ eng::task::Task<void> Process_Outgame::CollectLeaderboard(
       co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve,
                                     false);
       break;
-    case Shared::GameRoomStatus::COLLECT:
+    case Shared::GameRoomStatus::COLLECT: {
       // The win notice of this game is taken so that it does not show again.
       if (const auto& alarms = Data::Manager_Client_Info::Instance().Container_Alarm_Info()) {
         alarms->GetAvailableAlarm(Shared::NoticeType::GAME_WIN);
       }
+      // The popup's counts follow the server's grant, before the opener hears of it.
+      std::function<void(bool)> counted = [granted = state->OnCollectGranted,
+                                           told = std::move(onCollectComplete)](bool collected) {
+        if (collected && granted) granted();
+        if (told) told(collected);
+      };
       co_await Instance().Reward_Collect(roomId, checkLocation, detail->tutorialType,
-                                         std::move(onCollectComplete), reserve, false, 0);
+                                         std::move(counted), reserve, false, 0);
       break;
+    }
     default:
       popup->Remove();
       co_return;

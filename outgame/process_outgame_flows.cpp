@@ -182,6 +182,15 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
   if (!co_await flow_steps::ServerReachable("TryCollectAllLeagueReward")) co_return false;
   // A banned player is told before cash prizes are swept.
   if (ContainsCashInGameRoomReward() && !co_await Instance().CanUseCashProcess()) co_return false;
+  // The rooms the sweep collects: those waiting for their collect when it is sent.
+  std::vector<rt::NStr> swept;
+  if (const auto& results =
+          Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) {
+    for (const auto& row : results->Container()) {
+      if (row && row->gameRoomStatus == Shared::GameRoomStatus::COLLECT)
+        swept.push_back(row->room_id);
+    }
+  }
   rt::Ref<Shared::Collect> response;
   {
     UIKit::Block_Indicator indicator("TryCollectAllLeagueReward");
@@ -197,6 +206,10 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   info.Apply(response->changedCurrency);
   info.Apply(response->changedItem);
+  // Collected rooms no longer wait: the next cash check does not sweep them again.
+  if (const auto& results = info.Container_Game_Room_Result_Info()) {
+    for (const rt::NStr& roomId : swept) results->SetCollect(roomId);
+  }
   if (!showEffect) {
     const auto& currency = info.Info_User_Currency();
     UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(), {});

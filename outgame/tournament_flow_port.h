@@ -40,6 +40,9 @@ struct LeaderboardCollectState {
   bool SkipCollect = false;
   bool CanPlayAgain = false;
   bool CheckLocation = false;
+  // What the popup counts once the server granted its prize (the league collect count and the
+  // win missions); never called for a refused or lost collect.
+  std::function<void()> OnCollectGranted;
 };
 
 class ITournamentFlowPort {

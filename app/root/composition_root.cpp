@@ -161,6 +161,7 @@
 #include "ui/kit/popups/collect_ui_currency_templates.h"
 #include "ui/kit/popups/currency_effect_templates.h"
 #include "ui/kit/popups/popup_ui_base_event.h"
+#include "ui/kit/popups/popup_ui_common_prize_templates.h"
 #include "ui/kit/popups/popup_ui_notice.h"
 #include "ui/kit/popups/popup_ui_notice_templates.h"
 #include "ui/kit/popups/view_ui_common_web.h"
@@ -933,6 +934,8 @@ void RegisterLobbyEntryPopupTemplates() {
   PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName,
                  &UI::Popup::Templates::RewardClaimPopup);
   PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
+  // The compensation the operators granted, which the lobby opens for each pending payment.
+  PrefabTemplate(UI::Templates::CommonPrizePopupName, &UI::Templates::CommonPrizePopup);
   // The event popups the event queue opens: each theme's mission popup, named by its asset
   // path in the event bundle.
   using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;

@@ -71,11 +71,8 @@ void RegisterOutgameCatalogueAccountTemplates() {
   Prefab(Cash::Templates::CashbackChooseName, &Cash::Templates::CashbackChoose);
   Prefab(Cash::Templates::CashbackReconfirmName, &Cash::Templates::CashbackReconfirm);
   Prefab(Cash::Templates::CashbackBonusReadyName, &Cash::Templates::CashbackBonusReady);
-  // The wallet's withdrawal and its refund summary, and the payout step's refund row.
+  // The payout step's refund row.
   namespace Withdraw = ::UI::Popup::Withdraw::Templates;
-  Withdraw::RegisterWithdrawalRows();
-  Prefab(Withdraw::AccountWithdrawalName, &Withdraw::AccountWithdrawal);
-  Prefab(Withdraw::AccountTransactionName, &Withdraw::AccountTransaction);
   Prefab(Withdraw::RefundRowName, &Withdraw::RefundRow);
   // The tool tips.
   Prefab(UIKit::Templates::CurrencyTooltipName, &UIKit::Templates::CurrencyTooltip);

@@ -62,6 +62,13 @@ void RegisterOutgameRoadTemplates() {
   // The wallet with its history, opened from the wizard's amount step.
   ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
   Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);
+  // The wallet's withdrawal: the summary its withdraw opens, and the transaction the summary's
+  // Next opens with the purchases refunded.
+  Prefab(::UI::Popup::Withdraw::Templates::AccountWithdrawalName,
+         &::UI::Popup::Withdraw::Templates::AccountWithdrawal);
+  ::UI::Popup::Withdraw::Templates::RegisterAccountTransactionRow();
+  Prefab(::UI::Popup::Withdraw::Templates::AccountTransactionName,
+         &::UI::Popup::Withdraw::Templates::AccountTransaction);
   // The cash mine's event popup the lobby opens, its mining result and its leaderboard.
   Prefab(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
   Prefab(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);

@@ -1,6 +1,9 @@
 #include "appcore/services/manager_localize.h"
 
 #include <charconv>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/sprite_settings.h"
@@ -10,6 +13,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/number_format.h"
+#include "engine/runtime/static_reset.h"
 #include "framework/core/base/debug_log.h"
 
 namespace Corvel {
@@ -48,6 +52,24 @@ bool Lookup(std::string_view key, std::optional<std::string>& text) {
 bool LoadTable(const std::string& languageName, const std::string& tableName, bool merge) {
   const std::shared_ptr<ILocalizeTables> tables = LocalizePorts::Tables();
   return tables && tables->Load(languageName, tableName, merge);
+}
+
+// A screen asks for its texts again on every refresh, so a key without a text is logged the
+// first time it is asked for in a run, naming it, and shown as its marker every time.
+void WarnMissingKey(std::string_view key) {
+  // Never destroyed: a text may still be asked for while the process winds down.
+  static auto* const lock = new std::mutex;
+  static auto* const warned = new std::unordered_set<std::string>;
+  static const bool registered = rt::StaticReset::Register([] {
+    std::lock_guard<std::mutex> guard(*lock);
+    warned->clear();
+  });
+  (void)registered;
+  {
+    std::lock_guard<std::mutex> guard(*lock);
+    if (!warned->emplace(key).second) return;
+  }
+  DebugLog::LogWarning("#[LocalizationManager] no text for key \"" + std::string(key) + "\"");
 }
 
 bool MakeCurrent(const std::string& languageName) {
@@ -164,7 +186,10 @@ void Manager_Localize::ChangeLanguage(eng::SystemLanguage code) {
 std::string Manager_Localize::GetString(std::string_view key) const {
   if (key.empty()) return {};
   std::optional<std::string> text;
-  if (!Lookup(key, text) || !text || text->empty()) return "@" + std::string(key);
+  if (!Lookup(key, text) || !text || text->empty()) {
+    WarnMissingKey(key);
+    return "@" + std::string(key);
+  }
   return *text;
 }
 
@@ -174,6 +199,7 @@ std::string Manager_Localize::GetString(std::string_view key,
   std::optional<std::string> text;
   std::string out;
   if (!Lookup(key, text) || !text || text->empty()) {
+    WarnMissingKey(key);
     out = "@" + std::string(key) + ",";
     for (const rt::FormatArg& arg : args) {
       arg.Write({}, rt::Culture::Current(), out);

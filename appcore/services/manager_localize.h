@@ -86,7 +86,7 @@ class Manager_Localize : public ::Util::Runtime::Singleton<Manager_Localize> {
   // changes nothing.
   void ChangeLanguage(eng::SystemLanguage code);
 
-  // "" for an empty key; "@" + key when the key is missing or its text is empty.
+  // "" for an empty key; "@" + key, logged once a run, when missing or its text is empty.
   std::string GetString(std::string_view key) const;
   // Without arguments as GetString(key). A missing key gives "@" + key + "," and each
   // argument's text followed by ","; a found text is filled in CurrentCultureInfo() (the

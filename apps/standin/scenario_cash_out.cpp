@@ -146,8 +146,10 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   member.CountryCode = rt::NStr("US");
   sequences["/IAccountService/GetMemberInfo"] = {RecordBytes(member)};
 
+  // The server's own fee for the withdrawal, which the wallet's summary shows.
   Sh::Ready_Withdrawal ready;
   ready.withdrawalReferenceID = 9001;
+  ready.fee = rt::Decimal::Parse("2.50");
   // The money bought with the Visa card ending 4242, in two purchases, goes back to it first.
   Sh::Info_Purchase card;
   card.payType = Sh::PURCHASE_TYPE::_NONE;

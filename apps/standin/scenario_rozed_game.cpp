@@ -26,4 +26,42 @@ void RozedLeagueGame(AnswerSequences& sequences) {
   starts.front() = RecordBytes(start);
 }
 
+void RozedLeagueGamePrize(AnswerSequences& sequences) {
+  namespace Sh = Corvel::Shared;
+  RozedLeagueGame(sequences);
+  auto& ends = sequences["/ILobbyService/GameEnd"];
+  if (ends.empty()) return;
+  auto end = eng::MessagePackSerializer::Deserialize<Sh::GameEnd>(ends.front());
+  Sh::Result_Game_Room mine;
+  mine.accountUlid = rt::NStr("A");
+  mine.nickname = rt::NStr("Ada");
+  mine.rank = 1;
+  mine.score = 120;
+  mine.prizeCash = rt::Decimal::Parse("1.80");
+  Sh::Result_Game_Room rival;
+  rival.accountUlid = rt::NStr("R");
+  rival.nickname = rt::NStr("Rival");
+  rival.rank = 2;
+  rival.score = 80;
+  end.gameRoomStatus = Sh::GameRoomStatus::COLLECT;
+  end.roomCompleted = true;
+  end.lastRewardRank = 1;
+  end.gameRoomResult = rt::NList<Sh::Result_Game_Room>{mine, rival};
+  end.myRoomResult = rt::New<Sh::Result_Game_Room>(mine);
+  ends.front() = RecordBytes(end);
+  // The room as the leaderboard reloads it after a collect: the prize still waiting unless the
+  // collect went through.
+  sequences["/ILobbyService/Detail_Game_Room_Result"] = {
+      RecordBytes(static_cast<const Sh::Detail_Game_Room_Result&>(end))};
+
+  Sh::Collect collected;
+  collected.rewards = rt::NList<Sh::ItemTypeValue>{
+      Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal::Parse("1.80"))};
+  collected.changedCurrency = rt::New<Sh::Currency_Info>();
+  collected.changedCurrency->cash = rt::Decimal::Parse("7.30");
+  collected.changedCurrency->cash_real = rt::Decimal::Parse("7.30");
+  collected.changedCurrency->gem = 1010;
+  sequences["/ILobbyService/Collect_V2"] = {RecordBytes(collected)};
+}
+
 }  // namespace standin

@@ -15,6 +15,9 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType);
 
 // "league-game": the Rozed league game, its room dealt from fixed random values.
 void RozedLeagueGame(AnswerSequences& sequences);
+// "league-game-prize": the same game won, its end answering room R7's prize waiting for the
+// collect (1.80 cash) that the leaderboard opened by the game's end offers.
+void RozedLeagueGamePrize(AnswerSequences& sequences);
 // "solitaire-game": the Solitaire league game.
 void SolitaireLeagueGame(AnswerSequences& sequences);
 // "bubble-game": the bubble shooter's league game.

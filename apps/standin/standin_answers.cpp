@@ -229,13 +229,13 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cash-out") return CashOutScenario(std::move(sequences));
   if (name == "vip") return VipScenario(std::move(sequences));
   if (name == "minigames") return MiniGamesScenario(std::move(sequences));
+  if (name == "compensation") return CompensationScenario(std::move(sequences));
   if (name == "cashback") return CashbackScenario(std::move(sequences));
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
-      {"league-game", &RozedLeagueGame},
-      {"solitaire-game", &SolitaireLeagueGame},
-      {"bubble-game", &BubbleLeagueGame},
+      {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
+      {"solitaire-game", &SolitaireLeagueGame}, {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},
   };
   const auto found = scenarios.find(name);

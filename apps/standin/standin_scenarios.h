@@ -8,6 +8,7 @@
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
+//   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
 //
@@ -32,6 +33,7 @@ AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
+AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 

@@ -11,7 +11,6 @@
 #include "cash/withdraw/account_withdrawal_popups.h"
 
 #include "cash/tests/cash_list_templates.h"
-#include "cash/withdraw/withdraw_templates.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -49,6 +48,22 @@ Shared::Info_Purchase Purchase(Shared::PURCHASE_TYPE type, const char* key, cons
   return purchase;
 }
 
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<eng::Label>();
+}
+
+// The purchase row template; rows measure `height` when laid out by their own layout.
+std::shared_ptr<eng::ObjectTemplate> PurchaseRow(float height) {
+  return cash_list_templates::CellTemplate(
+      "AccountPurchaseRow", height, [](eng::SceneObject* cell) {
+        auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
+        row->textAmount = cash_list_templates::AddText(cell, "Amount");
+        row->textCardInfo = cash_list_templates::AddText(cell, "Info");
+      });
+}
+
 class AccountWithdrawalPopupsTest : public WrapperFixture {
  protected:
   void SetUp() override {
@@ -60,17 +75,27 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
   }
   void TearDown() override { rt::StaticReset::ResetAll(); }
 
+  // The ready call's fee is 1 unless told.
   Popup_UI_Account_Transaction* Transaction(const char* paypal, const char* requested,
-                                            std::vector<Shared::Info_Purchase> purchases) {
-    // The refund summary as the client ships it.
-    ::UI::Popup::Withdraw::Templates::RegisterWithdrawalRows();
-    eng::SceneObject* root = ::UI::Popup::Withdraw::Templates::AccountTransaction();
-    auto* popup = root->GetComponent<Popup_UI_Account_Transaction>();
+                                            std::vector<Shared::Info_Purchase> purchases,
+                                            const char* fee = "1") {
+    eng::SceneObject* root = eng::SceneObject::Create("Transaction");
+    root->AddComponent<eng::LayoutRect>();
+    auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
+    popup->goSummary = eng::SceneObject::Create("Summary", root);
+    popup->goPaypal = eng::SceneObject::Create("Paypal", root);
+    popup->textSummaryNumbers = Text(root, "SummaryNumbers");
+    popup->textPaypalNumbers = Text(root, "PaypalNumbers");
+    popup->textLeftToWithdraw = Text(root, "Left");
+    popup->_Info_PurchaseScrollView =
+        cash_list_templates::List<Controller_UI_Account_Card_Scroll_View>(root, 600,
+                                                                          {PurchaseRow(80)});
     UIParams params;
     params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] = rt::Box(int64_t{77});
     params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(rt::Decimal::Parse(paypal));
     params[Popup_UI_Account_Transaction::PARAM_REQ_WITHDRAWAL] =
         rt::Box(rt::Decimal::Parse(requested));
+    params[Popup_UI_Account_Transaction::PARAM_FEE] = rt::Box(rt::Decimal::Parse(fee));
     params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] =
         rt::Box(std::make_shared<rt::NList<Shared::Info_Purchase>>(std::move(purchases)));
     popup->Params.emplace(std::move(params));
@@ -193,8 +218,10 @@ TEST_F(AccountWithdrawalPopupsTest, NextSendsOneReadyCallForTheAmountWithNoClien
                 [body = eng::MessagePackSerializer::Serialize(ready)](const auto&) {
                   return testing_support::RpcReply{0, "", body};
                 });
-  eng::SceneObject* root = ::UI::Popup::Withdraw::Templates::AccountWithdrawal();
-  auto* summary = root->GetComponent<Popup_UI_Account_Withdrawal>();
+  eng::SceneObject* root = eng::SceneObject::Create("Summary");
+  auto* summary = root->AddComponent<Popup_UI_Account_Withdrawal>();
+  summary->textBalance = Text(root, "Balance");
+  summary->textReqWithdrawal = Text(root, "Requested");
   UIParams params;
   params[Popup_UI_Account_Withdrawal::PARAM_CURRENT_BALANCE] = rt::Box(rt::Decimal(30));
   params[Popup_UI_Account_Withdrawal::PARAM_REQ_WITHDRAWAL] = rt::Box(rt::Decimal(20));

@@ -173,30 +173,45 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
   EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal::Zero);
 }
 
-// The server did not confirm the claim: nothing was granted, so the gathered time stays for
-// the next try.
-TEST_F(IdleRewardsTest, ARefusedClaimKeepsTheTimeAndAdvancesNoMission) {
+// The server did not confirm the claim, by refusing it or by no answer at all: nothing was
+// granted, so the gathered time and its amount stay for the next try.
+TEST_F(IdleRewardsTest, ARefusedOrLostClaimKeepsTheTimeAndAdvancesNoMission) {
+  struct Case {
+    const char* name;
+    bool answered;
+  };
   Connected();
   IdleMission();
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
-  AnswerClaim(Shared::ErrorCode::UNKNOWN);
-  Stored(4320, Now().ToString("o"));
-  IdleRewardsManager* panel = Panel();
-  panel->OnClickedWatchAdIdleReward();
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
-  EXPECT_EQ(Claims().size(), 1u);
-  EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 0);
-  EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
-  EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal(1));
-  // The next try claims the same amount once more, not twice.
-  AnswerClaim(Shared::ErrorCode::SUCCESS);
-  panel->OnClickedWatchAdIdleReward();
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
-  const auto claims = Claims();
-  ASSERT_EQ(claims.size(), 2u);
-  ASSERT_EQ(claims[1].Count(), 1);
-  EXPECT_EQ(claims[1][0].value, rt::Decimal::Parse("1"));
-  EXPECT_LT(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 1.0f);
+  for (const Case& c : {Case{"refused", true}, Case{"no answer", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = Claims().size();
+    const int32_t progress = CashExchangeManager::GetCashExchanages(5)[0].progress;
+    if (c.answered) {
+      AnswerClaim(Shared::ErrorCode::UNKNOWN);
+    } else {
+      Fail("ILobbyService/ClaimTimeGift_V2", 14);
+    }
+    Stored(4320, Now().ToString("o"));
+    IdleRewardsManager::Instance().SetCurrentTimeAccumulated(4320);
+    IdleRewardsManager* panel = Panel();
+    panel->OnClickedWatchAdIdleReward();
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
+    EXPECT_EQ(Claims().size(), before + 1);
+    EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, progress);
+    EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
+    EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal(1));
+    // The next try claims the same amount once more, not twice.
+    AnswerClaim(Shared::ErrorCode::SUCCESS);
+    panel->OnClickedWatchAdIdleReward();
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
+    const auto claims = Claims();
+    ASSERT_EQ(claims.size(), before + 2);
+    ASSERT_EQ(claims.back().Count(), 1);
+    EXPECT_EQ(claims.back()[0].value, rt::Decimal::Parse("1"));
+    EXPECT_LT(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 1.0f);
+    eng::DestroyImmediate(panel->GetSceneObject());
+  }
 }
 
 TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {

@@ -18,7 +18,9 @@
 #include "cash/tests/cash_list_templates.h"
 #include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/popup_ui_wallet.h"
+#include "cash/withdraw/withdraw_templates.h"
 #include "data/client/info_user_currency.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -81,6 +83,14 @@ S::Transaction Row(S::TRANSACTION_TYPE type, const char* value) {
   return row;
 }
 
+S::Info_Purchase Purchase(S::PURCHASE_TYPE type, const char* endNumber, const char* amount) {
+  S::Info_Purchase purchase;
+  purchase.payType = type;
+  purchase.endNumber = std::string(endNumber);
+  purchase.amount = rt::Decimal::Parse(amount);
+  return purchase;
+}
+
 S::History_Transaction Page(int count) {
   S::History_Transaction page;
   page.transations = rt::NList<S::Transaction>(std::vector<S::Transaction>(
@@ -98,11 +108,6 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
       row->textCash = AddText(cell, "Cash");
     });
     footer_ = CellTemplate("WalletHistoryFooter", 40, nullptr);
-    purchaseRow_ = CellTemplate("WalletPurchaseRow", 80, [](eng::SceneObject* cell) {
-      auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
-      row->textAmount = AddText(cell, "Amount");
-      row->textCardInfo = AddText(cell, "Info");
-    });
     Template("g-wallet", "Popup_UI_Wallet", [this] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Wallet");
       root->AddComponent<eng::LayoutRect>();
@@ -128,32 +133,11 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
           ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
       return root;
     });
-    Template("g-withdrawal", "Popup_UI_Account_Withdrawal", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Account_Withdrawal");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Account_Withdrawal>();
-      popup->textCash = AddText(root, "Cash");
-      popup->textReqWithdrawal = AddText(root, "Requested");
-      popup->textBonusCash = AddText(root, "Bonus");
-      popup->textBalance = AddText(root, "Balance");
-      return root;
-    });
-    Template("g-transaction", "Popup_UI_Account_Transaction", [this] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Account_Transaction");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
-      popup->goSummary = eng::SceneObject::Create("Summary", root);
-      popup->goPaypal = eng::SceneObject::Create("Paypal", root);
-      popup->textSummaryNumbers = AddText(root, "SummaryNumbers");
-      popup->textPaypalNumbers = AddText(root, "PaypalNumbers");
-      popup->textLeftToWithdraw = AddText(root, "Left");
-      popup->textPaypalEmail = AddText(root, "Email");
-      popup->paypalEmailToolTipRoot =
-          eng::SceneObject::Create("EmailAnchor", root)->AddComponent<eng::LayoutRect>();
-      popup->_Info_PurchaseScrollView =
-          List<Controller_UI_Account_Card_Scroll_View>(root, 600, {purchaseRow_});
-      return root;
-    });
+    // The summary and the transaction as the client ships them.
+    namespace Shipped = ::UI::Popup::Withdraw::Templates;
+    Template("g-withdrawal", Shipped::AccountWithdrawalName, &Shipped::AccountWithdrawal);
+    Shipped::RegisterAccountTransactionRow();
+    Template("g-transaction", Shipped::AccountTransactionName, &Shipped::AccountTransaction);
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
       root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -200,12 +184,30 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
           return reply;
         });
   }
-  void Ready(const char* remain, std::vector<S::Info_Purchase> purchases = {}) {
+  void Ready(const char* remain, std::vector<S::Info_Purchase> purchases = {},
+             const char* fee = "0") {
     S::Ready_Withdrawal ready;
     ready.withdrawalReferenceID = 4242;
     ready.remainAmount = rt::Decimal::Parse(remain);
     ready.purchaseInfos = rt::NList<S::Info_Purchase>(std::move(purchases));
+    ready.fee = rt::Decimal::Parse(fee);
     Answer(kReady, ready);
+  }
+  // The withdrawal information the amount step's fee is worked out from.
+  static void HeldWithdrawalInfo(const char* remain, const char* denominator) {
+    auto info = rt::New<S::Info_Withdrawal>();
+    info->payed_remain = rt::Decimal::Parse(remain);
+    info->payed_denominator = rt::Decimal::Parse(denominator);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Set(info);
+  }
+  // The wallet's withdraw of the typed amount, and the summary's Next.
+  void WithdrawFromTheSummary(Popup_UI_Wallet* wallet, const std::string& typed) {
+    Type(wallet, typed);
+    wallet->OnClickWithdrawal();
+    driver_.Tick();
+    auto* summary = Shown<Popup_UI_Account_Withdrawal>();
+    ASSERT_NE(summary, nullptr);
+    summary->OnClickNext();
   }
   void Process(S::ErrorCode code) {
     S::Result_Withdrawal result;
@@ -239,7 +241,7 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
 
   void Tick() { driver_.Tick(); }
 
-  std::shared_ptr<eng::ObjectTemplate> historyRow_, footer_, purchaseRow_;
+  std::shared_ptr<eng::ObjectTemplate> historyRow_, footer_;
   std::shared_ptr<Help> help_ = std::make_shared<Help>();
 };
 
@@ -272,6 +274,7 @@ TEST_F(WalletWindowStackTest, AWithdrawalPaidToPayPalGoesFromTheWalletToTheApply
   Process(S::ErrorCode::SUCCESS);
   Balance("12", "10");
   Popup_UI_Wallet* wallet = OpenWallet();
+  Ready("4", {}, "1.25");
   Type(wallet, "$5");
   wallet->OnClickWithdrawal();
   driver_.Tick();
@@ -287,7 +290,7 @@ TEST_F(WalletWindowStackTest, AWithdrawalPaidToPayPalGoesFromTheWalletToTheApply
   auto* transaction = Shown<Popup_UI_Account_Transaction>();
   EXPECT_TRUE(transaction->goPaypal->ActiveSelf());
   EXPECT_EQ(transaction->textPaypalNumbers->Text(),
-            Corvel::Util::Extension::ToCashText(rt::Decimal(1), true) + "\n#4242\n");
+            Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("1.25"), true) + "\n#4242\n");
 
   struct Case {
     const char* typed;
@@ -538,6 +541,80 @@ TEST_F(WalletWindowStackTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouch
     TickUntil([] { return false; }, 0.3);
     EXPECT_FALSE(alive.IsAlive());
   }
+}
+
+}  // namespace wallet_window_stack_test
+
+namespace wallet_window_stack_test {
+
+// The transaction shows and takes off the fee of the ready call's answer; an answer carrying none
+// shows the amount step's fee for the amount (none without the withdrawal information).
+TEST_F(WalletWindowStackTest, TheTransactionShowsAndTakesOffTheFeeTheServerAnswered) {
+  using Corvel::Util::Extension::ToCashText;
+  struct Case {
+    const char* name;
+    const char* answeredFee;
+    bool heldInfo;  // 10 of 100 bought and not paid out
+    const char* shownFee;
+  };
+  History({0});
+  Balance("30", "25");
+  for (const Case& c : {Case{"the server's fee", "2.5", true, "2.5"},
+                        Case{"none answered, the amount step's fee", "0", true, "0.5"},
+                        Case{"none answered and no information", "0", false, "0"}}) {
+    SCOPED_TRACE(c.name);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Set(nullptr);
+    if (c.heldInfo) HeldWithdrawalInfo("10", "100");
+    const rt::Decimal fee = rt::Decimal::Parse(c.shownFee);
+    // The card form: requested, fee, what is paid out, the reference.
+    Ready("0", {}, c.answeredFee);
+    Popup_UI_Wallet* wallet = OpenWallet();
+    WithdrawFromTheSummary(wallet, "20");
+    ASSERT_TRUE(TickUntil([] { return Shown<Popup_UI_Account_Transaction>() != nullptr; }));
+    auto* card = Shown<Popup_UI_Account_Transaction>();
+    EXPECT_EQ(card->textSummaryNumbers->Text(),
+              ToCashText(rt::Decimal(20), true) + "\n" + ToCashText(fee, true) + "\n" +
+                  ToCashText(rt::Decimal(20) - fee, true) + "\n #4242\n");
+    card->Remove();
+    Shown<Popup_UI_Account_Withdrawal>()->Remove();
+    // The PayPal form: the fee, and what is left after the refunds and the fee.
+    Ready("4", {Purchase(S::PURCHASE_TYPE::_NONE, "1111", "15")}, c.answeredFee);
+    WithdrawFromTheSummary(wallet, "20");
+    ASSERT_TRUE(TickUntil([] { return Shown<Popup_UI_Account_Transaction>() != nullptr; }));
+    auto* paypal = Shown<Popup_UI_Account_Transaction>();
+    EXPECT_EQ(paypal->textPaypalNumbers->Text(), ToCashText(fee, true) + "\n#4242\n");
+    EXPECT_EQ(paypal->textLeftToWithdraw->Text(), ToCashText(rt::Decimal(5) - fee, true));
+    paypal->Remove();
+    Shown<Popup_UI_Account_Withdrawal>()->Remove();
+    wallet->Remove();
+    driver_.Tick();
+  }
+  // The summary asks with no fee of its own, whatever the server answers.
+  EXPECT_EQ(Requests(kReady).size(), 6u);
+  for (const std::string& sent : Requests(kReady)) EXPECT_EQ(sent, R"(["20","0"])");
+}
+
+// A refused ready call shows the error box of its code, opens no transaction and sends nothing
+// more; the summary stays for another try.
+TEST_F(WalletWindowStackTest, ARefusedReadyCallShowsItsBoxAndSendsNothingMore) {
+  History({0});
+  S::Ready_Withdrawal refused;
+  refused.errorCode = S::ErrorCode::EXIST_PROCESS_WITHDRAWAL;
+  Answer(kReady, refused);
+  Process(S::ErrorCode::SUCCESS);
+  Balance("10", "10");
+  Popup_UI_Wallet* wallet = OpenWallet();
+  WithdrawFromTheSummary(wallet, "5");
+  ASSERT_TRUE(TickUntil([this] { return !boxes_.empty(); }));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"<EXIST_PROCESS_WITHDRAWAL>"}));
+  EXPECT_EQ(Shown<Popup_UI_Account_Transaction>(), nullptr);
+  auto* summary = Shown<Popup_UI_Account_Withdrawal>();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_FALSE(summary->IsRequesting());
+  EXPECT_EQ(Requests(kReady).size(), 1u);
+  EXPECT_TRUE(Requests(kProcess).empty());
+  EXPECT_TRUE(wallet->buttonSubmit->ActiveSelf());
 }
 
 }  // namespace wallet_window_stack_test

@@ -6,6 +6,7 @@
 
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "cash/withdraw/step_ui_withdraw_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -145,7 +146,13 @@ eng::task::Task<void> Popup_UI_Account_Withdrawal::OpenAccountTransactionPopup(
       co_await Wrapper::Instance()->Ready_Withdrawal(self->_withdrawal, rt::Decimal::Zero);
   if (!self) co_return;
   self->_requesting = false;
-  if (!response || !response->IsSuccess()) co_return;
+  if (!response) co_return;
+  if (!response->IsSuccess()) {
+    // Nothing was readied: the player is told why, and nothing more is sent.
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {},
+                                                   true);
+    co_return;
+  }
   auto paths = App::Path_Outgame_Prefab::Instance();
   if (!paths || !UIManager::IsValidInstance()) co_return;
   UIParams params;
@@ -155,9 +162,18 @@ eng::task::Task<void> Popup_UI_Account_Withdrawal::OpenAccountTransactionPopup(
   params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] =
       rt::Box(std::make_shared<rt::NList<Shared::Info_Purchase>>(response->purchaseInfos));
   params[Popup_UI_Account_Transaction::PARAM_REQ_WITHDRAWAL] = rt::Box(self->_withdrawal);
+  params[Popup_UI_Account_Transaction::PARAM_FEE] =
+      rt::Box(AnsweredFee(*response, self->_withdrawal));
   auto* popup = UIManager::Instance()->Add<Popup_UI_Account_Transaction>(
       paths->Popup_UI_Account_Transaction, eUILayer::BASE, &params);
   if (popup && self) popup->SetListner(self->_listener);
+}
+
+rt::Decimal Popup_UI_Account_Withdrawal::AnsweredFee(const Shared::Ready_Withdrawal& ready,
+                                                     const rt::Decimal& requested) {
+  // The wire's decimal has no null: a server that computes no fee leaves it 0.
+  if (ready.fee > rt::Decimal::Zero) return ready.fee;
+  return ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw::GetProcessingFee(requested);
 }
 
 void Popup_UI_Account_Withdrawal::RemapReferences(const eng::ObjectRemap& remap) {
@@ -179,6 +195,7 @@ void Popup_UI_Account_Transaction::Setup() {
   _withdrawal_Id = GetParam<int64_t>(PARAM_WITHDRAWAL_ID);
   _paypalRemainAmount = GetParam<rt::Decimal>(PARAM_PAYPAL_AMOUNT);
   _reqWithdrawal = GetParam<rt::Decimal>(PARAM_REQ_WITHDRAWAL);
+  _fee = GetParam<rt::Decimal>(PARAM_FEE);
   const auto listed =
       GetParam<std::shared_ptr<rt::NList<Shared::Info_Purchase>>>(PARAM_PURCHASE_INFOS);
   const rt::NList<Shared::Info_Purchase> received =
@@ -221,8 +238,7 @@ void Popup_UI_Account_Transaction::Init() {
 }
 
 void Popup_UI_Account_Transaction::SetDetails() {
-  const rt::Decimal fee =
-      rt::Decimal::One;  // the fixed deduction shown; the server's numbers decide
+  const rt::Decimal& fee = _fee;
   if (_Status == Info_PurchaseType::Paypal) {
     Write(textPaypalNumbers, Cash(fee) + "\n" + rt::Format("#{0}", _withdrawal_Id) + "\n");
     Write(textLeftToWithdraw, Cash(_reqWithdrawal - GetTotalRefunds() - fee));

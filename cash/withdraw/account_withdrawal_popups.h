@@ -4,6 +4,10 @@
 // is paid to PayPal, asking for that account's address; its confirm sends WithdrawalProcess
 // under the reserved withdrawal id. The outcome goes to the wallet's IWithdrawal listener.
 //
+// The fee shown and taken off is the one the server answered to the ready call; an answer
+// without one (a fee of 0) shows the amount step's fee for the amount. A refused ready call
+// shows the error box of its code and opens nothing.
+//
 // Both requests are sent once per tap and never repeated: a tap while one is out does nothing;
 // a lost answer leaves the popups as they were, and a later confirm sends again under the same
 // withdrawal id. Every awaited step holds the popup by a liveness handle.
@@ -104,6 +108,10 @@ class Popup_UI_Account_Withdrawal
   void SetListner(std::shared_ptr<IWithdrawal> listener) { _listener = std::move(listener); }
   void OnClickNext();
   bool IsRequesting() const { return _requesting; }
+  // The fee of the ready call's answer: the server's, or for an answer carrying none (0) the
+  // amount step's fee for the requested amount.
+  static rt::Decimal AnsweredFee(const Shared::Ready_Withdrawal& ready,
+                                 const rt::Decimal& requested);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -127,6 +135,8 @@ class Popup_UI_Account_Transaction
   static constexpr const char* PARAM_PURCHASE_INFOS = "PURCHASE_INFOS";
   static constexpr const char* PARAM_PAYPAL_AMOUNT = "PAYPAL_AMOUNT";
   static constexpr const char* PARAM_REQ_WITHDRAWAL = "REQ_WITHDRAWAL";
+  // The processing fee (decimal) taken off the withdrawal.
+  static constexpr const char* PARAM_FEE = "FEE";
 
   eng::ObjPtr<Controller_UI_Account_Card_Scroll_View> _Info_PurchaseScrollView;
   eng::ObjPtr<eng::SceneObject> goSummary;
@@ -156,6 +166,7 @@ class Popup_UI_Account_Transaction
   std::vector<std::pair<std::string, std::string>> TransactionEventParameters() const;
 
   Info_PurchaseType Status() const { return _Status; }
+  const rt::Decimal& Fee() const { return _fee; }
   const std::vector<Shared::Info_Purchase>& PurchaseInfos() const { return _purchaseInfos; }
   // The key of the error tooltip last shown ("" when none).
   const std::string& LastTooltipKey() const { return _lastTooltipKey; }
@@ -174,6 +185,7 @@ class Popup_UI_Account_Transaction
   std::vector<Shared::Info_Purchase> _purchaseInfos;
   rt::Decimal _paypalRemainAmount;
   rt::Decimal _reqWithdrawal;
+  rt::Decimal _fee;
   std::string _email;
   Info_PurchaseType _Status = Info_PurchaseType::Card;
   std::shared_ptr<IWithdrawal> _listener;

@@ -31,7 +31,6 @@
 #include "engine/ui/ui_builder.h"
 #include "foundation/ui/infinity_scroll_view.h"
 #include "ui/kit/ui_button.h"
-#include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
@@ -314,17 +313,101 @@ eng::SceneObject* Wallet() {
   return root;
 }
 
-void RegisterWithdrawalRows() {
-  eng::TemplateRegistry::Register(TransactionRowName, [] {
-    eng::SceneObject* cell = eng::SceneObject::Create(TransactionRowName);
-    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+eng::SceneObject* AccountWithdrawal() {
+  using Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal;
+  eng::SceneObject* root = eng::SceneObject::Create(AccountWithdrawalName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Account_Withdrawal>();
+  const eng::ObjPtr<Popup_UI_Account_Withdrawal> held(popup);
+  popup->textCash = UiBuilder::Text(root, "Text_Account_Withdrawal_Cash", {0, 300}, {600, 80});
+  popup->textReqWithdrawal =
+      UiBuilder::Text(root, "Text_Account_Withdrawal_Requested", {0, 200}, {600, 80});
+  popup->textBonusCash =
+      UiBuilder::Text(root, "Text_Account_Withdrawal_Bonus", {0, 100}, {600, 80});
+  popup->textBalance = UiBuilder::Text(root, "Text_Account_Withdrawal_Balance", {0, 0}, {600, 80});
+  UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
+    if (held) held->OnClickNext();
+  });
+  UiBuilder::Button(root, "Button_Account_Withdrawal_Close", {-450, 600}, {300, 100}, [held] {
+    if (held) held->Remove();
+  });
+  return root;
+}
+
+namespace withdraw_templates {
+
+constexpr float TransactionWidth = 900;
+constexpr float TransactionRowHeight = 120;
+
+}  // namespace withdraw_templates
+
+void RegisterAccountTransactionRow() {
+  eng::TemplateRegistry::Register(AccountTransactionRowName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(AccountTransactionRowName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({TransactionWidth, TransactionRowHeight});
     auto* row = cell->AddComponent<Corvel::UI::LobbyTab::Account::Cell_UI_Account_Transaction>();
-    row->imgCardCompany = UiBuilder::Node(cell, "Image_Card_Company", {-380, 0}, {100, 70})
-                              ->AddComponent<eng::Image>();
-    row->textCardInfo = UiBuilder::Text(cell, "Text_Transaction_Card", {-50, 0}, {500, 80});
-    row->textAmount = UiBuilder::Text(cell, "Text_Transaction_Amount", {330, 0}, {240, 80});
+    row->imgCardCompany =
+        UiBuilder::Node(cell, "Image_Account_Transaction_Card", {-400, 0}, {80, 80})
+            ->AddComponent<eng::Image>();
+    row->textCardInfo =
+        UiBuilder::Text(cell, "Text_Account_Transaction_Card", {-100, 0}, {500, 80});
+    row->textAmount = UiBuilder::Text(cell, "Text_Account_Transaction_Amount", {300, 0}, {300, 80});
     return cell;
   });
+}
+
+eng::SceneObject* AccountTransaction() {
+  using Corvel::UI::LobbyTab::Account::Controller_UI_Account_Card_Scroll_View;
+  using Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction;
+  eng::SceneObject* root = eng::SceneObject::Create(AccountTransactionName);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::Image>();
+  auto* popup = root->AddComponent<Popup_UI_Account_Transaction>();
+  const eng::ObjPtr<Popup_UI_Account_Transaction> held(popup);
+  // The purchases refunded, from the top of a 900 x 500 view.
+  eng::SceneObject* scroll =
+      UiBuilder::Node(root, "Scroll_Account_Transaction", {0, 400}, {TransactionWidth, 500});
+  scroll->AddComponent<eng::ScrollView>();
+  auto* view = scroll->AddComponent<InfinityScrollView>();
+  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
+  view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(
+      std::string("Assets/UI/") + AccountTransactionRowName + ".prefab",
+      AccountTransactionRowName));
+  popup->_Info_PurchaseScrollView = scroll->AddComponent<Controller_UI_Account_Card_Scroll_View>();
+  // The card form: requested, fee, paid out and the reference, one a line.
+  popup->goSummary = UiBuilder::Node(root, "Summary", {0, -100}, {900, 300});
+  popup->textSummaryNumbers = UiBuilder::Text(
+      popup->goSummary.Get(), "Text_Account_Transaction_Summary", {0, 0}, {600, 300});
+  // The PayPal form: the fee and the reference, what is left, and the account's address.
+  popup->goPaypal = UiBuilder::Node(root, "Paypal", {0, -100}, {900, 300});
+  popup->textPaypalNumbers = UiBuilder::Text(
+      popup->goPaypal.Get(), "Text_Account_Transaction_Paypal", {0, 100}, {600, 160});
+  popup->textLeftToWithdraw =
+      UiBuilder::Text(popup->goPaypal.Get(), "Text_Account_Transaction_Left", {0, 0}, {600, 80});
+  eng::SceneObject* email = UiBuilder::Node(popup->goPaypal.Get(), AccountTransactionEmailInputName,
+                                            {0, -100}, {600, 80});
+  email->AddComponent<eng::Image>();
+  auto* field = email->AddComponent<eng::InputField>();
+  popup->textPaypalEmail =
+      UiBuilder::Text(email, "Text_Account_Transaction_Email", {0, 0}, {600, 80});
+  field->SetTextComponent(popup->textPaypalEmail.Get());
+  field->OnValueChanged().AddListener([held](const std::string& text) {
+    if (Popup_UI_Account_Transaction* live = held.Get()) live->OnValueChangedEmail(text);
+  });
+  field->OnEndEdit().AddListener([held](const std::string& text) {
+    if (Popup_UI_Account_Transaction* live = held.Get()) live->OnEndEditEmail(text, 0);
+  });
+  popup->paypalEmailToolTipRoot =
+      eng::LayoutRect::Of(UiBuilder::Node(root, "EmailTooltip", {0, -260}, {40, 40}));
+  UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -500}, {300, 100}, [held] {
+    if (held) held->OnClickConfirm();
+  });
+  UiBuilder::Button(root, "Button_Account_Transaction_Close", {-450, 600}, {300, 100}, [held] {
+    if (held) held->Remove();
+  });
+  return root;
 }
 
 eng::SceneObject* RefundRow() {
@@ -336,100 +419,6 @@ eng::SceneObject* RefundRow() {
   row->textCardInfo = UiBuilder::Text(cell, "Text_Refund_Card", {-50, 0}, {500, 80});
   row->textAmount = UiBuilder::Text(cell, "Text_Refund_Amount", {330, 0}, {240, 80});
   return cell;
-}
-
-eng::SceneObject* AccountWithdrawal() {
-  eng::SceneObject* root = UiBuilder::Panel(nullptr, AccountWithdrawalName);
-  auto* popup = root->AddComponent<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal>();
-  const eng::ObjPtr<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Withdrawal> held(popup);
-  Corvel::UI::UIText(UiBuilder::Text(root, "Text_Account_Withdrawal_Title", {0, 800}, {800, 80}))
-      .SetLocalizeKey("account_withdrawal_popup_title");
-  static const char* const labels[] = {
-      "account_withdrawal_popup_cash_text", "account_withdrawal_popup_request_text",
-      "account_withdrawal_popup_bonus_text", "account_withdrawal_popup_balance_text"};
-  static const char* const names[] = {"Text_Withdrawal_Cash", "Text_Withdrawal_Request",
-                                      "Text_Withdrawal_Bonus", "Text_Withdrawal_Balance"};
-  eng::Label* values[4] = {};
-  for (int i = 0; i < 4; ++i) {
-    const float y = 500.0f - 120 * i;
-    Corvel::UI::UIText(
-        UiBuilder::Text(root, std::string(names[i]) + "_Label", {-200, y}, {400, 80}))
-        .SetLocalizeKey(labels[i]);
-    values[i] = UiBuilder::Text(root, names[i], {250, y}, {300, 80});
-  }
-  popup->textCash = values[0];
-  popup->textReqWithdrawal = values[1];
-  popup->textBonusCash = values[2];
-  popup->textBalance = values[3];
-  eng::Button* next =
-      UiBuilder::Button(root, AccountWithdrawalNextButtonName, {0, -300}, {300, 100}, [held] {
-        if (held) held->OnClickNext();
-      });
-  Corvel::UI::UIText(UiBuilder::Text(next->GetSceneObject(), "Label", {0, 0}, {300, 80}))
-      .SetLocalizeKey("account_withdrawal_popup_next_button");
-  UiBuilder::Button(root, "Button_Account_Withdrawal_Close", {420, 800}, {100, 100}, [held] {
-    if (held) held->Remove();
-  });
-  return root;
-}
-
-eng::SceneObject* AccountTransaction() {
-  eng::SceneObject* root = UiBuilder::Panel(nullptr, AccountTransactionName);
-  auto* popup = root->AddComponent<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction>();
-  const eng::ObjPtr<Corvel::UI::LobbyTab::Account::Popup_UI_Account_Transaction> held(popup);
-  Corvel::UI::UIText(UiBuilder::Text(root, "Text_Account_Transaction_Title", {0, 800}, {800, 80}))
-      .SetLocalizeKey("account_transaction_popup_title");
-  // The card refunds: how many and the list of them.
-  popup->goSummary = UiBuilder::Node(root, "Summary", {0, 300}, {HistoryWidth, 800});
-  // The request, the fee, what is received and the reference, one a line beside their names.
-  Corvel::UI::UIText(UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary_Names",
-                                     {-200, 350}, {400, 240}))
-      .SetLocalizeKey("account_transaction_popup_summary_text");
-  popup->textSummaryNumbers =
-      UiBuilder::Text(popup->goSummary.Get(), "Text_Transaction_Summary", {200, 350}, {400, 240});
-  eng::SceneObject* scroll = UiBuilder::Node(popup->goSummary.Get(), "Scroll_Transaction_Refunds",
-                                             {0, -50}, {HistoryWidth, 600});
-  scroll->AddComponent<eng::ScrollView>();
-  auto* view = scroll->AddComponent<InfinityScrollView>();
-  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
-  view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(
-      std::string("ui/prefabs/") + TransactionRowName, TransactionRowName));
-  popup->_Info_PurchaseScrollView =
-      scroll->AddComponent<Corvel::UI::LobbyTab::Account::Controller_UI_Account_Card_Scroll_View>();
-  // The PayPal refund: how much and the address it goes to.
-  popup->goPaypal = UiBuilder::Node(root, "Paypal", {0, 300}, {HistoryWidth, 800});
-  Corvel::UI::UIText(UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal_Names",
-                                     {-200, 350}, {400, 160}))
-      .SetLocalizeKey("account_transaction_popup_paypal_text");
-  popup->textPaypalNumbers =
-      UiBuilder::Text(popup->goPaypal.Get(), "Text_Transaction_Paypal", {200, 350}, {400, 160});
-  eng::SceneObject* email =
-      UiBuilder::Node(popup->goPaypal.Get(), "Input_Transaction_Paypal_Email", {0, 150}, {600, 80});
-  email->AddComponent<eng::Image>();
-  auto* field = email->AddComponent<eng::InputField>();
-  eng::Label* shown = UiBuilder::Text(email, "Text", {0, 0}, {600, 80});
-  field->SetTextComponent(shown);
-  popup->textPaypalEmail = shown;
-  field->OnValueChanged().AddListener([held](const std::string& text) {
-    if (held) held->OnValueChangedEmail(text);
-  });
-  field->OnEndEdit().AddListener([held](const std::string& text) {
-    if (held) held->OnEndEditEmail(text, 0);
-  });
-  popup->paypalEmailToolTipRoot = eng::LayoutRect::Of(
-      UiBuilder::Node(popup->goPaypal.Get(), "PaypalTooltip", {0, 80}, {40, 40}));
-  popup->textLeftToWithdraw = UiBuilder::Text(root, "Text_Transaction_Left", {0, -250}, {800, 80});
-  eng::Button* confirm =
-      UiBuilder::Button(root, AccountTransactionConfirmButtonName, {0, -400}, {300, 100}, [held] {
-        if (held) held->OnClickConfirm();
-      });
-  Corvel::UI::UIText(UiBuilder::Text(confirm->GetSceneObject(), "Label", {0, 0}, {300, 80}))
-      .SetLocalizeKey("account_transaction_popup_confirm_button");
-  UiBuilder::Button(root, "Button_Account_Transaction_Close", {420, 800}, {100, 100}, [held] {
-    if (held) held->Remove();
-  });
-  return root;
 }
 
 }  // namespace UI::Popup::Withdraw::Templates

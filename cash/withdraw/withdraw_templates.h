@@ -33,6 +33,16 @@ inline constexpr const char* HistoryRowName = "Cell_UI_Account_History";
 inline constexpr const char* HistoryFooterName = "Cell_UI_Account_History_Footer";
 inline constexpr const char* WalletWithdrawButtonName = "Button_Wallet_Withdraw";
 
+// The account withdrawal popups the wallet's withdraw opens: the summary of the request, and
+// the transaction with its refunded purchases (one row each) and the PayPal address.
+inline constexpr const char* AccountWithdrawalName = "Popup_UI_Account_Withdrawal";
+inline constexpr const char* AccountWithdrawalNextButtonName = "Button_Account_Withdrawal_Next";
+inline constexpr const char* AccountTransactionName = "Popup_UI_Account_Transaction";
+inline constexpr const char* AccountTransactionRowName = "Cell_UI_Account_Transaction";
+inline constexpr const char* AccountTransactionEmailInputName = "Input_Account_Transaction_Email";
+inline constexpr const char* AccountTransactionConfirmButtonName =
+    "Button_Account_Transaction_Confirm";
+
 // A fresh wizard tree; its root carries Withdraw_UI_Common.
 eng::SceneObject* Wizard();
 
@@ -41,22 +51,16 @@ void RegisterWalletCells();
 // A fresh wallet tree; its root carries Popup_UI_Wallet.
 eng::SceneObject* Wallet();
 
-// The account withdrawal the wallet's withdraw button opens (the cash, the request, the bonus
-// and the balance left, with its next button), the refund summary it leads to (the card
-// refunds' list or the PayPal address, the amount left, the confirm button), their rows, and
-// the refund row of the payout-method step's pool.
-inline constexpr const char* AccountWithdrawalName = "Popup_UI_Account_Withdrawal";
-inline constexpr const char* AccountWithdrawalNextButtonName = "Button_Account_Withdrawal_Next";
-inline constexpr const char* AccountTransactionName = "Popup_UI_Account_Transaction";
-inline constexpr const char* AccountTransactionConfirmButtonName =
-    "Button_Account_Transaction_Confirm";
-inline constexpr const char* TransactionRowName = "Cell_UI_Account_Transaction";
-inline constexpr const char* RefundRowName = "List_UI_Common_Withdraw_Refund";
-
-// Registers the refund summary's row template, which its list spawns.
-void RegisterWithdrawalRows();
+// A fresh summary tree; its root carries Popup_UI_Account_Withdrawal.
 eng::SceneObject* AccountWithdrawal();
+// Registers the transaction's purchase row template, which its list spawns.
+void RegisterAccountTransactionRow();
+// A fresh transaction tree; its root carries Popup_UI_Account_Transaction.
 eng::SceneObject* AccountTransaction();
+
+// The refund row of the payout-method step's pool: the card's company, its number and the
+// amount going back to it.
+inline constexpr const char* RefundRowName = "List_UI_Common_Withdraw_Refund";
 eng::SceneObject* RefundRow();
 
 }  // namespace UI::Popup::Withdraw::Templates

@@ -633,3 +633,44 @@ TEST_F(TourPrizeFlowsTest, TheReservedRankingOpensOnlyForAHeldTourWithItsTemplat
 }
 
 }  // namespace room_prize_flows_test
+
+namespace room_prize_flows_test {
+
+// The rooms the sweep before a game collects are marked collected once the server granted it, so
+// that the next check does not find them waiting; a refused sweep leaves them waiting.
+TEST_F(RoomPrizeFlowsTest, TheSweepBeforeAGameMarksTheRoomsTheServerCollected) {
+  struct Case {
+    const char* name;
+    bool granted;
+    S::GameRoomStatus prizes;  // of r1 and r3 afterwards
+  };
+  for (const Case& c : {Case{"granted", true, S::GameRoomStatus::CLOSE},
+                        Case{"refused", false, S::GameRoomStatus::COLLECT}}) {
+    SCOPED_TRACE(c.name);
+    HoldResults({Row("r1", S::GameRoomStatus::COLLECT, 2), Row("r2", S::GameRoomStatus::REFUND, 0),
+                 Row("r3", S::GameRoomStatus::COLLECT, 1),
+                 Row("r4", S::GameRoomStatus::PENDING, 0)});
+    if (c.granted) {
+      script_->Answer(kCollectAll,
+                      Collected({Reward(S::REWARD_TYPE::GEM, "5")}, Currency("1", 42)));
+    } else {
+      S::Collect refused;
+      refused.errorCode = S::ErrorCode::INVALID_PARAM;
+      script_->Answer(kCollectAll, refused);
+    }
+    script_->ClearCalls();
+    auto swept = Outgame().TryCollectAllLeagueReward(false);
+    ASSERT_TRUE(Run(swept));
+    EXPECT_EQ(swept.GetResult(), c.granted);
+    EXPECT_EQ(script_->CallsOf("CollectAll").size(), 1u);
+    EXPECT_EQ(StatusOf("r1"), c.prizes);
+    EXPECT_EQ(StatusOf("r3"), c.prizes);
+    EXPECT_EQ(StatusOf("r2"), S::GameRoomStatus::REFUND) << "a refund is not the sweep's";
+    EXPECT_EQ(StatusOf("r4"), S::GameRoomStatus::PENDING);
+    EXPECT_EQ(
+        Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->GetCollectableCount(),
+        c.granted ? 1 : 3);
+  }
+}
+
+}  // namespace room_prize_flows_test

@@ -984,17 +984,24 @@ eng::task::Task<void> Popup_UI_Leaderboard::CollectTask(eng::ObjPtr<Popup_UI_Lea
     co_return;
   }
   self->_skipCollect = skipCollect;
-  Data::Info_User_Local& local = info.Info_User_Local();
-  local.SetLeagueCollectCount(local.LeagueCollectCount() + 1);
+  // The collect is counted by the flow once the server granted it (CountCollect).
+  self->InvokeCollectCallback();
+  if (self) self->_actionRunning = false;
+}
+
+std::function<void()> Popup_UI_Leaderboard::CountCollect(
+    const rt::Ref<Shared::Detail_Game_Room_Result>& detail) {
   // A win is the player's own first place: the room's last rewarded rank says nothing of it.
-  if (detail->myRoomResult && detail->myRoomResult->rank == 1) {
+  const bool won = detail && detail->myRoomResult && detail->myRoomResult->rank == 1;
+  return [won] {
+    Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
+    local.SetLeagueCollectCount(local.LeagueCollectCount() + 1);
+    if (!won) return;
     if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
       missions->UpdateCashMission(CashMissionType::ClaimWinReward, 1, false);
       missions->UpdateCashMission(CashMissionType::ClaimWinRewardDaily, 1, false);
     }
-  }
-  self->InvokeCollectCallback();
-  if (self) self->_actionRunning = false;
+  };
 }
 
 void Popup_UI_Leaderboard::OnClickRefund() {

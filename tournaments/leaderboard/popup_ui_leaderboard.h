@@ -176,6 +176,9 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   bool CheckLocation() const { return _checkLocation; }
   bool SkipCollect() const { return _skipCollect; }
   bool CanPlayAgain() const { return _canPlayAgain; }
+  // What a granted collect of the room counts: one more league collect, and for the player's
+  // own first place the win missions. Holds no popup: it may run after the popup is gone.
+  static std::function<void()> CountCollect(const rt::Ref<Shared::Detail_Game_Room_Result>& detail);
   bool IsActivateDisabler_Touch() const { return _touchDisabler != 0; }
   // The entries the list shows, in order.
   const Entries& LeaderboardResultInfoList() const { return *_entries; }

@@ -45,6 +45,7 @@ class TournamentScreens final : public Outgame::ITournamentFlowPort {
     state.SkipCollect = leaderboard->SkipCollect();
     state.CanPlayAgain = leaderboard->CanPlayAgain();
     state.CheckLocation = leaderboard->CheckLocation();
+    state.OnCollectGranted = Popup_UI_Leaderboard::CountCollect(leaderboard->Detail());
     return state;
   }
 

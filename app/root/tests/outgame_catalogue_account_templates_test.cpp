@@ -1,6 +1,6 @@
-// The shipped out-game catalogue's account, terms, unlock, cash mine help, cashback, wallet and
-// tool tip entries: each names an asset of the shipped resource map whose builder the
-// composition root registers, and the builder makes the popup the entry's openers ask for.
+// The shipped out-game catalogue's account, terms, unlock, cash mine help, cashback, refund row,
+// piggy bank and tool tip entries: each names an asset of the shipped resource map whose builder
+// the composition root registers, and the builder makes the popup the entry's openers ask for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +25,6 @@
 #include "cash/events/popup_ui_cash_mine_help.h"
 #include "cash/notification/collect_ui_piggy_bank_popup.h"
 #include "cash/notification/common_notification_permission_popup.h"
-#include "cash/withdraw/account_withdrawal_popups.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/object.h"
@@ -41,7 +40,6 @@ namespace outgame_catalogue_account_templates_test {
 namespace fs = std::filesystem;
 namespace Acc = Corvel::UI;
 namespace Cash = Corvel::Cash;
-namespace Wd = Corvel::UI::LobbyTab::Account;
 
 rt::Json ReadShipped(const std::string& relative) {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");
@@ -108,8 +106,6 @@ TEST_F(OutgameCatalogueAccountTemplatesTest, EachEntryNamesAShippedAssetWhoseBui
        Makes<Cash::Popup_UI_Cash_Back_Choose_Bonus>()},
       {"m_Cashback", "Popup_UI_Cash_Back_Collect", Makes<Cash::Popup_UI_Cash_Back_Collect>()},
       {"m_Cashback", "Popup_UI_Cash_Back_Reconfirm", Makes<Cash::Popup_UI_Cash_Back_Reconfirm>()},
-      {"", "Popup_UI_Account_Withdrawal", Makes<Wd::Popup_UI_Account_Withdrawal>()},
-      {"", "Popup_UI_Account_Transaction", Makes<Wd::Popup_UI_Account_Transaction>()},
       {"", "List_UI_Common_Withdraw_Refund",
        Makes<::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund>()},
       {"", "UIRakebackAccumPopup", Makes<Cash::Collect_UI_Special_Product_Popup_Piggy_Bank>()},

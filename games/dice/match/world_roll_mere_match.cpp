@@ -17,8 +17,10 @@
 #include "games/dice/screens/board/template_roll_mere_board.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
-#include "games/dice/screens/flow/template_game_results.h"
+#include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/templates_roll_mere_screens.h"
+#include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
 
 namespace Rollmere {
 
@@ -96,18 +98,18 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
       Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH);
   world.ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
   if (options.boardRecorder) world.ui->SetRecorder(options.boardRecorder);
-  // The match's end opens the results screen from its template; without the path it opens none.
-  Template_Game_Results::Register();
+  // Every dice screen comes from its template: the board's parts (laid out on a screen of
+  // their own), the views over and beside it, the popups, the face screens, the shell's
+  // screens and the league's.
   auto templates = std::make_shared<Definitions_Roll_Mere_Lazy_Loading>();
-  templates->gameResultsPopupPath.SetAssetPath(Template_Game_Results::AssetPath);
-  // The board's parts come from their templates too, laid out on a screen of their own.
-  Template_Roll_Mere_Board::Register();
-  Template_Roll_Mere_Board::SetPaths(*templates);
+  Templates_Roll_Mere_Screens::Register(*templates);
   world.ui->_prefabDefs = std::move(templates);
+  world.leagues->leaguesPrefabDefs = Templates_Roll_Mere_Screens::LeaguesScreens();
   // The board's timings are the defaults; its dice show the board's face art.
   auto parameters = std::make_shared<Parameters_Roll_Mere_Animations>();
   parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();
   parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
+  parameters->wheelSegmentTemplate = Template_Roll_Mere_Faces::WheelSegmentName;
   world.ui->animationsParameters = std::move(parameters);
   world.screen = Template_Roll_Mere_Board::BuildScreen();
   world.ui->gameContainer().rectTransform =

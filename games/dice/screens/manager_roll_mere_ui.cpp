@@ -47,6 +47,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -131,6 +132,17 @@ void PlayDiceSound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Aud
   if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
     audio->PlayAudioHook(audio->audioHooks().get()->*hook);
   }
+}
+
+// A copy of the template when its path is set and it loads, else the builder's own object:
+// the session's embedded windows open with or without the dice definitions.
+eng::SceneObject* MadeFrom(const KVX::KVXStringBackedAsset* path, eng::SceneObject* (*build)()) {
+  if (path != nullptr && path->IsSet()) {
+    if (const auto templ = path->LoadFromResources<eng::ObjectTemplate>()) {
+      if (eng::SceneObject* made = eng::Instantiate(*templ, nullptr, false)) return made;
+    }
+  }
+  return build();
 }
 
 }  // namespace manager_ui_cpp
@@ -448,14 +460,14 @@ void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
       open && open->IsOpen())
     return;
   if (eng::SceneObject* old = continuePopupObject_.Get()) eng::DestroyImmediate(old);
-  eng::SceneObject* object = eng::SceneObject::Create("ContinueGamePopup");
-  auto* popup = object->AddComponent<Corvel::Game::Popup_Continue_Game>();
-  popup->goGamePause =
-      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goGamePause", object));
-  popup->goTimesUp = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goTimesUp", object));
-  popup->remainTime = eng::ObjPtr<eng::Label>(
-      eng::SceneObject::Create("remainTime", object)->AddComponent<eng::Label>());
-  object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(popup);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerContinueGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildContinueGame);
+  auto* popup = object->GetComponent<Corvel::Game::Popup_Continue_Game>();
+  if (popup == nullptr) {
+    eng::DestroyImmediate(object);
+    return;
+  }
   continuePopupObject_ = eng::ObjPtr<eng::SceneObject>(object);
   const eng::ObjPtr<eng::SceneObject> handle(object);
   auto close = [handle] {
@@ -473,9 +485,14 @@ Corvel::Game::Bar_UI_Replay_Control* Manager_Roll_Mere_UI::conreplayGamePopupCon
 void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
     Corvel::Game::Bar_UI_Replay_Control::IListener* listener) {
   if (conreplayGamePopupController()) return;
-  eng::SceneObject* object = eng::SceneObject::Create("UIReplayController");
-  auto* bar = object->AddComponent<Corvel::Game::Bar_UI_Replay_Control>();
-  object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(bar);
+  eng::SceneObject* object =
+      manager_ui_cpp::MadeFrom(_prefabDefs ? &_prefabDefs->controllerReplayGamePopup : nullptr,
+                               &Template_Roll_Mere_Popups::BuildReplayControls);
+  auto* bar = object->GetComponent<Corvel::Game::Bar_UI_Replay_Control>();
+  if (bar == nullptr) {
+    eng::DestroyImmediate(object);
+    return;
+  }
   replayControlsObject_ = eng::ObjPtr<eng::SceneObject>(object);
   Record("ShowRePlayGamePopupController");
   bar->Open(listener);

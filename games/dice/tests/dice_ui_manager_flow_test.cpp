@@ -28,11 +28,13 @@
 #include "games/dice/app/rollmere_score_quality_definitions.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/template_game_results.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -42,6 +44,7 @@
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace dice_ui_manager_flow_test {
@@ -64,82 +67,34 @@ std::string Translated(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-// The root and the hidden layouts holder of a one-layout screen template.
-template <class Controller>
-std::pair<Controller*, eng::SceneObject*> ScreenRoot(const char* name) {
-  auto* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* controller = root->AddComponent<Controller>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* object = eng::SceneObject::Create("Any", layouts);
-  object->AddComponent<eng::LayoutRect>();
-  return {controller, object};
+// The first object of that name shown at or under the root, or null.
+eng::SceneObject* Descendant(eng::SceneObject* root, const std::string& name) {
+  if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+  if (root->Name() == name) return root;
+  for (eng::SceneObject* child : root->Children()) {
+    if (eng::SceneObject* found = Descendant(child, name)) return found;
+  }
+  return nullptr;
 }
 
-eng::SceneObject* BuildSkipTutorialTemplate() {
-  auto [popup, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Simple_Popup>("SkipTutorial");
-  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Simple_Popup>();
-  layout->leftButton =
-      eng::SceneObject::Create("KeepPractising", object)->AddComponent<eng::Button>();
-  layout->rightButton = eng::SceneObject::Create("Play", object)->AddComponent<eng::Button>();
-  popup->layoutPrefabs.emplace_back(layout);
-  return popup->GetSceneObject();
-}
-
-eng::SceneObject* BuildInfoTemplate() {
-  auto [info, object] = ScreenRoot<Controller_Roll_Mere_Upper_Bonus_Info_Popup>("Info");
-  auto* layout = object->AddComponent<Rollmere::Popupelements_Roll_Mere_Upper_Bonus_Info>();
-  layout->closeButton = eng::SceneObject::Create("Close", object)->AddComponent<eng::Button>();
-  layout->header = Text(object, "Header");
-  layout->plusModePage = eng::SceneObject::Create("PlusPage", object);
-  layout->defaultModePage = eng::SceneObject::Create("DefaultPage", object);
-  layout->plusModeBodyText = Text(layout->plusModePage.Get(), "PlusBody");
-  layout->defaultModeBodyText = Text(layout->defaultModePage.Get(), "DefaultBody");
-  info->layoutPrefabs.emplace_back(layout);
-  return info->GetSceneObject();
-}
-
-eng::SceneObject* BuildScorecardTemplate() {
-  auto [popup, object] = ScreenRoot<Controller_Roll_Mere_Scorecard_Popup>("Scorecard");
-  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Scorecard_Popup>();
-  layout->closeButton = eng::SceneObject::Create("Close", object)->AddComponent<eng::Button>();
-  layout->scorecardRows.push_back({T::Ones, Text(object, "Player"), Text(object, "Opponent")});
-  layout->playerUpperBonusScoreText = Text(object, "PlayerBonus");
-  layout->opponentUpperBonusScoreText = Text(object, "OpponentBonus");
-  layout->playerScoreText = Text(object, "PlayerTotal");
-  layout->opponentScoreText = Text(object, "OpponentTotal");
-  layout->opponentAvatarParent = eng::SceneObject::Create("OpponentAvatar", object);
-  popup->layoutPrefabs.emplace_back(layout);
-  return popup->GetSceneObject();
-}
-
-eng::SceneObject* BuildTooltipsTemplate() {
-  auto [layer, object] = ScreenRoot<Controller_Roll_Mere_Tooltips>("Tooltips");
-  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Tooltips>();
-  layout->dimmer = eng::SceneObject::Create("Dimmer", object)->AddComponent<eng::Image>();
-  auto* bubbleObject = eng::SceneObject::Create("Bubble", object);
-  auto* bubble = bubbleObject->AddComponent<Rollmere::Tooltip_Roll_Mere>();
-  bubble->text = Text(bubbleObject, "Text");
-  bubbleObject->SetActive(false);
-  layout->tooltipTypeMappings.push_back({Settings_Tooltip::TooltipStyle::TailTopLeft, bubble});
-  layer->layoutPrefabs.emplace_back(layout);
-  return layer->GetSceneObject();
-}
-
-eng::SceneObject* BuildToolbarTemplate() {
-  auto [toolbar, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Toolbar>("Toolbar");
-  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Toolbar>();
-  layout->buttonParent =
-      eng::SceneObject::Create("Buttons", object)->AddComponent<eng::LayoutRect>();
-  auto* settingsHolder = eng::SceneObject::Create("SettingsHolder", object);
-  layout->settingsButton =
-      eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
-  auto* previewHolder = eng::SceneObject::Create("PreviewHolder", object);
-  layout->previewDiceFacesButton =
-      eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
-  toolbar->layoutPrefabs.emplace_back(layout);
-  return toolbar->GetSceneObject();
+// The dice screens this fixture opens, from their product templates.
+void UseProductTemplates(Rollmere::Definitions_Roll_Mere_Lazy_Loading& defs) {
+  namespace Popups = Rollmere::Template_Roll_Mere_Popups;
+  namespace Overlays = Rollmere::Template_Roll_Mere_Overlays;
+  namespace Shell = ZVM::Shell::Template_ZVM_Shell_Popups;
+  Rollmere::Template_Game_Results::Register();
+  Popups::Register();
+  Overlays::Register();
+  Shell::Register();
+  defs.gameResultsPopupPath.SetAssetPath(Rollmere::Template_Game_Results::AssetPath);
+  defs.upperBonusInfoPath.SetAssetPath(Shell::AssetPath(Popups::UpperBonusInfoName));
+  defs.bonusQuintzoInfoPopupPath.SetAssetPath(Shell::AssetPath(Popups::BonusQuintzoInfoName));
+  defs.skipTutorialPopupPath.SetAssetPath(Shell::AssetPath(Popups::SkipTutorialName));
+  defs.scorecardPopupPath.SetAssetPath(Shell::AssetPath(Popups::ScorecardName));
+  defs.tooltipsPath.SetAssetPath(Shell::AssetPath(Overlays::TooltipsName));
+  defs.defaultToolbarPath.SetAssetPath(Shell::AssetPath(Overlays::ToolbarName));
+  defs.playerBubblesPath.SetAssetPath(Shell::AssetPath(Overlays::BubblesName));
+  defs.youWinVictoryAnim.SetAssetPath(Shell::AssetPath(Shell::VictoryName));
 }
 
 // A burst promotion that is configured and counts its showings.
@@ -157,52 +112,15 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
  protected:
   void SetUp() override {
     MatchRun::SetUp();
-    Rollmere::Template_Game_Results::Register();
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/SkipTutorial",
-                                         [] { return BuildSkipTutorialTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard",
-                                         [] { return BuildScorecardTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips",
-                                         [] { return BuildTooltipsTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Victory", [] {
-      auto* object = eng::SceneObject::Create("Victory");
-      object->AddComponent<eng::LayoutRect>();
-      auto* victory = object->AddComponent<ZVM::Shell::Animation_ZVM_Victory>();
-      victory->headerLabel = Text(object, "Header");
-      victory->subheaderLabel = Text(object, "Subheader");
-      return object;
-    });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
-      auto* object = eng::SceneObject::Create("Bubbles");
-      object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
-      return object;
-    });
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-    defs->gameResultsPopupPath.SetAssetPath(Rollmere::Template_Game_Results::AssetPath);
-    defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
-    defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");
-    defs->bonusQuintzoInfoPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
-    defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
-    defs->tooltipsPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Tooltips.prefab");
-    defs->defaultToolbarPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Toolbar.prefab");
-    defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
-    defs->youWinVictoryAnim.SetAssetPath("Assets/Game/Resources/UI/Dice/Victory.prefab");
+    UseProductTemplates(*defs);
     ui->_prefabDefs = defs;
     match_test_support::UseSettingsPopupTemplate(*ui);
     qualities = std::make_shared<Rollmere::RollmereScoreQualityDefinitions>();
     ui->scoreQualityDefinitions = qualities;
     ui->DoFirstUpdate();
   }
-  void TearDown() override {
-    for (const char* name : {Rollmere::Template_Game_Results::Name, "UI/Dice/Info",
-                             "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
-                             "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
-      eng::AssetRegistry::Unregister(name);
-    }
-    MatchRun::TearDown();
-  }
+  void TearDown() override { MatchRun::TearDown(); }
   void Deal(GameType type = GameType::Standard) {
     statistics.numStandardGamesEverDealt = 3;
     statistics.numPlusGamesEverDealt = 3;
@@ -342,9 +260,8 @@ TEST_F(DiceUIManagerFlowTest,
     EXPECT_TRUE(ui->IsSkipTutorialPopupOpen());
     EXPECT_EQ(Played(), (std::vector<Rollmere::HookPtr>{audioHooks->skipTutorialShowSound}));
     frames->TickFor(0.5);
-    eng::SceneObject* button = eng::SceneObject::FindInWorld(c.button);
+    eng::SceneObject* button = Descendant(popup->GetSceneObject(), c.button);
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->IsChildOf(popup->GetSceneObject()));
     button->GetComponent<eng::Button>()->Press();
     EXPECT_EQ(answers, (std::vector<std::string>{c.answer}));
     const auto played = Played();
@@ -579,10 +496,7 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
       ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
       ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
       auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-      defs->gameResultsPopupPath.SetAssetPath(Rollmere::Template_Game_Results::AssetPath);
-      defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
-      defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
-      defs->skipTutorialPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/SkipTutorial.prefab");
+      UseProductTemplates(*defs);
       ui->_prefabDefs = defs;
       match_test_support::UseSettingsPopupTemplate(*ui);
       ui->DoFirstUpdate();

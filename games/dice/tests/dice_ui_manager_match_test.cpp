@@ -21,11 +21,13 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 
 namespace dice_ui_manager_match_test {
@@ -189,45 +191,12 @@ TEST_F(DiceUIManagerMatchTest, AForfeitAnswerThatDestroysTheUIEndsTheDealQuietly
   }
 }
 
-template <class C>
-C* WarningPart(eng::SceneObject* parent, const char* name) {
-  auto* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<C>();
-}
-
-// A warning template of one layout (any device) with its texts, box, close button and icons.
-eng::SceneObject* BuildWarningTemplate() {
-  auto* root = eng::SceneObject::Create("Warning");
-  root->AddComponent<eng::LayoutRect>();
-  root->AddComponent<eng::CanvasGroup>();
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Warning>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layoutObject = eng::SceneObject::Create("Any", layouts);
-  layoutObject->AddComponent<eng::LayoutRect>();
-  auto* layout = layoutObject->AddComponent<Rollmere::Elements_Roll_Mere_Warning>();
-  layout->titleText = WarningPart<eng::Label>(layoutObject, "Title");
-  layout->mainText = WarningPart<eng::Label>(layoutObject, "Main");
-  layout->checkBoxToggle = WarningPart<eng::Toggle>(layoutObject, "Check");
-  layout->checkBoxText = WarningPart<eng::Label>(layoutObject, "CheckText");
-  auto* close = WarningPart<KVX::KVXTMPButton>(layoutObject, "Close");
-  close->label = WarningPart<eng::Label>(close->GetSceneObject(), "Caption");
-  layout->button2 = close;
-  for (auto* icon : {&layout->FullHouseIcon, &layout->SmallStraightIcon, &layout->LargeStraightIcon,
-                     &layout->SmallFlushIcon, &layout->LargeFlushIcon, &layout->QuintzoIcon}) {
-    *icon = eng::SceneObject::Create("Icon", layoutObject);
-    (*icon)->SetActive(false);
-  }
-  templ->layoutPrefabs.emplace_back(layout);
-  return root;
-}
-
 TEST_F(DiceUIManagerMatchTest,
        TheWarningBoxComesFromItsTemplateAndItsTickedBoxStopsFurtherWarnings) {
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Warning", [] { return BuildWarningTemplate(); });
+  Rollmere::Template_Roll_Mere_Popups::Register();
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-  defs->warningPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Warning.prefab");
+  defs->warningPopupPath.SetAssetPath(ZVM::Shell::Template_ZVM_Shell_Popups::AssetPath(
+      Rollmere::Template_Roll_Mere_Popups::WarningName));
   ui->_prefabDefs = defs;
   statistics.numStandardGamesEverDealt = 3;
   statistics.numGamesEverDealt = 3;
@@ -251,7 +220,6 @@ TEST_F(DiceUIManagerMatchTest,
   frames->Tick(30);
   EXPECT_TRUE(driver->NeverShowAreYouSureWarnings());
   EXPECT_FALSE(ui->warningPopupController) << "the box closes and goes";
-  eng::AssetRegistry::Unregister("UI/Dice/Warning");
 }
 
 TEST_F(DiceUIManagerMatchTest, ADealHidesTheProgressionBarAndAForfeitTurnsTheHintButtonOff) {
@@ -271,31 +239,12 @@ TEST_F(DiceUIManagerMatchTest, ADealHidesTheProgressionBarAndAForfeitTurnsTheHin
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
 }
 
-// A checkpoint template of one layout (any device).
-eng::SceneObject* BuildCheckpointTemplate() {
-  auto* root = eng::SceneObject::Create("Checkpoint");
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Rollmere::Controller_Checkpoint>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layoutObject = eng::SceneObject::Create("Any", layouts);
-  layoutObject->AddComponent<eng::LayoutRect>();
-  auto* layout = layoutObject->AddComponent<Rollmere::Elements_Checkpoint>();
-  layout->playerScoreText = WarningPart<eng::Label>(layoutObject, "PlayerText");
-  layout->opponentScoreText = WarningPart<eng::Label>(layoutObject, "OpponentText");
-  layout->continueButton = WarningPart<eng::Button>(layoutObject, "Continue");
-  layout->playerScoreBox = WarningPart<Rollmere::Box_Results_Score>(layoutObject, "PlayerBox");
-  layout->opponentScoreBox = WarningPart<Rollmere::Box_Results_Score>(layoutObject, "OpponentBox");
-  templ->layoutPrefabs.emplace_back(layout);
-  return root;
-}
-
 TEST_F(DiceUIManagerMatchTest,
        TheCheckpointPopupWaitsOffFromTheFirstUpdateAndShowsOnceUntilDismissed) {
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Checkpoint",
-                                       [] { return BuildCheckpointTemplate(); });
+  Rollmere::Template_Roll_Mere_Popups::Register();
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-  defs->checkpointPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Checkpoint.prefab");
+  defs->checkpointPopupPath.SetAssetPath(ZVM::Shell::Template_ZVM_Shell_Popups::AssetPath(
+      Rollmere::Template_Roll_Mere_Popups::CheckpointName));
   ui->_prefabDefs = defs;
   ui->DoFirstUpdate();
   ASSERT_TRUE(ui->checkpointPopupController);
@@ -315,7 +264,6 @@ TEST_F(DiceUIManagerMatchTest,
   frames->Tick(30);
   EXPECT_FALSE(ui->IsViewDisplayed(popup));
   EXPECT_FALSE(ui->IsViewDisplayed()) << "it was on the stack once";
-  eng::AssetRegistry::Unregister("UI/Dice/Checkpoint");
 }
 
 // A burst promotion that is configured and counts its showings.

@@ -25,11 +25,13 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
@@ -70,39 +72,10 @@ eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
   return child;
 }
 
-KVX::KVXTMPButton* PagedButton(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = Child(parent, name);
-  auto* button = object->AddComponent<KVX::KVXTMPButton>();
-  button->SetTargetGraphic(object->AddComponent<eng::Image>());
-  return button;
-}
-
-// A two-page popup of one layout.
+// The welcome popup of the standard game, from its product template.
 ZVM::Shell::Controller_ZVM_Paginated_Popup* PagedTemplate() {
-  eng::SceneObject* root = eng::SceneObject::Create("Welcome");
-  root->SetActive(false);
-  root->AddComponent<eng::LayoutRect>();
-  auto* controller = root->AddComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();
-  eng::SceneObject* layout = Child(root, "Layout");
-  auto* e = layout->AddComponent<ZVM::Shell::Elements_ZVM_Paginated_Popup>();
-  e->header = Child(layout, "Header")->AddComponent<eng::Label>();
-  e->closeButton = PagedButton(layout, "Close");
-  e->prevButton = PagedButton(layout, "Prev");
-  e->nextButton = PagedButton(layout, "Next");
-  e->pageCount = Child(layout, "Count")->AddComponent<eng::Label>();
-  eng::SceneObject* dot = Child(layout, "Dot");
-  dot->SetActive(false);
-  e->pageDotPrefab = dot->AddComponent<eng::Image>();
-  e->pageDotGroup = Child(layout, "Dots")->GetTransform();
-  for (int i = 0; i < 2; ++i) {
-    eng::SceneObject* pageObject = Child(layout, "Page" + std::to_string(i));
-    auto* page = pageObject->AddComponent<ZVM::Shell::Page_ZVM_Paginated_Popup>();
-    page->_group = pageObject->AddComponent<eng::CanvasGroup>();
-    page->_pageText = Child(pageObject, "Text")->AddComponent<eng::Label>();
-    e->pages.emplace_back(page);
-  }
-  controller->layoutPrefabs.emplace_back(e);
-  return controller;
+  return Rollmere::Template_Roll_Mere_Popups::BuildWelcome()
+      ->GetComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();
 }
 
 struct Scene {
@@ -110,40 +83,21 @@ struct Scene {
     scene.canvas->AddComponent<eng::Canvas>()->UpdatePlacement();
     eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Badge", [] {
-      auto* object = eng::SceneObject::Create("Badge");
-      object->AddComponent<KVX::KVXBadge>();
-      return object;
-    });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Toasts", [] {
-      auto* object = eng::SceneObject::Create("Toasts");
-      object->AddComponent<ZVM::Shell::System_ZVM_Toast>();
-      return object;
-    });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Welcome",
-                                         [] { return PagedTemplate()->GetSceneObject(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/PlayMenu", [] {
-      eng::SceneObject* object = eng::SceneObject::Create("PlayMenu");
-      object->AddComponent<eng::LayoutRect>();
-      object->AddComponent<ZVM::Shell::Controller_ZVM_Play_Menu>();
-      return object;
-    });
+    // The screens from their product templates.
+    namespace Popups = Rollmere::Template_Roll_Mere_Popups;
+    namespace Shell = ZVM::Shell::Template_ZVM_Shell_Popups;
+    Popups::Register();
+    Shell::Register();
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-    defs->badgePath.SetAssetPath("Assets/Game/Resources/UI/Dice/Badge.prefab");
-    defs->ftuePopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
-    defs->howToPlayPlusPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
-    defs->toastSystem.SetAssetPath("Assets/Game/Resources/UI/Dice/Toasts.prefab");
-    defs->defaultPlayMenuPath.SetAssetPath("Assets/Game/Resources/UI/Dice/PlayMenu.prefab");
+    defs->badgePath.SetAssetPath(Shell::AssetPath(Shell::BadgeName));
+    defs->ftuePopupPath.SetAssetPath(Shell::AssetPath(Popups::WelcomeName));
+    defs->howToPlayPlusPopupPath.SetAssetPath(Shell::AssetPath(Popups::HowToPlayPlusName));
+    defs->toastSystem.SetAssetPath(Shell::AssetPath(Shell::ToastSystemName));
+    defs->defaultPlayMenuPath.SetAssetPath(Shell::AssetPath(Shell::PlayMenuName));
     ui = scene.ui;
     scene.ui->_prefabDefs = defs;
     scene.ui->ready = true;
     scene.ui->DoFirstUpdate();
-  }
-  ~Scene() {
-    eng::AssetRegistry::Unregister("UI/Dice/Badge");
-    eng::AssetRegistry::Unregister("UI/Dice/Toasts");
-    eng::AssetRegistry::Unregister("UI/Dice/Welcome");
-    eng::AssetRegistry::Unregister("UI/Dice/PlayMenu");
   }
 
   // A settings menu with a support row under the information header, low on the list.

@@ -18,6 +18,7 @@
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
+#include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
@@ -68,21 +69,9 @@ class FacePreviewPopupTest : public FacePopupsTest {
     MakePopup();
   }
   void MakePopup() {
-    auto* root = eng::SceneObject::Create("Preview");
-    root->AddComponent<eng::LayoutRect>();
-    auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup>();
-    auto* layouts = eng::SceneObject::Create("Layouts", root);
-    layouts->SetActive(false);
-    auto* layout = Part<Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup>(layouts, "Phone");
-    layout->_layoutType = kPhonePortrait;
-    for (int i = 0; i < 8; ++i) {
-      layout->playerDieFaceButtons.emplace_back(
-          FaceButton(layout->GetSceneObject(), "Player" + std::to_string(i)));
-      layout->opponentDieFaceButtons.emplace_back(
-          FaceButton(layout->GetSceneObject(), "Opponent" + std::to_string(i)));
-    }
-    layout->closeButton = Part<eng::Button>(layout->GetSceneObject(), "Close");
-    templ->layoutPrefabs.emplace_back(layout);
+    auto* templ = Rollmere::Template_Roll_Mere_Faces::BuildPreview()
+                      ->GetComponent<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup>();
+    templ->layoutPrefabs.front()->_layoutType = kPhonePortrait;
     popup = templ;
     popup->Init(kPhonePortrait, KVXLayout());
     popup->SetOnCloseButtonPressed([this] { ++closeHooks; });
@@ -330,6 +319,8 @@ TEST_F(UnlockPopupTest, ADismissalCallbackMayDestroyThePopup) {
 }
 
 TEST_F(UnlockPopupTest, WithoutAnUnlockPopupTheWheelHowToLeavesNoCallerWaiting) {
+  // A UI without the popup's template: the world's popup goes.
+  if (auto* made = ui->unlockPopupController.Get()) eng::DestroyImmediate(made->GetSceneObject());
   ASSERT_FALSE(ui->unlockPopupController);
   int wheelDone = 0;
   ui->ShowHowToWheelPopup([&] { ++wheelDone; });

@@ -1,7 +1,7 @@
-// The plus game's face screens for tests, built the way their templates are, one layout each:
-// the face wheel page (with its registered segment template), the unlock popup and the face
-// customisation screen (rows of eight face buttons, the largest die), and the customisation's
-// dummy die. Each is made under the given parent (none: a root of its own) and initialised.
+// The plus game's face screens for tests: the face wheel page (with a registered segment
+// template), the unlock popup and the face customisation screen from their product templates,
+// and the customisation's dummy die. Each is made under the given parent (none: a root of its
+// own) and initialised for the layout given.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,7 @@
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
+#include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
@@ -109,122 +110,40 @@ inline void UnregisterWheelSegment() {
   eng::TemplateRegistry::Unregister(kWheelSegmentTemplate);
 }
 
+// The product template's root under the parent (none: a root of its own), its one layout
+// taken for the phone layout, and the screen initialised for it and switched off.
+template <class Controller>
+Controller* Placed(eng::SceneObject* root, const KVX::KVXLayout& phone, eng::SceneObject* parent) {
+  if (parent != nullptr) root->GetTransform()->SetParent(parent->GetTransform(), false);
+  auto* templ = root->GetComponent<Controller>();
+  templ->layoutPrefabs.front()->_layoutType = phone;
+  templ->Init(phone, KVX::KVXLayout());
+  // Switched off until shown, as the UI manager keeps the screens it makes at its first update.
+  root->SetActive(false);
+  return templ;
+}
+
 inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(
     const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
-  const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page,
-                 Rollmere::Elements_Roll_Mere_Wheel_Page>("WheelPage", phone, parent);
-  layout->wheelPivot = Part<eng::LayoutRect>(object, "Pivot")->GetTransform();
-  auto* spinMode = eng::SceneObject::Create("SpinMode", object);
-  auto* claim = eng::SceneObject::Create("Claim", object);
-  auto* ftue = eng::SceneObject::Create("FtueButtons", object);
-  layout->wheelSpinModeTransforms.emplace_back(spinMode);
-  layout->diceFaceClaimTransforms.emplace_back(claim);
-  layout->ftueButtonTransforms.emplace_back(ftue);
-  layout->keepOneButton = Part<eng::Button>(claim, "KeepOne");
-  layout->keepBothButton = Part<eng::Button>(claim, "KeepBoth");
-  layout->keepBothRVIcon = Part<eng::Image>(layout->keepBothButton->GetSceneObject(), "VideoIcon");
-  layout->ftueKeepOneButton = Part<eng::Button>(ftue, "FtueKeepOne");
-  layout->fadeInButtons.emplace_back(claim->AddComponent<eng::CanvasGroup>());
-  layout->keepOneItems.emplace_back(WheelFaceButton(claim, "KeepOneItem"));
-  layout->keepBothItems.emplace_back(WheelFaceButton(claim, "KeepBothMine"));
-  layout->keepBothItems.emplace_back(WheelFaceButton(claim, "KeepBothTheirs"));
-  layout->ftueKeepOneItems.emplace_back(WheelFaceButton(ftue, "FtueItem"));
-  layout->wheelContainerCanvasGroup = Part<eng::CanvasGroup>(object, "Backing");
-  layout->playerAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "PlayerAvatar");
-  layout->opponentAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "OpponentAvatar");
-  layout->playerAvatar =
-      Part<eng::Image>(layout->playerAvatarCanvasGroup->GetSceneObject(), "Picture");
-  layout->opponentAvatar =
-      Part<eng::Image>(layout->opponentAvatarCanvasGroup->GetSceneObject(), "Picture");
-  layout->playerPointer = Part<eng::Image>(object, "PlayerPointer");
-  layout->opponentPointer = Part<eng::Image>(object, "OpponentPointer");
-  layout->wheelCenter = Part<eng::Image>(object, "Hub");
-  layout->wheelCenter->GetTransform()->SetLocalPosition(eng::Vector3(0, -50, 0));
-  layout->spinButtonHighlight = Part<eng::Image>(object, "SpinHighlight");
-  layout->spinButtonHighlight->GetSceneObject()->SetActive(false);
-  auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "CollectHint");
-  banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
-  banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  layout->hintBanner = banner;
-  layout->autoReplaceAnimationContainer = eng::SceneObject::Create("AutoReplace", object);
-  layout->autoReplaceAnimation =
-      layout->autoReplaceAnimationContainer->AddComponent<eng::Animation>();
-  layout->autoReplaceAnimationClip = std::make_shared<eng::AnimationClip>("AutoReplace");
-  layout->autoReplaceAnimationClip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
-                                             eng::AnimationCurve::Linear(0, 1, 0.4f, 1));
-  layout->autoReplaceAnimationDiceObject =
-      eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
-  layout->nextUnlockTransform = eng::SceneObject::Create("NextUnlock", object);
-  layout->nextUnlockText = Part<eng::Label>(layout->nextUnlockTransform.Get(), "Text");
-  templ->Init(phone, KVX::KVXLayout());
-  return templ;
+  eng::SceneObject* root = Rollmere::Template_Roll_Mere_Faces::BuildWheel();
+  // The hub sits below the pivot, so the pointers' and the hub's places differ.
+  root->GetComponent<Rollmere::Controller_Roll_Mere_Wheel_Page>()
+      ->layoutPrefabs.front()
+      ->wheelCenter->GetTransform()
+      ->SetLocalPosition(eng::Vector3(0, -50, 0));
+  return Placed<Rollmere::Controller_Roll_Mere_Wheel_Page>(root, phone, parent);
 }
 
 inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(
     const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
-  const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Unlock_Popup,
-                 Rollmere::Elements_Roll_Mere_Unlock_Popup>("Unlock", phone, parent);
-  layout->titleTMP = Part<eng::Label>(object, "Title");
-  layout->descriptionText = Part<eng::Label>(object, "Description");
-  layout->closeButton = Part<eng::Button>(object, "Close");
-  layout->infoImage = Part<eng::Image>(object, "Info");
-  layout->diceBodyImage = Part<eng::Image>(object, "DiceBody");
-  layout->diceValueImage = Part<eng::Image>(layout->diceBodyImage->GetSceneObject(), "Value");
-  layout->wildFX = eng::SceneObject::Create("WildFX", object);
-  layout->howToPlayAnim = Part<eng::Animation>(object, "HowTo");
-  layout->animWheel = std::make_shared<eng::AnimationClip>("Wheel");
-  layout->animCustomize = std::make_shared<eng::AnimationClip>("Customize");
-  templ->Init(phone, KVX::KVXLayout());
-  return templ;
+  return Placed<Rollmere::Controller_Roll_Mere_Unlock_Popup>(
+      Rollmere::Template_Roll_Mere_Faces::BuildUnlock(), phone, parent);
 }
 
 inline Rollmere::Controller_Roll_Mere_Customization* MakeCustomizationScreen(
     const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
-  using Elements = Rollmere::Elements_Roll_Mere_Customization;
-  const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Customization, Elements>("Customization", phone,
-                                                                         parent);
-  layout->headerText = Part<eng::Label>(object, "Header");
-  layout->submitButton = Part<eng::Button>(object, "Submit");
-  layout->submitButtonHighlight =
-      Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
-  auto row = [&](const char* name, Elements::FaceRow& list, eng::ObjPtr<eng::LayoutRect>& rect,
-                 eng::ObjPtr<eng::CanvasGroup>& group) {
-    rect = Part<eng::LayoutRect>(object, name);
-    group = rect->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    for (int i = 0; i < 8; ++i)
-      list.emplace_back(FaceButton(rect->GetSceneObject(), name + std::to_string(i)));
-  };
-  row("Original", layout->originalFaceButtons, layout->originalFaceButtonsRectTransform,
-      layout->originalFaceButtonsCanvasGroup);
-  row("First", layout->firstReplacementFaceButtons,
-      layout->firstReplacementFaceButtonsRectTransform,
-      layout->firstReplacementFaceButtonsCanvasGroup);
-  row("Second", layout->secondReplacementFaceButtons,
-      layout->secondReplacementFaceButtonsRectTransform,
-      layout->secondReplacementFaceButtonsCanvasGroup);
-  layout->slider = Part<eng::Slider>(object, "Slider");
-  layout->sliderCanvasGroup = layout->slider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  layout->sliderSnapHandler =
-      layout->slider->GetSceneObject()->AddComponent<Rollmere::Handler_Roll_Mere_Slider_Snap>();
-  layout->sliderArrow = Part<eng::Image>(object, "Arrow");
-  layout->sliderDiceImage = Part<eng::Image>(layout->slider->GetSceneObject(), "Dice");
-  layout->ghostSlider = Part<eng::Slider>(object, "Ghost");
-  layout->ghostSliderCanvasGroup =
-      layout->ghostSlider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  layout->firstFaceButton = FaceButton(object, "HeaderFirst");
-  layout->secondFaceButton = FaceButton(object, "HeaderSecond");
-  layout->secondFaceButtonObject = layout->secondFaceButton->GetSceneObject();
-  layout->firstFaceCheckboxTransform = Part<eng::Image>(object, "FirstCheck")->GetTransform();
-  layout->secondFaceCheckboxTransform = Part<eng::Image>(object, "SecondCheck")->GetTransform();
-  auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "HintBanner");
-  banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
-  banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  layout->hintBanner = banner;
-  templ->Init(phone, KVX::KVXLayout());
-  return templ;
+  return Placed<Rollmere::Controller_Roll_Mere_Customization>(
+      Rollmere::Template_Roll_Mere_Faces::BuildCustomization(), phone, parent);
 }
 
 // The dummy die of the customisation's completion: four unchanged sides, three new-face and
@@ -238,6 +157,11 @@ struct Dummy {
 
 inline Dummy AddDummy(Rollmere::Elements_Roll_Mere_Customization* layout) {
   Dummy dummy;
+  // In place of the template's own dummy die, whose slots the test does not hold.
+  layout->customizedFaceSpriteRenderers.clear();
+  layout->newFaceSpriteRenderers.clear();
+  layout->oldFaceSpriteRenderers.clear();
+  layout->customizationCompleteOptionalWildEffects.clear();
   eng::SceneObject* holder = eng::SceneObject::Create("Completion", layout->GetSceneObject());
   layout->customizationCompleteAnimation = holder->AddComponent<eng::Animation>();
   layout->singleFaceReplacementClip = std::make_shared<eng::AnimationClip>("OneFace");

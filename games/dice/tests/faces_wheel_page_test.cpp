@@ -82,6 +82,10 @@ class WheelPageTest : public match_test_support::MatchRun {
     driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
     driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
     driver->neverShowAreYouSureWarnings = true;
+    // The wheel's cases answer the newly unlocked face through the manager, as a UI without
+    // the unlock popup does: the world's popup goes.
+    if (auto* unlock = ui->unlockPopupController.Get())
+      eng::DestroyImmediate(unlock->GetSceneObject());
     ads = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
     SetConnection(true);

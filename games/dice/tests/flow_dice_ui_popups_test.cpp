@@ -14,6 +14,7 @@
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
@@ -34,22 +35,10 @@ C* Part(eng::SceneObject* parent, const std::string& name) {
   return object->AddComponent<C>();
 }
 
+// The onboarding popup from its product template, stored switched off.
 eng::SceneObject* OnboardingTemplate() {
-  auto* root = eng::SceneObject::Create("Onboarding");
+  eng::SceneObject* root = Rollmere::Template_Roll_Mere_Popups::BuildOnboarding();
   root->SetActive(false);
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Onboarding_Popup>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  auto* layout = Part<Rollmere::Elements_Roll_Mere_Onboarding_Popup>(layouts, "Phone");
-  layout->_layoutType = kPhonePortrait;
-  eng::SceneObject* object = layout->GetSceneObject();
-  layout->titleTMP = Part<eng::Label>(object, "Title");
-  layout->gameTypeBodyContainers = {
-      {GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
-      {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
-  layout->closeButton = Part<eng::Button>(object, "Close");
-  layout->dealButton = Part<eng::Button>(object, "Deal");
-  templ->layoutPrefabs.emplace_back(layout);
   return root;
 }
 
@@ -116,15 +105,8 @@ TEST_F(DiceUIPopupsTest, TheOnboardingPopupShowsOnceAndItsDealStartsATutorialGam
 }
 
 TEST_F(DiceUIPopupsTest, TheFlushHowToShowsUnlessItShowsAlready) {
-  auto* root = eng::SceneObject::Create("Flush");
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_FTUE_Flush>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layout = Part<Rollmere::Elements_Roll_Mere_FTUE_Flush>(layouts, "Phone");
-  layout->_layoutType = kPhonePortrait;
-  layout->continueButton = Part<eng::Button>(layout->GetSceneObject(), "Continue");
-  templ->layoutPrefabs.emplace_back(layout);
+  auto* templ = Rollmere::Template_Roll_Mere_Popups::BuildFlush()
+                    ->GetComponent<Rollmere::Controller_Roll_Mere_FTUE_Flush>();
   templ->Init(kPhonePortrait, KVXLayout());
   ui->flushPopupController = templ;
   ui->ShowHowToFlushPopup();

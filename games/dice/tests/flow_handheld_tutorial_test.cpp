@@ -36,6 +36,7 @@
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/board_on_screen.h"
 #include "games/dice/tests/board_test_templates.h"
@@ -61,57 +62,10 @@ const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
                                KVXLayout::LayoutAspectRatios::Any);
 constexpr const char* kTemplate = "UI/Dice/HandheldTest";
 
-// The tutorial's template: the full-board button, the guide with its four anchors, the
-// tooltip and the hand.
+// The tutorial's product template, stored switched off.
 eng::SceneObject* TutorialTemplate() {
-  eng::SceneObject* root = Node(nullptr, "Handheld");
+  eng::SceneObject* root = Rollmere::Template_Roll_Mere_Popups::BuildHandheldTutorial();
   root->SetActive(false);
-  auto* ftue = root->AddComponent<Controller_Roll_Mere_Handheld_FTUE>();
-  ftue->happyQueenSprite = Square();
-  ftue->thinkingQueenSprite = Square();
-  ftue->determinedQueenSprite = Square();
-  eng::SceneObject* blocker = Node(root, "Blocker");
-  Stretch(blocker);
-  ftue->raycastBlockButton = blocker->AddComponent<eng::Button>();
-  ftue->raycastBlockButton->SetTargetGraphic(blocker->AddComponent<eng::Image>());
-  eng::SceneObject* layouts = Node(root, "Layouts");
-  eng::SceneObject* phone = Node(layouts, "Phone");
-  auto* view = phone->AddComponent<Elements_Roll_Mere_Handheld_FTUE>();
-  view->_layoutType = kPhonePortrait;
-  eng::SceneObject* queen = Node(phone, "Queen");
-  view->queenTransform = queen->GetTransform();
-  view->queenImage = queen->AddComponent<eng::Image>();
-  auto anchor = [&](const char* name, float x) {
-    eng::SceneObject* object = Node(phone, name);
-    object->GetTransform()->SetLocalPosition(eng::Vector3(x, 100, 0));
-    return object->GetTransform();
-  };
-  view->queenOutTransform = anchor("QueenOut", 900);
-  view->queenInTransform = anchor("QueenIn", 600);
-  view->queenOutTransformLeft = anchor("QueenOutLeft", -900);
-  view->queenInTransformLeft = anchor("QueenInLeft", -600);
-  view->hasAlternateLeftHandAnchors = true;
-  eng::SceneObject* container = Node(phone, "TooltipContainer");
-  view->tooltipContainer = container->GetTransform();
-  view->tooltipContainerTransformPositionDefault = eng::Vector3(300, 0, 0);
-  view->tooltipContainerTransformPositionLeft = eng::Vector3(-300, 0, 0);
-  eng::SceneObject* tooltip = Node(container, "Tooltip");
-  view->tooltip = tooltip;
-  view->tooltipText = Node(tooltip, "TooltipText")->AddComponent<eng::Label>();
-  tooltip->SetActive(false);
-  view->handsParent = Node(phone, "Hands")->GetTransform();
-  eng::SceneObject* hand = Node(phone, "Hand");
-  auto* pointer = hand->AddComponent<Container_Roll_Mere_FTUE_Hand>();
-  pointer->canvasGroup = hand->AddComponent<eng::CanvasGroup>();
-  pointer->handTransform = hand->GetTransform();
-  pointer->handImage = Node(hand, "HandImage")->AddComponent<eng::Image>();
-  pointer->localPosHandMax = eng::Vector3(0, 20, 0);
-  pointer->localPosHandMin = eng::Vector3(0, 0, 0);
-  hand->SetActive(false);
-  view->handTemplate = pointer;
-  view->downwardHandSprite = Square();
-  view->upwardHandSprite = Square();
-  ftue->layoutPrefabs.emplace_back(view);
   return root;
 }
 
@@ -580,12 +534,20 @@ TEST_F(HandheldTutorialTest, ATooltipStepGoesOnAtAnyTouchButTheLastStepEndsOnlyO
 
 TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce) {
   Resume(0);
-  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, 600.0f);
-  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, 300.0f);
+  const float right = View()->queenInTransform->LocalPosition().x;
+  const float left = View()->queenInTransformLeft->LocalPosition().x;
+  ASSERT_GT(right, 0.0f);
+  ASSERT_LT(left, 0.0f);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, right);
+  EXPECT_GT(View()->tooltipContainer->LocalPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x,
+                  View()->tooltipContainerTransformPositionDefault.x);
   Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Left;
   ui->OnScreenSizeChanged();
-  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, -600.0f);
-  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, -300.0f);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, left);
+  EXPECT_LT(View()->tooltipContainer->LocalPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x,
+                  View()->tooltipContainerTransformPositionLeft.x);
   EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
 }
 
@@ -739,23 +701,12 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     eng::SceneObject* screen = onScreen.screen;
     page = faces_screens::MakeWheelPage(kPhonePortrait, screen);
     ui->wheelPageController = page;
-    Rollmere::Elements_Roll_Mere_Wheel_Page* wheel = page->currentlyDisplayedElement();
-    board_on_screen::Place(wheel->keepOneButton->GetSceneObject(), eng::Vector2(300, 1200), 160.0f);
-    board_on_screen::Place(wheel->keepBothButton->GetSceneObject(), eng::Vector2(800, 1200),
-                           160.0f);
+    // The screens' buttons stand at their templates' places on the screen.
     unlock = faces_screens::MakeUnlockPopup(kPhonePortrait, screen);
     ui->unlockPopupController = unlock;
-    board_on_screen::Place(unlock->currentlyDisplayedElement()->closeButton->GetSceneObject(),
-                           eng::Vector2(540, 1400), 160.0f);
     customization = faces_screens::MakeCustomizationScreen(kPhonePortrait, screen);
     ui->customizationController = customization;
     Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
-    for (std::size_t side = 0; side < shown->originalFaceButtons.size(); ++side) {
-      board_on_screen::Place(shown->originalFaceButtons[side]->GetSceneObject(),
-                             eng::Vector2(100.0f + 120.0f * static_cast<float>(side), 1000),
-                             100.0f);
-    }
-    board_on_screen::Place(shown->submitButton->GetSceneObject(), eng::Vector2(540, 800), 160.0f);
     faces_screens::AddDummy(shown);
     temporary = eng::SceneObject::Create("Temporary", screen);
     ui->gameContainer().parentTemporaryObjects = temporary;

@@ -17,6 +17,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_ftue_help.h"
 #include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
 #include "games/dice/screens/flow/slideshow_roll_mere.h"
+#include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/match_test_support.h"
 
@@ -79,21 +80,8 @@ TEST_F(TutorialPopupsTest, ASlideshowOfThreeShowsEachInTurnEveryTwoSecondsFromTw
 class OnboardingPopupTest : public match_test_support::MatchRun {
  protected:
   Rollmere::Controller_Roll_Mere_Onboarding_Popup* MakePopup() {
-    auto* root = eng::SceneObject::Create("Onboarding");
-    root->AddComponent<eng::LayoutRect>();
-    auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Onboarding_Popup>();
-    auto* layouts = eng::SceneObject::Create("Layouts", root);
-    layouts->SetActive(false);
-    auto* layout = Part<Rollmere::Elements_Roll_Mere_Onboarding_Popup>(layouts, "Phone");
-    layout->_layoutType = kPhonePortrait;
-    eng::SceneObject* object = layout->GetSceneObject();
-    layout->titleTMP = Part<eng::Label>(object, "Title");
-    layout->gameTypeBodyContainers = {
-        {GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
-        {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
-    layout->closeButton = Part<eng::Button>(object, "Close");
-    layout->dealButton = Part<eng::Button>(object, "Deal");
-    templ->layoutPrefabs.emplace_back(layout);
+    auto* templ = Rollmere::Template_Roll_Mere_Popups::BuildOnboarding()
+                      ->GetComponent<Rollmere::Controller_Roll_Mere_Onboarding_Popup>();
     templ->Init(kPhonePortrait, KVXLayout());
     return templ;
   }
@@ -155,15 +143,8 @@ TEST_F(OnboardingPopupTest, ADealCallbackThatDestroysThePopupEndsThere) {
 }
 
 TEST_F(TutorialPopupsTest, TheFlushPopupsContinuePlaysItsSoundAndClosesIt) {
-  auto* root = eng::SceneObject::Create("Flush");
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_FTUE_Flush>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layout = Part<Rollmere::Elements_Roll_Mere_FTUE_Flush>(layouts, "Phone");
-  layout->_layoutType = kPhonePortrait;
-  layout->continueButton = Part<eng::Button>(layout->GetSceneObject(), "Continue");
-  templ->layoutPrefabs.emplace_back(layout);
+  auto* templ = Rollmere::Template_Roll_Mere_Popups::BuildFlush()
+                    ->GetComponent<Rollmere::Controller_Roll_Mere_FTUE_Flush>();
   templ->Init(kPhonePortrait, KVXLayout());
   const eng::ObjPtr<Rollmere::Controller_Roll_Mere_FTUE_Flush> popup(templ);
   ASSERT_TRUE(audioHooks && audioHooks->ftueContinueSound);

@@ -1,4 +1,5 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "testing/frame_driver.h"
 
@@ -315,17 +317,14 @@ TEST(DiceUIManagerFirstUpdateTest,
     object->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
     return object;
   });
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Celebration", [] {
-    auto* object = eng::SceneObject::Create("Celebration");
-    object->AddComponent<Rollmere::Controller_Roll_Mere_Quintzo_Celebration>();
-    return object;
-  });
+  Rollmere::Template_Roll_Mere_Overlays::Register();
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
   defs->gameInfoUIPath.SetAssetPath(path("InfoPanel"));
   defs->actionButtonsPath.SetAssetPath(path("ActionButtons"));
   defs->playerDiceTrayPath.SetAssetPath(path("PlayerTray"));
   defs->opponentDiceTrayPath.SetAssetPath(path("OpponentTray"));
-  defs->quintzoCelebrationPath.SetAssetPath(path("Celebration"));
+  defs->quintzoCelebrationPath.SetAssetPath(ZVM::Shell::Template_ZVM_Shell_Popups::AssetPath(
+      Rollmere::Template_Roll_Mere_Overlays::CelebrationName));
   defs->scoreCardUIPath.SetAssetPath(path("Scorecard"));
 
   auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
@@ -369,8 +368,8 @@ TEST(DiceUIManagerFirstUpdateTest,
   auto* boardView = board->GetSceneObject()->GetComponent<Rollmere::View_Roll_Mere_Game_Board>();
   ASSERT_NE(boardView, nullptr);
   EXPECT_EQ(std::count(ui->persistentViews.begin(), ui->persistentViews.end(), boardView), 1);
-  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration",
-                           "UI/Dice/PlayerTray", "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
+  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/PlayerTray",
+                           "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);
   }
 }
@@ -379,14 +378,11 @@ TEST(DiceUIManagerFirstUpdateTest,
 TEST(DiceUIManagerFirstUpdateTest,
      TheEmoteBubblesWakeUnderTheGameplayRootAndTheResultsTrayIsCopiedUnderTheUIRoot) {
   testing_support::FrameDriver driver;
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
-    auto* object = eng::SceneObject::Create("Bubbles");
-    object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
-    object->SetActive(false);  // the template is stored switched off
-    return object;
-  });
+  // The template is stored switched off.
+  Rollmere::Template_Roll_Mere_Overlays::Register();
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-  defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
+  defs->playerBubblesPath.SetAssetPath(ZVM::Shell::Template_ZVM_Shell_Popups::AssetPath(
+      Rollmere::Template_Roll_Mere_Overlays::BubblesName));
   auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
   auto* root = eng::SceneObject::Create("Canvas")->AddComponent<eng::LayoutRect>();
   auto* gameplay =
@@ -432,7 +428,6 @@ TEST(DiceUIManagerFirstUpdateTest,
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce");
   eng::DestroyImmediate(ui->resultsScreenCrossPromoTray->GetSceneObject());
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
-  eng::AssetRegistry::Unregister("UI/Dice/Bubbles");
 }
 
 }  // namespace manager_roll_mere_ui_test

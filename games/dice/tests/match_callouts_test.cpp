@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/match_test_support.h"
 
@@ -196,7 +199,10 @@ TEST_F(MatchSequenceTest,
     driver->checkpointSequenceQueue.CancelAllSequences(false);
     // The opponent waits until the dismissal, then plays, and the human's turn follows.
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn);
-    driver->OnCheckpointDismissed();
+    // The checkpoint popup on screen is dismissed by its button, which tells the driver.
+    Rollmere::Controller_Checkpoint* popup = ui->checkpointPopupController.Get();
+    ASSERT_TRUE(popup != nullptr && ui->IsViewDisplayed(popup));
+    popup->currentlyDisplayedElement()->continueButton->Press();
     ASSERT_TRUE(frames->TickUntil([&] { return driver->IsPlayerTurn(); }, 2000));
     EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn + 1);
   }

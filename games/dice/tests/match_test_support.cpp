@@ -5,6 +5,7 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "ui/kit/windows/slider_ui_toggle.h"
 
 namespace match_test_support {
@@ -34,41 +35,16 @@ void MatchRun::SetUp() {
   StartManagers();
 }
 
-eng::SceneObject* BuildSettingsPopupTemplate() {
-  auto* root = eng::SceneObject::Create("Settings");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<ZVM::Shell::Controller_UI_Settings_Popup>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* object = eng::SceneObject::Create("Any", layouts);
-  object->AddComponent<eng::LayoutRect>();
-  auto* layout = object->AddComponent<ZVM::Shell::Elements_UI_Settings_Popup>();
-  for (auto [toggle, name] :
-       {std::pair{&layout->_toggleBGM, "Music"}, std::pair{&layout->_toggleSFX, "Sound"},
-        std::pair{&layout->_toggleVIBRATE, "Vibration"}}) {
-    *toggle = eng::SceneObject::Create(name, object)->AddComponent<Corvel::UI::Slider_UI_Toggle>();
-  }
-  layout->_btnPlayOn =
-      eng::SceneObject::Create("KeepPlaying", object)->AddComponent<KVX::KVXTMPButton>();
-  layout->_btnEndGame =
-      eng::SceneObject::Create("EndGame", object)->AddComponent<KVX::KVXTMPButton>();
-  layout->closeButton =
-      eng::SceneObject::Create("Close", object)->AddComponent<KVX::KVXTMPButton>();
-  popup->layoutPrefabs.emplace_back(layout);
-  return root;
-}
-
 void UseSettingsPopupTemplate(Rollmere::Manager_Roll_Mere_UI& ui) {
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Settings",
-                                       [] { return BuildSettingsPopupTemplate(); });
+  namespace Shell = ZVM::Shell::Template_ZVM_Shell_Popups;
+  Shell::Register();
   if (!ui._prefabDefs)
     ui._prefabDefs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
   ui._prefabDefs->controllerUISettingsPopup.SetAssetPath(
-      "Assets/Game/Resources/UI/Dice/Settings.prefab");
+      Shell::AssetPath(Shell::SettingsPopupName));
 }
 
 void MatchRun::TearDown() {
-  eng::AssetRegistry::Unregister("UI/Dice/Settings");
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
 }

@@ -74,11 +74,9 @@ struct AvatarPictures {
   eng::ObjPtr<Rollmere::Manager_Roll_Mere_Avatar> avatars;
 };
 
-// The in-game settings popup's template of one layout: its music, sound and vibration switches,
-// and its "KeepPlaying", "EndGame" and "Close" buttons.
-eng::SceneObject* BuildSettingsPopupTemplate();
-// Registers the template (unregistered again by the run's tear-down) and points the UI
-// manager's settings popup path at it, with empty dice definitions when it has none.
+// Registers the shell's in-game settings popup (its music, sound and vibration switches, and
+// its "KeepPlaying", "EndGame" and "Close" buttons) and points the UI manager's settings popup
+// path at it, with empty dice definitions when it has none.
 void UseSettingsPopupTemplate(Rollmere::Manager_Roll_Mere_UI& ui);
 
 class MatchRun : public localization_test_support::LocalizationRun {

@@ -22,6 +22,7 @@
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/move_roll_mere_game.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -49,13 +50,6 @@ class Match final : public Rollmere::Port_Roll_Mere_Game_Logic {
   bool noOpponent = false;
 };
 
-std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
-  auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
-                 eng::AnimationCurve::Linear(0, 0, length, 1));
-  return clip;
-}
-
 class PlayerBubblesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,24 +64,10 @@ class PlayerBubblesTest : public ::testing::Test {
 
   // The screen made from its templates, as the dice screens make it.
   void MakeBubbles() {
-    auto* templates = eng::SceneObject::Create("Templates");
-    templates->SetActive(false);
-    auto* bubbleObject = eng::SceneObject::Create("Bubble", templates);
-    auto* image = eng::SceneObject::Create("Emote", bubbleObject)->AddComponent<eng::Image>();
-    auto* bubble = bubbleObject->AddComponent<RollmerePlayerBubble>();
-    bubble->emoteImage = image;
-    bubble->emoteAnimation = bubbleObject->AddComponent<eng::Animation>();
-    bubble->inAnim = Clip("In", 0.25f);
-    bubble->outAnim = Clip("Out", 0.25f);
-    auto* elements = eng::SceneObject::Create("Elements", templates)
-                         ->AddComponent<RollmerePlayerBubblesElement>();
-    elements->_layoutType = layout_;
-    elements->bottomPlayerBubblePrefab = bubble;
-    elements->topPlayerBubblePrefab = bubble;
-
-    controller_ =
-        eng::SceneObject::Create("Bubbles")->AddComponent<RollmerePlayerBubblesController>();
-    controller_->layoutPrefabs.emplace_back(elements);
+    eng::SceneObject* root = Rollmere::Template_Roll_Mere_Overlays::BuildBubbles();
+    root->SetActive(true);
+    controller_ = root->GetComponent<RollmerePlayerBubblesController>();
+    controller_->layoutPrefabs.front()->_layoutType = layout_;
     auto texture = std::make_shared<eng::Texture2D>(64, 64);
     for (int i = 0; i < 15; ++i)
       sprites_.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 32, 32)));

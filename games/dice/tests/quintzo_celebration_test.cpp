@@ -1,6 +1,7 @@
 // The five-of-a-kind celebration made from its template, with an Android vibrator stand-in
 // that counts the pulses, run on the tween manager frame by frame.
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 
 #include <gtest/gtest.h>
 
@@ -53,32 +54,8 @@ class QuintzoCelebrationTest : public localization_test_support::LocalizationRun
   }
 
   void MakeCelebration() {
-    auto* templates = eng::SceneObject::Create("Templates");
-    templates->SetActive(false);
-    auto* object = eng::SceneObject::Create("Elements", templates);
-    auto* view = object->AddComponent<Elements_Roll_Mere_Quintzo_Celebration>();
-    view->_layoutType = KVXLayout();
-    view->quintzoCelebrationText =
-        eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
-    auto* animated = eng::SceneObject::Create("Animated", object);
-    view->animationComponent = animated->AddComponent<eng::Animation>();
-    view->quintzoCelebrationAnimation = std::make_shared<eng::AnimationClip>("Celebrate");
-    view->quintzoCelebrationAnimation->SetCurve(
-        "", eng::AnimatedProperty::LocalScaleX,
-        eng::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
-    auto particles = [object](const char* name) {
-      return eng::SceneObject::Create(name, object)->AddComponent<eng::ParticleSystem>();
-    };
-    view->quintzoCelebrationFireworks = particles("Fireworks");
-    view->quintzoCelebrationDiceParticles = particles("Dice");
-    view->quintzoCelebrationStarParticles = particles("Stars");
-    view->quintzoCelebrationConfettiParticles = particles("Confetti");
-    view->sunRays = eng::SceneObject::Create("SunRays", object)->AddComponent<eng::Image>();
-    view->quintzoCelebrationImageSmile =
-        eng::SceneObject::Create("Smile", object)->AddComponent<eng::Image>();
-    celebration_ = eng::SceneObject::Create("Celebration")
-                       ->AddComponent<Controller_Roll_Mere_Quintzo_Celebration>();
-    celebration_->layoutPrefabs.emplace_back(view);
+    celebration_ = Rollmere::Template_Roll_Mere_Overlays::BuildCelebration()
+                       ->GetComponent<Controller_Roll_Mere_Quintzo_Celebration>();
     celebration_->Init(KVXLayout(), KVXLayout());
     celebration_->GetSceneObject()->SetActive(false);
   }

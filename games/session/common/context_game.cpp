@@ -185,7 +185,11 @@ void Context_Game::SaveCurrentGame(const std::string& roomId) {
 
 void Context_Game::ResetCache() {
   _gameStart = {};
+  // The count of reservations goes on: an end still being sent must not take the file of a
+  // game started meanwhile for its own.
+  const uint64_t serial = _gameEnd.Serial;
   _gameEnd = {};
+  _gameEnd.Serial = serial;
   if (const auto impl = _gameImpl) impl->Reset();
 }
 
@@ -315,7 +319,7 @@ void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameD
         "RequestGameEnd: a game end is being sent; this one is sent after its answer");
     std::optional<PendingGameEnd> superseded = std::exchange(
         _pendingEnd, PendingGameEnd{std::move(onComplete), std::move(onRecord), std::move(onFail),
-                                    isSkipTutorial, showGuidePopup});
+                                    isSkipTutorial, showGuidePopup, RoomId(), _gameEnd.Serial});
     if (superseded && superseded->onFail) superseded->onFail();
     return;
   }
@@ -326,31 +330,55 @@ void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameD
 eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComplete,
                                                        RecordCallback onRecord, FailCallback onFail,
                                                        bool isSkipTutorial, bool showGuidePopup) {
-  co_await SendReservedGameEnd(std::move(onComplete), std::move(onRecord), std::move(onFail),
-                               isSkipTutorial, showGuidePopup);
+  const SentGameEnd sent =
+      co_await SendReservedGameEnd(std::move(onComplete), std::move(onRecord), std::move(onFail),
+                                   isSkipTutorial, showGuidePopup);
   std::optional<PendingGameEnd> pending = std::exchange(Instance()._pendingEnd, std::nullopt);
   if (!pending) co_return;
+  // The server has this room's end already: a second one would only be refused.
+  if (sent.accepted && pending->roomId == sent.roomId) {
+    SettleFromAccepted(std::move(*pending), *sent.accepted);
+    co_return;
+  }
   eng::task::Forget(ReqGameEndInternal(std::move(pending->onComplete), std::move(pending->onRecord),
                                        std::move(pending->onFail), pending->isSkipTutorial,
                                        pending->showGuidePopup));
 }
 
-eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onComplete,
-                                                        RecordCallback onRecord,
-                                                        FailCallback onFail, bool isSkipTutorial,
-                                                        bool showGuidePopup) {
+void Context_Game::SettleFromAccepted(PendingGameEnd pending, const ModeResponse& accepted) {
+  Context_Game& context = Instance();
+  const auto& gameEnd = accepted.GameEnd;
+  // Its reservation is still the newest: it is delivered with the accepted end, and a game end
+  // (not a tutorial's completion) takes the room's files with it.
+  if (context._gameEnd.Serial == pending.serial) {
+    context._gameEnd.IsSent = true;
+    if (gameEnd) {
+      File_Game_Reserve::Delete();
+      File_Game_Continue::Delete();
+    }
+  }
+  if (pending.onComplete) pending.onComplete();
+  if (gameEnd && pending.onRecord)
+    pending.onRecord(Info_World_Record::From(*gameEnd), Info_Personal_Record::From(*gameEnd));
+}
+
+eng::task::Task<Context_Game::SentGameEnd> Context_Game::SendReservedGameEnd(
+    CompleteCallback onComplete, RecordCallback onRecord, FailCallback onFail, bool isSkipTutorial,
+    bool showGuidePopup) {
   Context_Game& context = Instance();
   const std::shared_ptr<IMode> mode = context._mode;
+  SentGameEnd sent;
   if (!WrapperReady() || !context._gameEnd.CanSend() || !mode) {
     eng::Log::Warning("ReqGameEndInternal: not sent; the game end stays reserved");
     if (onFail) onFail();
-    co_return;
+    co_return sent;
   }
   const Client::Network::IndicatorEntry indicator(Client::Network::IndicatorOption::Clean,
                                                   "ReqGameEndInternal");
   context._gameEnd.IsSent = true;
   context._sending = true;
   const uint64_t sentSerial = context._gameEnd.Serial;
+  sent.roomId = std::string(context._gameEnd.EndGameData->RoomId);
   GameEndData data{*context._gameEnd.EndGameData, isSkipTutorial};
   ModeResponse response;
   std::exception_ptr failure;
@@ -364,15 +392,16 @@ eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onCompl
   if (failure) eng::Log::Error("ReqGameEndInternal: " + FailureText(failure));
   if (!response.IsSuccess()) {
     if (onFail) onFail();
-    co_return;
+    co_return sent;
   }
+  sent.accepted = response;
   if (onComplete) onComplete();
   if (const auto tutorial = response.TutorialComplete) {
     Data::Manager_Client_Info::Instance().Info_User_Tutorial().Apply(tutorial->currentTutorialStep);
-    co_return;
+    co_return sent;
   }
   const auto gameEnd = response.GameEnd;
-  if (!gameEnd) co_return;
+  if (!gameEnd) co_return sent;
   ApplyGameEnd(gameEnd);
   if (onRecord) onRecord(Info_World_Record::From(*gameEnd), Info_Personal_Record::From(*gameEnd));
   Plugins::Manager_Analytics::LogEvent_GameEnd(*gameEnd);
@@ -386,6 +415,7 @@ eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onCompl
   event->IsTutorialLeague = Instance().IsTutorialLeague();
   event->ShowGuidePopup = showGuidePopup;
   Instance().Queue(std::move(event));
+  co_return sent;
 }
 
 GameEndAnswer Context_Game::RequestGameEnd(Shared::LEAGUE_CATEGORY category,

@@ -11,8 +11,9 @@
 // through the mode. Only an accepted end deletes the reserve and continue files and queues an
 // end-game event that the lobby raises through FlushEventQueue when it is entered. While one
 // end is being sent a second request reserves anew but starts no send (the first answer
-// decides); without a connection the failure callback runs and the reserve stays for the
-// start-up check.
+// decides): when that answer accepted the end of the same room, the second is settled from it
+// (its callbacks hear that answer) and nothing more is sent; otherwise it goes out then.
+// Without a connection the failure callback runs and the reserve stays for the start-up check.
 //
 // The implementations and the state machine live above this library: the application
 // installs the implementation maker (SetGameImplMaker), the lobby-tab hook (SetLobbyTabHook)
@@ -268,17 +269,31 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   static eng::task::Task<void> ReqGameEndInternal(CompleteCallback onComplete,
                                                   RecordCallback onRecord, FailCallback onFail,
                                                   bool isSkipTutorial, bool showGuidePopup);
-  static eng::task::Task<void> SendReservedGameEnd(CompleteCallback onComplete,
-                                                   RecordCallback onRecord, FailCallback onFail,
-                                                   bool isSkipTutorial, bool showGuidePopup);
-  // A game end requested while another was being sent: it goes out once that one is answered.
+  // What the server said to a sent end: the room sent, and the accepting answer (none for a
+  // refused, lost or unsent end).
+  struct SentGameEnd {
+    std::string roomId;
+    std::optional<ModeResponse> accepted;
+  };
+  static eng::task::Task<SentGameEnd> SendReservedGameEnd(CompleteCallback onComplete,
+                                                          RecordCallback onRecord,
+                                                          FailCallback onFail, bool isSkipTutorial,
+                                                          bool showGuidePopup);
+  // A game end requested while another was being sent: it goes out once that one is answered,
+  // unless that answer accepted the end of the same room.
   struct PendingGameEnd {
     CompleteCallback onComplete;
     RecordCallback onRecord;
     FailCallback onFail;
     bool isSkipTutorial = false;
     bool showGuidePopup = false;
+    std::string roomId;
+    // The reservation it made.
+    uint64_t serial = 0;
   };
+  // The waiting end of the room whose end the server has just accepted: its callbacks hear that
+  // answer, the room's files go, and nothing more is sent.
+  static void SettleFromAccepted(PendingGameEnd pending, const ModeResponse& accepted);
   static eng::task::Task<void> ShowGameEndInterstitial(std::function<void()> callback);
   void Queue(std::shared_ptr<Outgame::Event::IEvent> event);
   void EnterGame();

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_currency.h"
@@ -649,6 +650,8 @@ TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutA
 }
 
 TEST_F(ShopTabTest, WithTheWebViewSettingThePurchaseGoesToTheFlowDriverAndNothingIsSent) {
+  // The page takes real money: it opens only where the location check allows a deposit.
+  location_testing::ScriptAllowedDevice();
   Corvel::Shop::Setting_Payments::SetWebView(true);
   Answer(kList, List({Product(7)}));
   Answer(kReady, Ready(S::ErrorCode::SUCCESS, kToken));

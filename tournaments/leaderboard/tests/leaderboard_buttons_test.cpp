@@ -30,37 +30,11 @@ namespace Ev = Corvel::Outgame::Event;
 
 class LeaderboardButtonsTest : public LeaderboardTest {
  protected:
-  // The client's current rooms (one of league 7 waiting for its collect) and the league's ad
-  // settings, as the lobby answer brings them.
-  static void ApplyLobby(bool adRefund) {
-    auto lobby = rt::New<S::LobbyInfo>();
-    lobby->listLeagueAds = rt::NList<S::LeagueAds>::Empty();
-    S::LeagueAds ads;
-    ads.Id = 7;
-    ads.HasRewardedAds = true;
-    ads.HasAdRefund = adRefund;
-    lobby->listLeagueAds.Add(ads);
-    lobby->roomResults = rt::New<S::List_Game_Room_Result_Info>();
-    lobby->roomResults->maxCount = 200;
-    lobby->roomResults->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>::Empty();
-    S::Info_Game_Room_Result room;
-    room.room_id = rt::NStr(std::string("room-1"));
-    room.gameRoomStatus = S::GameRoomStatus::COLLECT;
-    room.league_id = 7;
-    room.rank = 1;
-    room.category = static_cast<int32_t>(S::LEAGUE_CATEGORY::BASIC);
-    room.ended_at = kNowUtc - rt::TimeSpan::FromHours(1);
-    lobby->roomResults->gameRoomResultInfoList.Add(room);
-    Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
-  }
   static void SetAdRefunds(int32_t used, int32_t max) {
     auto refund = rt::New<S::AdRefundInfo>();
     refund->refundCount = used;
     refund->refundMax = max;
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(refund);
-  }
-  static Corvel::Data::Info_User_Local& Keys() {
-    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
   }
   void Close(Popup_UI_Leaderboard* popup) {
     popup->OnClickClose();
@@ -179,7 +153,9 @@ TEST_F(LeaderboardButtonsTest, TheSpinAndGoAdvertOpensTheLeagueAgainAtOnce) {
   EXPECT_TRUE(Active(popup->PlayAgainButton));
 }
 
-TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCountsAndCallsBack) {
+// The collect count is the flow's to raise once the server granted the collect
+// (leaderboard_collect_flow_test.cpp): the button's press alone leaves it.
+TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCallsBack) {
   ApplyLobby(false);
   League(S::LEAGUE_CATEGORY::BASIC);
   Keys().SetLeagueCollectCount(5);
@@ -193,7 +169,7 @@ TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCountsAn
   driver_.Tick(3);
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{12});
   EXPECT_EQ(collects, 1);
-  EXPECT_EQ(Keys().LeagueCollectCount(), 6);
+  EXPECT_EQ(Keys().LeagueCollectCount(), 5) << "nothing granted yet";
 }
 
 TEST_F(LeaderboardButtonsTest,
@@ -214,7 +190,6 @@ TEST_F(LeaderboardButtonsTest,
   while (ads_->Release(true)) driver_.Tick();
   driver_.Tick(3);
   EXPECT_EQ(collects, 1) << "one claim for one advert";
-  EXPECT_EQ(Keys().LeagueCollectCount(), 6);
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
 
   ads_->holdRequests = false;
@@ -229,48 +204,6 @@ TEST_F(LeaderboardButtonsTest,
   Press(popup->CollectButton);
   driver_.Tick(3);
   EXPECT_EQ(collects, 2) << "the popup stays usable after an advert not watched";
-}
-
-TEST_F(LeaderboardButtonsTest, ACollectAdvancesTheWinMissionsOnlyForThePlayersOwnFirstPlace) {
-  using Corvel::CashMissionType;
-  ApplyLobby(false);
-  League(S::LEAGUE_CATEGORY::BASIC);
-  Keys().SetLeagueCollectCount(0);
-  auto mission = [](int id, CashMissionType type) {
-    Corvel::Data_CashExchange record;
-    record.correlationMissionId = id;
-    record.missionType = static_cast<int32_t>(type);
-    record.phase = 1;
-    record.targetValue = 5;
-    record.cash = 10;
-    return record;
-  };
-  struct Case {
-    int32_t myRank;
-    int32_t lastRewardRank;
-    int32_t progress;
-  };
-  for (const Case& c :
-       {Case{1, 3, 1}, Case{1, 1, 1}, Case{2, 1, 0}, Case{3, 0, 0}, Case{0, 1, 0}}) {
-    SCOPED_TRACE(std::to_string(c.myRank) + " of " + std::to_string(c.lastRewardRank));
-    Corvel::CashExchangeManager::GetExchangeList() = {
-        mission(1, CashMissionType::ClaimWinReward),
-        mission(2, CashMissionType::ClaimWinRewardDaily)};
-    Corvel::CashExchangeManager::SaveData();
-    auto room = Room(S::GameRoomStatus::COLLECT, {Result(kMe, c.myRank, 10)});
-    room->lastRewardRank = c.lastRewardRank;
-    Popup_UI_Leaderboard* popup = Open(room, false, [](Corvel::UIKit::UICorvelPopup*) {});
-    ASSERT_NE(popup, nullptr);
-    Press(popup->CollectButton);
-    driver_.Tick(2);
-    Corvel::CashExchangeListWrapper stored;
-    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
-             stored);
-    ASSERT_EQ(stored.cashExchanges.size(), 2u);
-    EXPECT_EQ(stored.cashExchanges[0].progress, c.progress);
-    EXPECT_EQ(stored.cashExchanges[1].progress, c.progress);
-    Close(popup);
-  }
 }
 
 TEST_F(LeaderboardButtonsTest, PlayAgainClosesAndQueuesTheLeaguesEntryAtTheFront) {

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
+#include "engine/platform/protected_store.h"
+#include "engine/runtime/json.h"
 #include "net/protocol/game_room_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -117,6 +122,78 @@ TEST_F(LeaderboardCollectFlowTest, APopupDestroyedFromTheCollectsCallbackStopsQu
     ASSERT_TRUE(TickUntil([&] { return called; }, 10.0));
     ASSERT_TRUE(TickUntil([&] { return opening_->IsCompleted(); }, 5.0));
     EXPECT_EQ(Shown(), nullptr);
+  }
+}
+
+// The collect button's prize is counted (one more league collect, and the win missions for the
+// player's own first place) only once the server granted it: a refused or lost collect counts
+// nothing.
+TEST_F(LeaderboardCollectFlowTest, TheCollectIsCountedOnlyOnceTheServerGrantedIt) {
+  using Corvel::CashMissionType;
+  auto mission = [](int id, CashMissionType type) {
+    Corvel::Data_CashExchange record;
+    record.correlationMissionId = id;
+    record.missionType = static_cast<int32_t>(type);
+    record.phase = 1;
+    record.targetValue = 5;
+    record.cash = 10;
+    return record;
+  };
+  enum class Answered { Granted, Refused, Lost };
+  struct Case {
+    const char* name;
+    Answered answer;
+    int32_t myRank;
+    int32_t lastRewardRank;
+    int32_t counted;   // added to the league collect count
+    int32_t progress;  // of each win mission
+  };
+  for (const Case& c : {Case{"granted, first of three", Answered::Granted, 1, 3, 1, 1},
+                        Case{"granted, first of one", Answered::Granted, 1, 1, 1, 1},
+                        Case{"granted, second", Answered::Granted, 2, 1, 1, 0},
+                        Case{"granted, unranked", Answered::Granted, 0, 1, 1, 0},
+                        Case{"refused, first", Answered::Refused, 1, 1, 0, 0},
+                        Case{"lost, first", Answered::Lost, 1, 1, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    ApplyLobby(false);
+    Keys().SetLeagueCollectCount(0);
+    Corvel::CashExchangeManager::GetExchangeList() = {
+        mission(1, CashMissionType::ClaimWinReward),
+        mission(2, CashMissionType::ClaimWinRewardDaily)};
+    Corvel::CashExchangeManager::SaveData();
+    // Answered after a while, so that the collect is seen while it is out.
+    S::Collect answer;
+    if (c.answer == Answered::Refused) answer.errorCode = S::ErrorCode::INVALID_PARAM;
+    server_.Handle(std::string("/") + kCollect,
+                   [this, c, body = eng::MessagePackSerializer::Serialize(answer)](
+                       const testing_support::RpcRequest& request) {
+                     Record(kCollect, request);
+                     testing_support::RpcReply reply{0, "", body};
+                     if (c.answer == Answered::Lost) reply = {14, "lost", {}};
+                     reply.delay_ms = 300;
+                     return reply;
+                   });
+    ClearRequests();
+    std::vector<bool> results;
+    auto room = Room(S::GameRoomStatus::COLLECT, {Result(kMe, c.myRank, 10)});
+    room->lastRewardRank = c.lastRewardRank;
+    Popup_UI_Leaderboard* popup =
+        OpenByDriver(room, false, [&results](bool done) { results.push_back(done); });
+    ASSERT_NE(popup, nullptr);
+    popup->CollectButton->OnClick().Invoke();
+    // Nothing is counted while the collect is out.
+    ASSERT_TRUE(TickUntil([this] { return !Requests(kCollect).empty(); }, 10.0));
+    EXPECT_EQ(Keys().LeagueCollectCount(), 0);
+    ASSERT_TRUE(TickUntil([&] { return opening_->IsCompleted(); }, 10.0));
+    EXPECT_EQ(Requests(kCollect).size(), 1u);
+    EXPECT_EQ(results, std::vector<bool>{c.answer == Answered::Granted});
+    EXPECT_EQ(Keys().LeagueCollectCount(), c.counted);
+    Corvel::CashExchangeListWrapper stored;
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
+             stored);
+    ASSERT_EQ(stored.cashExchanges.size(), 2u);
+    EXPECT_EQ(stored.cashExchanges[0].progress, c.progress);
+    EXPECT_EQ(stored.cashExchanges[1].progress, c.progress);
   }
 }
 

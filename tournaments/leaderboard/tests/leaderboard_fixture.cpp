@@ -120,6 +120,28 @@ void LeaderboardTest::SetLevel(int32_t level) {
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Set(record);
 }
 
+void LeaderboardTest::ApplyLobby(bool adRefund) {
+  auto lobby = rt::New<S::LobbyInfo>();
+  lobby->listLeagueAds = rt::NList<S::LeagueAds>::Empty();
+  S::LeagueAds ads;
+  ads.Id = 7;
+  ads.HasRewardedAds = true;
+  ads.HasAdRefund = adRefund;
+  lobby->listLeagueAds.Add(ads);
+  lobby->roomResults = rt::New<S::List_Game_Room_Result_Info>();
+  lobby->roomResults->maxCount = 200;
+  lobby->roomResults->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>::Empty();
+  S::Info_Game_Room_Result room;
+  room.room_id = rt::NStr(std::string("room-1"));
+  room.gameRoomStatus = S::GameRoomStatus::COLLECT;
+  room.league_id = 7;
+  room.rank = 1;
+  room.category = static_cast<int32_t>(S::LEAGUE_CATEGORY::BASIC);
+  room.ended_at = kNowUtc - rt::TimeSpan::FromHours(1);
+  lobby->roomResults->gameRoomResultInfoList.Add(room);
+  Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
+}
+
 S::Result_Game_Room LeaderboardTest::Result(const std::string& ulid, int32_t rank, int32_t score) {
   S::Result_Game_Room result;
   result.nickname = rt::NStr("player " + ulid);

@@ -99,6 +99,12 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override;
 
   static void SetLevel(int32_t level);
+  // The client's current rooms (one of league 7 waiting for its collect) and the league's ad
+  // settings, as the lobby answer brings them.
+  static void ApplyLobby(bool adRefund);
+  static Corvel::Data::Info_User_Local& Keys() {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+  }
 
   static S::Result_Game_Room Result(const std::string& ulid, int32_t rank, int32_t score);
   static rt::Ref<S::Detail_Game_Room_Result> Room(S::GameRoomStatus status,

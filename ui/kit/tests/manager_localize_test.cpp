@@ -115,6 +115,32 @@ TEST_F(ManagerLocalizeTest, LookupsShowAMissingKeyAsItsMarker) {
   EXPECT_EQ(Localize().GetStringFormat("coins", 1234), "1234 coins");
 }
 
+// A screen asks for its texts on every refresh: a missing key still shows its marker each
+// time, but the log names it once, as a warning, for the whole run.
+TEST_F(ManagerLocalizeTest, AMissingKeyShowsItsMarkerAndIsLoggedOnceAsAWarning) {
+  WriteBasic("English", "Localize_Basic.json", Table({{"hello", "Hello"}, {"blank", ""}}));
+  Start();
+  Localize().LoadBasicData();
+  eng::LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(Localize().GetString("missing_text"), "@missing_text");
+    EXPECT_EQ(Localize().GetStringFormat("missing_text", 1, 2), "@missing_text,1,2,");
+    EXPECT_EQ(Localize().GetStringFormat("missing_format", 7), "@missing_format,7,");
+    EXPECT_EQ(Localize().GetString("blank"), "@blank");
+    EXPECT_EQ(Localize().GetString("hello"), "Hello");
+    EXPECT_EQ(Localize().GetString(""), "");
+  }
+  std::vector<std::string> warnings;
+  for (const eng::LogEntry& entry : log.Entries()) {
+    if (entry.level == eng::LogLevel::Warning) warnings.push_back(entry.message);
+  }
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{"#[LocalizationManager] no text for key \"missing_text\"",
+                                      "#[LocalizationManager] no text for key \"missing_format\"",
+                                      "#[LocalizationManager] no text for key \"blank\""}));
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+}
+
 TEST_F(ManagerLocalizeTest, TextsAreFilledInTheLanguagesCultureAndAFaultyTextGivesWhatWasFilled) {
   eng::Application::SetSystemLanguage(SystemLanguage::German);
   WriteBasic("German", "Localize_Basic.json",

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "net/protocol/account_records.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_common_prize_templates.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace popup_ui_common_prize_test {
@@ -30,27 +33,12 @@ using Corvel::Data::Manager_Client_Info;
 
 constexpr const char* kClaim = "IAccountService/GetPayment_Operator";
 
-eng::SceneObject* BuildPrize() {
-  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Prize");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Popup_UI_Common_Prize>();
-  popup->msg = eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>();
-  eng::ObjPtr<K::Amount_UI_Currency>* prizes[] = {&popup->prize1, &popup->prize2, &popup->prize3};
-  for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* slot = eng::SceneObject::Create("Slot" + std::to_string(i + 1), root);
-    slot->AddComponent<eng::LayoutRect>();
-    eng::SceneObject* amount = eng::SceneObject::Create("Amount", slot);
-    amount->AddComponent<eng::LayoutRect>();
-    *prizes[i] = amount->AddComponent<K::Amount_UI_Currency>();
-  }
-  return root;
-}
-
 class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-prize", "Popup_UI_Common_Prize", BuildPrize);
+    Template("g-prize", Corvel::UI::Templates::CommonPrizePopupName,
+             &Corvel::UI::Templates::CommonPrizePopup);
     Start();
     driver_.SetStep(0.1);
     K::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
@@ -68,7 +56,8 @@ class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
     params.Set(Popup_UI_Common_Prize::PARAM_MSG, std::string("Sorry for the outage"));
     params.Set(Popup_UI_Common_Prize::PARAM_PAYIDX, payIdx);
     params.Set(Popup_UI_Common_Prize::PARAM_REWARDS,
-               Popup_UI_Common_Prize::Rewards{std::move(rewards)});
+               Popup_UI_Common_Prize::Rewards(
+                   std::make_shared<const std::vector<S::ItemTypeValue>>(std::move(rewards))));
     auto* popup =
         UIManager::Instance()->Add<Popup_UI_Common_Prize>("g-prize", eUILayer::BASE, &params);
     EXPECT_NE(popup, nullptr);
@@ -114,6 +103,8 @@ TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndColl
   popup->OnClaim();
   popup->OnClaim();
   EXPECT_TRUE(popup->IsClaim());
+  // Open until the server's grant is seen (answers are taken on the frame loop).
+  EXPECT_EQ(Shown(), popup);
   ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(Requests(kClaim), std::vector<std::string>{"3"});
@@ -123,7 +114,10 @@ TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndColl
   EXPECT_EQ(outgame_->calls, std::vector<std::string>{"Reward_Collect(1, sequential)"});
 }
 
-TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending) {
+// A claim the server refused, or whose answer was lost, grants nothing: the payment stays
+// pending and the popup stays open (a refusal with the error box of its code), so the prize can
+// be claimed again.
+TEST_F(PopupUICommonPrizeTest, AClaimNotGrantedKeepsThePopupOpenToBeClaimedAgain) {
   struct Case {
     const char* name;
     bool answered;
@@ -131,24 +125,53 @@ TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending
   for (const Case& c : {Case{"refused", true}, Case{"no answer", false}}) {
     SCOPED_TRACE(c.name);
     if (c.answered) {
-      Answer(kClaim, Paid(S::ErrorCode::UNKNOWN));
+      Answer(kClaim, Paid(S::ErrorCode::INVALID_PARAM));
     } else {
       Fail(kClaim, 13);
     }
     ClearRequests();
+    boxes_.clear();
+    outgame_->calls.clear();
     log_.Clear();  // the earlier case's line must not end this case's wait
     Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     popup->OnClaim();
-    // The popup is gone before the answer: the claim does not need it.
     ASSERT_TRUE(TickUntil([this] {
       return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3");
     }));
-    driver_.Tick(3);
+    TickUntil([] { return false; }, 0.5);
     EXPECT_EQ(Requests(kClaim).size(), 1u);
     EXPECT_EQ(Pending(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(outgame_->calls.empty());
+    EXPECT_EQ(Shown(), popup);
+    EXPECT_FALSE(popup->IsClaim());
+    const bool codeBox = std::find(boxes_.begin(), boxes_.end(), "<INVALID_PARAM>") != boxes_.end();
+    EXPECT_EQ(codeBox, c.answered);
+
+    // Claimed again, and granted this time.
+    Answer(kClaim, Paid(S::ErrorCode::SUCCESS));
+    popup->OnClaim();
+    ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
+    EXPECT_EQ(Requests(kClaim).size(), 2u);
+    EXPECT_EQ(Pending(), std::vector<int32_t>{5});
     EXPECT_EQ(Shown(), nullptr);
+    // The payment is pending again for the next case.
+    auto login = rt::New<S::Response_Login>();
+    S::Payment_Operator three, five;
+    three.payIdx = 3;
+    five.payIdx = 5;
+    login->operatorPayments = rt::NList<S::Payment_Operator>({three, five});
+    Manager_Client_Info::Instance().Info_User_Account()->Set(login);
   }
+}
+
+// The popup destroyed while its claim is out: the granted payment is still applied.
+TEST_F(PopupUICommonPrizeTest, APopupDestroyedWhileItsClaimIsOutStillGetsThePaymentApplied) {
+  Answer(kClaim, Paid(S::ErrorCode::SUCCESS));
+  Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+  popup->OnClaim();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
+  EXPECT_EQ(Pending(), std::vector<int32_t>{5});
 }
 
 TEST_F(PopupUICommonPrizeTest, TheBackKeyOnlyPlaysTheNegativeSound) {

@@ -137,49 +137,96 @@ TEST_F(ContextGameEndTest, WithoutAConnectionTheEndStaysReservedAndTheFailureRun
   EXPECT_EQ(reserved->Score, 120);
 }
 
-TEST_F(ContextGameEndTest,
-       ASecondRequestDuringASendGoesOutAfterTheFirstAnswerAndNoUnsentEndIsDeleted) {
+// A second end of the room whose end is being sent: once the server accepts the first, the
+// second is settled from that answer (its callbacks hear it) and nothing more is sent.
+TEST_F(ContextGameEndTest, ASecondEndOfTheRoomWhoseEndIsAcceptedIsSettledFromThatAnswer) {
+  Connected();
+  server.Handle("/ILobbyService/GameEnd", [](const testing_support::RpcRequest&) {
+    testing_support::RpcReply reply;
+    reply.body = Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
+      end.roomId = kRoom;
+      end.dailyBestRecord = true;
+      end.dailyBestRecordScore = 120;
+    });
+    reply.delay_ms = 200;
+    return reply;
+  });
+  StartMatchIn(LEAGUE_CATEGORY::BASIC);
+  Outcome first, second;
+  RequestEnd(first, 120);
+  ASSERT_TRUE(Context().IsSendingGameEnd());
+  RequestEnd(second, 150);
+  // The newest reservation is the one on disk while the first is under way.
+  ASSERT_TRUE(G::File_Game_Reserve::Load(kRoom));
+  EXPECT_EQ(G::File_Game_Reserve::Load(kRoom)->Score, 150);
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return second.completed + second.failed > 0; }, 20.0));
+  Settle();
+  const auto got = Received("ILobbyService/GameEnd");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(Render(got[0].body).substr(0, 10), "[\"R1\",120,");
+  EXPECT_EQ(first.completed, 1);
+  EXPECT_EQ(second.completed, 1);
+  EXPECT_EQ(second.failed, 0);
+  ASSERT_EQ(second.records, 1);
+  ASSERT_TRUE(second.personal.has_value());
+  EXPECT_TRUE(second.personal->IsDailyBestRecord);
+  EXPECT_FALSE(Exists("ReserveData"));
+  EXPECT_FALSE(Exists("Data_Continue"));
+  EXPECT_TRUE(Context().GameEnd().IsSent);
+  EXPECT_FALSE(Context().GameEnd().CanSend());
+  EXPECT_EQ(Context().QueuedEventCount(), 1u) << "one end of one room";
+}
+
+// A waiting end still goes out after the first answer when that answer did not accept the same
+// room: the first was refused, or the waiting end is of another room; and the first answer does
+// not delete the waiting end's file.
+TEST_F(ContextGameEndTest, AWaitingEndGoesOutWhenTheFirstWasRefusedOrIsOfAnotherRoom) {
   struct Case {
     const char* name;
-    int secondStatus;  // the second send's status: 0 answers success
+    int firstStatus;  // 0 answers success
+    const char* secondRoom;
+    int secondStatus;  // 0 answers success
   };
   Connected();
-  for (const Case& c : {Case{"second accepted", 0}, Case{"second failed", 14}}) {
+  for (const Case& c : {Case{"same room, first lost", 14, kRoom, 0},
+                        Case{"another room, second accepted", 0, "R2", 0},
+                        Case{"another room, second lost", 0, "R2", 14}}) {
     SCOPED_TRACE(c.name);
     const std::size_t before = Received("ILobbyService/GameEnd").size();
     auto sends = std::make_shared<std::atomic<int>>(0);
     server.Handle("/ILobbyService/GameEnd", [sends, c](const testing_support::RpcRequest&) {
       testing_support::RpcReply reply;
-      if ((*sends)++ == 1 && c.secondStatus != 0) {
-        reply.status_code = c.secondStatus;
+      const int status = (*sends)++ == 0 ? c.firstStatus : c.secondStatus;
+      reply.delay_ms = 200;
+      if (status != 0) {
+        reply.status_code = status;
         return reply;
       }
       reply.body = Body<S::GameEnd>(S::ErrorCode::SUCCESS);
-      reply.delay_ms = 200;
       return reply;
     });
     StartMatchIn(LEAGUE_CATEGORY::BASIC);
     Outcome first, second;
     RequestEnd(first, 120);
     ASSERT_TRUE(Context().IsSendingGameEnd());
+    if (std::string(c.secondRoom) != kRoom)
+      Context().StartMatch(LEAGUE_CATEGORY::BASIC, nullptr, StartRecord(c.secondRoom));
     RequestEnd(second, 150);
-    // The newest reservation is the one on disk while the first is under way.
-    ASSERT_TRUE(G::File_Game_Reserve::Load(kRoom));
-    EXPECT_EQ(G::File_Game_Reserve::Load(kRoom)->Score, 150);
     ASSERT_TRUE(driver.TickUntilWithin([&] { return second.completed + second.failed > 0; }, 20.0));
     Settle();
     const auto got = Received("ILobbyService/GameEnd");
     ASSERT_EQ(got.size(), before + 2);
     EXPECT_EQ(Render(got[before].body).substr(0, 10), "[\"R1\",120,");
-    EXPECT_EQ(Render(got[before + 1].body).substr(0, 10), "[\"R1\",150,");
-    EXPECT_EQ(first.completed, 1);
-    EXPECT_EQ(first.failed, 0);
+    EXPECT_EQ(Render(got[before + 1].body).substr(0, 10),
+              "[\"" + std::string(c.secondRoom) + "\",150,");
+    EXPECT_EQ(first.completed, c.firstStatus == 0 ? 1 : 0);
+    EXPECT_EQ(first.failed, c.firstStatus == 0 ? 0 : 1);
     if (c.secondStatus == 0) {
       EXPECT_EQ(second.completed, 1);
       EXPECT_FALSE(Exists("ReserveData"));
     } else {
       EXPECT_EQ(second.failed, 1);
-      const auto reserved = G::File_Game_Reserve::Load(kRoom);
+      const auto reserved = G::File_Game_Reserve::Load(c.secondRoom);
       ASSERT_TRUE(reserved) << "the first answer does not delete the second, unsent end";
       EXPECT_EQ(reserved->Score, 150);
     }
@@ -206,9 +253,10 @@ TEST_F(ContextGameEndTest, AThirdRequestDuringASendSupersedesTheWaitingOneWhichI
   EXPECT_EQ(second.failed, 1) << "the superseded request is answered at once";
   ASSERT_TRUE(driver.TickUntilWithin([&] { return third.completed + third.failed > 0; }, 20.0));
   Settle();
+  // The newest end of the room is settled from the first answer, which accepted the room.
   const auto got = Received("ILobbyService/GameEnd");
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(Render(got[1].body).substr(0, 10), "[\"R1\",180,");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(Render(got[0].body).substr(0, 10), "[\"R1\",120,");
   EXPECT_EQ(first.completed, 1);
   EXPECT_EQ(second.completed, 0);
   EXPECT_EQ(third.completed, 1);

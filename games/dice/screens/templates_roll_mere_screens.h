@@ -1,0 +1,41 @@
+// Every screen template of the dice game, composed: the board's parts, the views over and
+// beside the board, the flow popups, the face screens, the shell's popups and progression
+// screens and the league's screens, each from its one builder. The match world registers them
+// all and names them in the dice template paths; the dice tests use the same builders.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KVX {
+class KVXStringBackedAsset;
+}
+namespace ZVM::Leagues {
+class Definitions_ZVM_Leagues_Prefab;
+}
+
+namespace Rollmere {
+class Definitions_Roll_Mere_Lazy_Loading;
+}
+
+namespace Rollmere::Templates_Roll_Mere_Screens {
+
+// Registers every builder under its name (registering again replaces them) and names each
+// registered template in its path.
+void Register(Definitions_Roll_Mere_Lazy_Loading& paths);
+
+// New league screens, switched off, with the league's help popup: the shell's paged popup of
+// one page.
+std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens();
+
+// Every template path the dice screens read, by its field name. The display-score popup is
+// not among them: the platform draws the score of a finished match, the UI manager keeps only
+// its record.
+struct Named_Path {
+  std::string name;
+  const KVX::KVXStringBackedAsset* path = nullptr;
+};
+std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths);
+
+}  // namespace Rollmere::Templates_Roll_Mere_Screens

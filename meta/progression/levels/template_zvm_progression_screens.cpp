@@ -1,0 +1,145 @@
+#include "meta/progression/levels/template_zvm_progression_screens.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/graphics/material.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/services/localization/localize_text.h"
+#include "framework/ui/views/kvx_layout_template.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/animation_zvm_experience.h"
+#include "meta/progression/levels/controller_zvm_level_up.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/particles_zvm_progression.h"
+
+namespace ZVM::Progression::Template_ZVM_Progression_Screens {
+
+namespace {
+
+using KVX::MakeLayoutTemplate;
+using KVX::SharedButton;
+using KVX::SharedNode;
+using KVX::SharedText;
+
+KVX::Localization::LocalizeText* Localized(eng::SceneObject* parent, const char* name, float x,
+                                           float y, float w, float h) {
+  eng::SceneObject* object = SharedNode(parent, name, x, y, w, h);
+  auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
+  text->targetText = object->AddComponent<eng::Label>();
+  text->isSetInCode = true;
+  return text;
+}
+
+std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0.0f, 1.0f, seconds, 1.0f));
+  return clip;
+}
+
+}  // namespace
+
+std::string AssetPath(const char* name) {
+  return std::string("Assets/Game/Resources/") + name + ".prefab";
+}
+
+eng::SceneObject* BuildProgressionBar() {
+  using UI::Controller_ZVM_Progression;
+  using UI::Elements_ZVM_Progression;
+  auto made =
+      MakeLayoutTemplate<Controller_ZVM_Progression, Elements_ZVM_Progression>("ProgressionBar");
+  Elements_ZVM_Progression* e = made.layout;
+  eng::SceneObject* object = made.object;
+  made.controller->showHideDuration = 0.5f;
+  e->presentationTarget = object->GetTransform();
+  e->showHideCanvasGroup = object->AddComponent<eng::CanvasGroup>();
+  eng::SceneObject* bar = SharedNode(object, "BarContainer", 0.5f, 0.9f, 0.9f, 0.08f);
+  e->barContainer = eng::LayoutRect::Of(bar);
+  e->textCurrentTitle = SharedText(bar, "Title", 0.5f, 0.8f, 0.8f, 0.3f);
+  e->barLvlLabel = Localized(bar, "Level", 0.1f, 0.4f, 0.15f, 0.5f);
+  e->barXPLabel = Localized(bar, "Xp", 0.6f, 0.4f, 0.5f, 0.5f);
+  eng::SceneObject* fill = SharedNode(bar, "Fill", 0.6f, 0.4f, 0.7f, 0.3f);
+  auto* slider = fill->AddComponent<KVX::KVXHorizontalFill>();
+  slider->image = eng::UiBuilder::Stretched(fill, "Image")->AddComponent<eng::Image>();
+  e->sliderXP = slider;
+  e->progressBarMaterial = std::make_shared<eng::Material>();
+  e->progressBarMaterial->SetFloat(Elements_ZVM_Progression::STRIPE_ALPHA, 0.0f);
+  eng::SceneObject* coin = SharedNode(bar, "Coin", 0.95f, 0.4f, 0.08f, 0.5f);
+  coin->AddComponent<eng::Image>();
+  e->xpProgressCoinIcon = coin->GetTransform();
+  auto* particles =
+      eng::UiBuilder::Stretched(object, "Particles")->AddComponent<UI::Particles_ZVM_Progression>();
+  eng::SceneObject* spark = SharedNode(object, "Spark", 0.5f, 0.5f, 0.02f, 0.01f);
+  spark->AddComponent<eng::Image>();
+  spark->SetActive(false);
+  particles->particleTemplate = spark;
+  particles->destinationTransform = coin->GetTransform();
+  e->experienceParticles = particles;
+  e->titleBadge = SharedNode(bar, "Badge", 0.1f, 0.8f, 0.1f, 0.3f);
+  e->titlesCanvasGroup =
+      SharedNode(object, "Titles", 0.5f, 0.6f, 0.9f, 0.4f)->AddComponent<eng::CanvasGroup>();
+  e->titlesShowHideDuration = 0.2f;
+  e->dailyStreakContainer = SharedNode(bar, "Streak", 0.9f, 0.8f, 0.1f, 0.3f);
+  e->dailyStreakBadgeContainer =
+      eng::UiBuilder::Stretched(e->dailyStreakContainer.Get(), "BadgeSlot");
+  return made.root;
+}
+
+eng::SceneObject* BuildLevelUp() {
+  using UI::Controller_ZVM_Level_Up;
+  using UI::Elements_ZVM_Level_Up;
+  auto made = MakeLayoutTemplate<Controller_ZVM_Level_Up, Elements_ZVM_Level_Up>("LevelUp");
+  Elements_ZVM_Level_Up* e = made.layout;
+  eng::SceneObject* object = made.object;
+  made.controller->delayBeforeAutoProgressionRefresh = 0.5f;
+  SharedText(object, "Title", 0.5f, 0.85f);
+  e->levelTextParent = SharedNode(object, "LevelText", 0.5f, 0.7f, 0.4f, 0.12f);
+  e->txtLevelShadow = Localized(e->levelTextParent.Get(), "Shadow", 0.5f, 0.5f, 1.0f, 1.0f);
+  e->txtLevel = Localized(e->levelTextParent.Get(), "Level", 0.5f, 0.5f, 1.0f, 1.0f);
+  e->graphicParent = SharedNode(object, "Graphic", 0.5f, 0.5f, 0.5f, 0.2f);
+  e->customRewardImage =
+      eng::UiBuilder::Stretched(e->graphicParent.Get(), "Custom")->AddComponent<eng::Image>();
+  e->defaultRewardImage = eng::UiBuilder::Stretched(e->graphicParent.Get(), "Default");
+  e->defaultRewardImage->AddComponent<eng::Image>();
+  e->txtReward = SharedText(object, "Reward", 0.5f, 0.35f, 0.8f, 0.08f);
+  e->significantLevelObject = eng::UiBuilder::Stretched(object, "Celebration");
+  e->significantLevelObject->SetActive(false);
+  e->doneButton = SharedButton<KVX::KVXButton>(object, "Done", 0.5f, 0.15f, 0.4f, 0.07f);
+  return made.root;
+}
+
+eng::SceneObject* BuildExperience() {
+  eng::SceneObject* root = eng::UiBuilder::Stretched(nullptr, "Experience");
+  auto* header = root->AddComponent<Animations::Animation_ZVM_Experience>();
+  header->_victoryAnimation = root->AddComponent<eng::Animation>();
+  header->headerBackLabel = SharedText(root, "Back", 0.5f, 0.7f, 0.8f, 0.08f);
+  header->headerShadowLabel = SharedText(root, "Shadow", 0.5f, 0.7f, 0.8f, 0.08f);
+  header->headerLabel = SharedText(root, "Text", 0.5f, 0.7f, 0.8f, 0.08f);
+  header->xpBonusLabelParent = SharedNode(root, "Bonuses", 0.5f, 0.6f, 0.8f, 0.08f);
+  for (const char* name : {"BonusShadow", "Bonus"}) {
+    header->xpBonusLabels.emplace_back(
+        eng::UiBuilder::Stretched(header->xpBonusLabelParent.Get(), name)
+            ->AddComponent<eng::Label>());
+  }
+  header->standardAnimationClip = Clip("Standard", 1.5f);
+  header->bonusAnimationClip = Clip("Bonus", 3.0f);
+  return root;
+}
+
+void Register() {
+  eng::AssetRegistry::RegisterTemplate(ProgressionBarName, [] { return BuildProgressionBar(); });
+  eng::AssetRegistry::RegisterTemplate(LevelUpName, [] { return BuildLevelUp(); });
+  eng::AssetRegistry::RegisterTemplate(ExperienceName, [] { return BuildExperience(); });
+}
+
+}  // namespace ZVM::Progression::Template_ZVM_Progression_Screens

@@ -1,0 +1,55 @@
+// The shell's popups as object templates, for a game's template paths:
+// - the in-game settings popup ("Music", "Sound" and "Vibration" switches, "KeepPlaying",
+//   "EndGame" and "Close");
+// - the paged popup of a game's welcome, how-to-play and help pages;
+// - the play menu (its header, the column its buttons are made in, "Cancel", and the button
+//   template, an icon and a localised label, waiting switched off);
+// - the toast system, which the features fill with their own toasts, and the basic toast (the
+//   clickable strip with its label and icon);
+// - the badge the shell puts on buttons;
+// - the winning animation (its clips' player, the header and subheader texts with their
+//   shadows and backs).
+// Every button sits at its own share of its popup, so a touch at its centre lands on it.
+#pragma once
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+}
+
+namespace ZVM::Shell {
+class Definitions_ZVM_Standard_Lazy_Loading;
+}
+
+namespace ZVM::Shell::Template_ZVM_Shell_Popups {
+
+inline constexpr const char* SettingsPopupName = "UI/Shell/SettingsPopup";
+inline constexpr const char* PlayMenuName = "UI/Shell/PlayMenu";
+inline constexpr const char* ToastSystemName = "UI/Shell/Toasts";
+inline constexpr const char* BasicToastName = "UI/Shell/BasicToast";
+inline constexpr const char* BadgeName = "UI/Shell/Badge";
+inline constexpr const char* VictoryName = "UI/Shell/Victory";
+
+// The asset path that loads the template registered under the name.
+std::string AssetPath(const char* name);
+
+eng::SceneObject* BuildSettingsPopup();
+eng::SceneObject* BuildPlayMenu();
+// A paged popup ("Header", "Close", "Prev", "Next", the page count and dots) whose pages show
+// the texts of the keys, in order, each over a picture; a null key leaves its text empty (the
+// header's, or a page of a picture alone).
+eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char* const* pageKeys,
+                             int pages);
+eng::SceneObject* BuildToastSystem();
+eng::SceneObject* BuildBasicToast();
+eng::SceneObject* BuildBadge();
+eng::SceneObject* BuildVictory();
+
+// Registers every builder under its name; registering again replaces them.
+void Register();
+// Names the registered templates in the shell's template paths (the settings popup is a
+// game's own path: it is not among them).
+void SetPaths(Definitions_ZVM_Standard_Lazy_Loading& paths);
+
+}  // namespace ZVM::Shell::Template_ZVM_Shell_Popups
