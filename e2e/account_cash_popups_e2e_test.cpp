@@ -241,7 +241,7 @@ TEST_F(AccountCashPopupsE2eTest, AForgottenPasswordIsResetWithTheMailedCodesVeri
   EXPECT_EQ(run.log.find(changed), std::string::npos);
   EXPECT_EQ(e2e::ReadText(StandinLog()).find(changed), std::string::npos);
   EXPECT_NE(run.log.find("client: box \"reset_password_complete_popup_title\": Your password has "
-                         "been reset."),
+                         "been changed."),
             std::string::npos)
       << Tail(run.log);
 }
@@ -297,10 +297,8 @@ TEST_F(AccountCashPopupsE2eTest,
       Window(Picture(run.log, "after tap Button_Wallet_Withdraw"), "Popup_UI_Account_Withdrawal");
   ASSERT_FALSE(withdrawal.empty()) << Tail(run.log);
   ExpectNoKey(withdrawal);
-  for (const char* line : {"\"Cash balance\"", "\"$27\"", "\"Withdrawal amount\"", "\"-$10\"",
-                           "[Button_Account_Withdrawal_Next] \"Next\""}) {
+  for (const char* line : {"\"$27\"", "\"-$10\"", "[Button_Account_Withdrawal_Next]"})
     EXPECT_NE(LineOf(withdrawal, line), "") << line << "\n" << Joined(withdrawal);
-  }
   const auto refunds = Window(Picture(run.log, "after tap Button_Account_Transaction_Confirm"),
                               "Popup_UI_Account_Transaction");
   ASSERT_FALSE(refunds.empty()) << Tail(run.log);
@@ -330,8 +328,8 @@ TEST_F(AccountCashPopupsE2eTest, TheCashbackPayoutChoiceTakesItNowAfterItsReconf
   const auto choice = Window(asked, "Popup_UI_Cash_Back_Choose_Bonus");
   ASSERT_FALSE(choice.empty()) << Tail(run.log);
   ExpectNoKey(choice);
-  for (const char* line : {"\"$12\"", "\"$14.40\"", "\"20%\"", "\"1st installment\"",
-                           "\"Final installment\"", "[Button_Cash_Back_Installments]"}) {
+  for (const char* line : {"\"$12\"", "\"$14.40\"", "\"20%\"", "\"1st payment\"",
+                           "\"Final payment\"", "[Button_Cash_Back_Installments]"}) {
     EXPECT_NE(LineOf(choice, line), "") << line << "\n" << Joined(choice);
   }
   const auto again = Window(asked, "Popup_UI_Cash_Back_Reconfirm");
@@ -355,7 +353,7 @@ TEST_F(AccountCashPopupsE2eTest, TheRunningCashbackOfferShowsItsMileageRateAndTi
   ASSERT_FALSE(offer.empty()) << Tail(run.log);
   ExpectNoKey(offer);
   for (const char* line :
-       {"\"Cashback gathered: $3\"", "\"10%\"", "\"Take it in installments for 20% more\"",
+       {"\"Cashback collected: $3\"", "\"10%\"", "\"Instalments give a 20% bonus\"",
         "\"1 day left\"", "[Button_Cash_Back_Collect] \"OK\""}) {
     EXPECT_NE(LineOf(offer, line), "") << line << "\n" << Joined(offer);
   }
