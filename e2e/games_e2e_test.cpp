@@ -25,7 +25,7 @@
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "net/protocol/game_room_records.h"
 
-namespace {
+namespace games_e2e_test {
 
 namespace fs = std::filesystem;
 namespace S = Corvel::Shared;
@@ -273,7 +273,7 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
 // played against the bot, the screen's picture at the match's end shows the score card with
 // every category filled, the score popup settles the board's total against the bot's, its
 // confirm sends one game end whose score is the popup's and whose log holds each category
-// scored, the results screen opens, and the lobby comes back with the room listed.
+// scored, the results screen opened before it, and the lobby comes back with the room listed.
 TEST_F(GameRunE2eTest,
        TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
@@ -329,8 +329,8 @@ TEST_F(GameRunE2eTest,
   ASSERT_GE(score, 0) << "the score popup was shown";
   EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos)
       << "the results screen opened";
-  // The results screen is on screen under the score popup: both players' boxes and Next (the
-  // trophy comes in after the totals, and stands already when the match was played again).
+  // The results screen came before the score popup: both players' boxes and Next (the trophy
+  // comes in after the totals, and stands already when the match was played again).
   EXPECT_EQ(
       resultsScreen.rfind("autoplay: dice results screen shows PlayerBox, OpponentBox, Next", 0),
       0u)
@@ -395,4 +395,4 @@ TEST_F(GameRunE2eTest,
   EXPECT_NE(LastLobbyLine(run).find("results R7#1"), std::string::npos) << LastLobbyLine(run);
 }
 
-}  // namespace
+}  // namespace games_e2e_test

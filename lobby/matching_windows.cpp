@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
 #include <utility>
 
 #include "account/profile/ui_avatar.h"
@@ -292,7 +291,7 @@ void Go_UI_League_Spin::Init(std::shared_ptr<Shared::Result_Res_Spin_And_Go> res
   _strip.clear();
   if (spin) _strip.assign(spin->components.begin(), spin->components.end());
   const int32_t seed =
-      _shuffleSeed ? *_shuffleSeed : static_cast<int32_t>(std::random_device{}() & 0x7fffffff);
+      _shuffleSeed ? *_shuffleSeed : static_cast<int32_t>(rt::Random::FreshSeed() & 0x7fffffff);
   _shuffleSeed.reset();
   rt::Random random(seed);
   Util::Extension::Shuffle(_strip, random);

@@ -53,6 +53,19 @@ bool FrameDriver::TickUntilWithin(const std::function<bool()>& condition, double
   return true;
 }
 
+bool FrameDriver::TickUntilSteady(const std::function<bool()>& quiet, int frames,
+                                  double real_seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+  int quiet_frames = 0;
+  while (quiet_frames < frames) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    Tick();
+    quiet_frames = quiet() ? quiet_frames + 1 : 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
 void FrameDriver::ResetWorld() {
   eng::Engine::ResetWorld();
 }

@@ -8,6 +8,8 @@
 //   testing_support::FrameDriver driver;          // 1/60 s steps
 //   driver.Tick(3);                                // three frames
 //   driver.TickFor(2.0);                           // frames until 2 s of steps have passed
+//   driver.TickUntilWithin([&] { return done; });  // work on other threads, bounded in real time
+//   driver.TickUntilSteady([&] { return idle(); }); // idle on 10 frames in a row
 #pragma once
 
 #include <functional>
@@ -51,6 +53,11 @@ class FrameDriver {
   // Frames until condition holds, for work on other threads: a short real sleep between
   // frames, at most real_seconds of real time; returns whether it held.
   bool TickUntilWithin(const std::function<bool()>& condition, double real_seconds = 10.0);
+  // Frames until quiet has held on `frames` frames in a row (nothing in flight, nothing
+  // moving: the screen has settled), with the same short real sleep between frames; at most
+  // real_seconds of real time; returns whether it settled.
+  bool TickUntilSteady(const std::function<bool()>& quiet, int frames = 10,
+                       double real_seconds = 10.0);
   int FramesRun() const { return frames_run_; }
 
   // Empty world, time 0, time scale 1, the real clock.

@@ -2,6 +2,7 @@
 // and a bounded real-time wait for something another thread does.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -11,13 +12,30 @@ namespace testing_support {
 
 class Gate {
  public:
-  void Open() { promise_.set_value(); }
+  // Opening an open gate does nothing, so that a guard may open it again on the way out.
+  void Open() {
+    if (!opened_.exchange(true)) promise_.set_value();
+  }
   // Blocks the calling thread until Open.
   void Wait() const { future_.wait(); }
 
  private:
+  std::atomic<bool> opened_{false};
   std::promise<void> promise_;
   std::shared_future<void> future_ = promise_.get_future().share();
+};
+
+// Opens the gate on every way out of a scope (a failed assertion's too), so that no thread
+// held by it outlives the test.
+class OpenOnExit {
+ public:
+  explicit OpenOnExit(Gate& gate) : gate_(gate) {}
+  ~OpenOnExit() { gate_.Open(); }
+  OpenOnExit(const OpenOnExit&) = delete;
+  OpenOnExit& operator=(const OpenOnExit&) = delete;
+
+ private:
+  Gate& gate_;
 };
 
 // Polls condition, 1 ms apart, until it holds or real_seconds pass; returns whether it held.

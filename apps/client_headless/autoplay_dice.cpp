@@ -6,7 +6,9 @@
 // --show), logs the parts of the results screen the match's end opened and the totals the
 // board shows, then taps the popup's button: the confirm button, which sends the game end, or,
 // after a loss the popup offers to play again, the retry button.
+#include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
+#include "framework/services/localization/localize_text.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -22,8 +25,15 @@
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 
 namespace client_headless::autoplay {
@@ -56,6 +66,11 @@ class DicePlayer final : public GamePlayer {
       return;
     }
     ended_ = false;
+    hubFrames_ = 0;
+    resultsFrames_ = 0;
+    barSteadyFrames_ = 0;
+    loggedResults_ = false;
+    shownRoad_.clear();
     // The board takes the player's touches on the player's turn once its animations are done.
     if (!driver->IsPlayerTurn() || !driver->hintManager || ui->gameContainer().HasActiveTweeners())
       return;
@@ -63,6 +78,9 @@ class DicePlayer final : public GamePlayer {
     Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
     Rollmere::Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
     if (!tray || !buttons || !card) return;
+    // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
+    // settings menu are opened and closed again, as a player looks around.
+    if (LookAround(*driver, *ui.Get(), touches)) return;
     const Rollmere::Move_Roll_Mere_Game* move = Plan(*driver);
     if (!move) return;
     if (move->moveType == Rollmere::RollmereMoveType::Roll) {
@@ -113,8 +131,102 @@ class DicePlayer final : public GamePlayer {
     return plan_ ? &*plan_ : nullptr;
   }
 
-  // The last of the hint engine's useful moves.
+  // The toolbar's leagues button opens the hub over the match (its picture shown), its close
+  // button closes it; then the toolbar's settings button opens the settings menu, whose done
+  // button closes it. True while a touch of that visit is under way.
+  bool LookAround(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui, Touches& touches) {
+    namespace Screens = Rollmere::Template_Roll_Mere_App_Screens;
+    const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
+    if (looked_ >= 4 || !human || human->turnIndex != 3 || human->rollIndex != 0) return false;
+    auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+    auto* hub =
+        leagues && leagues->uiManager ? leagues->uiManager->leaguesHubController.Get() : nullptr;
+    switch (looked_) {
+      case 0:
+        if (!TapNamed(touches, Screens::ToolbarLeaguesButton, "toolbar's leagues button"))
+          return false;
+        break;
+      case 1: {
+        if (!hub || !ui.IsViewDisplayed(hub)) return true;
+        auto* shown = hub->currentlyDisplayedElement();
+        if (!shown || !Live(shown->buttonClose.Get())) return true;
+        if (show) show("dice leagues hub from the toolbar");
+        eng::Log::Info("autoplay: dice taps the hub close");
+        touches.Tap(ScreenCenter(*shown->buttonClose->GetSceneObject()));
+        touches.Wait(30);
+        break;
+      }
+      case 2:
+        if (hub && ui.IsViewDisplayed(hub)) return true;
+        if (!TapNamed(touches, Screens::ToolbarSettingsButton, "toolbar's settings button"))
+          return false;
+        break;
+      case 3: {
+        eng::SceneObject* done = eng::SceneObject::FindInWorld("DoneButton");
+        auto* button = done ? done->GetComponent<eng::Button>() : nullptr;
+        if (!Live(button)) {
+          if (++waitedForMenu_ < 200) return true;
+          eng::Log::Info("autoplay: dice finds no settings menu");
+          break;
+        }
+        if (show) show("dice settings menu");
+        eng::Log::Info("autoplay: dice taps the settings menu's done");
+        touches.Tap(ScreenCenter(*done));
+        touches.Wait(30);
+        break;
+      }
+    }
+    ++looked_;
+    return true;
+  }
+
+  bool TapNamed(Touches& touches, const char* name, const std::string& what) {
+    eng::SceneObject* object = eng::SceneObject::FindInWorld(name);
+    if (!object || !Live(object->GetComponent<eng::Button>())) return false;
+    eng::Log::Info("autoplay: dice taps the " + what);
+    touches.Tap(ScreenCenter(*object));
+    touches.Wait(30);
+    return true;
+  }
+
+  // The last of the hint engine's useful moves; a player set to lose (CORVEL_DICE_AUTOPLAY=lose)
+  // instead scores each turn's first roll in the open category where it scores least.
   static std::optional<Rollmere::Move_Roll_Mere_Game> BotMove(Logic_Roll_Mere_Game& driver) {
+    if (PlaysToLose()) return WorstMove(driver);
+    return HintMove(driver);
+  }
+
+  static bool PlaysToLose() {
+    const char* mode = std::getenv("CORVEL_DICE_AUTOPLAY");
+    return mode != nullptr && std::string(mode) == "lose";
+  }
+
+  static std::optional<Rollmere::Move_Roll_Mere_Game> WorstMove(Logic_Roll_Mere_Game& driver) {
+    const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
+    if (!human) return std::nullopt;
+    if (human->rollIndex == 0) {
+      std::optional<Rollmere::Move_Roll_Mere_Game> roll = HintMove(driver);
+      if (roll && roll->moveType == Rollmere::RollmereMoveType::Roll) roll->diceToHold = {};
+      return roll;
+    }
+    std::optional<Rollmere::Move_Roll_Mere_Game> move;
+    int32_t least = 0;
+    for (int32_t index : driver.GetEmptySlotIndices(0)) {
+      const Rollmere::Slot_Roll_Mere_ScoreType type =
+          Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index);
+      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(human, type);
+      if (move && score >= least) continue;
+      move = Rollmere::Move_Roll_Mere_Game();
+      move->moveType = Rollmere::RollmereMoveType::SaveScoreToSlot;
+      move->slotIndexToScore = index;
+      move->slotTypeToScore = type;
+      move->scoreToSave = score;
+      least = score;
+    }
+    return move;
+  }
+
+  static std::optional<Rollmere::Move_Roll_Mere_Game> HintMove(Logic_Roll_Mere_Game& driver) {
     const ZVM::Shell::ZVMHintMoveList moves = driver.hintManager->GetUsefulMovesList();
     for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
       const auto* hint = dynamic_cast<const Rollmere::Move_Roll_Mere_Hint*>(it->get());
@@ -136,9 +248,85 @@ class DicePlayer final : public GamePlayer {
     touches.Wait(2);
   }
 
+  // The end-of-game road before the platform's score popup: the level-up screen's done, the
+  // results screen's next, the promotion popup's next and, once the hub's end-of-game
+  // sequence has played, the hub's close. Each screen's picture is shown when first reached.
+  bool WalkEndOfGameRoad(Manager_Roll_Mere_UI& ui, Touches& touches) {
+    namespace Screens = Rollmere::Template_Roll_Mere_App_Screens;
+    if (eng::SceneObject* done = eng::SceneObject::FindInWorld(Screens::LevelUpDoneButton)) {
+      if (TapRoadButton(touches, done->GetComponent<eng::Button>(), "level up", "level-up done"))
+        return true;
+    }
+    const auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+    const auto hubs = leagues ? leagues->uiManager : nullptr;
+    if (hubs) {
+      auto* promotion = hubs->leaguesPromotedController.Get();
+      if (promotion && ui.IsViewDisplayed(promotion)) {
+        auto* shown = promotion->currentlyDisplayedElement();
+        if (shown &&
+            TapRoadButton(touches, shown->nextButton.Get(), "leagues promotion", "promotion next"))
+          return true;
+        return false;
+      }
+    }
+    Rollmere::Controller_Game_Results* results = ui.gameResultsController.Get();
+    if (results && ui.IsViewDisplayed(results)) {
+      auto* shown = results->currentlyDisplayedElement();
+      if (!loggedResults_) {
+        loggedResults_ = true;
+        LogResultsScreen(ui);
+      }
+      // The totals count up, the trophy comes in and the league points show before Next.
+      const Rollmere::Box_Results_Score* box = shown ? shown->playerScoreBox.Get() : nullptr;
+      const eng::SceneObject* points = box ? box->leaguesPointsContainer.Get() : nullptr;
+      if ((!points || !points->ActiveInHierarchy()) && resultsFrames_++ < 720) return false;
+      // The bar's experience counts up to the match's: the picture waits for its amount to stand.
+      const std::string bar = BarAmount(ui);
+      if (bar != lastBar_) {
+        lastBar_ = bar;
+        barSteadyFrames_ = 0;
+      }
+      if (barSteadyFrames_++ < 60 && resultsFrames_++ < 900) return false;
+      if (shown && TapRoadButton(touches, shown->nextButton.Get(), "results", "results next"))
+        return true;
+      return false;
+    }
+    auto* hub = hubs ? hubs->leaguesHubController.Get() : nullptr;
+    if (hub && ui.IsViewDisplayed(hub)) {
+      // The hub's end-of-game sequence plays before it is left.
+      if (hubFrames_++ < 240) return false;
+      auto* shown = hub->currentlyDisplayedElement();
+      if (shown && TapRoadButton(touches, shown->buttonClose.Get(), "leagues hub", "hub close"))
+        return true;
+    }
+    return false;
+  }
+
+  // The progression bar's amount as it shows it ("" without the bar).
+  static std::string BarAmount(Manager_Roll_Mere_UI& ui) {
+    auto* bar = ui.progressionBarController();
+    auto* shown = bar ? bar->currentlyDisplayedElement() : nullptr;
+    auto* text = shown && shown->barXPLabel ? shown->barXPLabel->targetText.Get() : nullptr;
+    return text ? text->Text() : std::string();
+  }
+
+  bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
+                     const std::string& what) {
+    if (!Live(button)) return false;
+    if (shownRoad_.insert(screen).second && show) show("dice " + screen);
+    if (screen == "level up") eng::Log::Info("autoplay: dice level-up screen shown");
+    eng::Log::Info("autoplay: dice taps the " + what);
+    touches.Tap(ScreenCenter(*button->GetSceneObject()));
+    touches.Wait(20);
+    return true;
+  }
+
   void EndMatch(Manager_Roll_Mere_UI& ui, Touches& touches) {
     const auto popup = ui.displayScorePopup();
-    if (!popup || !popup->IsOpen()) return;
+    if (!popup || !popup->IsOpen()) {
+      if (driver_ && driver_->IsMatchEndWaitingForPlatform()) WalkEndOfGameRoad(ui, touches);
+      return;
+    }
     ZVM::Shell::Controller_ZVM_DisplayScore* view = popup->View();
     ZVM::Shell::Elements_UI_DisplayScore_Popup* shown =
         view ? view->currentlyDisplayedElement() : nullptr;
@@ -146,7 +334,8 @@ class DicePlayer final : public GamePlayer {
     if (!ended_) {
       ended_ = true;
       if (show) show("dice match complete");
-      LogResultsScreen(ui);
+      // Seen on the way to the score popup already when the results came before it.
+      if (!loggedResults_) LogResultsScreen(ui);
       LogBoardTotals(ui);
       eng::Log::Info("autoplay: dice result shows score " + std::to_string(popup->Score()) +
                      ", time bonus " + std::to_string(popup->TimeBonus()) + ", coach " +
@@ -203,6 +392,14 @@ class DicePlayer final : public GamePlayer {
   int moves_ = 0;
   int taps_ = 0;
   bool ended_ = false;
+  int hubFrames_ = 0;
+  int resultsFrames_ = 0;
+  int barSteadyFrames_ = 0;
+  std::string lastBar_;
+  int looked_ = 0;
+  int waitedForMenu_ = 0;
+  bool loggedResults_ = false;
+  std::set<std::string> shownRoad_;
 };
 
 }  // namespace

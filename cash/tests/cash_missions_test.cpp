@@ -179,6 +179,10 @@ std::string TimeText(const rt::DateTime& time) {
 }
 
 TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
+  // The device clock fixed a second before its day ends: the test's "today" is the flow's, at
+  // whatever hour the test runs.
+  const rt::DateTime now(2026, 3, 10, 23, 59, 59, rt::DateTimeKind::Utc);
+  rt::DateTime::SetFixedNow(now);
   const std::string today = TimeText(rt::DateTime::Now());
   const std::string yesterday = TimeText(rt::DateTime::Now().AddDays(-1));
   auto with = [](Data_CashExchange record, std::string last, int daily) {
@@ -193,6 +197,7 @@ TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
        with(Mission(4, CashMissionType::ContinuousLogin, 1, 7, 2), today, 1),  // already today
        with(Mission(5, CashMissionType::ContinuousLogin, 1, 7, 2, 20), yesterday, 1),
        with(Mission(6, CashMissionType::ContinuousLogin, 1, 7, 0, 30), "", 0)});
+  rt::DateTime::SetFixedNow(now);  // the earlier run's end returned every static, the clock too
   Manager_CashMission* manager = Manager_CashMission::Instance();
   for (CashMissionType type :
        {CashMissionType::WatchAdvertisementsDaily, CashMissionType::ClaimWinRewardDaily,

@@ -400,7 +400,8 @@ TEST_F(CashOutPanelsTest, PanelsDestroyedWhileTheyWaitAreNotTouched) {
     ConfirmCashOut("player@example.com");
     driver.TickFor(c.destroyAfter);
     eng::DestroyImmediate(start->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
-    driver.TickUntilWithin([] { return false; }, 0.6);
+    EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+        << "the calls on their way came back";
     EXPECT_TRUE(CashExchangeManager::GetCashExchanages(5).empty());
     Build();
   }

@@ -137,7 +137,7 @@ TEST_F(CashbackRewardPopupTest, ALostAnswerChangesNothingAndIsNotSentAgain) {
   Tap();
   ASSERT_TRUE(TickUntil([&] { return Requests(kDraw).size() == 1u; }));
   driver_.TickFor(2.0);
-  TickUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Settle()) << "the screen settles";
   EXPECT_EQ(Shown(), popup);
   EXPECT_NE(Offers()->GetData(3), nullptr);
   Tap();
@@ -159,7 +159,7 @@ TEST_P(CashbackRewardDestroyedTest,
   eng::DestroyImmediate(popup->GetSceneObject());
   Tap();  // no listener is left behind
   ASSERT_TRUE(TickUntil([&] { return Requests(kDraw).size() == 1u; }));
-  TickUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Settle()) << "the screen settles";
   EXPECT_EQ(Offers()->GetData(3) == nullptr, GetParam() == Answered::Paid);
   EXPECT_EQ(Reserved(), GetParam() == Answered::Paid ? 1 : 0);
   EXPECT_EQ(Requests(kDraw).size(), 1u);

@@ -286,7 +286,8 @@ TEST_F(IdleRewardsTest, APanelDestroyedWhileItsClaimIsOutIsNotTouched) {
   panel->OnClickedWatchAdIdleReward();
   driver.Tick();
   eng::DestroyImmediate(panel->GetSceneObject());
-  driver.TickUntilWithin([] { return false; }, 0.5);
+  EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+      << "the calls on their way came back";
   EXPECT_EQ(Claims().size(), 1u);
   EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 0);
 }

@@ -228,7 +228,8 @@ TEST_F(PopupUiWalletTest, AWalletDestroyedWhileAPageLoadsIsNotTouched) {
       Pull(wallet->_HistoryScrollView.Get());
     }
     eng::DestroyImmediate(wallet->GetSceneObject());
-    driver.TickUntilWithin([] { return false; }, 0.3);
+    EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+        << "the calls on their way came back";
     EXPECT_FALSE(alive.IsAlive());
   }
 }

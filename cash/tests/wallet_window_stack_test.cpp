@@ -538,7 +538,7 @@ TEST_F(WalletWindowStackTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouch
     });
     c.fire(*this, wallet);
     driver_.TickFor(3.0);
-    TickUntil([] { return false; }, 0.3);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_FALSE(alive.IsAlive());
   }
 }

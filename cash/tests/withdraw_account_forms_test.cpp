@@ -120,7 +120,7 @@ class WithdrawAccountFormsTest : public AccountFormTest {
   void LoadPersonal(Personal_Info_Form_Adapter& adapter, const std::string& email) {
     Answer("IAccountService/GetMemberInfo", Stored());
     adapter.Init(email);
-    WaitReal(0.3);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
   }
 
   eng::SceneObject* verifyRoot_ = nullptr;
@@ -205,7 +205,7 @@ TEST_F(WithdrawAccountFormsTest, AnEmailFormOrItsAdapterEndedFromInsideAListener
       EnterCode();
       adapter->Verify();
       if (c.destroyForm) verify_ = nullptr;
-      WaitReal(0.5);
+      EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     }
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(root.IsAlive(), !c.destroyForm);
@@ -245,7 +245,7 @@ TEST_F(WithdrawAccountFormsTest, ThePersonalFormSavesOncePerTapAndReportsItsEndT
     int ends = 0;
     adapter.Save([&ends] { ++ends; });
     adapter.Save([&ends] { ++ends; });  // a second tap while the save is out
-    WaitReal(0.5);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Sent(), std::vector<std::string>{"/IAccountService/SetMemberInfo"});
     // Without the listener the form's checks reach no one.
@@ -292,7 +292,7 @@ TEST_F(WithdrawAccountFormsTest,
     if (c.inSave) {
       Answer("IAccountService/SetMemberInfo", Code(ErrorCode::SUCCESS));
       adapter->Save(end);
-      WaitReal(0.5);
+      EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     } else {
       adapter->SetValidationListener([end](bool) { end(); });
       personal_->CityInput.SetText("Leeds");
@@ -317,7 +317,7 @@ TEST_F(WithdrawAccountFormsTest, AStepEnteredWithoutAFormRunsOnTheAccountFormInI
   BuildPersonal(personalStep);
   personalRoot_->SetActive(false);
   personal->Enter();
-  WaitReal(0.3);
+  EXPECT_TRUE(Settle()) << "the answers on their way arrived";
   ASSERT_NE(personal->PersonalInfo, nullptr);
   EXPECT_EQ(personal_->FirstNameInput.Text(), "Ada");
 

@@ -589,7 +589,7 @@ TEST_F(WithdrawWizardTest, CancellingAPendingWithdrawalFollowsTheServersAnswer) 
     ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
     driver_.TickFor(1.0);
     boxes_.clear();
-    TickUntil([] { return false; }, 1.0);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_EQ(Requests(kCancel), (std::vector<std::string>{"55"}));
     EXPECT_EQ(Withdrawal().Status(), c.status);
     std::vector<std::string> cashBoxes;
@@ -653,7 +653,7 @@ TEST_F(WithdrawWizardTest, AWizardDestroyedFromInsideItsStepsAndBoxesIsNotTouche
     c.run(*this, wizard, [alive] {
       if (Withdraw_UI_Common* live = alive.Get()) eng::DestroyImmediate(live->GetSceneObject());
     });
-    TickUntil([] { return false; }, 1.0);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_FALSE(alive.IsAlive());
   }
 }
@@ -794,7 +794,7 @@ TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsA
     auto* step = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
     ASSERT_TRUE(TickUntil([step] { return !step->IsRequesting(); }));
     driver_.TickFor(1.0);
-    TickUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_EQ(Requests(kProcess).size(), 1u);
     EXPECT_NE(Requests(kProcess)[0].find("77"), std::string::npos) << Requests(kProcess)[0];
     EXPECT_NE(Requests(kProcess)[0].find("payee@b.co"), std::string::npos);
@@ -886,7 +886,7 @@ TEST_F(WithdrawWizardTest, ASecondCancelWhileTheFirstIsOutSendsNothing) {
   wizard->CancelWithdraw();
   wizard->CancelWithdraw();
   ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
-  TickUntil([] { return false; }, 1.0);
+  EXPECT_TRUE(Settle()) << "the screen settles";
   EXPECT_EQ(Requests(kCancel), (std::vector<std::string>{"56"}));
 }
 
@@ -1144,7 +1144,7 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
     c.run(*this, wizard, [alive] {
       if (Withdraw_UI_Common* live = alive.Get()) eng::DestroyImmediate(live->GetSceneObject());
     });
-    TickUntil([] { return false; }, 1.0);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_FALSE(alive.IsAlive());
     port_->onPassword = nullptr;
   }
@@ -1235,7 +1235,7 @@ TEST_F(WithdrawWizardTest, AnAmountTheChecksRefuseNeverReachesTheServer) {
     eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
         wizard->buttonConfirm->GetSceneObject(),
         [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
-    TickUntil([] { return false; }, 0.3);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_EQ(Current(wizard), kAmount);
   }
   EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty());

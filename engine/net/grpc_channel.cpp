@@ -45,6 +45,7 @@ struct GrpcChannel::Impl {
   // Taken from the front one at a time, so those a callback leaves behind stay here.
   std::deque<std::pair<std::function<void(RpcResult)>, RpcResult>> refused;
   bool shut_down = false;
+  std::size_t sent = 0;
   int phase_callback = 0;
   // Turned off by the destructor: a callback may destroy the channel from inside Poll.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -125,6 +126,7 @@ void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> re
   grpc::ByteBuffer buffer(&slice, 1);
   auto* raw = call.get();
   impl_->calls.push_back(std::move(call));
+  ++impl_->sent;
   raw->reader = impl_->stub->PrepareUnaryCall(&raw->context, method, buffer, &impl_->queue);
   raw->reader->StartCall();
   raw->reader->Finish(&raw->response, &raw->status, raw);
@@ -159,6 +161,10 @@ void GrpcChannel::Shutdown() {
 
 int GrpcChannel::PendingCalls() const {
   return static_cast<int>(impl_->calls.size() + impl_->refused.size());
+}
+
+std::size_t GrpcChannel::CallsSent() const {
+  return impl_->sent;
 }
 
 void GrpcChannel::AttachToFrameLoop() {

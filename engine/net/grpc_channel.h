@@ -3,6 +3,7 @@
 // callbacks always run on the polling (main) thread; the frame loop polls once per frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class GrpcChannel final : public IUnaryInvoker {
   void Shutdown();
   // Calls sent and not yet delivered.
   int PendingCalls() const;
+  // Calls this channel has sent since it was made (those refused after a shutdown left out),
+  // so that a caller can tell when a server has seen every one of them.
+  std::size_t CallsSent() const;
   // Polls once per frame from the engine's first phase until the channel is destroyed.
   void AttachToFrameLoop();
 

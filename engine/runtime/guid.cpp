@@ -1,6 +1,7 @@
 #include "engine/runtime/guid.h"
 
 #include <memory>
+#include <mutex>
 #include <random>
 
 #include "engine/runtime/static_reset.h"
@@ -8,9 +9,18 @@
 namespace rt {
 namespace {
 
+// Identifiers are made on worker threads too: the seeded generator is drawn from under a lock.
+std::mutex& SeededMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 std::unique_ptr<std::mt19937>& SeededSource() {
   static std::unique_ptr<std::mt19937> source;
-  static const bool registered = StaticReset::Register([] { source.reset(); });
+  static const bool registered = StaticReset::Register([] {
+    std::lock_guard lock(SeededMutex());
+    source.reset();
+  });
   (void)registered;
   return source;
 }
@@ -18,17 +28,22 @@ std::unique_ptr<std::mt19937>& SeededSource() {
 }  // namespace
 
 void Guid::SeedNewGuids(std::uint64_t seed) {
-  SeededSource() =
+  auto& seeded = SeededSource();
+  std::lock_guard lock(SeededMutex());
+  seeded =
       std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
 }
 
 void Guid::UnseedNewGuids() {
-  SeededSource().reset();
+  auto& seeded = SeededSource();
+  std::lock_guard lock(SeededMutex());
+  seeded.reset();
 }
 
 Guid Guid::NewGuid() {
   std::random_device device;
   auto& seeded = SeededSource();
+  std::lock_guard lock(SeededMutex());
   auto source = [&]() -> std::uint32_t {
     return seeded ? static_cast<std::uint32_t>((*seeded)()) : device();
   };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/runtime/exception.h"
+#include "engine/runtime/guid.h"
 
 namespace rt {
 
@@ -13,6 +14,14 @@ constexpr int32_t kBig = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSeed = 161803398;
 
 }  // namespace random_detail
+
+int32_t Random::FreshSeed() {
+  std::uint32_t hash = 2166136261u;
+  for (char c : Guid::NewGuid().ToString()) {
+    hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  }
+  return static_cast<int32_t>(hash);
+}
 
 Random::Random(int32_t seed) {
   using random_detail::kBig;

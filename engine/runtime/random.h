@@ -12,6 +12,10 @@ class Random {
  public:
   explicit Random(int32_t seed);
 
+  // A seed that differs on every run: the FNV-1a hash of a new GUID's text, so it comes from
+  // the operating system's source unless Guid::SeedNewGuids made the run reproducible.
+  static int32_t FreshSeed();
+
   // A non-negative integer below 2147483647.
   int32_t Next();
   // 0 <= result < maxValue; 0 for maxValue 0. rt::ArgumentOutOfRangeException for a negative

@@ -19,6 +19,7 @@
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/net_activity.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
@@ -279,7 +280,7 @@ TEST_F(BannerDescTest, ACashMineButtonTapSendsItsMiningStateToTheWebLog) {
   }
   // Answers still on their way arrive, then the log's kept-alive connections close before the
   // server stops.
-  driver_.TickUntilWithin([] { return false; }, 0.3);
+  EXPECT_TRUE(driver_.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
   eng::DestroyImmediate(log->GetSceneObject());
   driver_.Tick(2);
   settings->_initLogDataUrl = initUrl;

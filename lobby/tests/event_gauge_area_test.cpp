@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
@@ -281,7 +279,6 @@ TEST_F(EventGaugeAreaTest,
   area->Refresh(&candy);
   area->OnUpdate(0.6f);
   EXPECT_TRUE(listener.heard.empty()) << "still running";
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
   driver_.TickFor(0.4);
   area->OnUpdate(0.2f);
   area->OnUpdate(0.2f);

@@ -686,10 +686,7 @@ TEST_F(LeagueTabTest, ATabDestroyedFromInsideItsCallsOrWhileItRefreshesStopsTher
     });
     EXPECT_TRUE(TickUntil([&] { return destroyed; }));
     EXPECT_FALSE(watched);
-    for (int i = 0; i < 30; ++i) {
-      driver_.Tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(Settle()) << "the calls out when the tab went come back";
     EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
     tab_ = nullptr;
   }

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "appcore/services/manager_time.h"
@@ -78,6 +76,10 @@ class GaugeTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Start();
+    // The server time at a fixed instant, moving with the driver's fake real-time clock: an
+    // event's end comes by the frames the test runs, never by the machine's speed.
+    const rt::DateTime now(2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc);
+    ::Game::Manager_Time::Instance().SetTimeStamp(now, now.AddHours(-8));
   }
 };
 
@@ -164,7 +166,6 @@ TEST_F(GaugeTest, AnEndedEventAsksItsListenerOnceForAServerRefresh) {
   gauge->Refresh(Mission(10, 0.2), 1);
   gauge->OnUpdate(0.6f);
   EXPECT_TRUE(listener.refreshes.empty());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   driver_.TickFor(0.4);
   gauge->OnUpdate(0.2f);
   EXPECT_TRUE(listener.refreshes.empty()) << "checked every half second only";

@@ -11,6 +11,7 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -44,6 +45,11 @@ class RollingVipTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Start();
     Corvel::UIKit::VipRankTextPort::Set(std::make_shared<RankTexts>());
+    BuildStrip();
+  }
+
+  // The strip as its template holds it: a two-panel page view, a rank and a lounge view.
+  void BuildStrip() {
     eng::SceneObject* root = eng::SceneObject::Create("VipStrip");
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({300, 100});
     root->AddComponent<eng::Image>();
@@ -129,12 +135,32 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   EXPECT_EQ(snap_->StartingPanel(), 1);
 }
 
+// The strip's roll is its own: with the strip gone, the page view it rolled stays on its panel
+// (a live roll steps back at 3 s, 6 s and 9 s); with the whole strip object gone, nothing runs
+// on it any more.
 TEST_F(RollingVipTest, AStripDestroyedWhileRollingStopsThere) {
-  strip_->Set(S::VIP_TIER::LOCK);
-  driver_.TickFor(1.0);
-  eng::DestroyImmediate(strip_->GetSceneObject());
-  driver_.TickFor(10.0);
-  SUCCEED() << "no routine resumed on the gone strip (checked by the address sanitizer)";
+  for (bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "the strip's object" : "the strip");
+    if (wholeObject) BuildStrip();
+    eng::LogCapture log;
+    strip_->Set(S::VIP_TIER::LOCK);
+    driver_.TickFor(1.0);
+    ASSERT_TRUE(strip_->IsRolling());
+    const int shown = snap_->CenteredPanel();
+    eng::ObjPtr<Corvel::UI::Rolling_UI_Lobby_VIP> gone(strip_);
+    eng::ObjPtr<eng::SnapPageView> view(snap_);
+    eng::DestroyImmediate(wholeObject ? static_cast<eng::Object*>(strip_->GetSceneObject())
+                                      : static_cast<eng::Object*>(strip_));
+    EXPECT_FALSE(gone) << "the strip is gone";
+    for (int second = 0; second < 10; ++second) {
+      driver_.TickFor(1.0);
+      if (view) {
+        EXPECT_EQ(view->CenteredPanel(), shown) << "a step " << second << " s later";
+      }
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Exception), 0u)
+        << "nothing ran on the gone strip";
+  }
 }
 
 }  // namespace rolling_vip_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/runtime/guid.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/foundation_ports.h"
@@ -313,6 +315,31 @@ TEST_F(SpinAndGoTest, TheReelRestsOnThePickedComponentWhateverTheShuffle) {
   std::sort(orders.begin(), orders.end());
   EXPECT_GT(std::unique(orders.begin(), orders.end()) - orders.begin(), 1)
       << "the seeds shuffle differently";
+}
+
+// Without a seed of its own the wheel reseeds from the run's fresh seeds: a run seeded again
+// (as CORVEL_TEST_SEED does for a test) shuffles the same strip again.
+TEST_F(SpinAndGoTest, AnUnseededShuffleReplaysWithTheRunsSeed) {
+  const auto shuffled = [this](std::uint64_t seed) {
+    rt::Guid::SeedNewGuids(seed);
+    L::Go_UI_League_Spin* screen = Open();
+    screen->Init(Result(Mixed(), 4));
+    std::vector<int> order;
+    for (const auto& component : screen->Strip()) order.push_back(component.idx);
+    UIManager::Instance()->Remove(screen, true);
+    driver_.Tick();
+    return order;
+  };
+  std::vector<std::vector<int>> orders;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::vector<int> order = shuffled(seed);
+    EXPECT_EQ(shuffled(seed), order);
+    orders.push_back(order);
+  }
+  std::sort(orders.begin(), orders.end());
+  EXPECT_GT(std::unique(orders.begin(), orders.end()) - orders.begin(), 1)
+      << "the runs' seeds shuffle differently";
 }
 
 TEST_F(SpinAndGoTest, SymbolsShowTheirPlainLookUntilTheFirstSpinThenOnlyTheDetailedOne) {

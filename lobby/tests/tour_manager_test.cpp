@@ -2,9 +2,7 @@
 // state by rank, and the ranking and reward table a detail answer leaves.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "appcore/services/manager_time.h"
@@ -14,6 +12,7 @@
 #include "data/info/lobby_event_banner.h"
 #include "lobby/manager_corvel_tour.h"
 #include "net/protocol/tour_records.h"
+#include "testing/frame_driver.h"
 
 namespace tour_manager_test {
 
@@ -34,6 +33,10 @@ class TourManagerTest : public ::testing::Test {
   }
 
   static rt::DateTime Now() { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
+  static inline const rt::DateTime kNow{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
+
+  // The engine's real-time clock, a fake one that moves only when the test says.
+  testing_support::FrameDriver driver_;
   // A tour of that id from start to end seconds around now, held by the client data.
   static void Tour(int32_t id, double start, double end, int32_t rank, int32_t lastRewardRank) {
     S::dashboard_corvel_tour tour;
@@ -92,11 +95,17 @@ TEST_F(TourManagerTest, ATourStateFollowsItsStartItsEndAndThePlayersRank) {
 }
 
 TEST_F(TourManagerTest, ATourStartingNowIsNoneUntilItsStartHasPassed) {
+  // The server time moves with the real-time clock, here a fake one the test moves.
+  testing_support::FakeClock& clock = driver_.Clock();
+  ::Game::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
   Tour(7, 0.3, 600, 0, 3);
   Tour(8, 0.3, 600, 1, 3);
   EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(7), CorvelTourState::None);
   EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(8), CorvelTourState::None);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  clock.Advance(0.29);
+  EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(7), CorvelTourState::None);
+  EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(8), CorvelTourState::None);
+  clock.Advance(0.02);
   EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(7), CorvelTourState::NotParticipate);
   EXPECT_EQ(L::Manager_Corvel_Tour::GetCorvelTourState(8), CorvelTourState::Progressing);
 }

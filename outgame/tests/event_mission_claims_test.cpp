@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/tests/outgame_driver_fixture.h"
 #include "quests/missions/tests/event_missions_fixture.h"
 
@@ -116,7 +117,8 @@ TEST_F(LevelUpEventClaimTest, AFourthStepAnUnknownStepAndAnUnwatchedAdvertClaimN
   driver_.Tick(3);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "播放广告失败"));
   EXPECT_TRUE(popup->IsOpened());
-  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
+  EXPECT_TRUE(driver_.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+      << "the calls on their way came back";
   EXPECT_TRUE(Claims().empty());
 }
 
@@ -133,7 +135,8 @@ TEST_F(LevelUpEventClaimTest, APopupDestroyedWhileItsAdvertPlaysClaimsNothing) {
   eng::DestroyImmediate(popup->GetSceneObject());
   ads_->Release(true);
   driver_.Tick(5);
-  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
+  EXPECT_TRUE(driver_.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+      << "the calls on their way came back";
   EXPECT_TRUE(Claims().empty());
   for (const auto& event : sink_->Events()) EXPECT_NE(event.name, "claim_levelupFirstreward");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "events/popups/tests/popup_base_event_fixture.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/process_outgame.h"
 #include "outgame/tests/outgame_driver_fixture.h"
 #include "testing/servers/rpc_script.h"
@@ -128,7 +129,8 @@ TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
   driver_.Tick(2);
   ads_->Release(true);
   driver_.Tick(5);
-  driver_.TickUntilWithin([] { return false; }, 0.2);  // a claim sent would have arrived
+  EXPECT_TRUE(driver_.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+      << "the calls on their way came back";
   if (GetParam().destroy) {
     EXPECT_TRUE(Claims().empty());
     // Only the advertising manager's own request and view; no claim.

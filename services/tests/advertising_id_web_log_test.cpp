@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/net_activity.h"
 #include "engine/platform/advertising_id.h"
 #include "netclient/weblog/wrapper_web_request.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
@@ -37,7 +38,8 @@ class AdvertisingIdWebLogTest : public WrapperFixture {
   }
   ~AdvertisingIdWebLogTest() override {
     eng::AdvertisingId::SetProvider(nullptr);
-    driver.TickUntilWithin([] { return false; }, 0.3);  // answers still on their way arrive
+    // The answers still on their way arrive.
+    EXPECT_TRUE(driver.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
     if (N::Wrapper_Web_Request::IsValidInstance()) {
       eng::DestroyImmediate(N::Wrapper_Web_Request::Instance()->GetSceneObject());
     }

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/static_reset.h"
@@ -52,7 +53,8 @@ class PushClickLogTest : public ::testing::Test {
     http_.Handle("POST", "/event", [](const HttpServerRequest&) { return Json("{}"); });
   }
   void TearDown() override {
-    driver_->TickUntilWithin([] { return false; }, 0.3);  // answers still on their way arrive
+    // The answers still on their way arrive.
+    EXPECT_TRUE(driver_->TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
     if (N::Wrapper_Web_Request::IsValidInstance())
       eng::DestroyImmediate(N::Wrapper_Web_Request::Instance()->GetSceneObject());
     driver_->Tick(2);
@@ -102,7 +104,9 @@ TEST_F(PushClickLogTest, APauseOrANotificationWithoutDataReportsNothing) {
   auto& rules = Corvel::LocalNotification::Application_Local_Notification::Instance();
   rules.PushCheck(false);
   rules.PushCheck(true);
-  driver_->TickUntilWithin([] { return false; }, 0.5);
+  driver_->TickFor(1.0);
+  EXPECT_TRUE(driver_->TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }))
+      << "whatever was sent has come back";
   EXPECT_TRUE(Events().empty());
   EXPECT_EQ(N::Wrapper_Web_Request::Instance()->QueuedEventLogs(), 0u);
 }

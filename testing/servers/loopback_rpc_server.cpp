@@ -60,6 +60,8 @@ struct LoopbackRpcServer::Impl {
         static_cast<int>(eng::RpcStatusCode::Unimplemented), "no handler", {}, 0, false};
   };
   std::vector<RpcRequest> requests;
+  // Handlers started and not yet returned (counted with the request, under mutex).
+  std::size_t handlers_running = 0;
 
   // Owned here so calls that never finish are freed after the queue is drained.
   std::list<std::unique_ptr<CallState>> calls;
@@ -111,6 +113,7 @@ struct LoopbackRpcServer::Impl {
     {
       std::lock_guard lock(mutex);
       requests.push_back(request);
+      ++handlers_running;
       auto found = handlers.find(request.method);
       handler = found != handlers.end() ? found->second : default_handler;
     }
@@ -119,6 +122,10 @@ struct LoopbackRpcServer::Impl {
     } catch (const std::exception& failure) {
       call->reply =
           RpcReply{static_cast<int>(eng::RpcStatusCode::Internal), failure.what(), {}, 0, false};
+    }
+    {
+      std::lock_guard lock(mutex);
+      --handlers_running;
     }
     if (call->reply.never_answer) return;
     if (call->reply.delay_ms > 0 && !queue_shut_down) {
@@ -219,6 +226,11 @@ std::vector<RpcRequest> LoopbackRpcServer::Requests() const {
 std::size_t LoopbackRpcServer::RequestCount() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->requests.size();
+}
+
+std::size_t LoopbackRpcServer::HandlersRunning() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->handlers_running;
 }
 
 }  // namespace testing_support

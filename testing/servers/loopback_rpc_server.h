@@ -54,6 +54,9 @@ class LoopbackRpcServer {
 
   std::vector<RpcRequest> Requests() const;
   std::size_t RequestCount() const;
+  // Handlers that have been handed a request and not yet returned: 0 once whatever the handlers
+  // record of the requests received so far is recorded.
+  std::size_t HandlersRunning() const;
 
  private:
   struct Impl;

@@ -89,9 +89,8 @@ std::string AccountFormTest::ArgsOf(const std::string& path) const {
   return joined;
 }
 
-void AccountFormTest::WaitReal(double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  driver.TickUntilWithin([end] { return std::chrono::steady_clock::now() >= end; }, seconds + 5);
+bool AccountFormTest::Settle() {
+  return driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }, 10, 20.0);
 }
 
 bool AccountFormTest::Logged(const std::string& text) const {

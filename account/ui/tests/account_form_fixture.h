@@ -3,7 +3,6 @@
 // constants the validators read, and builders for the fields the forms' layouts hold.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,8 +55,9 @@ class AccountFormTest : public AccountServerTest {
   // The reply after half a second.
   void Delayed(const std::string& path, RpcReply reply);
   std::string ArgsOf(const std::string& path) const;
-  // Runs frames for this much real time, so that delayed answers have arrived.
-  void WaitReal(double seconds);
+  // Frames until the answers on their way, delayed ones too, have been delivered: no
+  // game-server call in flight on ten frames in a row, within 20 s of real time.
+  bool Settle();
   // Whether a message of any level contains the text.
   bool Logged(const std::string& text) const;
 

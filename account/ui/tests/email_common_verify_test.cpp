@@ -389,7 +389,7 @@ TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAr
       Type(form_->AuthCodeInput.Get(), "1234");
       form_->Verify();
     }
-    WaitReal(0.8);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     EXPECT_FALSE(root.IsAlive());
     Answer("IAccountService/Request_Auth_Code", Remain(180));
     BuildForm();
@@ -401,7 +401,7 @@ TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAr
   Send();
   form_->Verify();
   eng::DestroyImmediate(root_);
-  WaitReal(0.8);
+  EXPECT_TRUE(Settle()) << "the answers on their way arrived";
   EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
 }
 

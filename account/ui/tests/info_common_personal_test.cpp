@@ -65,7 +65,7 @@ class InfoCommonPersonalTest : public AccountFormTest {
     const std::size_t before = server.RequestCount();
     form_->Init(email);
     ASSERT_TRUE(driver.TickUntilWithin([&] { return server.RequestCount() > before; }, 5));
-    WaitReal(0.3);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
   }
 
   eng::SceneObject* root_ = nullptr;
@@ -140,7 +140,7 @@ TEST_F(InfoCommonPersonalTest, ThePopupsConfirmStaysOffUntilAFieldDiffersFromThe
   const std::size_t before = server.RequestCount();
   popup->OnEnter();
   ASSERT_TRUE(driver.TickUntilWithin([&] { return server.RequestCount() > before; }, 5));
-  WaitReal(0.3);
+  EXPECT_TRUE(Settle()) << "the answers on their way arrived";
   EXPECT_FALSE(popup->ConfirmButton->IsInteractable()) << "as stored";
   form_->CityInput.SetText("Leeds");
   EXPECT_TRUE(popup->ConfirmButton->IsInteractable());
@@ -208,11 +208,11 @@ TEST_F(InfoCommonPersonalTest, AFormDestroyedFromInsideItsCallbacksOrWhileItsLoa
       form_->OnValidationCheck.AddListener([root](bool) { eng::DestroyImmediate(root.Get()); });
     form_->Init("");
     if (c.kind == 2) eng::DestroyImmediate(root.Get());
-    WaitReal(0.8);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     if (c.kind == 1) {
       ASSERT_TRUE(root.IsAlive());
       form_->Save([root](bool) { eng::DestroyImmediate(root.Get()); });
-      WaitReal(0.5);
+      EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     }
     EXPECT_FALSE(root.IsAlive());
     BuildForm();

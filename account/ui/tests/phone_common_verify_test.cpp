@@ -192,7 +192,7 @@ TEST_F(PhoneCommonVerifyTest, AFormDestroyedFromInsideItsEventOrWhileItsRequestI
           });
       form_->AuthCodeInput->ReceiveText("1");
     }
-    WaitReal(0.8);
+    EXPECT_TRUE(Settle()) << "the answers on their way arrived";
     EXPECT_FALSE(root.IsAlive());
     BuildForm();
   }

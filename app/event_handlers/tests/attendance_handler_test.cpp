@@ -5,10 +5,8 @@
 // shipped calendar's buttons pressed as a player does.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/event_handlers/rewards/attendance_handlers.h"
@@ -33,6 +31,7 @@
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "shop/ads/advertising_reward_collection_templates.h"
+#include "testing/thread_gate.h"
 #include "tournaments/rewards/attendance_box_reward.h"
 #include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
@@ -311,10 +310,12 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   S::Reward_Basic_Attendance answer;
   answer.attandanceDay = 3;
   answer.rewards = {Item(S::REWARD_TYPE::GEM, 10)};
-  // The server answers late, after the player has closed the calendar.
-  rpc_.Handle(std::string("/") + kClaim, [body = eng::MessagePackSerializer::Serialize(answer)](
-                                             const testing_support::RpcRequest&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The server answers late, once the player has closed the calendar.
+  auto closed = std::make_shared<testing_support::Gate>();
+  testing_support::OpenOnExit release(*closed);
+  rpc_.Handle(std::string("/") + kClaim, [closed, body = eng::MessagePackSerializer::Serialize(
+                                                      answer)](const testing_support::RpcRequest&) {
+    closed->Wait();
     return testing_support::RpcReply{0, "", body};
   });
   auto event = Raise(true);
@@ -324,6 +325,7 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   ASSERT_TRUE(Collect());
   ASSERT_TRUE(Until([&] { return ClaimsSent().size() == 1; }));
   eng::DestroyImmediate(calendar->GetSceneObject());
+  closed->Open();
   EXPECT_TRUE(Until([&] { return !state->enableReceive && NewItemChecked(); }));
   EXPECT_EQ(state->specialRewardDays, 3) << "the claim's update and collect effect still run";
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));

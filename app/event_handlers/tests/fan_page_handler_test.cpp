@@ -1,6 +1,7 @@
 // The fan-page handler on the real queue over the loopback game server: an empty code, a code
 // checked, shown and redeemed, given up when cash may not be received, the same code twice
-// in one run, and a bonus popup destroyed instead of closed.
+// in one run, a code the server never answered for tried again, a refused redeem showing no
+// bonus, and a bonus popup destroyed instead of closed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,6 +89,7 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
     Events().RaiseEvent(event);
     EXPECT_TRUE(Until([&] { return event->IsComplete() || Shown(); }));
     if (Popup_UI_Fan_Page_Bonus* popup = Shown()) {
+      ++bonusShown_;
       destroyPopup ? eng::DestroyImmediate(popup->GetSceneObject()) : popup->OnClickTakeReward();
     }
     EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
@@ -100,6 +102,14 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
     return count;
   }
 
+  // The server answers the method with a failed status only.
+  void Unanswered(const char* method) {
+    rpc_.Handle(std::string("/ILobbyService/") + method, [](const testing_support::RpcRequest&) {
+      return testing_support::RpcReply{14, "unavailable", {}};
+    });
+  }
+
+  int bonusShown_ = 0;
   std::shared_ptr<Corvel::Plugins::ScriptedAttributionPlugin> plugin_ =
       std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
 };
@@ -129,6 +139,54 @@ TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {
   Run();
   EXPECT_EQ(Sent("CheckPromoCode").size(), 1u) << "the same code in the same run sends nothing";
   EXPECT_EQ(Sent("UsePromoCode").size(), 1u);
+}
+
+TEST_F(FanPageHandlerTest, ACodeTheServerNeverAnsweredForIsTriedAgainInTheSameRun) {
+  struct Case {
+    const char* name;
+    const char* unanswered;
+  };
+  for (const Case& c : {Case{"check", "CheckPromoCode"}, Case{"redeem", "UsePromoCode"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string code = std::string("FANLOST") + c.name;
+    Link(code);
+    Promo("CheckPromoCode", S::REWARD_TYPE::GEM);
+    Promo("UsePromoCode", S::REWARD_TYPE::GEM);
+    Unanswered(c.unanswered);
+    bonusShown_ = 0;
+    const int plays = Plays("S_BONUSHIT");
+    Run();
+    EXPECT_EQ(bonusShown_, 0) << "no bonus is shown before the server granted it";
+    EXPECT_EQ(Plays("S_BONUSHIT"), plays);
+    EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+        "fanpage_code", code))
+        << "a code the server never answered for is not remembered";
+
+    Promo(c.unanswered, S::REWARD_TYPE::GEM);
+    const std::size_t redeemed = Sent("UsePromoCode").size();
+    Run();
+    EXPECT_EQ(bonusShown_, 1);
+    EXPECT_EQ(Sent("UsePromoCode").size(), redeemed + 1);
+    EXPECT_FALSE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+        "fanpage_code", code));
+    EXPECT_EQ(Plays("S_BONUSHIT"), plays + 1);
+  }
+}
+
+TEST_F(FanPageHandlerTest, ARefusedRedeemShowsNoBonus) {
+  Link("FANNO");
+  Promo("CheckPromoCode", S::REWARD_TYPE::GEM);
+  S::Reward_Promo refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  S::ItemTypeValue reward;
+  reward.type = S::REWARD_TYPE::GEM;
+  reward.value = rt::Decimal(5);
+  refused.rewards = {reward};
+  Reply("ILobbyService/UsePromoCode", refused);
+  Run();
+  EXPECT_EQ(Sent("UsePromoCode").size(), 1u);
+  EXPECT_EQ(bonusShown_, 0) << "the check's offer is never shown for a refused redeem";
+  EXPECT_EQ(Plays("S_BONUSHIT"), 0);
 }
 
 TEST_F(FanPageHandlerTest, CashThePlayerMayNotReceiveIsGivenUp) {

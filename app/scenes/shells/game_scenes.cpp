@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/tasks/routine.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
@@ -23,7 +24,6 @@
 #include "games/session/game_impl/game_impl.h"
 #include "games/session/game_impl/game_timers.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 
@@ -164,18 +164,11 @@ void YachtScene::OnEnter() {
     if (line.find("Results") != std::string::npos)
       eng::Log::Info("game: the dice screens: " + line);
   };
+  // The whole dice app: its app manager with progression, leagues and the screens around the
+  // board, saving into the data folder.
+  options.composeApp = true;
   _world = std::make_unique<Rollmere::World_Roll_Mere_Match>(
       Rollmere::World_Roll_Mere_Match::Build(options));
-  // The league the match's end scores: points for the win and the loss of a two-player game,
-  // and the opponent bots its tier is filled with.
-  if (const auto& league = _world->leagues->leaguesConfiguration) {
-    league->pointsForGamePlacement = {3, -3};
-    for (int32_t id = 4242; id < 4252; ++id) {
-      league->participantDefinitions.push_back(
-          std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", id,
-                                                                             "Avatars/Bot"));
-    }
-  }
   _framesToSession = Rollmere::World_Roll_Mere_Match::FirstFrames;
 }
 
@@ -193,7 +186,10 @@ void YachtScene::StartSession() {
     FailToLobby("the five-dice game's match driver and screens are not in the game scene");
     return;
   }
-  driver->DoFirstUpdate();
+  // The dice app manager gives the driver its first update with the other managers'; a world
+  // without it leaves that to the session's start.
+  const auto* app = _world ? _world->diceApp.Get() : nullptr;
+  if (app == nullptr || !app->FirstUpdatePerformed()) driver->DoFirstUpdate();
   eng::ObjPtr<YachtScene> self(this);
   Game::Yacht::YachtInstance* instance = Game::Yacht::YachtInstance::Create(
       {continueGamePopup, replayObject, rulesObject, resultObject},

@@ -23,6 +23,7 @@
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/time.h"
+#include "engine/net/net_activity.h"
 #include "games/session/common/context_game.h"
 #include "lobby/event_lobby_time.h"
 #include "lobby/lobby_activity_ports.h"
@@ -256,8 +257,9 @@ TEST_F(ShellsTest, StartUpRegistrationReportsAppStartOnceToTheLogServer) {
   ASSERT_EQ(appStart.size(), 1u);
   EXPECT_EQ(appStart[0].log_key, "");
   EXPECT_EQ(sent("App_Tracking")[0].log_key, "K7");
-  // Nothing more goes out later.
-  driver_.TickUntilWithin([] { return false; }, 0.3);
+  // Nothing more goes out later: a second of frames, and whatever was sent has come back.
+  driver_.TickFor(1.0);
+  EXPECT_TRUE(driver_.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
   EXPECT_EQ(sent("App_Start").size(), 1u);
   EXPECT_EQ(sent("App_Tracking").size(), 1u);
   // The client's kept-alive connections close before the server stops.

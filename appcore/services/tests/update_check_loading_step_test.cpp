@@ -11,6 +11,7 @@
 #include "appcore/services/update_checker.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
 #include "engine/ui/selectable.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
@@ -182,8 +183,8 @@ TEST(UpdateCheckLoadingStepTest, OwnersDestroyedWhileTheRequestRuns) {
       EXPECT_TRUE(u.s.Has("main scene built"));
       EXPECT_FALSE(u.s.RootAlive());
     } else {
-      // Time for the answer to arrive and be dropped.
-      u.s.driver.TickUntilWithin([] { return false; }, 0.3);
+      // The answer arrives and is dropped.
+      EXPECT_TRUE(u.s.driver.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
       EXPECT_FALSE(u.s.Has("main scene built"));
       EXPECT_FALSE(Screen::isLoadingScreenVisible());
     }

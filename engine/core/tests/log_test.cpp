@@ -22,11 +22,12 @@ TEST(LogTest, CaptureSeesLevelsAndText) {
 
 TEST(LogTest, CatchAndLogSwallowsAndReportsTheKind) {
   eng::LogCapture capture;
-  bool after = false;
-  eng::CatchAndLog([] { throw rt::InvalidOperationException("no instance"); });
-  eng::CatchAndLog([] { throw std::runtime_error("plain"); });
-  after = true;
-  EXPECT_TRUE(after);
+  EXPECT_NO_THROW(eng::CatchAndLog([] { throw rt::InvalidOperationException("no instance"); }));
+  EXPECT_NO_THROW(eng::CatchAndLog([] { throw std::runtime_error("plain"); }));
+  EXPECT_NO_THROW(eng::CatchAndLog([] { throw 7; }));
+  EXPECT_EQ(capture.Count(eng::LogLevel::Exception), 2u) << "one report per exception";
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "Unknown exception"))
+      << "what is not an exception is reported too";
   EXPECT_TRUE(
       capture.Contains(eng::LogLevel::Exception, "System.InvalidOperationException: no instance"));
   EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception, "plain"));

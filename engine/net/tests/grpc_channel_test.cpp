@@ -165,6 +165,20 @@ TEST_F(GrpcChannelTest, ShutdownCancelsCallsInFlightAndRefusesNewOnes) {
   auto refused = Call("/ILobbyService/Hang", {0xC0});
   EXPECT_EQ(refused.status.code, static_cast<int>(eng::RpcStatusCode::Unavailable));
   EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(channel.CallsSent(), 1u) << "a refused call never left";
+}
+
+TEST_F(GrpcChannelTest, EveryCallSentIsCountedAsItLeaves) {
+  server.Handle("/ILobbyService/Echo", [](const RpcRequest&) { return RpcReply{}; });
+  EXPECT_EQ(channel.CallsSent(), 0u);
+  int answered = 0;
+  for (int i = 0; i < 3; ++i) {
+    channel.InvokeUnary("/ILobbyService/Echo", {0xC0}, {}, [&](eng::RpcResult) { ++answered; });
+  }
+  EXPECT_EQ(channel.CallsSent(), 3u) << "counted when sent, before any answer";
+  ASSERT_TRUE(PollUntil(channel, [&] { return answered == 3; }));
+  EXPECT_EQ(channel.CallsSent(), 3u);
+  EXPECT_EQ(server.RequestCount(), channel.CallsSent());
 }
 
 TEST(GrpcChannelNoServerTest, ACallToAClosedPortIsUnavailable) {

@@ -9,6 +9,7 @@
 #include "engine/tasks/forget.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
+#include "testing/thread_gate.h"
 
 #include <chrono>
 #include <functional>
@@ -252,11 +253,14 @@ class HttpClientGoneTest : public ::testing::TestWithParam<ClientGoneCase> {};
 
 TEST_P(HttpClientGoneTest, AwaitingTasksEndWithAFailure) {
   testing_support::FrameDriver driver;
+  // The answers wait until the test is done: whatever the machine's speed, they are still on
+  // their way when the client goes.
+  testing_support::Gate answers;
   testing_support::LoopbackHttpServer server;
-  server.Handle("GET", "/slow", [](const HttpServerRequest&) {
-    HttpServerReply reply;
-    reply.delay_ms = 1500;
-    return reply;
+  testing_support::OpenOnExit release(answers);
+  server.Handle("GET", "/slow", [&answers](const HttpServerRequest&) {
+    answers.Wait();
+    return HttpServerReply{};
   });
   auto client = std::make_unique<eng::CurlHttpClient>();
   client->AttachToFrameLoop();
@@ -266,9 +270,8 @@ TEST_P(HttpClientGoneTest, AwaitingTasksEndWithAFailure) {
   request.url = server.BaseUrl() + "/slow";
   eng::task::Forget(Fetch(client.get(), request, {}, &outcomes[0]));
   eng::task::Forget(Fetch(client.get(), request, second_token.Token(), &outcomes[1]));
-  // Well within the server's delay.
   auto tick_until = [&](const std::function<bool()>& condition) {
-    return driver.TickUntilWithin(condition, 1.0);
+    return driver.TickUntilWithin(condition, 20.0);
   };
   ASSERT_TRUE(tick_until([&] { return server.RequestCount() >= 2; }));
   GetParam().act(client, second_token, server);

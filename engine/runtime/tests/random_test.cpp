@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/runtime/exception.h"
+#include "engine/runtime/guid.h"
 
 // Values of the managed generator constructed with these seeds.
 TEST(RandomTest, SeededSequencesMatchTheManagedGenerator) {
@@ -44,4 +47,20 @@ TEST(RandomTest, BoundsAreKept) {
   EXPECT_EQ(rng.Next(4, 4), 4);
   EXPECT_THROW(rng.Next(-1), rt::ArgumentOutOfRangeException);
   EXPECT_THROW(rng.Next(2, 1), rt::ArgumentOutOfRangeException);
+}
+
+// Fresh seeds follow the identifiers' source: a run seeded with SeedNewGuids draws them again.
+TEST(RandomTest, FreshSeedsReplayWithTheIdentifiersSeed) {
+  const auto draws = [](std::uint64_t seed) {
+    rt::Guid::SeedNewGuids(seed);
+    std::vector<int32_t> seeds;
+    for (int i = 0; i < 4; ++i) seeds.push_back(rt::Random::FreshSeed());
+    return seeds;
+  };
+  const std::vector<int32_t> first = draws(41);
+  EXPECT_EQ(draws(41), first);
+  EXPECT_NE(draws(42), first);
+  EXPECT_NE(first[0], first[1]) << "each draw is fresh";
+  rt::Guid::UnseedNewGuids();
+  EXPECT_NE(rt::Random::FreshSeed(), rt::Random::FreshSeed()) << "unseeded: the system's source";
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/random.h"
 
 namespace kvx_weighted_list_test {
 
@@ -110,11 +112,20 @@ TEST(KVXWeightedListTest, DuplicateExcludedOnceStaysACandidate) {
   EXPECT_EQ(rng.bounds, std::vector<int32_t>{1});
 }
 
+// A seed picks what the seeded generator's first draw over the total weight picks, so the
+// same seed always gives the same item, and different seeds reach every item.
 TEST(KVXWeightedListTest, SameSeedSamePick) {
   const List list = kvx_weighted_list_test::Of({{3, "A"}, {5, "B"}, {7, "C"}});
-  for (int32_t seed = 0; seed < 10; ++seed) {
-    EXPECT_EQ(list.GetRandomItem(seed, {}), list.GetRandomItem(seed, {}));
+  std::set<std::string> picked;
+  for (int32_t seed = 0; seed < 50; ++seed) {
+    SCOPED_TRACE(seed);
+    rt::Random generator(seed);
+    ScriptedRandom drawn{{generator.Next(15)}, {}};
+    const Item expected = list.GetRandomItem(drawn, {});
+    EXPECT_EQ(list.GetRandomItem(seed, {}), expected);
+    picked.insert(expected.item);
   }
+  EXPECT_EQ(picked, (std::set<std::string>{"A", "B", "C"}));
 }
 
 TEST(KVXWeightedListTest, ChangesDuringEnumerationFail) {

@@ -370,8 +370,11 @@ TEST_F(NetworkingTest, ACancelledRequestDoesNotReport) {
       [&calls](const KVXRESTResponse&) { ++calls; });
   request->Cancel();
   EXPECT_FALSE(request->IsPending());
-  driver.Tick(5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The transfer ends (cut or answered) before the verdict.
+  auto curl =
+      std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+  ASSERT_NE(curl, nullptr);
+  EXPECT_TRUE(RunUntil([&curl] { return curl->ActiveTransfers() == 0; }));
   driver.Tick(5);
   EXPECT_EQ(calls, 0);
 }

@@ -343,7 +343,11 @@ TEST_F(WebServicesTest, ACacheDestroyedByItsListenerOrWithDownloadsInFlightIsLef
     if (when == When::InFlight) {
       driver.Tick();
       cache.reset();
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      // The transfers the cache started end (cut or done) before the verdict.
+      auto curl =
+          std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+      ASSERT_NE(curl, nullptr);
+      EXPECT_TRUE(RunUntil([&curl] { return curl->ActiveTransfers() == 0; }));
       driver.Tick(5);
     } else {
       EXPECT_TRUE(RunUntil([&] { return calls > 0; }));

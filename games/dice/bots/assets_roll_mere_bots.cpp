@@ -2,6 +2,10 @@
 
 #include "engine/assets/settings_asset.h"
 #include "engine/runtime/json_record.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "meta/leagues/leagues/configuration_zvm_leagues.h"
+#include "meta/leagues/leagues/participant_zvm_leagues.h"
 
 namespace Rollmere {
 
@@ -65,6 +69,42 @@ std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> Assets_Roll_Mere_Bots::Lo
   return tiers;
 }
 
+std::shared_ptr<Definitions_Roll_Mere_League> Assets_Roll_Mere_Bots::LoadLeagueDefinitions() {
+  return bot_assets_detail::Load<Definitions_Roll_Mere_League>(LEAGUE_DEFINITIONS_PATH);
+}
+
+void Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(
+    const Definitions_Roll_Mere_League& definitions,
+    ZVM::Leagues::Configuration_ZVM_Leagues& league) {
+  using KVX::Localization::LocKeyFromName;
+  using KVX::Localization::LocString;
+  auto text = [](const std::string& key) {
+    return key.empty() ? LocString() : LocString(LocKeyFromName(key));
+  };
+  if (!definitions.pointsForGamePlacement.empty())
+    league.pointsForGamePlacement = definitions.pointsForGamePlacement;
+  league.nextGameReadyStatusText = text(definitions.nextGameReadyText);
+  league.nextGameWaitingStatusText = text(definitions.nextGameWaitingText);
+  league.nextGameResumeStatusText = text(definitions.nextGameResumeStatusText);
+  league.nextGameResumeButtonText = text(definitions.nextGameResumeButtonText);
+  league.hubNextTierRequiredPointsText = text(definitions.nextTierPointsText);
+  league.hubNextTierFinalTierText = text(definitions.finalTierText);
+  league.reachedNewTierText = text(definitions.reachedNewTierText);
+  league.howToPlayPopupBodyText = text(definitions.howToPlayText);
+  if (league.tiers.size() < definitions.tiers.size()) league.tiers.resize(definitions.tiers.size());
+  for (std::size_t i = 0; i < definitions.tiers.size(); ++i) {
+    league.tiers[i].tierTitle = text(definitions.tiers[i].title);
+    league.tiers[i].pointsToCompleteTier = definitions.tiers[i].pointsToCompleteTier;
+  }
+  for (int32_t k = 0; k < definitions.botCount; ++k) {
+    league.participantDefinitions.push_back(
+        std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
+            definitions.botName, definitions.firstBotId + k, definitions.botAvatar));
+  }
+}
+
+RT_JSON_DEFINE(Tier_Roll_Mere_League)
+RT_JSON_DEFINE(Definitions_Roll_Mere_League)
 RT_JSON_DEFINE(Tier_Roll_Mere_Bots)
 RT_JSON_DEFINE(Tiers_Roll_Mere_Bots)
 

@@ -57,6 +57,64 @@ class Tiers_Roll_Mere_Bots {
 };
 RT_JSON_DECLARE(Tiers_Roll_Mere_Bots)
 
+// One tier of the dice league as its screens show it: its title's text key and the points it
+// asks for before the next tier (0: the league's last tier).
+class Tier_Roll_Mere_League {
+ public:
+  std::string title;
+  int32_t pointsToCompleteTier = 0;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Tier_Roll_Mere_League"));
+    v.Member(rt::Field("title", &Tier_Roll_Mere_League::title));
+    v.Member(rt::Field("pointsToCompleteTier", &Tier_Roll_Mere_League::pointsToCompleteTier));
+  }
+};
+RT_JSON_DECLARE(Tier_Roll_Mere_League)
+
+// The dice league's definitions (Settings/Dice/LeagueDefinitions): the points a game's first
+// and second place earn, the tiers in order, the bot opponents' name, first id, count and
+// picture, and the text keys of the hub and the promotion popup.
+class Definitions_Roll_Mere_League {
+ public:
+  std::vector<int32_t> pointsForGamePlacement;
+  std::vector<Tier_Roll_Mere_League> tiers;
+  std::string botName;
+  int32_t firstBotId = 0;
+  int32_t botCount = 0;
+  std::string botAvatar;
+  std::string nextGameReadyText;
+  std::string nextGameWaitingText;
+  std::string nextGameResumeStatusText;
+  std::string nextGameResumeButtonText;
+  std::string nextTierPointsText;
+  std::string finalTierText;
+  std::string reachedNewTierText;
+  std::string howToPlayText;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = Definitions_Roll_Mere_League;
+    v.Type(rt::RecordType("Definitions_Roll_Mere_League"));
+    v.Member(rt::Field("pointsForGamePlacement", &R::pointsForGamePlacement));
+    v.Member(rt::Field("tiers", &R::tiers));
+    v.Member(rt::Field("botName", &R::botName));
+    v.Member(rt::Field("firstBotId", &R::firstBotId));
+    v.Member(rt::Field("botCount", &R::botCount));
+    v.Member(rt::Field("botAvatar", &R::botAvatar));
+    v.Member(rt::Field("nextGameReadyText", &R::nextGameReadyText));
+    v.Member(rt::Field("nextGameWaitingText", &R::nextGameWaitingText));
+    v.Member(rt::Field("nextGameResumeStatusText", &R::nextGameResumeStatusText));
+    v.Member(rt::Field("nextGameResumeButtonText", &R::nextGameResumeButtonText));
+    v.Member(rt::Field("nextTierPointsText", &R::nextTierPointsText));
+    v.Member(rt::Field("finalTierText", &R::finalTierText));
+    v.Member(rt::Field("reachedNewTierText", &R::reachedNewTierText));
+    v.Member(rt::Field("howToPlayText", &R::howToPlayText));
+  }
+};
+RT_JSON_DECLARE(Definitions_Roll_Mere_League)
+
 class Assets_Roll_Mere_Bots {
  public:
   Assets_Roll_Mere_Bots() = delete;
@@ -64,6 +122,7 @@ class Assets_Roll_Mere_Bots {
   static constexpr std::string_view FIRST_GAME_BOT_PATH = "Settings/Dice/BotParameters/FirstGame";
   static constexpr std::string_view HINT_BOT_PATH = "Settings/Dice/BotParameters/Hint";
   static constexpr std::string_view LEAGUE_BOT_TIERS_PATH = "Settings/Dice/LeagueBotTiers";
+  static constexpr std::string_view LEAGUE_DEFINITIONS_PATH = "Settings/Dice/LeagueDefinitions";
   static constexpr std::string_view WHEEL_PROGRESSION_PATH = "Settings/Dice/WheelProgression";
   static constexpr std::string_view FIRST_GAME_ROLLER_PATH =
       "Settings/Dice/RollerScripts/FirstGame";
@@ -77,6 +136,13 @@ class Assets_Roll_Mere_Bots {
   static std::shared_ptr<Script_Roll_Mere_Roller> LoadRollerScript(std::string_view path);
   // The league tiers of the authored tier list, each with its loaded bot parameter assets.
   static std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> LoadLeagueBotTiers();
+  // The shipped league definitions (none when the file is missing).
+  static std::shared_ptr<Definitions_Roll_Mere_League> LoadLeagueDefinitions();
+  // The definitions into the league's configuration: its placement points, texts and bot
+  // opponents, and each tier's title and points (tiers the definitions do not name keep theirs;
+  // tiers past the configuration's are added without bots).
+  static void ApplyLeagueDefinitions(const Definitions_Roll_Mere_League& definitions,
+                                     ZVM::Leagues::Configuration_ZVM_Leagues& league);
 };
 
 }  // namespace Rollmere

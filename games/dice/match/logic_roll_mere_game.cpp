@@ -31,6 +31,7 @@
 #include "games/rules/dice/yacht_ports.h"
 #include "games/session/common/object_continue_game.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -233,6 +234,15 @@ void Logic_Roll_Mere_Game::HandleEndOfGameSequenceCompleted() {
   ui->SetHUDButtonsInteractable(true);
   if (!self.IsAlive() || !(ui = UI())) return;
   ui->OpenGameResultsScreen();
+}
+
+void Logic_Roll_Mere_Game::HandOverMatchEndToPlatform() {
+  if (!platformEndPending_ || !yachtGame_) return;
+  const int32_t total = *platformEndPending_;
+  platformEndPending_.reset();
+  eng::Log::Info("game: the dice match's end goes to the platform with " + std::to_string(total));
+  auto game = yachtGame_;
+  game->OnGameComplete(total);
 }
 
 void Logic_Roll_Mere_Game::ShowMain() {
@@ -622,6 +632,7 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   Statistics_Roll_Mere::instance().UpdateGameStartStatistics(type);
   CancelPlayerTurnCooldownTimer();
   gameCompleteHandled_ = false;
+  platformEndPending_.reset();
   moveAchievedUpperBonus_ = false;
   incomingCheckpoint = false;
   checkpointPending = false;
@@ -1208,10 +1219,15 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
     if (!self.IsAlive()) return;
   }
   // Last: the platform's game may end the session (and this driver) from here. A replayed
-  // match reports nothing.
+  // match reports nothing. When the leagues hub stands, the platform hears of the end once the
+  // player has gone through the results and the hub (HandOverMatchEndToPlatform): its score
+  // popup would otherwise cover them.
   if (yachtGame_ && !IsReplay()) {
-    auto game = yachtGame_;
-    game->OnGameComplete(humanTotal);
+    platformEndPending_ = humanTotal;
+    const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance();
+    const bool hubRoad = IsPlatformMatch() && leagues && leagues->uiManager &&
+                         leagues->uiManager->leaguesHubController;
+    if (!hubRoad) HandOverMatchEndToPlatform();
   }
 }
 
@@ -1847,6 +1863,12 @@ void Logic_Roll_Mere_Game::OnNewDealAdFailed() {
 }
 
 void Logic_Roll_Mere_Game::OnAdAttempt() {
+  // The platform deals its matches itself: a next game dealt here would be a second match of
+  // one platform match, with a game end of its own.
+  if (IsPlatformMatch()) {
+    eng::Log::Info("game: no dice deal of the app's own inside a platform match");
+    return;
+  }
   // The counts as they stand now decide, whatever happens in the pause.
   const GameType type = activeGameState_.gameType;
   const int32_t dealtOfType = DealtCount(type);

@@ -258,6 +258,16 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void PerformOpponentPlayerTurn(bool argIsShortened, float argTurnAnimationDelay);
   void PerformShortenedOpponentPlayerTurn();
   void HandleGameComplete();
+  // A platform match (the platform's session says so when it connects) is one game end: the dice
+  // app deals none of its own inside it, and its end goes to the platform once.
+  bool IsPlatformMatch() const { return platformMatch_ && yachtGame_ != nullptr; }
+  void SetIsPlatformMatch(bool value) { platformMatch_ = value; }
+  // Whether the finished match waits for the end-of-game road (the results screen, the leagues
+  // hub) before the platform hears of it.
+  bool IsMatchEndWaitingForPlatform() const { return platformEndPending_.has_value(); }
+  // The finished match's end goes to the platform (its score popup, then the game end); once
+  // per match, nothing before the match is complete or when it went already.
+  void HandOverMatchEndToPlatform();
   void TrySelectLastRemainingSlot();
   bool HasPendingPlayerTurnCooldown() const { return static_cast<bool>(playerTurnCooldownTimer); }
 
@@ -498,6 +508,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> pending_;
   bool moveAchievedUpperBonus_ = false;
   bool gameCompleteHandled_ = false;
+  // The finished match's total, kept for the platform while the end-of-game road runs.
+  std::optional<int32_t> platformEndPending_;
+  bool platformMatch_ = false;
   // The screen manager listened to since the first update.
   eng::ObjPtr<KVX::KVXAppScreenManager> screenManager_;
   void SkipSequenceOnScreenSizeChanged();

@@ -7,7 +7,11 @@
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
+#include "games/dice/app/manager_roll_mere_customer_service.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
@@ -18,9 +22,14 @@
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/faces/template_roll_mere_faces.h"
+#include "games/dice/screens/flow/template_game_results.h"
+#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
+#include "meta/progression/inventory/manager_zvm_inventory.h"
+#include "meta/progression/levels/data_zvm_progression_level.h"
+#include "meta/progression/levels/data_zvm_progression_title.h"
 
 namespace Rollmere {
 
@@ -69,6 +78,34 @@ std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories() {
           T::Sixes,         T::ThreeOfAKind, T::FourOfAKind, T::FullHouse, T::SmallStraight,
           T::LargeStraight, T::Quintzo,      T::Chance};
 }
+
+namespace {
+
+// The dice app's own managers beside the match's, and its app manager, which steps and saves
+// them all (its slots' defaults reach them through their singletons).
+void ComposeApp(World_Roll_Mere_Match& world) {
+  world.progression =
+      eng::SceneObject::Create("Progression")->AddComponent<Manager_Roll_Mere_Progression>();
+  world.progression->levelData = ZVM::Progression::Data_ZVM_Progression_Level::Load();
+  world.progression->titles = ZVM::Progression::Data_ZVM_Progression_Title::Load();
+  world.progression->LoadRemoteConfigDataForXp();
+  world.avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+  world.customerService = eng::SceneObject::Create("CustomerService")
+                              ->AddComponent<Manager_Roll_Mere_Customer_Service>();
+  world.inventory = eng::SceneObject::Create("Inventory")
+                        ->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
+  // The league's placement points, tiers, opponents and texts as the content ships them.
+  if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
+    Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*league, *world.leagues->leaguesConfiguration);
+  world.leaguesScreens = eng::SceneObject::Create("LeaguesScreens");
+  world.leagues->leaguesPrefabDefs =
+      Template_Roll_Mere_App_Screens::BuildLeaguesScreens(world.leaguesScreens.Get());
+  Template_Roll_Mere_App_Screens::Register();
+  Template_Roll_Mere_App_Screens::SetPaths(*world.ui->_prefabDefs);
+  world.diceApp = world.root->AddComponent<Manager_Roll_Mere_App>();
+}
+
+}  // namespace
 
 World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   World_Roll_Mere_Match world;
@@ -119,20 +156,31 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
   world.audio->SetAudioHooks(world.audioHooks);
   world.driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
+  if (options.composeApp) {
+    ComposeApp(world);
+    return world;
+  }
   world.app = world.root->AddComponent<Manager_Roll_Mere_Match_App>();
   HookMatchIntoApp(*world.app);
   return world;
 }
 
 void World_Roll_Mere_Match::Drop() {
+  // What the match changed (experience, league points, statistics) is kept as the app goes;
+  // an app that never loaded its data saves nothing over it.
+  if (Manager_Roll_Mere_App* dice = diceApp.Get()) dice->SaveApplicationState(true, false, false);
   for (eng::Component* manager :
        {static_cast<eng::Component*>(driver.Get()), static_cast<eng::Component*>(ui.Get()),
-        static_cast<eng::Component*>(bots.Get()), static_cast<eng::Component*>(leagues.Get()),
-        static_cast<eng::Component*>(app.Get()), static_cast<eng::Component*>(audio.Get()),
-        static_cast<eng::Component*>(timers.Get())}) {
+        static_cast<eng::Component*>(diceApp.Get()),
+        static_cast<eng::Component*>(customerService.Get()),
+        static_cast<eng::Component*>(avatar.Get()), static_cast<eng::Component*>(progression.Get()),
+        inventory.Get(), static_cast<eng::Component*>(bots.Get()),
+        static_cast<eng::Component*>(leagues.Get()), static_cast<eng::Component*>(app.Get()),
+        static_cast<eng::Component*>(audio.Get()), static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
   if (eng::SceneObject* shown = screen.Get()) eng::DestroyImmediate(shown);
+  if (eng::SceneObject* held = leaguesScreens.Get()) eng::DestroyImmediate(held);
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
 }
 

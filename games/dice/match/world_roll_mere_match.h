@@ -4,6 +4,15 @@
 // standard categories and 13 turns (the bot tiers of the shipped data), the bot manager with
 // the first-game and hint bots, the UI manager with the board's and the results screen's
 // templates and the screen they are drawn on, the audio manager and the match driver.
+//
+// The composed dice app (Options::composeApp, the game scene's world) runs instead on the dice
+// app manager, which steps the progression (with the shipped level and title tables), avatar,
+// leagues, bot, match-driver and customer-service managers in its order and saves them all;
+// the inventory stands beside them, and the UI manager and the league get the screens around
+// the board (toolbar, play menu, badge, toasts, progression bar, level-up screen, the leagues
+// hub with its tally badge and promotion popup). The features this app leaves off (season
+// pass, daily goals and challenge, win streak, objectives, customisation, trophy room, events
+// hub, cross-promotion) get no manager.
 #pragma once
 
 #include <functional>
@@ -24,8 +33,12 @@ namespace Rollmere {
 
 class Hooks_Roll_Mere_Audio;
 class Logic_Roll_Mere_Game;
+class Manager_Roll_Mere_App;
 class Manager_Roll_Mere_Audio;
+class Manager_Roll_Mere_Avatar;
 class Manager_Roll_Mere_Bot;
+class Manager_Roll_Mere_Customer_Service;
+class Manager_Roll_Mere_Progression;
 class Manager_Roll_Mere_Leagues;
 class Manager_Roll_Mere_UI;
 
@@ -59,6 +72,9 @@ struct World_Roll_Mere_Match {
     std::function<void(const std::string&)> boardRecorder;
     // The sound catalogue; read from the content folder when none is given.
     std::shared_ptr<Hooks_Roll_Mere_Audio> audioHooks;
+    // The whole dice app on its app manager, as the running client has it; otherwise the
+    // match's own app manager (app) carries the statistics and the driver alone.
+    bool composeApp = false;
   };
 
   // Every manager made anew; the driver gets its first update once the app has run its first
@@ -80,6 +96,14 @@ struct World_Roll_Mere_Match {
   eng::ObjPtr<Manager_Roll_Mere_UI> ui;
   eng::ObjPtr<Logic_Roll_Mere_Game> driver;
   eng::ObjPtr<Manager_Roll_Mere_Match_App> app;
+  // The composed app's managers (none without composeApp).
+  eng::ObjPtr<Manager_Roll_Mere_App> diceApp;
+  eng::ObjPtr<Manager_Roll_Mere_Progression> progression;
+  eng::ObjPtr<Manager_Roll_Mere_Avatar> avatar;
+  eng::ObjPtr<Manager_Roll_Mere_Customer_Service> customerService;
+  eng::ObjPtr<eng::Component> inventory;
+  // Holds the league's screen templates while the world lives.
+  eng::ObjPtr<eng::SceneObject> leaguesScreens;
 };
 
 }  // namespace Rollmere

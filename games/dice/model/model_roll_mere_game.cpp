@@ -2,26 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/runtime/guid.h"
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/random.h"
 #include "games/dice/bots/definition_roll_mere_bot_rules.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
 namespace Rollmere {
-
-namespace model_roll_mere_game_detail {
-
-// A fresh 32-bit seed: the FNV-1a hash of a new GUID's text.
-int32_t FreshSeed() {
-  std::uint32_t hash = 2166136261u;
-  for (char c : rt::Guid::NewGuid().ToString()) {
-    hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
-  }
-  return static_cast<int32_t>(hash);
-}
-
-}  // namespace model_roll_mere_game_detail
 
 Model_Roll_Mere_Game::Model_Roll_Mere_Game()
     : Model_Roll_Mere_Game(GameType::Standard, false, std::nullopt) {}
@@ -29,9 +16,7 @@ Model_Roll_Mere_Game::Model_Roll_Mere_Game()
 Model_Roll_Mere_Game::Model_Roll_Mere_Game(
     GameType argGameType, bool argIsFTUE,
     const std::optional<std::vector<Slot_Roll_Mere_ScoreType>>& slotTypes)
-    : gameType(argGameType),
-      isFTUE(argIsFTUE),
-      randomSeed(model_roll_mere_game_detail::FreshSeed()) {
+    : gameType(argGameType), isFTUE(argIsFTUE), randomSeed(rt::Random::FreshSeed()) {
   if (slotTypes) {
     for (Slot_Roll_Mere_ScoreType type : *slotTypes) allScoreSlots.emplace_back(type);
   } else {

@@ -55,6 +55,7 @@
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/audio/hooks_zvm_audio.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -903,6 +904,8 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   ZVM::Shell::Config_ZVM_Play_Buttons buttons;
+  // Inside a platform match the platform deals: no new game of the app's own is offered.
+  if (logic != nullptr && logic->IsPlatformMatch()) return buttons;
   if (logic != nullptr && logic->IsGameInProgress() && logic->IsFTUEDeal()) {
     buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
         RollmerePlayMenuButtons::SkipTutorial, LocKeyFromName("ROLLMERE_SKIP_TUTORIAL"), nullptr,
@@ -1222,6 +1225,18 @@ void Manager_Roll_Mere_UI::TryShowTutorialDisplayedPage() {
 
 void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  // Inside a platform match the hub's play button would deal a match of the app's own: it
+  // stays hidden, and closing the hub is the way on.
+  if (auto* hub = dynamic_cast<ZVM::Leagues::Controller_ZVM_Leagues_Hub*>(view)) {
+    Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+    if (logic != nullptr && logic->IsPlatformMatch()) {
+      hub->ForEachLayout([](ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout) {
+        if (auto* footer = layout->nextGame.Get()) {
+          if (auto* play = footer->buttonPlay.Get()) play->GetSceneObject()->SetActive(false);
+        }
+      });
+    }
+  }
   Manager_ZVM_Standard_UI::HandlePushedView(view);
   // The pushed view is not on the stack yet: the tutorial popup is covered unless it is the one.
   if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialView.Get())) return;
@@ -1234,9 +1249,12 @@ void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
 
 void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const bool hub = dynamic_cast<ZVM::Leagues::Controller_ZVM_Leagues_Hub*>(view) != nullptr;
   Manager_ZVM_Standard_UI::HandlePoppedView(view);
   if (!self) return;
   TryShowTutorialDisplayedPage();
+  if (!self || !hub) return;
+  HandleLeaguesHubCloseButtonClicked(true);
 }
 
 void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
@@ -1285,6 +1303,11 @@ void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton
   Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") +
          ")");
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr && logic->IsPlatformMatch()) {
+    // The platform's match: once it is over, leaving the hub hands its end to the platform.
+    if (logic->IsGameComplete()) logic->HandOverMatchEndToPlatform();
+    return;
+  }
   if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
 }
 
@@ -1341,6 +1364,11 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirm
 
 void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get();
+      match != nullptr && match->IsPlatformMatch()) {
+    Record("DealNewGame refused in a platform match");
+    return;
+  }
   Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " +
          (argIsFTUE ? "true" : "false") + ", " + (skipLeaguesHub ? "true" : "false") + ")");
   const eng::ObjPtr<Logic_Roll_Mere_Game> logic(Logic_Roll_Mere_Game::instance().Get());
@@ -1551,6 +1579,12 @@ void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
   HideProgressionUI();
   if (!self) return;
   SetToolbarButtonFlashing(RollmereToolbarButtons::Play, false);
+  // The play menu deals the app's own games: inside a platform match it has none to offer, so
+  // its button goes.
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && logic != nullptr)
+    bar->ShowToolbarButton(GetToolbarSlotForButton(RollmereToolbarButtons::Play),
+                           !logic->IsPlatformMatch());
 }
 
 void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {

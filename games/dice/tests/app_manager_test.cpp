@@ -18,6 +18,7 @@
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/date_time.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
@@ -132,10 +133,16 @@ std::vector<std::string> EndingWith(const std::vector<std::string>& trace,
   return out;
 }
 
+inline const rt::DateTime kNow{2026, 3, 10, 23, 59, 59, rt::DateTimeKind::Utc};
+
 class DiceAppManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_trace = &trace_;
+    // The device clock fixed a second before its day ends, so that the day a start stamps is
+    // the day the test reads back, at whatever hour the test runs (the test main's reset after
+    // each test returns to the system clock).
+    rt::DateTime::SetFixedNow(kNow);
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/screen.h"
@@ -326,6 +328,23 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
   }
 }
 
+// A listener on a static event for as long as it lives: released on every way out of a case,
+// a failed assertion's too, so that no later test calls into a listener gone with this one.
+class Listening {
+ public:
+  Listening(KVX::KVXEvent<>& event, rt::Delegate<void()> listener)
+      : event_(event), listener_(std::move(listener)) {
+    event_ += listener_;
+  }
+  ~Listening() { event_ -= listener_; }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
+
+ private:
+  KVX::KVXEvent<>& event_;
+  rt::Delegate<void()> listener_;
+};
+
 TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
   using Model = Rollmere::Model_Roll_Mere_Game;
   struct Case {
@@ -355,7 +374,9 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
     DropManagers();
     // Subscribed while the driver is gone, the destroyer takes the place the driver left and is
     // called before the next driver's listener.
-    if (c.listenerDestroysDriver) announcement += rt::Bind(destroyer.get(), &Destroyer::Run);
+    std::optional<Listening> listening;
+    if (c.listenerDestroysDriver)
+      listening.emplace(announcement, rt::Bind(destroyer.get(), &Destroyer::Run));
     if (c.replay) yacht = match_test_support::NewYachtGame(true);
     StartManagers();
     DealSecondStandard();
@@ -386,7 +407,6 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
         statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before,
         c.expectedCount);
     EXPECT_EQ(driver.IsAlive(), !c.destroyDriverFirst && !c.listenerDestroysDriver);
-    announcement -= rt::Bind(destroyer.get(), &Destroyer::Run);
     yacht = match_test_support::NewYachtGame(false);
   }
 }

@@ -176,6 +176,8 @@ void YachtInstance::ConnectDiceEngine() {
   driver->SetGameCache(GameCache);
   driver->SetYachtGame(YachtGame);
   driver->SetYachtEventExecuter(YachtEventExecuter);
+  // A replay or a platform match: the platform deals and ends it, never the dice app itself.
+  driver->SetIsPlatformMatch(true);
   // The dice screens' exit (the in-game settings' end-game button) is the player's exit click.
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
     const std::weak_ptr<Yacht::YachtEventExecuter> executer = YachtEventExecuter;
@@ -432,6 +434,7 @@ void YachtInstance::OnDestroy() {
   if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->conreplayGamePopupController()) {
     ui->CloseRePlayGamePopupController();
   }
+  if (Logic_Roll_Mere_Game* driver = Driver()) driver->SetIsPlatformMatch(false);
   // The screens outlive the session: their exit leads nowhere once it is gone.
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->exitGameAction = nullptr;
   if (Object_Continue_Game::IsValidInstance()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/extensions/rect_transform_extensions.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
@@ -142,12 +143,22 @@ TEST_F(LeagueTallyBadgeTest, PointsShowTheirSignAndZeroAsZero) {
 }
 
 TEST_F(LeagueTallyBadgeTest, DestroyingTheBadgeDuringItsFlightStopsTheFlight) {
+  KVX::KVXTweenManager* tweens = KVX::KVXTweenManager::instance().Get();
+  ASSERT_NE(tweens, nullptr);
+  const auto running = [tweens] {
+    return tweens->ManagedCount() + tweens->tweenersToAdd().Count();
+  };
   badge->InitiateBadgeTransitionWithOriginImage(origin);
   badge->SetBadgeToTravelToDestination(destination);
   Run(0.2f);
+  ASSERT_GT(running(), 0) << "the growth and the flight run";
+  eng::ObjPtr<Badge> gone(badge);
   eng::DestroyImmediate(badge->GetSceneObject());
-  Run(1.0f);  // the tweens' steps and completion find nothing (checked under ASan)
-  SUCCEED();
+  EXPECT_FALSE(gone) << "the badge is gone";
+  Run(0.05f);
+  EXPECT_EQ(running(), 0) << "its tweens stopped with it, 0.55 s before the flight's end";
+  Run(1.0f);
+  EXPECT_EQ(running(), 0) << "and no completion started anything";
 }
 
 }  // namespace league_tally_badge_test

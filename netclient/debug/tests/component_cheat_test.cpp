@@ -47,11 +47,26 @@ TEST(ComponentCheatTest, WithoutATextElementNothingShowsAndNoRoutineRuns) {
   EXPECT_FALSE(cheat->IsShowing());
 }
 
+// The hide step half a second after the text shows never runs once the component is gone: the
+// text stays as it was (its element kept alive outside the destroyed object for the look).
 TEST(ComponentCheatTest, DestroyedWhileShowingItsRoutineNeverResumes) {
-  Fixture f;
-  f.cheat->ShowText("bye");
-  eng::DestroyImmediate(f.root);
-  f.driver.Tick(10);  // under ASan: the hide step would touch freed memory
+  for (bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "its object destroyed" : "the component destroyed");
+    Fixture f;
+    f.cheat->ShowText("bye");
+    ASSERT_TRUE(f.cheat->IsShowing());
+    eng::ObjPtr<Component_Cheat> gone(f.cheat);
+    if (wholeObject) {
+      f.child->GetTransform()->SetParent(nullptr);
+      eng::DestroyImmediate(f.root);
+    } else {
+      eng::DestroyImmediate(f.cheat);
+    }
+    EXPECT_FALSE(gone);
+    f.driver.Tick(10);  // 1 s: the hide step would have run at 0.5 s
+    EXPECT_TRUE(f.child->ActiveSelf()) << "no hide ran after the component went";
+    EXPECT_EQ(f.label->Text(), "bye");
+  }
 }
 
 struct Recorder final : Corvel::Client::IImmediateGui {

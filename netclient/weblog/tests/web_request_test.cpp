@@ -1,3 +1,4 @@
+#include "engine/net/net_activity.h"
 #include "netclient/weblog/wrapper_web_request.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ class WebRequestTest : public WrapperFixture {
   }
   // The client's kept-alive connections close before the server stops.
   ~WebRequestTest() override {
-    driver.TickUntilWithin([] { return false; }, 0.3);  // answers still on their way arrive
+    // The answers still on their way arrive.
+    EXPECT_TRUE(driver.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }));
     if (N::Wrapper_Web_Request::IsValidInstance()) {
       eng::DestroyImmediate(N::Wrapper_Web_Request::Instance()->GetSceneObject());
     }
@@ -185,7 +187,9 @@ TEST_F(WebRequestTest, DestroyedWhileSendingOrAwaitingTheAdvertisingIdNothingRun
   ASSERT_TRUE(driver.TickUntilWithin([&] { return http.RequestCount() == 1; }));
   eng::DestroyImmediate(web->GetSceneObject());
   plugins->pendingAdvertisingId("late");
-  driver.TickUntilWithin([] { return false; }, 0.5);
+  driver.TickFor(1.0);
+  EXPECT_TRUE(driver.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }))
+      << "whatever was sent has come back";
   EXPECT_EQ(http.RequestCount(), 1u);
 }
 

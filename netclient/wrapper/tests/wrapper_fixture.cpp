@@ -1,5 +1,7 @@
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 
+#include "engine/net/grpc_channel.h"
+
 namespace wrapper_testing {
 
 std::string FakeClientData::GetSessionKey() {
@@ -127,6 +129,16 @@ std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientD
   eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   GeneratedClientInitializer::Register();
   return environment;
+}
+
+bool NoCallInFlight() {
+  const auto channel = N::Wrapper_Magic_Onion_Service::Instance()->GetChannel();
+  return !channel || channel->PendingCalls() == 0;
+}
+
+std::size_t CallsSent() {
+  const auto channel = N::Wrapper_Magic_Onion_Service::Instance()->GetChannel();
+  return channel ? channel->CallsSent() : 0;
 }
 
 WrapperFixture::WrapperFixture() : driver(0.1) {

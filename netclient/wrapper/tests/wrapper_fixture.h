@@ -114,6 +114,13 @@ std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientD
                                                      std::shared_ptr<N::IPluginsPort> plugins,
                                                      int port);
 
+// No call of the connected wrapper's game-server channel in flight (sent and its answer not
+// yet delivered); true without a channel.
+bool NoCallInFlight();
+// The calls the connected wrapper's game-server channel has sent since it was made (0 without
+// one): the loopback server has seen them all once its request count reaches this.
+std::size_t CallsSent();
+
 std::vector<uint8_t> OffersBody(S::ErrorCode code = S::ErrorCode::SUCCESS, bool withTimes = true);
 
 class WrapperFixture : public ::testing::Test {

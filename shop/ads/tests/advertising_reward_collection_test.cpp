@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/minigame_records.h"
 #include "shop/ads/tests/ads_popup_fixture.h"
+#include "testing/thread_gate.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/popups/effect_ui_currency.h"
 
@@ -188,7 +186,7 @@ TEST_F(ClaimPopupTest, ALostOrRefusedExtraOfEachGameCountsAsANormalClaimAndIsNot
     AdvertisingRewardCollection* popup = Open(param);
     popup->DoubleOnClickClaim();
     ASSERT_TRUE(TickUntil([&] { return popup->Selected; }));
-    TickUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(Settle()) << "the screen settles";
     EXPECT_EQ(Requests(c.method).size(), 1u) << "sent once";
     EXPECT_FALSE(popup->HasAdsType());
     EXPECT_FALSE(Effect_UI_Currency::AdsReward);
@@ -305,21 +303,23 @@ TEST_F(ClaimPopupTest, AVideoAndWaitingPopupThatBothFailLeaveTheChoiceOpen) {
 
 // The popup is destroyed while its extra request is out: the late answer touches nothing.
 TEST_F(ClaimPopupTest, APopupDestroyedWhileItsExtraRequestIsOutIsNotTouched) {
-  std::atomic<bool> release{false};
+  auto release = std::make_shared<testing_support::Gate>();
+  testing_support::OpenOnExit opened(*release);
   const std::vector<uint8_t> body =
       eng::MessagePackSerializer::Serialize(Play(S::ErrorCode::SUCCESS));
-  server_.Handle(std::string("/") + kFruit, [&, body](const testing_support::RpcRequest& request) {
-    Record(kFruit, request);
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return testing_support::RpcReply{0, "", body};
-  });
+  server_.Handle(std::string("/") + kFruit,
+                 [this, release, body](const testing_support::RpcRequest& request) {
+                   Record(kFruit, request);
+                   release->Wait();
+                   return testing_support::RpcReply{0, "", body};
+                 });
   ads_->rewardedResults = {true};
   AdvertisingRewardCollection* popup = Open(FruitSlice());
   popup->DoubleOnClickClaim();
   ASSERT_TRUE(TickUntil([&] { return Requests(kFruit).size() == 1u; }));
   eng::DestroyImmediate(popup->GetSceneObject());
-  release = true;
-  TickUntil([] { return false; }, 0.5);
+  release->Open();
+  EXPECT_TRUE(Settle()) << "the late answer arrives";
   EXPECT_FALSE(Effect_UI_Currency::AdsReward) << "no doubled collect for a popup that went";
 }
 

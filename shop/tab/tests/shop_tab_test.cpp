@@ -630,14 +630,9 @@ TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutA
   Shop_UI_Lobby_Tab* tab = MakeTab();
   AwaitLists(1);
   tab->OnClickProduct(Product(7));
-  Corvel::UIKit::Box_UI_Message2Core* box = nullptr;
-  for (int i = 0; i < 20000 && !box; ++i) {
-    driver_.Tick();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-    if (!Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty())
-      box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0];
-  }
-  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 20.0));
+  Corvel::UIKit::Box_UI_Message2Core* box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0];
   EXPECT_EQ(box->TitleText(), "<responsible_gaming_deposit_popup_title>");
   EXPECT_EQ(box->MessageText(),
             "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper "
@@ -882,9 +877,9 @@ class ShopBonusTest : public ShopTabTest {
     viewed.adViewRemainSec = 600;
     Answer(kAdView, viewed);
   }
-  // The calls of the method the server received, once what was sent has had time to arrive.
+  // The calls of the method the server received, once every call the client sent has arrived.
   std::size_t Sent(const char* method) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Arrived()) << "the calls the client sent never all reached the server";
     return Requests(method).size();
   }
   static void DailyReward(int32_t remainSeconds) {

@@ -3,10 +3,6 @@
 // the information guide by tour kind, and answers that arrive after the popup closed.
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include <chrono>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +33,7 @@
 #include "net/protocol/tour_records.h"
 #include "netclient/wrapper/filter_post_request.h"
 #include "outgame/process_outgame.h"
+#include "testing/thread_gate.h"
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -157,13 +154,21 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     table[1] = {};
     Manager_Corvel_Tour::Instance().SetRewardTable(table);
   }
-  // The popup, with the ranking it asked for on its way back (delivered by the next frames).
-  static Popup_UI_Prizes_Ranking_Leaderboard* Open() {
+  // The popup, once the ranking it asked for has been answered and delivered; with held, once
+  // the server has the request (its answer held back, no frame passing).
+  Popup_UI_Prizes_Ranking_Leaderboard* Open(bool held = false) {
+    const std::size_t before = script_->CallsOf("Detail_Corvel_Tour").size();
     UIParams params;
     params.Set("EventIndex", kTour);
     auto* popup = UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>(
         "g-lb", eUILayer::BASE, &params);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = [&] { return script_->CallsOf("Detail_Corvel_Tour").size() > before; };
+    if (held) {
+      EXPECT_TRUE(testing_support::WaitUntil(asked)) << "the ranking is asked for";
+    } else {
+      EXPECT_TRUE(Until([&] { return asked() && wrapper_testing::NoCallInFlight(); }))
+          << "the ranking is asked for and its answer delivered";
+    }
     return popup;
   }
   static Popup_UI_Prizes_Ranking_Leaderboard* Shown() {
@@ -364,6 +369,7 @@ TEST_F(PrizesRankingLeaderboardTest, APopupDestroyedWhileItsPullDownRunsStopsQui
     eng::DestroyImmediate(popup->GetSceneObject());
     gate->Release();
     driver_.Tick(8);
+    EXPECT_TRUE(Delivered()) << "an answer on its way has reached the client";
     EXPECT_LE(Rankings(), before + 1);
     driver_.Tick(8);
     EXPECT_EQ(Shown(), nullptr);
@@ -384,7 +390,7 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   Tour(true);
   auto gate = std::make_shared<results_fixture::HeldAnswer>();
   AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), gate);
-  eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> popup(Open());
+  eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> popup(Open(true));
   ASSERT_TRUE(popup);
   popup->RankText->SetText("before");
   popup->Remove();
@@ -392,7 +398,7 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   ASSERT_EQ(Shown(), nullptr);
   ASSERT_GE(Rankings(), 1);
   gate->Release();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(Delivered()) << "the held ranking reaches the client";
   driver_.Tick(2);
   if (popup) {
     EXPECT_EQ(popup->RankText->Text(), "before") << "a closed popup's objects are not changed";
@@ -402,11 +408,11 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   // The same with the popup destroyed while the ranking is asked for.
   auto second = std::make_shared<results_fixture::HeldAnswer>();
   AnswerHeld("ILobbyService/Detail_Corvel_Tour", Ranking(), second);
-  Popup_UI_Prizes_Ranking_Leaderboard* doomed = Open();
+  Popup_UI_Prizes_Ranking_Leaderboard* doomed = Open(true);
   ASSERT_NE(doomed, nullptr);
   eng::DestroyImmediate(doomed->GetSceneObject());
   second->Release();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(Delivered()) << "the held ranking reaches the client";
   driver_.Tick(2);
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
 }

@@ -1,7 +1,6 @@
 #include "tournaments/results/tests/results_fixture.h"
 
-#include <chrono>
-#include <thread>
+#include "testing/thread_gate.h"
 
 namespace results_fixture {
 
@@ -36,6 +35,8 @@ void ResultsTest::SetUp() {
   environment_ = wrapper_testing::InstallLoopback(data_, app_, ui_, plugins_, rpc_.Port());
   script_ = std::make_unique<testing_support::RpcScript>(rpc_);
   Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect();
+  sentAtStart_ = wrapper_testing::CallsSent();
+  requestsAtStart_ = rpc_.RequestCount();
   // What a plain collect, refund or preview answers unless a test says otherwise.
   script_->Answer("ILobbyService/Collect_V2", S::Collect{});
   script_->Answer("ILobbyService/CollectAll", S::Collect{});
@@ -97,8 +98,15 @@ Corvel::Data::Info_User_Local& ResultsTest::Keys() {
 }
 
 std::size_t ResultsTest::Received(const std::string& method) const {
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(testing_support::WaitUntil([this] {
+    const std::size_t sent = wrapper_testing::CallsSent();
+    return sent < sentAtStart_ || rpc_.RequestCount() - requestsAtStart_ >= sent - sentAtStart_;
+  })) << "the calls the client sent never all reached the server";
   return script_->CallsOf(method).size();
+}
+
+bool ResultsTest::Delivered(double seconds) {
+  return Until([] { return wrapper_testing::NoCallInFlight(); }, seconds);
 }
 
 void ResultsTest::HoldBytes(const std::string& method, std::vector<uint8_t> body,
@@ -111,13 +119,7 @@ void ResultsTest::HoldBytes(const std::string& method, std::vector<uint8_t> body
 }
 
 bool ResultsTest::Until(const std::function<bool()>& condition, double seconds) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < giveUp) {
-    if (condition()) return true;
-    driver_.Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return condition();
+  return driver_.TickUntilWithin(condition, seconds);
 }
 
 }  // namespace results_fixture

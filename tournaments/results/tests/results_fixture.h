@@ -70,9 +70,12 @@ class ResultsTest : public window_stack_fixture::WindowStackTest {
                          int32_t remainInviteCodes = -1);
   static Corvel::Data::Info_User_Local& Keys();
 
-  // The calls of the method (the service left out) the game server has received, once what
-  // was sent has had time to arrive (no frame passes meanwhile).
+  // The calls of the method (the service left out) the game server has received, once every
+  // call the client has sent has reached it (no frame passes meanwhile).
   std::size_t Received(const std::string& method) const;
+  // Frames until every answer on its way has been delivered to the client (calls the server
+  // holds back stay on their way: not for those).
+  bool Delivered(double seconds = 10.0);
   // The method's answer is the record, held until the hold is released.
   template <class T>
   void AnswerHeld(const std::string& method, const T& record,
@@ -93,6 +96,9 @@ class ResultsTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
   std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
   std::unique_ptr<testing_support::RpcScript> script_;
+  // The channel's and the server's counts when the test began.
+  std::size_t sentAtStart_ = 0;
+  std::size_t requestsAtStart_ = 0;
   // The running test, whose server ApplyLobby also scripts.
   static ResultsTest* current_;
 };

@@ -4,10 +4,6 @@
 // inside the completions that take them in.
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include <chrono>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -397,8 +393,7 @@ TEST_F(ResultsListTest, ListsDestroyedWhileTheirAnswersAreOnTheWayStopQuietly) {
     ASSERT_TRUE(Until([&] { return script_->CallsOf(c.method).size() > before; }));
     if (canvas) eng::DestroyImmediate(canvas.Get());
     hold->Release();
-    driver_.Tick(10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Delivered()) << "the held answer reaches the client";
     driver_.Tick(10);
     EXPECT_FALSE(canvas);
     script_->AnswerBytes(std::string("ILobbyService/") + c.method, c.answer);

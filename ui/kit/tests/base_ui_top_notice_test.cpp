@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -132,12 +134,25 @@ TEST_F(BaseUITopNoticeTest, DestroyingTheNoticeWhileItShowsEndsTheShowing) {
       {"while sliding in", 0.3}, {"while waiting", 1.5}, {"while sliding out", 3.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    eng::LogCapture log;
     auto* notice = UIManager::Instance()->Add<K::Messaging_UI_Top_Notice_Firebase>("g-vip-notice",
                                                                                    eUILayer::BASE);
     notice->OnShow({std::string("hello")});
     driver_.TickFor(c.after);
+    EXPECT_EQ(notice->_text->Text(), "hello");
+    eng::ObjPtr<K::Messaging_UI_Top_Notice_Firebase> shown(notice);
     eng::Destroy(notice->GetSceneObject());
+    driver_.Tick();
+    EXPECT_FALSE(shown) << "the notice is gone at the end of the frame";
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<K::Messaging_UI_Top_Notice_Firebase>(eUILayer::BASE),
+              nullptr)
+        << "the window stack holds it no more";
+    driver_.Tick();
+    EXPECT_EQ(eng::TweenManager::PlayingCount(), 0) << "its slide stopped at the next update";
     driver_.TickFor(4.0);
+    EXPECT_EQ(eng::TweenManager::PlayingCount(), 0) << "no later slide started";
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Exception), 0u)
+        << "the showing's steps never touched the gone notice";
   }
 }
 

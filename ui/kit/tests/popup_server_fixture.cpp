@@ -1,5 +1,7 @@
 #include "ui/kit/tests/popup_server_fixture.h"
 
+#include "testing/thread_gate.h"
+
 namespace popup_server_fixture {
 
 eng::task::Task<bool> FakeOutgame::CanGetRewardProcess(
@@ -51,6 +53,19 @@ void PopupServerTest::SetUp() {
 
 void PopupServerTest::Connect() {
   Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect();
+  sentAtConnect_ = wrapper_testing::CallsSent();
+  requestsAtConnect_ = server_.RequestCount();
+}
+
+bool PopupServerTest::Arrived(double seconds) {
+  return testing_support::WaitUntil(
+      [this] {
+        const std::size_t sent = wrapper_testing::CallsSent();
+        const bool all = sent < sentAtConnect_ ||
+                         server_.RequestCount() - requestsAtConnect_ >= sent - sentAtConnect_;
+        return all && server_.HandlersRunning() == 0;
+      },
+      seconds);
 }
 
 void PopupServerTest::Fail(const std::string& method, int status) {
@@ -72,6 +87,20 @@ bool PopupServerTest::TickUntil(const std::function<bool()>& condition, double s
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return condition();
+}
+
+bool PopupServerTest::Settle(double seconds) {
+  return driver_.TickUntilSteady(
+      [this] {
+        bool answered = false;
+        for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
+          boxes_.push_back(box->MessageText());
+          box->PressOk();
+          answered = true;
+        }
+        return !answered && wrapper_testing::NoCallInFlight();
+      },
+      10, seconds);
 }
 
 std::vector<std::string> PopupServerTest::Requests(const std::string& method) {

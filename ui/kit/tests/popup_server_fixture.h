@@ -57,6 +57,13 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
   // Ticks until the condition holds, answering every box with OK and recording its message;
   // at most `seconds` of real time (the loopback server answers on its own threads).
   bool TickUntil(const std::function<bool()>& condition, double seconds = 20.0);
+  // Ticks, answering every box with OK, until the screen has settled: no game-server call in
+  // flight and no box open on ten frames in a row; at most `seconds` of real time.
+  bool Settle(double seconds = 20.0);
+  // Waits, no frame passing, until every call the client has sent since it connected has
+  // reached the server and been handled (not for answers the server holds back); at most
+  // `seconds` of real time.
+  bool Arrived(double seconds = 20.0);
 
   // The bodies the method received, as text (the server's handlers run on its own threads).
   std::vector<std::string> Requests(const std::string& method);
@@ -71,6 +78,9 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
   std::mutex requestsMutex_;
   std::map<std::string, std::vector<std::string>> requests_;
   std::vector<std::string> boxes_;
+  // The channel's and the server's counts at the connection.
+  std::size_t sentAtConnect_ = 0;
+  std::size_t requestsAtConnect_ = 0;
   // Last, so it is destroyed first: its handlers, which run on its own threads, record into
   // the members above until it has stopped.
   testing_support::LoopbackRpcServer server_;

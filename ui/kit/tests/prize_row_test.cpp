@@ -12,6 +12,7 @@
 #include "data/tables/localize_ports.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -230,12 +231,22 @@ TEST_F(PrizeRowTest, ARowDestroyedBeforeTheEndOfTheFrameIsLeftAlone) {
     SCOPED_TRACE(animatorOnly ? "animator destroyed" : "row destroyed");
     Prize_UI_Special_Product_Common* row = Row(3);
     row->SetPrizeInfo(Offer(10, 5, 50, 0, 0, 0));
+    const std::vector<std::string> shown = Entries(*row);
+    eng::LogCapture log;
+    eng::ObjPtr<Prize_UI_Special_Product_Common> alive(row);
     if (animatorOnly) {
       eng::DestroyImmediate(row->Anim.Get());
     } else {
       eng::DestroyImmediate(row->GetSceneObject());
     }
     driver_.Tick();
+    EXPECT_EQ(alive.IsAlive(), animatorOnly);
+    if (alive) {
+      EXPECT_EQ(Entries(*alive), shown) << "the row still shows its prizes";
+      EXPECT_EQ(alive->ShownPrizeCount(), 3);
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Exception), 0u)
+        << "the end-of-frame step touched nothing gone";
   }
 }
 

@@ -3,6 +3,7 @@
 // the rectangle, navigation, the six callbacks relayed as events, owners destroyed from inside
 // a callback, and the popup's address, callbacks and unsubscription.
 #include "ui/kit/widgets/ui_web_view.h"
+#include "engine/net/net_activity.h"
 
 #include <gtest/gtest.h>
 
@@ -224,11 +225,9 @@ TEST_F(UIWebViewTest, ALoadCutShortByANewPageOrTheViewsEndOpensNothingOfIt) {
     view->Init("slow/index.html");
     driver_.Tick();
     c.act(view);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
-    while (std::chrono::steady_clock::now() < until) {
-      driver_.Tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The slow piece's transfer ends, and whatever a load not cut would fetch next with it.
+    EXPECT_TRUE(
+        driver_.TickUntilSteady([] { return eng::NetActivity::InFlight() == 0; }, 10, 30.0));
     if (handle && handle->WebView()) {
       EXPECT_EQ(handle->WebView()->LoadedUrls(), c.loaded);
     } else {

@@ -6,6 +6,7 @@
 #include "data/info_user_account.h"
 #include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
+#include "netclient/wrapper/tests/wrapper_fixture.h"
 
 namespace login_startup_test {
 
@@ -133,7 +134,8 @@ class TermsTest : public LoginStartupTest {
     return Corvel::Data::Manager_Version_Data::Instance();
   }
   void Settle() {
-    driver.TickUntilWithin([] { return false; }, 0.5);
+    EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+        << "the calls on their way came back";
   }
 };
 

@@ -143,7 +143,8 @@ TEST_F(SROptionsServerTest, OptionsEndedWhileTheirAnswerIsOnTheWayAreLeftAlone) 
   SROptions::OnShutdown();
   EXPECT_EQ(SROptions::Current(), nullptr);
   ASSERT_TRUE(Settled([&] { return Received("ILobbyService/GetProfile_User") == 1; }));
-  driver.TickUntilWithin([] { return false; }, 0.6);
+  EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
+      << "the calls on their way came back";
   EXPECT_EQ(SROptions::Current(), nullptr);
 }
 

@@ -39,12 +39,12 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
 eng::SceneObject* Build() {
   // The controller shows a copy of its one layout, which waits switched off under "Layouts".
   auto* root = eng::SceneObject::Create("Results");
-  root->AddComponent<eng::LayoutRect>();
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* results = root->AddComponent<Controller_Game_Results>();
   auto* layouts = eng::SceneObject::Create("Layouts", root);
   layouts->SetActive(false);
   auto* object = eng::SceneObject::Create("Any", layouts);
-  object->AddComponent<eng::LayoutRect>();
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* layout = object->AddComponent<Elements_Game_Results>();
   layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
   auto* header = eng::SceneObject::Create("Header", object)
@@ -56,7 +56,13 @@ eng::SceneObject* Build() {
   layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
   layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
   layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
-  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<KVX::KVXTMPButton>();
+  // Next takes touches on its picture, and shows its label.
+  auto* next = eng::SceneObject::Create("Next", object);
+  next->AddComponent<eng::LayoutRect>()->SetLayout({0.3f, 0.05f}, {0.7f, 0.12f}, {0.5f, 0.5f},
+                                                   {0, 0}, {0, 0});
+  layout->nextButton = next->AddComponent<KVX::KVXTMPButton>();
+  layout->nextButton->SetTargetGraphic(next->AddComponent<eng::Image>());
+  layout->nextButton->label = Text(next, "Label");
   layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
   layout->godRayGroup = eng::SceneObject::Create("Rays", object);
   layout->playerScoreBox = Box(object, "PlayerBox");

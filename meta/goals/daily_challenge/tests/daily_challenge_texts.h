@@ -71,6 +71,8 @@ class TextsRun : public ::testing::Test {
     std::vector<std::pair<std::string, std::string>> all = Entries();
     for (auto& entry : MoreEntries()) all.push_back(std::move(entry));
     for (const auto& [name, text] : all) {
+      // A key the shipped table already holds keeps its shipped text: a name stands once.
+      if (table.find("\"" + name + "\"") != std::string::npos) continue;
       names += ",\"" + name + "\"";
       keys += "," + std::to_string(static_cast<int32_t>(KVX::Localization::LocKeyFromName(name)));
       texts += ",\"" + text + "\"";

@@ -20,6 +20,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
@@ -1026,12 +1027,27 @@ TEST_F(GoalsTutorialTest, StoppingMidLoopLeavesNoTimerAndTheSampleUnchecked) {
 }
 
 TEST_F(GoalsTutorialTest, ATutorialDestroyedMidLoopStopsItsTimers) {
+  KVX::KVXTimerManager* timers = KVX::KVXTimerManager::instance().Get();
+  ASSERT_NE(timers, nullptr);
+  const auto running = [timers] {
+    int count = 0;
+    for (const auto* list : {&timers->managedTimers(), &timers->timersToAdd()}) {
+      for (const auto& timer : *list)
+        count += timer->currentState() == KVX::KVXTimerBase::States::Running ? 1 : 0;
+    }
+    return count;
+  };
   Elements_ZVM_Goals_Tutorial* tutorial = Tutorial();
   tutorial->StartAnimation();
   Run(nullptr, 1.0f);
+  ASSERT_TRUE(tutorial->HasTimersRunning());
+  ASSERT_GT(running(), 0);
+  eng::ObjPtr<Elements_ZVM_Goals_Tutorial> gone(tutorial);
   eng::DestroyImmediate(tutorial->GetSceneObject());
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(running(), 0) << "its pause before the reset stopped with it";
   Run(nullptr, 4.0f);
-  SUCCEED() << "ran under ASan without touching the destroyed tutorial";
+  EXPECT_EQ(running(), 0) << "no loop started again";
 }
 
 }  // namespace goals_tutorial_test

@@ -181,7 +181,7 @@ TEST_F(QuickMatchTest,
   ASSERT_NE(Open(), nullptr);
   const double start = eng::Time::TimeSinceStart();
   driver_.TickFor(14.8);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(Arrived()) << "whatever the client sent has reached the server";
   EXPECT_EQ(Asked(), 0u);
   ASSERT_TRUE(TickUntil([&] { return Asked() > 0; }));
   const double waited = eng::Time::TimeSinceStart() - start;
@@ -330,7 +330,7 @@ TEST_F(QuickMatchTest, IgnoredOffersStopTheAskingUntilATouch) {
     ASSERT_NE(Open(), nullptr);
     for (int i = 0; i < 8; ++i) {
       driver_.TickFor(1.0);
-      TickUntil([&] { return false; }, 0.05);
+      ASSERT_TRUE(Arrived()) << "what the second sent reached the server";
     }
     EXPECT_EQ(Asked(), c.askedBeforeTouch);
     eng::Input::InjectTouch(0, eng::TouchPhase::Began, {10, 10});
@@ -370,7 +370,7 @@ TEST_F(QuickMatchTest, SelectingTheLeagueTabDuringAnOfferCountsNoIgnoredOfferAnd
     }
     for (int i = 0; i < 6; ++i) {
       driver_.TickFor(1.0);
-      TickUntil([&] { return false; }, 0.05);
+      ASSERT_TRUE(Arrived()) << "what the second sent reached the server";
     }
     EXPECT_EQ(Asked(), c.asked);
   }

@@ -1,0 +1,256 @@
+// The five-dice app's road in the running client, played by the headless player from the
+// lobby's versus league: the toolbar over the board, the leagues hub opened from it and the
+// settings menu from its button during the match; after the match the results screen with the
+// progression bar, the promotion popup and the hub's end of game, then the platform's score
+// popup and the one game end of the match. A lost match loses its league points; a second run
+// on the same data folder keeps the level and the league points the first one earned.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/testing/client_run_fixture.h"
+#include "engine/net/message_pack_serializer.h"
+#include "net/protocol/game_room_records.h"
+
+namespace dice_road_e2e_test {
+
+namespace fs = std::filesystem;
+using e2e::ClientRun;
+using e2e::Lines;
+using e2e::ReadText;
+
+// The game end's arguments as the client sends them.
+struct GameEndArgs {
+  rt::NStr roomId;
+  int32_t score = 0;
+  rt::Ref<Corvel::Shared::GameData> gameData;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = GameEndArgs;
+    v.Type(rt::RecordType("GameEndArgs"));
+    v.Member(rt::Field("roomId", &R::roomId).Key(0));
+    v.Member(rt::Field("score", &R::score).Key(1));
+    v.Member(rt::Field("gameData", &R::gameData).Key(2));
+  }
+};
+
+std::vector<uint8_t> FromHex(const std::string& hex) {
+  std::vector<uint8_t> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+class DiceRoadE2eTest : public e2e::ClientRunTest {
+ protected:
+  DiceRoadE2eTest() {
+    fs::copy_file(Content() / "Settings" / "Games" / "Yacht" / "Settings_Game.json",
+                  Content() / "Settings" / "Settings_Game.json",
+                  fs::copy_options::overwrite_existing);
+  }
+  ~DiceRoadE2eTest() override { unsetenv("CORVEL_DICE_AUTOPLAY"); }
+
+  // One platform match from the lobby to the lobby again, the stand-in started for it.
+  ClientRun PlayMatch() {
+    StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
+    return RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
+                      "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
+                      "Notice_UI_Victory/Collect"});
+  }
+
+  // The GameEnd calls' request bytes, in order.
+  std::vector<std::vector<uint8_t>> GameEndBodies() const {
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const std::string& line : Lines(ReadText(StandinLog()))) {
+      if (line.rfind("standin: call /ILobbyService/GameEnd ", 0) != 0) continue;
+      const std::size_t at = line.find(" body=");
+      if (at != std::string::npos) bodies.push_back(FromHex(line.substr(at + 6)));
+    }
+    return bodies;
+  }
+  // The GameEnd calls the stand-in answered in this run.
+  std::size_t GameEnds() const {
+    const auto calls = Calls();
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [](const auto& c) {
+      return Method(c) == "/ILobbyService/GameEnd";
+    }));
+  }
+
+  static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
+    return std::any_of(picture.begin(), picture.end(), [&text](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  }
+  static std::string Joined(const std::vector<std::string>& picture) {
+    std::string all;
+    for (const std::string& line : picture) all += line + "\n";
+    return all;
+  }
+  // The position of the first line from `from` on (0 for npos) that begins with the text, or npos.
+  static std::size_t LineAt(const ClientRun& run, const std::string& text,
+                            std::size_t from = std::string::npos) {
+    const auto lines = Lines(run.log);
+    for (std::size_t i = from == std::string::npos ? 0 : from; i < lines.size(); ++i) {
+      if (lines[i].rfind(text, 0) == 0) return i;
+    }
+    return std::string::npos;
+  }
+  // The position of the last line that begins with the text, or npos.
+  static std::size_t LastLineAt(const ClientRun& run, const std::string& text) {
+    const auto lines = Lines(run.log);
+    std::size_t at = std::string::npos;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind(text, 0) == 0) at = i;
+    }
+    return at;
+  }
+  // The score the popup showed, -1 when none.
+  static int ShownScore(const ClientRun& run) {
+    int score = -1;
+    for (const std::string& line : Lines(run.log)) {
+      if (line.rfind("autoplay: dice result shows score ", 0) == 0)
+        std::sscanf(line.c_str(), "autoplay: dice result shows score %d", &score);
+    }
+    return score;
+  }
+  static std::vector<std::string> ErrorLines(const ClientRun& run) {
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(run.log)) {
+      if (line.find("[error]") != std::string::npos) errors.push_back(line);
+    }
+    return errors;
+  }
+  // "LVL <n>" and "<a>/<b> XP" as the bar shows them in the picture, "" when it shows none.
+  static std::string Bar(const std::vector<std::string>& picture) {
+    std::string level, amount;
+    for (const std::string& line : picture) {
+      if (line.find("\"LVL ") != std::string::npos) level = line.substr(line.find('"'));
+      if (line.find(" XP\"") != std::string::npos) amount = line.substr(line.find('"'));
+    }
+    return level + " " + amount;
+  }
+  static std::string Tail(const ClientRun& run) {
+    return run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
+  }
+};
+
+// A won match: the toolbar's buttons over the board (no Play inside a platform match), the hub
+// and the settings menu from the toolbar, the results with the bar, the promotion to the first
+// tier and the hub's end of game, then one game end with the score the popup showed.
+TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOneGameEnd) {
+  const ClientRun run = PlayMatch();
+  ASSERT_EQ(run.code, 0) << Tail(run);
+  EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
+  EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
+
+  const auto hub = Picture(run.log, "dice leagues hub from the toolbar");
+  ASSERT_FALSE(hub.empty()) << "the hub opened from the toolbar during the match";
+  for (const char* shown :
+       {"[Toolbar_Hint] \"Hint\"", "[Toolbar_Leagues] \"Leagues\"", "[Toolbar_Settings]",
+        "[Toolbar_Preview]", "\"Unranked\"", "\"3 points to the next tier\"",
+        "\"Game in progress\"", "\"You\"", "[Leagues_Hub_Close]"}) {
+    EXPECT_TRUE(Shows(hub, shown)) << shown << "\n" << Joined(hub);
+  }
+  EXPECT_FALSE(Shows(hub, "[Toolbar_Play")) << "the platform deals: no play button";
+  const auto menu = Picture(run.log, "dice settings menu");
+  EXPECT_TRUE(Shows(menu, "\"Settings\"")) << Joined(menu);
+  EXPECT_TRUE(Shows(menu, "\"Sounds\"")) << Joined(menu);
+
+  const auto results = Picture(run.log, "dice results");
+  ASSERT_FALSE(results.empty()) << "the results screen opened after the match";
+  EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "[Next] \"Next\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"+3\"")) << "the league points of the win\n" << Joined(results);
+  // A win's experience on the bar: 150 for the win, with the day's first-win bonus and the
+  // bonus of a score past 300 on top, still below the 300 of the second level or past it.
+  int level = 0, amount = -1, needed = 0;
+  ASSERT_EQ(std::sscanf(Bar(results).c_str(), "\"LVL %d\" \"%d/%d XP\"", &level, &amount, &needed),
+            3)
+      << Bar(results);
+  EXPECT_TRUE((level == 1 && amount >= 150 && needed == 300) || (level == 2 && needed == 400))
+      << Bar(results);
+  const auto promotion = Picture(run.log, "dice leagues promotion");
+  EXPECT_TRUE(Shows(promotion, "\"You have reached a new tier!\"")) << Joined(promotion);
+  EXPECT_TRUE(Shows(promotion, "\"Bronze III\"")) << Joined(promotion);
+  EXPECT_TRUE(Shows(promotion, "\"+3\"")) << "the league points of the win\n" << Joined(promotion);
+  const auto end = Picture(run.log, "dice leagues hub");
+  EXPECT_TRUE(Shows(end, "\"Bronze III\"")) << Joined(end);
+  EXPECT_TRUE(Shows(end, "\"9 points to the next tier\"")) << Joined(end);
+
+  // In this order for the match the popup confirmed (a lost one before it is played again):
+  // results, promotion, hub, the platform's end, the score popup's confirm.
+  const std::size_t from = LastLineAt(run, "autoplay: dice taps the score popup's retry");
+  const std::size_t next = LineAt(run, "autoplay: dice taps the results next", from);
+  const std::size_t promoted = LineAt(run, "autoplay: dice taps the promotion next", from);
+  const std::size_t closed = LineAt(run, "game: the dice match's end goes to the platform", from);
+  const std::size_t confirmed = LineAt(run, "autoplay: dice taps the score popup's confirm", from);
+  ASSERT_NE(next, std::string::npos);
+  EXPECT_LT(next, promoted);
+  EXPECT_LT(promoted, closed);
+  EXPECT_LT(closed, confirmed);
+  EXPECT_EQ(GameEnds(), 1u) << "one game end for the match";
+  int score = -1, bonus = -1, coach = -1;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("autoplay: dice result shows score ", 0) == 0) {
+      ASSERT_EQ(
+          std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d",
+                      &score, &bonus, &coach),
+          3)
+          << line;
+    }
+  }
+  const auto bodies = GameEndBodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(bodies[0]);
+  EXPECT_EQ(args.score, score + bonus + std::max(0, score - coach))
+      << "the popup's score settled against the bot's";
+}
+
+// A lost match (the player scores each first roll where it scores least): the results say so,
+// the hub shows the points lost, the popup's play-again plays it once more, and the platform
+// still hears of one game end.
+TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
+  setenv("CORVEL_DICE_AUTOPLAY", "lose", 1);
+  const ClientRun run = PlayMatch();
+  ASSERT_EQ(run.code, 0) << Tail(run);
+  EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
+  const auto results = Picture(run.log, "dice results");
+  EXPECT_TRUE(Shows(results, "\"You Lost\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"-3\"")) << "the league points of the loss\n" << Joined(results);
+  const auto hub = Picture(run.log, "dice leagues hub");
+  EXPECT_TRUE(Shows(hub, "\"Unranked\"")) << Joined(hub);
+  EXPECT_TRUE(Shows(hub, "\"-3\"")) << Joined(hub);
+  EXPECT_NE(LineAt(run, "autoplay: dice taps the score popup's retry"), std::string::npos);
+  EXPECT_EQ(GameEnds(), 1u) << "the match played again is still one game end";
+}
+
+// Two runs on one data folder: the second win's experience reaches the next level, whose
+// level-up screen shows, and the hub starts from the tier and points the first run earned.
+TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp) {
+  const ClientRun first = PlayMatch();
+  ASSERT_EQ(first.code, 0) << Tail(first);
+  const ClientRun second = PlayMatch();
+  ASSERT_EQ(second.code, 0) << Tail(second);
+  const auto hub = Picture(second.log, "dice leagues hub from the toolbar");
+  EXPECT_TRUE(Shows(hub, "\"Bronze III\"")) << "the tier of the first run\n" << Joined(hub);
+  EXPECT_TRUE(Shows(hub, "\"9 points to the next tier\"")) << "the first run's points\n"
+                                                           << Joined(hub);
+  // Two wins' 300 experience reach the second level (the first alone when its score earned the
+  // bonus): the level-up screen opens in the run that crosses it.
+  auto levelUp = Picture(second.log, "dice level up");
+  if (levelUp.empty()) levelUp = Picture(first.log, "dice level up");
+  ASSERT_FALSE(levelUp.empty()) << "the level-up screen opened";
+  EXPECT_TRUE(Shows(levelUp, "\"You've reached level 2!\"")) << Joined(levelUp);
+  EXPECT_TRUE(Shows(levelUp, "[LevelUp_Done]")) << Joined(levelUp);
+  const auto results = Picture(second.log, "dice results");
+  EXPECT_EQ(Bar(results).rfind("\"LVL 2\"", 0), 0u) << Bar(results);
+}
+
+}  // namespace dice_road_e2e_test

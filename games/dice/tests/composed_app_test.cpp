@@ -1,0 +1,187 @@
+// The dice app as the game scene composes it: every screen template the dice UI manager reads
+// is named, the dice app manager gives its managers their first updates (the toolbar shows its
+// buttons, the progression bar its level, the league its hub), and what the app saves
+// (progression, league points, statistics) is there again after a restart on the same data
+// folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/label.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
+#include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/world_roll_mere_match.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "testing/frame_driver.h"
+
+namespace composed_app_test {
+
+using Rollmere::World_Roll_Mere_Match;
+
+std::string Loc(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
+
+// A finished league game's player with its total.
+struct FinalScore final : ZVM::Leagues::ZVMILeaguesPlayer {
+  FinalScore(int32_t total, bool human) : total(total), human(human) {}
+  int32_t GetTotalScore() const override { return total; }
+  bool IsHumanPlayer() const override { return human; }
+  int32_t total;
+  bool human;
+};
+
+class ComposedAppTest : public localization_test_support::LocalizationRun {
+ protected:
+  void SetUp() override {
+    LocalizationRun::SetUp();
+    frames = std::make_unique<testing_support::FrameDriver>(0.05);
+  }
+  void TearDown() override {
+    Stop();
+    Rollmere::Template_Roll_Mere_App_Screens::Unregister();
+  }
+  // The app's first frames: its system checks, then the load and every first update.
+  void Start() {
+    World_Roll_Mere_Match::Options options;
+    options.composeApp = true;
+    world = std::make_unique<World_Roll_Mere_Match>(World_Roll_Mere_Match::Build(options));
+    frames->Tick(World_Roll_Mere_Match::FirstFrames);
+  }
+  // The app goes (saving what it holds).
+  void Stop() {
+    if (!world) return;
+    world->Drop();
+    world.reset();
+    frames->Tick(1);
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
+  }
+
+  std::unique_ptr<testing_support::FrameDriver> frames;
+  std::unique_ptr<World_Roll_Mere_Match> world;
+};
+
+// Every template path of the dice UI manager's definitions that the running client reads. The
+// dice screens marked "d119t" are built on that branch; the test names each one still unset.
+TEST_F(ComposedAppTest, EveryDiceScreenTemplateIsSet) {
+  Start();
+  ASSERT_NE(world->ui->_prefabDefs, nullptr);
+  const Rollmere::Definitions_Roll_Mere_Lazy_Loading& d = *world->ui->_prefabDefs;
+  const std::pair<const char*, const KVX::KVXStringBackedAsset*> templates[] = {
+      {"defaultToolbarPath", &d.defaultToolbarPath},
+      {"defaultPlayMenuPath", &d.defaultPlayMenuPath},
+      {"badgePath", &d.badgePath},
+      {"toastSystem", &d.toastSystem},
+      {"progressionBarPath", &d.progressionBarPath},
+      {"levelUpPath", &d.levelUpPath},
+      {"gameResultsPopupPath", &d.gameResultsPopupPath},
+      {"playerDiceTrayPath", &d.playerDiceTrayPath},
+      {"opponentDiceTrayPath", &d.opponentDiceTrayPath},
+      {"actionButtonsPath", &d.actionButtonsPath},
+      {"scoreCardUIPath", &d.scoreCardUIPath},
+      {"gameInfoUIPath", &d.gameInfoUIPath},
+      {"tooltipsPath (d119t)", &d.tooltipsPath},
+      {"quintzoCelebrationPath (d119t)", &d.quintzoCelebrationPath},
+      {"howToPlayPopupPath (d119t)", &d.howToPlayPopupPath},
+      {"howToPlayPlusPopupPath (d119t)", &d.howToPlayPlusPopupPath},
+      {"handheldClassicFtuePath (d119t)", &d.handheldClassicFtuePath},
+      {"ftuePopupPath (d119t)", &d.ftuePopupPath},
+      {"ftuePlusPopupPath (d119t)", &d.ftuePlusPopupPath},
+      {"ftueFlushPopupPath (d119t)", &d.ftueFlushPopupPath},
+      {"onboardingPopupPath (d119t)", &d.onboardingPopupPath},
+      {"checkpointPopupPath (d119t)", &d.checkpointPopupPath},
+      {"scorecardPopupPath (d119t)", &d.scorecardPopupPath},
+      {"dieFacePreviewPopupPath (d119t)", &d.dieFacePreviewPopupPath},
+      {"wheelPopupPath (d119t)", &d.wheelPopupPath},
+      {"newUnlockPopupPath (d119t)", &d.newUnlockPopupPath},
+      {"diceCustomizationPopupPath (d119t)", &d.diceCustomizationPopupPath},
+      {"playerBubblesPath (d119t)", &d.playerBubblesPath},
+      {"upperBonusInfoPath (d119t)", &d.upperBonusInfoPath},
+      {"bonusQuintzoInfoPopupPath (d119t)", &d.bonusQuintzoInfoPopupPath},
+      {"warningPopupPath (d119t)", &d.warningPopupPath},
+      {"unlockPopupPath (d119t)", &d.unlockPopupPath},
+      {"skipTutorialPopupPath (d119t)", &d.skipTutorialPopupPath},
+      {"crossPromoTrayPath (d119t)", &d.crossPromoTrayPath},
+      {"controllerUISettingsPopup (d119t)", &d.controllerUISettingsPopup},
+      {"controllerUIDisplayScorePopup (d119t)", &d.controllerUIDisplayScorePopup},
+      {"controllerContinueGamePopup (d119t)", &d.controllerContinueGamePopup},
+      {"controllerReplayGamePopup (d119t)", &d.controllerReplayGamePopup},
+  };
+  std::vector<std::string> unset;
+  for (const auto& [name, path] : templates) {
+    if (!path->IsSet()) unset.emplace_back(name);
+  }
+  EXPECT_EQ(unset, std::vector<std::string>{})
+      << "dice screen templates the running client leaves unset";
+}
+
+// The app manager's first updates: the toolbar shows Play, Hint and Leagues with their texts,
+// the progression bar the first level and its amount, the league its hub and tally badge.
+TEST_F(ComposedAppTest, TheAppManagersFirstUpdatesBuildTheToolbarTheBarAndTheHub) {
+  Start();
+  ASSERT_NE(world->diceApp, nullptr);
+  EXPECT_TRUE(world->diceApp->FirstUpdatePerformed());
+  EXPECT_TRUE(ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled());
+  auto* toolbar = world->ui->toolbarController();
+  ASSERT_NE(toolbar, nullptr) << "the toolbar is the dice toolbar of its template";
+  auto* shown =
+      dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(toolbar->currentlyDisplayedElement());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->centerButton->label->Text(), Loc("ZVM_PLAY"));
+  EXPECT_EQ(shown->midRightButton->label->Text(), Loc("ZVM_HINT"));
+  EXPECT_EQ(shown->farRightButton->label->Text(), Loc("ROLLMERE_TOOLBAR_LEAGUES"));
+  EXPECT_NE(Loc("ZVM_PLAY").find("Play"), std::string::npos) << "the shipped text";
+  EXPECT_NE(world->ui->progressionBarController(), nullptr) << "the bar from its template";
+  ASSERT_NE(world->leagues->uiManager, nullptr);
+  EXPECT_NE(world->leagues->uiManager->leaguesHubController, nullptr);
+  EXPECT_NE(world->leagues->uiManager->leaguesPointsTallyBadge, nullptr);
+}
+
+// Experience, league points and statistics are saved as the app goes and read back at the
+// next start on the same data folder.
+TEST_F(ComposedAppTest, ProgressionLeaguePointsAndStatisticsSurviveARestart) {
+  Start();
+  auto* progression = world->progression.Get();
+  ASSERT_NE(progression, nullptr);
+  const uint32_t needed = progression->GetExpThresholdForNextPlayerLevel();
+  ASSERT_GT(needed, 0u);
+  progression->AddExpToPlayer(needed + 10, false);
+  const uint32_t level = progression->playerLevel;
+  const uint32_t exp = progression->exp;
+  ASSERT_GT(level, 1u);
+  world->leagues->SetupLeaguesPlayers(2);
+  const FinalScore me(210, true);
+  const FinalScore bot(180, false);
+  world->leagues->UpdateLeaguesPointsForGameResult({&me, &bot});
+  ASSERT_NE(world->leagues->humanPlayerParticipantData(), nullptr);
+  const int32_t points = world->leagues->humanPlayerParticipantData()->currentPoints;
+  ASSERT_GT(points, 0) << "a won league game scores";
+  Rollmere::Statistics_Roll_Mere::instance().UpdateGameStartStatistics(
+      Rollmere::GameType::Standard);
+  const int32_t dealt = Rollmere::Statistics_Roll_Mere::instance().numGamesEverDealt;
+  Stop();
+  Restart();
+
+  Start();
+  EXPECT_EQ(world->progression->playerLevel, level);
+  EXPECT_EQ(world->progression->exp, exp);
+  ASSERT_NE(world->leagues->humanPlayerParticipantData(), nullptr);
+  EXPECT_EQ(world->leagues->humanPlayerParticipantData()->currentPoints, points);
+  EXPECT_EQ(Rollmere::Statistics_Roll_Mere::instance().numGamesEverDealt, dealt);
+}
+
+}  // namespace composed_app_test
