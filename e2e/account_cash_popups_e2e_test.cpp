@@ -11,7 +11,7 @@
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
 
-namespace {
+namespace account_cash_popups_e2e_test {
 
 using e2e::ClientRun;
 using e2e::Lines;
@@ -361,4 +361,4 @@ TEST_F(AccountCashPopupsE2eTest, TheRunningCashbackOfferShowsItsMileageRateAndTi
   EXPECT_TRUE(ArgsOf("/ILobbyService/Payback_PersonalReq").empty());
 }
 
-}  // namespace
+}  // namespace account_cash_popups_e2e_test
