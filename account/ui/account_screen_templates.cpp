@@ -45,8 +45,8 @@ using Component::Field_UI_Password_Input;
 using Component::Link_UI_Text_Mesh_Pro;
 using eng::UiBuilder;
 
-UIButton* LabelledButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                         const std::string& key = {}) {
+UIButton* AccountLabelledButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                                const std::string& key = {}) {
   eng::SceneObject* object = UiBuilder::Node(parent, name, at, {300, 100});
   object->AddComponent<eng::Image>();
   auto* button = object->AddComponent<UIButton>();
@@ -121,7 +121,8 @@ T* AccountScreen(eng::SceneObject* root) {
   screen->InfoText.SetComponent(UiBuilder::Text(root, "Text_Account_Info", {0, 700}, {800, 80}));
   eng::SceneObject* menu = UiBuilder::Node(root, "MenuRoot", {0, 200}, {1000, 600});
   screen->MenuRoot = menu;
-  Bind(LabelledButton(menu, "Button_Account_Email", {0, 100}, "connected_accounts_email_button"),
+  Bind(AccountLabelledButton(menu, "Button_Account_Email", {0, 100},
+                             "connected_accounts_email_button"),
        screen, [](T& live) { live.OnClicked_Platform("EMAIL"); });
   screen->EmailRoot = UiBuilder::Node(root, "EmailRoot", {0, 200}, {1000, 600});
   screen->EmailContentRoot = screen->EmailRoot;
@@ -140,7 +141,7 @@ T* AccountScreen(eng::SceneObject* root) {
        [](T& live) { live.OnClicked_Prev(); });
   eng::SceneObject* confirm = UiBuilder::Node(root, "ConfirmRoot", {200, -600}, {300, 100});
   screen->ConfirmButtonRoot = confirm;
-  screen->ConfirmButton = LabelledButton(confirm, AccountConfirmButtonName, {0, 0});
+  screen->ConfirmButton = AccountLabelledButton(confirm, AccountConfirmButtonName, {0, 0});
   Bind(CloseButton(root, AccountCloseButtonName), screen, [](T& live) { live.Remove(); });
   screen->InitialStatus = Status::Menu;
   screen->PageInfos = {
@@ -250,8 +251,8 @@ eng::SceneObject* GuestLoginPopup() {
   UiBuilder::Text(popup->SignInLinkTextRoot.Get(), "Text_Guest_SignIn", {0, 0}, {600, 80})
       ->GetSceneObject()
       ->AddComponent<Link_UI_Text_Mesh_Pro>();
-  popup->ConfirmButton =
-      LabelledButton(root, GuestLoginConfirmButtonName, {0, -300}, "guest_login_popup_button");
+  popup->ConfirmButton = AccountLabelledButton(root, GuestLoginConfirmButtonName, {0, -300},
+                                               "guest_login_popup_button");
   return root;
 }
 
@@ -288,8 +289,8 @@ eng::SceneObject* DatePickerPopup() {
   popup->_focusRange =
       UiBuilder::Node(root, "Focus_Band", {0, 0}, {660, 20})->GetComponent<eng::LayoutRect>();
   // Besides a tap on the background, its done button closes it with the date picked.
-  Bind(LabelledButton(root, DatePickerDoneButtonName, {0, -400}, "date_picker_done_button"), popup,
-       [](Picker_UI_Date& live) { live.Remove(); });
+  Bind(AccountLabelledButton(root, DatePickerDoneButtonName, {0, -400}, "date_picker_done_button"),
+       popup, [](Picker_UI_Date& live) { live.Remove(); });
   return root;
 }
 
@@ -311,8 +312,8 @@ eng::SceneObject* UnregisterWarningPopup() {
   popup->_checkBox = check->AddComponent<eng::Toggle>();
   UIText(UiBuilder::Text(check, "Label", {40, 0}, {560, 80}))
       .SetLocalizeKey("unregist_warning_popup_check_text");
-  UIButton* confirm =
-      LabelledButton(root, UnregisterConfirmButtonName, {0, -300}, "unregist_popup_confirm_button");
+  UIButton* confirm = AccountLabelledButton(root, UnregisterConfirmButtonName, {0, -300},
+                                            "unregist_popup_confirm_button");
   popup->_buttonConfirm = confirm;
   Bind(confirm, popup, [](Up_UI_Common_Unregist_Warning_Pop& live) { live.OnClicked_Confirm(); });
   Bind(CloseButton(root, "Button_Unregist_Close"), popup,
@@ -328,8 +329,8 @@ eng::SceneObject* UnregisterEmailPopup() {
       .SetLocalizeKey("unregist_popup_text");
   popup->_inputEmail.SetComponent(
       FormInputField(root, UnregisterEmailInputName, {0, 200}, {600, 80}));
-  UIButton* confirm =
-      LabelledButton(root, UnregisterConfirmButtonName, {0, -300}, "unregist_popup_confirm_button");
+  UIButton* confirm = AccountLabelledButton(root, UnregisterConfirmButtonName, {0, -300},
+                                            "unregist_popup_confirm_button");
   popup->_confirmButton = confirm;
   Bind(confirm, popup, [](Up_UI_Common_Unregist_Pop& live) { live.OnClicked_Confirm(); });
   Bind(CloseButton(root, "Button_Unregist_Close"), popup,
@@ -382,7 +383,7 @@ eng::SceneObject* EmailVerifyPopup() {
   Title(root, "Text_Verify_Title", "verify_email_main_title");
   eng::SceneObject* form = UiBuilder::Node(root, "VerifyRoot", {0, 250}, {1000, 700});
   popup->VerifyEmail = VerifyForm(form, "Verify");
-  popup->ConfirmButton = LabelledButton(root, EmailVerifyConfirmButtonName, {0, -600});
+  popup->ConfirmButton = AccountLabelledButton(root, EmailVerifyConfirmButtonName, {0, -600});
   popup->HomeButton = UiBuilder::Button(root, "Button_Verify_Home", {-420, 800}, {100, 100});
   Bind(popup->HomeButton.Get(), popup, [](Email_UI_Common_Verify& live) { live.Remove(); });
   Bind(CloseButton(root, "Button_Verify_Close"), popup,
@@ -403,7 +404,7 @@ eng::SceneObject* PasswordFindPopup() {
   popup->ConfirmPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->EmailPasswordObject.Get(), PasswordAgainInputName, {0, -80}, {600, 80});
   popup->TextLinkObject = UiBuilder::Node(root, "TextLink", {0, -450}, {600, 80});
-  popup->ConfirmButton = LabelledButton(root, PasswordConfirmButtonName, {0, -600});
+  popup->ConfirmButton = AccountLabelledButton(root, PasswordConfirmButtonName, {0, -600});
   Bind(CloseButton(root, PasswordCloseButtonName), popup,
        [](Password_UI_Common_Find& live) { live.OnClicked_Close(); });
   popup->InitialStatus = Status::Verify_Email;
@@ -442,7 +443,7 @@ eng::SceneObject* PasswordChangePopup() {
        [](Password_UI_Common_Change& live) { live.OnClicked_PreviousButton(); });
   eng::SceneObject* confirm = UiBuilder::Node(root, "ConfirmRoot", {200, -600}, {300, 100});
   popup->ConfirmButtonRoot = confirm;
-  popup->ConfirmButton = LabelledButton(confirm, PasswordConfirmButtonName, {0, 0});
+  popup->ConfirmButton = AccountLabelledButton(confirm, PasswordConfirmButtonName, {0, 0});
   Bind(CloseButton(root, PasswordCloseButtonName), popup,
        [](Password_UI_Common_Change& live) { live.Remove(); });
   popup->InitialStatus = Status::OldPassword;
@@ -485,21 +486,23 @@ eng::SceneObject* AccountMyScreen() {
   my->VipRank = rank->AddComponent<::Corvel::UI::VIP::Component::UIVIPRank>();
   my->VipRank->RankText = UiBuilder::Text(rank, "Text_Rank", {0, 0}, {200, 80});
   my->VipRank->RankIcon = UiBuilder::Node(rank, "RankIcon", {-120, 0}, {60, 60});
-  UIButton* copy = LabelledButton(header, AccountCopyButtonName, {350, -100});
+  UIButton* copy = AccountLabelledButton(header, AccountCopyButtonName, {350, -100});
   my->CopyUlidText.SetComponent(copy->m_Text.GetComponent());
   Bind(copy, my, [](Account_UI_Common_My& live) { live.OnClicked_CopyUlid(); });
   // The password change, the personal information and the deletion, under the menu.
   using Component::eTextLinkType;
   eng::SceneObject* menu = my->MenuRoot.Get();
   my->ChangePasswordButtonRoot = UiBuilder::Node(menu, "ChangePasswordRoot", {0, -50}, {300, 100});
-  Bind(LabelledButton(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordButtonName, {0, 0},
-                      "myaccount_change_password_button"),
+  Bind(AccountLabelledButton(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordButtonName,
+                             {0, 0}, "myaccount_change_password_button"),
        my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenChangePassword); });
-  Bind(LabelledButton(menu, AccountPersonalButtonName, {0, -170}, "myaccount_personal_info_button"),
+  Bind(AccountLabelledButton(menu, AccountPersonalButtonName, {0, -170},
+                             "myaccount_personal_info_button"),
        my, [](Account_UI_Common_My& live) {
          eng::task::Forget(::Corvel::Account::Process_Login::Instance().OpenPersonalInfo({&live}));
        });
-  Bind(LabelledButton(menu, AccountUnregisterButtonName, {0, -290}, "myaccount_unregist_button"),
+  Bind(AccountLabelledButton(menu, AccountUnregisterButtonName, {0, -290},
+                             "myaccount_unregist_button"),
        my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenDeleteAccount); });
   return root;
 }
@@ -510,8 +513,8 @@ eng::SceneObject* PersonalInfoPopup() {
   Title(root, "Text_Personal_Title", "personal_info_title");
   eng::SceneObject* form = UiBuilder::Node(root, "Info_Common_Personal", {0, 0}, {1000, 1300});
   popup->PersonalInfo = PersonalInfoForm(form, "Input_Personal_", "Button_Personal_State");
-  popup->ConfirmButton =
-      LabelledButton(root, PersonalConfirmButtonName, {0, -800}, "personal_info_save_button");
+  popup->ConfirmButton = AccountLabelledButton(root, PersonalConfirmButtonName, {0, -800},
+                                               "personal_info_save_button");
   Bind(CloseButton(root, "Button_Personal_Close"), popup,
        [](Info_UI_Common_Personal& live) { live.Remove(); });
   return root;
@@ -550,7 +553,7 @@ eng::SceneObject* TermsAgreePopup() {
       UiBuilder::Text(popup->PrivacyPolicy.Get(), "Text_Privacy_Policy", {0, 0}, {800, 200});
   UIText(privacy).SetLocalizeKey("accept_popup_privacy_text");
   privacy->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
-  Bind(LabelledButton(root, "Button_Terms_Agree", {0, -400}, "accept_popup_button"), popup,
+  Bind(AccountLabelledButton(root, "Button_Terms_Agree", {0, -400}, "accept_popup_button"), popup,
        [](Popup_UI_Common_Terms_Agree& live) { live.Remove(); });
   return root;
 }
