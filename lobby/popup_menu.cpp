@@ -148,6 +148,9 @@ void PopupMenu::Flows::OpenHowToPlay() {
 void PopupMenu::Flows::OpenFanPage() {
   DebugLog::LogWarning("[PopupMenu] no fan page flow");
 }
+void PopupMenu::Flows::OpenInvite() {
+  DebugLog::LogWarning("[PopupMenu] no invitation flow");
+}
 
 void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) {
   FlowsSlot() = std::move(flows);

@@ -58,6 +58,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     // The game guide popup with its tutorial button shown.
     virtual void OpenHowToPlay();
     virtual void OpenFanPage();
+    // The invitation popup, not awaited.
+    virtual void OpenInvite();
     // The profile editor (the avatar's tap), not awaited.
     virtual void OpenChangeProfile();
     // Raised when the rate-us flow has completed; none without one.
@@ -132,6 +134,7 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_RateUs() { GetFlows().RateUs(); }
   void OnClicked_HowToPlay() { GetFlows().OpenHowToPlay(); }
   void OnClicked_FanPage() { GetFlows().OpenFanPage(); }
+  void OnClicked_Invite() { GetFlows().OpenInvite(); }
   // Shows the language panel: the first time one button per language of the localisation
   // settings, in their order, each told to call this again on a language change; later times
   // every button's mark and name refreshed.

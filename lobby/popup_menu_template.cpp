@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "lobby/popup_menu.h"
+#include "ui/kit/ui_text.h"
 
 namespace Corvel::Lobby::Templates {
 
@@ -25,6 +26,11 @@ eng::SceneObject* MenuButton(eng::SceneObject* parent, const std::string& name, 
                              if (PopupMenu* live = held.Get()) (live->*operation)();
                            })
       ->GetSceneObject();
+}
+
+// The line's text, from its key.
+void Label(eng::SceneObject* button, const char* key) {
+  UI::UIText(UiBuilder::Text(button, "Text", {0, 0}, {400, 80})).SetLocalizeKey(key);
 }
 
 }  // namespace popup_menu_template
@@ -49,10 +55,35 @@ eng::SceneObject* SideMenu() {
   menu->RecommendAreaRoot = UiBuilder::Node(panel, "RecommendArea", {0, 200}, {600, 80});
   menu->SaveAccountButtonRoot = UiBuilder::Node(panel, "SaveAccount", {0, 100}, {400, 100});
   menu->VerifyEmailButtonRoot = UiBuilder::Node(panel, "VerifyEmail", {0, 100}, {400, 100});
+  Label(MenuButton(menu->VerifyEmailButtonRoot.Get(), SideMenuVerifyEmailButtonName, {0, 0}, menu,
+                   &PopupMenu::OnClicked_VerifyEmail),
+        "lobby_menu_verify_email_button");
+  Label(MenuButton(menu->MemberAccountRoot.Get(), SideMenuAccountSettingButtonName, {0, -60}, menu,
+                   &PopupMenu::OnClicked_AccountSetting),
+        "lobby_menu_account_setting_button");
   menu->SignInButtonRoot = UiBuilder::Node(panel, "SignIn", {0, 0}, {400, 100});
   eng::SceneObject* signOut = UiBuilder::Node(panel, "SignOut", {0, 0}, {400, 100});
   menu->SignOutButtonRoot = signOut;
   MenuButton(signOut, SideMenuSignOutButtonName, {0, 0}, menu, &PopupMenu::OnClickedSignOut);
+  // The lines to the settings, help and guide popups, the rate-us prompt (while it is offered),
+  // the fan page and the invitation.
+  Label(MenuButton(panel, SideMenuSettingsButtonName, {0, -120}, menu,
+                   &PopupMenu::OnClicked_Settings),
+        "lobby_menu_settings_button");
+  Label(MenuButton(panel, SideMenuHelpButtonName, {0, -230}, menu, &PopupMenu::OnClicked_Help),
+        "lobby_menu_help_button");
+  Label(MenuButton(panel, SideMenuHowToPlayButtonName, {0, -340}, menu,
+                   &PopupMenu::OnClicked_HowToPlay),
+        "lobby_menu_how_to_play_button");
+  eng::SceneObject* rateUs = UiBuilder::Node(panel, "RateUs", {0, -450}, {400, 100});
+  menu->RateUsButtonRoot = rateUs;
+  Label(MenuButton(rateUs, SideMenuRateUsButtonName, {0, 0}, menu, &PopupMenu::OnClicked_RateUs),
+        "lobby_menu_rate_us_button");
+  Label(
+      MenuButton(panel, SideMenuFanPageButtonName, {0, -560}, menu, &PopupMenu::OnClicked_FanPage),
+      "lobby_menu_fan_page_button");
+  Label(MenuButton(panel, SideMenuInviteButtonName, {0, -670}, menu, &PopupMenu::OnClicked_Invite),
+        "lobby_menu_invite_button");
   menu->Version_Text = UiBuilder::Text(panel, "Text_Menu_Version", {0, -800}, {600, 80});
   MenuButton(panel, SideMenuCloseButtonName, {300, 850}, menu, &PopupMenu::Remove);
   return root;

@@ -1,6 +1,7 @@
 // The lobby's side menu as the client ships it: who is playing (nickname, account id, guest or
 // member status, version), the login line that signs a guest in (or saves the account), the
-// account setting and sign-out buttons of a member, and the close button.
+// account setting and sign-out buttons of a member, the e-mail verification, the lines to the
+// settings, help, game guide, rate-us, fan page and invitation popups, and the close button.
 #pragma once
 
 namespace eng {
@@ -13,6 +14,14 @@ inline constexpr const char* SideMenuName = "PopupMenu";
 inline constexpr const char* SideMenuLoginButtonName = "Button_Menu_Login";
 inline constexpr const char* SideMenuSignOutButtonName = "Button_Menu_SignOut";
 inline constexpr const char* SideMenuCloseButtonName = "Button_Menu_Close";
+inline constexpr const char* SideMenuAccountSettingButtonName = "Button_Menu_Account_Setting";
+inline constexpr const char* SideMenuVerifyEmailButtonName = "Button_Menu_Verify_Email";
+inline constexpr const char* SideMenuSettingsButtonName = "Button_Menu_Settings";
+inline constexpr const char* SideMenuHelpButtonName = "Button_Menu_Help";
+inline constexpr const char* SideMenuHowToPlayButtonName = "Button_Menu_How_To_Play";
+inline constexpr const char* SideMenuRateUsButtonName = "Button_Menu_Rate_Us";
+inline constexpr const char* SideMenuFanPageButtonName = "Button_Menu_Fan_Page";
+inline constexpr const char* SideMenuInviteButtonName = "Button_Menu_Invite";
 inline constexpr const char* SideMenuNicknameName = "Text_Menu_Nickname";
 inline constexpr const char* SideMenuStatusName = "Text_Menu_Status";
 

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI::Templates {
 
@@ -127,6 +128,13 @@ eng::SceneObject* SignInPopup() {
   popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
   // The sign-up link: a text with a link of its own.
   popup->SignUpObject = UiBuilder::Node(root, "SignUpLink", {0, -450}, {600, 80});
+  // The forgotten password's line, which the password's text link also offers.
+  UIButton* find = LabelledButton(root, SignInFindPasswordButtonName, {0, -560});
+  find->SetLocalizeKey("signin_popup_find_password_button");
+  find->OnClick().AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_In>(popup)] {
+    if (Popup_UI_Common_Sign_In* live = held.Get())
+      live->OnTextLink(Component::eTextLinkType::OpenFindPassword);
+  });
   eng::SceneObject* close = UiBuilder::Node(root, "CloseRoot", {420, 800}, {100, 100});
   popup->CloseButtonRoot = close;
   UiBuilder::Button(close, SignInCloseButtonName, {0, 0}, {100, 100})

@@ -1,9 +1,9 @@
 // The account popups as the client ships them. The sign-up popup: the e-mail page (address,
 // send-code button, code), the password pair, the birth-date page, and the Previous, Next and
 // close buttons bound to the popup; the page table runs e-mail, password, birth date. The
-// sign-in popup: the e-mail address and password, the confirm button, the sign-up link and the
-// close button. The welcome-back popup: the greeting, the member's avatar and nickname, and the
-// sign-in, sign-up and close buttons.
+// sign-in popup: the e-mail address and password, the confirm button, the sign-up link, the
+// forgotten password's line and the close button. The welcome-back popup: the greeting, the
+// member's avatar and nickname, and the sign-in, sign-up and close buttons.
 #pragma once
 
 #include <string>
@@ -63,6 +63,7 @@ inline constexpr const char* SignInEmailInputName = "Input_SignIn_Email";
 inline constexpr const char* SignInPasswordInputName = "Input_SignIn_Password";
 inline constexpr const char* SignInConfirmButtonName = "Button_SignIn_Confirm";
 inline constexpr const char* SignInCloseButtonName = "Button_SignIn_Close";
+inline constexpr const char* SignInFindPasswordButtonName = "Button_SignIn_Find_Password";
 
 eng::SceneObject* SignInPopup();
 

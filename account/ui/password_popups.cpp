@@ -147,7 +147,8 @@ void Password_UI_Common_Change::UpdateStatus(Status status) {
       {"OnEnter_OldPassword", &Password_UI_Common_Change::OnEnter_OldPassword},
       {"OnEnter_NewPassword", &Password_UI_Common_Change::OnEnter_NewPassword},
       {"OnExit_NewPassword", &Password_UI_Common_Change::OnExit_NewPassword},
-      {"OnEnter_Verify", &Password_UI_Common_Change::OnEnter_Verify}};
+      {"OnEnter_Verify", &Password_UI_Common_Change::OnEnter_Verify},
+      {"OnEnter_Complete", &Password_UI_Common_Change::OnEnter_Complete}};
   auto name = [](Status s) -> std::string {
     switch (s) {
       case Status::OldPassword:
@@ -212,6 +213,11 @@ void Password_UI_Common_Change::OnEnter_Verify() {
                ::Corvel::Account::Verify_EmailType::VerifyOnly);
   }
   SetConfirmClickable(false);
+}
+
+// The send left the confirm button switched off; on the done page it is the way out.
+void Password_UI_Common_Change::OnEnter_Complete() {
+  SetConfirmClickable(true);
 }
 
 void Password_UI_Common_Change::OnOldResult(const std::string&, bool,

@@ -119,6 +119,7 @@ class Password_UI_Common_Change : public UIKit::UICorvelPopup {
   void OnEnter_NewPassword();
   void OnExit_NewPassword();
   void OnEnter_Verify();
+  void OnEnter_Complete();
   void SetConfirmClickable(bool clickable);
   void OnPasswordError();
   void OnNewPasswordError();

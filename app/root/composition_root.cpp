@@ -29,6 +29,7 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
+#include "app/root/outgame_catalogue_account_templates.h"
 #include "app/root/outgame_catalogue_lobby_templates.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
@@ -1218,6 +1219,7 @@ void CompositionRoot::Build() {
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
   RegisterOutgameCatalogueLobbyTemplates();
+  RegisterOutgameCatalogueAccountTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

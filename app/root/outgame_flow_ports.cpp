@@ -91,6 +91,9 @@ class SideMenuFlows final : public Lobby::PopupMenu::Flows {
       guide->ShowTotorial(true);
   }
   void OpenFanPage() override { Outgame::Process_Outgame::OpenFanPagePopup(); }
+  void OpenInvite() override {
+    eng::task::Forget(Outgame::Process_Outgame::Instance().OpenInvitePopup());
+  }
   void OpenChangeProfile() override {
     eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile());
   }

@@ -1,5 +1,5 @@
 // The account road: a guest who saves the account with an e-mail login, signs in with it again
-// after a log-out and edits the profile.
+// after a log-out, edits the profile, changes the password and asks for the account's deletion.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -97,6 +97,10 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   member.FirstName = rt::NStr("Ada");
   member.LastName = rt::NStr("Player");
   sequences["/IAccountService/GetMemberInfo"] = {RecordBytes(member)};
+  // A deletion asked for is done a week after the day the road runs on.
+  Sh::Account_Unreg unreg;
+  unreg.unregDate = rt::DateTime(2027, 1, 9, 12, 0, 0, rt::DateTimeKind::Utc);
+  sequences["/ILobbyService/Account_Unreg"] = {RecordBytes(unreg)};
   // CheckEmail, CheckAuthCode, ChangeProfile(_v2), ChangeCeremony and SetMemberInfo answer the
   // default success; their refusals come from --status.
   return sequences;

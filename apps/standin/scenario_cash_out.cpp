@@ -1,9 +1,9 @@
 // The cash-out road: a member with an e-mail login and 25.00 withdrawable cash (2.00 bonus cash
 // besides), the wallet's history, and the withdrawal wizard's calls up to a processed request of
-// reference 9001; a cash-out at a cash level, after which the wallet is 5.00 lower; and cash mine
-// 7, running for a day with its gauge at 900 of 1,000 points and the player holding 12 pickaxes,
-// whose dig fills it and shares out its pool of 50.00, 4.00 of it the player's, paid by its
-// collect.
+// reference 9001 (the 7.50 bought with a Visa card refunded to it first); a cash-out at a cash
+// level, after which the wallet is 5.00 lower; and cash mine 7, running for a day with its gauge at
+// 900 of 1,000 points and the player holding 12 pickaxes, whose dig fills it and shares out its
+// pool of 50.00, 4.00 of it the player's, paid by its collect.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
@@ -150,6 +150,15 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   Sh::Ready_Withdrawal ready;
   ready.withdrawalReferenceID = 9001;
   ready.fee = rt::Decimal::Parse("2.50");
+  // The money bought with the Visa card ending 4242, in two purchases, goes back to it first.
+  Sh::Info_Purchase card;
+  card.payType = Sh::PURCHASE_TYPE::_NONE;
+  card.cardType = Sh::CREDITCARD_TYPE::Visa;
+  card.endNumber = rt::NStr("4242");
+  card.amount = rt::Decimal::Parse("5.00");
+  Sh::Info_Purchase again = card;
+  again.amount = rt::Decimal::Parse("2.50");
+  ready.purchaseInfos = rt::NList<Sh::Info_Purchase>{card, again};
   sequences["/ICashService/Ready_Withdrawal"] = {RecordBytes(ready)};
 
   Sh::Result_Withdrawal processed;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "apps/standin/lobby_tour_scenario.h"
@@ -11,6 +12,7 @@
 #include "engine/net/message_pack_reader.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/message_pack_writer.h"
+#include "engine/runtime/date_time.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/event_records.h"
@@ -140,6 +142,15 @@ void Describe(eng::MessagePackReader& reader, std::string& out, int depth) {
       return;
     }
     case eng::MessagePackType::Extension: {
+      // A time is shown as the date and time (UTC) it names; other extensions by kind only.
+      eng::MessagePackReader peek = reader;
+      if (peek.ReadExtensionHeader().type == -1) {
+        int64_t seconds = 0;
+        uint32_t nanoseconds = 0;
+        reader.ReadTimestamp(seconds, nanoseconds);
+        out += rt::DateTime::FromUnixTimeSeconds(seconds).ToString("yyyy-MM-dd HH:mm:ss") + "Z";
+        return;
+      }
       reader.Skip();
       out += "<ext>";
       return;
@@ -219,6 +230,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "vip") return VipScenario(std::move(sequences));
   if (name == "minigames") return MiniGamesScenario(std::move(sequences));
   if (name == "compensation") return CompensationScenario(std::move(sequences));
+  if (name == "cashback") return CashbackScenario(std::move(sequences));
+  if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
@@ -353,21 +366,24 @@ std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCod
 
 namespace standin_answers {
 
-// The position of the password among each method's arguments.
-std::optional<uint32_t> PasswordArgument(const std::string& method) {
-  static const std::map<std::string, uint32_t> positions = {{"/IAccountService/Signin", 3},
-                                                            {"/IAccountService/Signup", 3},
-                                                            {"/IAccountService/Platform_Add", 3}};
+// The positions of the passwords among each method's arguments (a change of password sends
+// the old one and the new one).
+std::set<uint32_t> PasswordArguments(const std::string& method) {
+  static const std::map<std::string, std::set<uint32_t>> positions = {
+      {"/IAccountService/Signin", {3}},
+      {"/IAccountService/Signup", {3}},
+      {"/IAccountService/Platform_Add", {3}},
+      {"/IAccountService/EmailPasswordChange", {3, 4}}};
   const auto found = positions.find(method);
-  if (found == positions.end()) return std::nullopt;
+  if (found == positions.end()) return {};
   return found->second;
 }
 
 }  // namespace standin_answers
 
 std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes) {
-  const std::optional<uint32_t> password = standin_answers::PasswordArgument(method);
-  if (!password) return DescribeMessagePack(bytes);
+  const std::set<uint32_t> passwords = standin_answers::PasswordArguments(method);
+  if (passwords.empty()) return DescribeMessagePack(bytes);
   std::string out;
   try {
     eng::MessagePackReader reader(bytes);
@@ -377,7 +393,7 @@ std::string DescribeArguments(const std::string& method, const std::vector<uint8
     out += "[";
     for (uint32_t i = 0; i < count; ++i) {
       if (i) out += ", ";
-      if (i == *password) {
+      if (passwords.count(i)) {
         reader.Skip();
         out += "<password hidden>";
       } else {

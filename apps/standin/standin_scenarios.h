@@ -10,6 +10,8 @@
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
+//   cashback   a personal cashback ready to be paid now or in installments (and a running one)
+//   cashback-offer  a running personal cashback offer
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -33,5 +35,7 @@ AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
+AnswerSequences CashbackScenario(AnswerSequences defaults);
+AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 
 }  // namespace standin

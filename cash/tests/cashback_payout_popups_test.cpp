@@ -13,6 +13,7 @@
 
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
+#include "cash/events/cash_event_templates.h"
 #include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
@@ -33,14 +34,6 @@ using namespace Corvel::Cash;
 namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
 
-eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<eng::Label>();
-}
-
-constexpr int kRows = 4;
-
 // "<key> {0} {1}": a text shows its arguments (a plain key leaves the empty places out).
 struct Texts final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override {
@@ -55,58 +48,12 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-choose", "Popup_UI_Cash_Back_Choose_Bonus", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back_Choose_Bonus");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Cash_Back_Choose_Bonus>();
-      popup->MileageText = Text(root, "Mileage");
-      popup->BonusMileageText = Text(root, "BonusMileage");
-      popup->BonusRateText = Text(root, "BonusRate");
-      eng::SceneObject* info = eng::SceneObject::Create("Info", root);
-      popup->InfoButtonRect = info->AddComponent<eng::LayoutRect>();
-      for (int i = 0; i < kRows; ++i) {
-        List_UI_Cash_Back_Choose_Bonus row;
-        row.Root = eng::SceneObject::Create("Row" + std::to_string(i), root);
-        row.RoundText = Text(row.Root.Get(), "Round");
-        row.BonusText = Text(row.Root.Get(), "Bonus");
-        popup->InstallmentInfoList.push_back(row);
-      }
-      return root;
-    });
-    Template("g-reconfirm", "Popup_UI_Cash_Back_Reconfirm", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back_Reconfirm");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Cash_Back_Reconfirm>();
-      popup->MileageText = Text(root, "Mileage");
-      popup->BonusMileageText = Text(root, "BonusMileage");
-      return root;
-    });
-    Template("g-ready", "Popup_UI_Cash_Back_Bonus_Ready", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back_Bonus_Ready");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Cash_Back_Bonus_Ready>();
-      popup->MileageText = Text(root, "Mileage");
-      for (int i = 0; i < 3; ++i)
-        popup->InstallmentsCounts.push_back(
-            eng::SceneObject::Create("Count" + std::to_string(i), root));
-      for (int i = 0; i < kRows; ++i) {
-        List_UI_Cash_Back_Bonus_Ready row;
-        row.Root = eng::SceneObject::Create("Row" + std::to_string(i), root);
-        for (BonusState state :
-             {BonusState::Recived, BonusState::Current, BonusState::NotReceived}) {
-          Text_UI_Cash_Back_Bonus_Ready group;
-          group.State = state;
-          group.Root = eng::SceneObject::Create("Group", row.Root.Get());
-          group.RoundText = Text(group.Root.Get(), "Round");
-          group.BonusText = Text(group.Root.Get(), "Bonus");
-          row.BonusReadyTextList.push_back(group);
-        }
-        popup->BonusReadyTextList.push_back(row);
-      }
-      eng::SceneObject* info = eng::SceneObject::Create("Info", root);
-      popup->InfoButtonRect = info->AddComponent<eng::LayoutRect>();
-      return root;
-    });
+    Template("g-choose", "Popup_UI_Cash_Back_Choose_Bonus",
+             &Corvel::Cash::Templates::CashbackChoose);
+    Template("g-reconfirm", "Popup_UI_Cash_Back_Reconfirm",
+             &Corvel::Cash::Templates::CashbackReconfirm);
+    Template("g-ready", "Popup_UI_Cash_Back_Bonus_Ready",
+             &Corvel::Cash::Templates::CashbackBonusReady);
     Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Cashback": {"Popup_UI_Cash_Back_Choose_Bonus": "g-choose", "Popup_UI_Cash_Back_Reconfirm": "g-reconfirm",

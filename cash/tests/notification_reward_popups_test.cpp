@@ -13,6 +13,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/notification/collect_ui_piggy_bank_popup.h"
 #include "cash/notification/common_notification_permission_popup.h"
+#include "cash/notification/notification_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
@@ -51,21 +52,9 @@ class NotificationRewardPopupsTest : public popup_server_fixture::PopupServerTes
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-notify", "Common_Notification_Permission_Popup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Common_Notification_Permission_Popup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Common_Notification_Permission_Popup>();
-      eng::SceneObject* text = eng::SceneObject::Create("CashNum", root);
-      text->AddComponent<eng::LayoutRect>();
-      popup->cashNumText = text->AddComponent<eng::Label>();
-      return root;
-    });
-    Template("g-piggy", "UIRakebackAccumPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRakebackAccumPopup");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Collect_UI_Special_Product_Popup_Piggy_Bank>()->DelaySec = 1.5f;
-      return root;
-    });
+    Template("g-notify", "Common_Notification_Permission_Popup",
+             &Corvel::Cash::Templates::NotificationPermissionPopup);
+    Template("g-piggy", "UIRakebackAccumPopup", &Corvel::Cash::Templates::PiggyBankCollectPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Account": {"Common_Notification_Permission_Popup": "g-notify"}, "UIRakebackAccumPopup": "g-piggy"})");
     Start();

@@ -15,6 +15,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_time.h"
+#include "cash/events/cash_event_templates.h"
 #include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
@@ -57,20 +58,7 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-offer", "Popup_UI_Cash_Back", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Cash_Back_Event>();
-      popup->BeforePay = eng::SceneObject::Create("BeforePay", root);
-      popup->CurrentMileageText = Text(root, "Mileage");
-      popup->MileageRateText = Text(root, "Rate");
-      popup->InstallmentsCashbackRateText = Text(root, "InstallmentRate");
-      popup->SubDescText = Text(root, "SubDesc");
-      popup->ButtonText = Text(root, "Button");
-      popup->TooltipButtonRoot =
-          eng::SceneObject::Create("Tip", root)->AddComponent<eng::LayoutRect>();
-      return root;
-    });
+    Template("g-offer", "Popup_UI_Cash_Back", &Corvel::Cash::Templates::CashbackOffer);
     Template("g-summary", "Popup_UI_Cash_Back_Summary", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back_Summary");
       root->AddComponent<eng::LayoutRect>();

@@ -319,12 +319,8 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       return root;
     });
     Template("g-shipped", "Shipped_Withdraw_UI_Common", &::UI::Popup::Withdraw::Templates::Wizard);
-    Template("g-refund", "List_UI_Common_Withdraw_Refund", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("List_UI_Common_Withdraw_Refund");
-      cell->AddComponent<eng::LayoutRect>();
-      cell->AddComponent<List_UI_Common_Withdraw_Refund>();
-      return cell;
-    });
+    Template("g-refund", "List_UI_Common_Withdraw_Refund",
+             &::UI::Popup::Withdraw::Templates::RefundRow);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"List_UI_Common_Withdraw_Refund": "g-refund"})");
     TooltipTemplate();
     Start();
@@ -818,10 +814,8 @@ TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsA
 }
 
 TEST_F(WithdrawWizardTest, ARefundRowShowsTheCardItGoesBackTo) {
-  eng::SceneObject* object = eng::SceneObject::Create("Refund");
-  auto* row = object->AddComponent<List_UI_Common_Withdraw_Refund>();
-  row->textAmount = Text(object, "Amount");
-  row->textCardInfo = Text(object, "Info");
+  eng::SceneObject* object = ::UI::Popup::Withdraw::Templates::RefundRow();
+  auto* row = object->GetComponent<List_UI_Common_Withdraw_Refund>();
   S::Info_Purchase visa;
   visa.payType = S::PURCHASE_TYPE::CARD;
   visa.cardType = S::CREDITCARD_TYPE::Visa;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/ui/account_popup_templates.h"
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
 #include "account/ui/location_input.h"
@@ -110,37 +111,7 @@ Step_UI_Withdraw_Personal_Info* PersonalStep(eng::SceneObject* root) {
   // The account side's personal-information form: the step takes it from its layout.
   eng::SceneObject* formRoot =
       UiBuilder::Node(object, "Info_Common_Personal", {0, 0}, {1000, 1300});
-  auto* form = formRoot->AddComponent<Corvel::UI::Info_Common_Personal>();
-  form->UseEmail = true;
-  form->EmailRoot = UiBuilder::Node(formRoot, "EmailRoot", {0, 560}, {1000, 120});
-  form->EmailInput =
-      FormInputField(form->EmailRoot.Get(), "Input_Withdraw_Inform_Email", {0, 0}, {600, 80});
-  form->EmailInputBgRoot = UiBuilder::Node(form->EmailRoot.Get(), "EmailBg", {0, 0}, {600, 80});
-  form->EmailInputTextLink = UiBuilder::Text(form->EmailRoot.Get(), "Link", {0, -50}, {600, 80})
-                                 ->GetSceneObject()
-                                 ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
-  float y = 420;
-  int i = 0;
-  for (Corvel::UI::Info_Common_Personal::InputFieldSet* set :
-       {&form->FirstNameInput, &form->LastNameInput, &form->AddressInput,
-        &form->OptionalAddressInput, &form->CityInput, &form->StateInput, &form->ZipCodeInput}) {
-    static const char* const names[] = {"First_Name", "Last_Name", "Address", "Address_2",
-                                        "City",       "State",     "Zip_Code"};
-    set->InputField =
-        FormInputField(formRoot, std::string("Input_Withdraw_") + names[i++], {0, y}, {600, 80});
-    set->TitleRoot =
-        UiBuilder::Node(set->InputField->GetSceneObject(), "Title", {0, 50}, {600, 80});
-    set->UpdateTag =
-        UiBuilder::Node(set->InputField->GetSceneObject(), "Updated", {280, 50}, {80, 30});
-    y -= 120;
-  }
-  form->CountryCode = UiBuilder::Node(formRoot, "Country", {0, y}, {600, 80})
-                          ->AddComponent<Corvel::UI::Code_UI_Country>();
-  form->StateCode = UiBuilder::Node(formRoot, "StateCode", {0, y - 120}, {600, 80})
-                        ->AddComponent<Corvel::UI::Code_UI_State>();
-  form->StateCodeButton =
-      UiBuilder::Node(formRoot, "Button_Withdraw_State", {300, y - 120}, {100, 80})
-          ->AddComponent<eng::Button>();
+  Corvel::UI::Templates::PersonalInfoForm(formRoot, "Input_Withdraw_", "Button_Withdraw_State");
   return step;
 }
 
@@ -437,6 +408,17 @@ eng::SceneObject* AccountTransaction() {
     if (held) held->Remove();
   });
   return root;
+}
+
+eng::SceneObject* RefundRow() {
+  eng::SceneObject* cell = eng::SceneObject::Create(RefundRowName);
+  cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({HistoryWidth, HistoryRowHeight});
+  auto* row = cell->AddComponent<List_UI_Common_Withdraw_Refund>();
+  row->imgCardCompany =
+      UiBuilder::Node(cell, "Image_Card_Company", {-380, 0}, {100, 70})->AddComponent<eng::Image>();
+  row->textCardInfo = UiBuilder::Text(cell, "Text_Refund_Card", {-50, 0}, {500, 80});
+  row->textAmount = UiBuilder::Text(cell, "Text_Refund_Amount", {330, 0}, {240, 80});
+  return cell;
 }
 
 }  // namespace UI::Popup::Withdraw::Templates

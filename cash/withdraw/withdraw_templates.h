@@ -58,4 +58,9 @@ void RegisterAccountTransactionRow();
 // A fresh transaction tree; its root carries Popup_UI_Account_Transaction.
 eng::SceneObject* AccountTransaction();
 
+// The refund row of the payout-method step's pool: the card's company, its number and the
+// amount going back to it.
+inline constexpr const char* RefundRowName = "List_UI_Common_Withdraw_Refund";
+eng::SceneObject* RefundRow();
+
 }  // namespace UI::Popup::Withdraw::Templates

@@ -5,6 +5,7 @@
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "account/profile/icon_ui_achievement.h"
 #include "account/profile/message_ui_ceremony.h"
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_emoji.h"
 #include "account/profile/ui_level.h"
@@ -23,34 +24,13 @@
 
 namespace Corvel::UI::Templates {
 
-namespace change_profile_template {
-
 using eng::UiBuilder;
-
-Item::UI::UIItemBase* ItemView(eng::SceneObject* parent, const std::string& name) {
-  auto* view =
-      UiBuilder::Node(parent, name, {0, 0}, {80, 80})->AddComponent<Item::UI::UIItemBase>();
-  view->ItemObjectRoot = UiBuilder::Node(view->GetSceneObject(), "Root", {0, 0}, {80, 80});
-  return view;
-}
-
-}  // namespace change_profile_template
-
-using namespace change_profile_template;
 
 eng::SceneObject* ChangeProfilePopup() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, ChangeProfileName);
   auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
-  eng::SceneObject* avatar = UiBuilder::Node(root, AvatarName, {0, 500}, {240, 240});
-  avatar->AddComponent<eng::Image>();
-  auto* shown = avatar->AddComponent<Account::UIAvatar>();
-  for (Shared::INVENTORY kind :
-       {Shared::INVENTORY::AVATAR, Shared::INVENTORY::BORDER, Shared::INVENTORY::BACKGROUND}) {
-    auto* slot = UiBuilder::Node(avatar, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
-                     ->AddComponent<Item::UI::UIItemSlot>();
-    slot->inventory = kind;
-    shown->Equipments.push_back(slot);
-  }
+  auto* shown = ProfileAvatar(root, AvatarName, {0, 500}, {240, 240});
+  eng::SceneObject* avatar = shown->GetSceneObject();
   popup->Avatar = shown;
   // A tap on the avatar opens the decoration selection through the popup's avatar listener.
   avatar->AddComponent<eng::Button>()->OnClick().AddListener(
@@ -63,23 +43,8 @@ eng::SceneObject* ChangeProfilePopup() {
   field->SetTextComponent(UiBuilder::Text(nickname, "Text", {0, 0}, {600, 80}));
   popup->UserNameInput.SetComponent(field);
   // The ceremony line with its edit button.
-  eng::SceneObject* ceremony = UiBuilder::Node(root, "Message_UI_Ceremony", {0, 50}, {800, 120});
-  auto* message = ceremony->AddComponent<Account::Message_UI_Ceremony>();
-  message->_canvasGroup = ceremony->AddComponent<eng::CanvasGroup>();
-  message->_ceremonyText = UiBuilder::Text(ceremony, "Text", {0, 0}, {600, 80});
-  message->_ceremonySpecialText = UiBuilder::Text(ceremony, "SpecialText", {0, 0}, {600, 80});
-  auto* badge = UiBuilder::Node(ceremony, "Badge", {-350, 0}, {80, 80})
-                    ->AddComponent<Account::Icon_UI_Achievement>();
-  badge->_itemBase = ItemView(badge->GetSceneObject(), "BadgeItem");
-  message->_achievement = badge;
-  auto* emoji =
-      UiBuilder::Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
-  emoji->_itemBase = ItemView(emoji->GetSceneObject(), "EmojiItem");
-  message->_emoji = emoji;
-  eng::SceneObject* edit =
-      UiBuilder::Node(ceremony, "Button_Profile_Edit_Ceremony", {450, 0}, {80, 80});
-  edit->AddComponent<eng::Image>();
-  message->_EditBtn = edit->AddComponent<eng::Button>();
+  auto* message =
+      CeremonyLine(root, "Message_UI_Ceremony", {0, 50}, "Button_Profile_Edit_Ceremony");
   popup->CeremonyMessage = message;
   message->_EditBtn->OnClick().AddListener(
       [held = eng::ObjPtr<Up_UI_Common_Change_Profile_Pop>(popup)] {

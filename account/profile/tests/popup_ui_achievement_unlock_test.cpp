@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/profile/event_queue_port.h"
+#include "account/profile/profile_templates.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/activities.h"
@@ -32,18 +33,6 @@ using namespace profile_fixture;
 
 constexpr int32_t kBorderA = 10300002, kBorderB = 10300003, kBorderC = 10300004;
 constexpr int32_t kBasic = 10400001, kBasicNew = 10400002, kSpecialNew = 10500002;
-
-UIAvatar* AddAvatar(const char* name, eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  auto* avatar = object->AddComponent<UIAvatar>();
-  for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-    auto* slot =
-        eng::SceneObject::Create("Slot", object)->AddComponent<Corvel::Item::UI::UIItemSlot>();
-    slot->inventory = kind;
-    avatar->Equipments.push_back(slot);
-  }
-  return avatar;
-}
 
 // The event queue as the popup reaches it: the events it holds, all dropped by a cancellation.
 struct HeldEvents final : Corvel::Account::IEventQueuePort {
@@ -76,27 +65,9 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     ceremonies.AddData(Ceremony(kBasic, eCeremonyType::Ceremony));
     ceremonies.AddData(Ceremony(kBasicNew, eCeremonyType::Ceremony));
     ceremonies.AddData(Ceremony(kSpecialNew, eCeremonyType::Special));
-    Template("g-unlock", "Popup_UI_Achievement_Unlock", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Achievement_Unlock");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Achievement_Unlock>();
-      eng::SceneObject* deco = eng::SceneObject::Create("Deco", root);
-      popup->_decoObject = deco;
-      popup->_avatar = AddAvatar("Avatar", deco);
-      popup->_decotext = AddLabel("DecoText", deco);
-      popup->_decoother = AddLabel("DecoOther", deco);
-      popup->_decoTextLayout = deco->AddComponent<eng::LayoutRect>();
-      eng::SceneObject* ceremony = eng::SceneObject::Create("Ceremony", root);
-      popup->_ceremonyObject = ceremony;
-      popup->_ceremonyMessage = AddCeremonyMessage("Message", ceremony, false);
-      popup->_ceremonyAvata = AddAvatar("Player", ceremony);
-      popup->_ceremonytext = AddLabel("CeremonyText", ceremony);
-      popup->_ceremonyother = AddLabel("CeremonyOther", ceremony);
-      eng::SceneObject* claim = eng::SceneObject::Create("Claim", root);
-      claim->AddComponent<eng::LayoutRect>();
-      popup->_ClaimBtn = claim->AddComponent<eng::Button>();
-      return root;
-    });
+    // The popup as the client ships it.
+    Template("g-unlock", "Popup_UI_Achievement_Unlock",
+             &Corvel::UI::Templates::AchievementUnlockPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"achievement": {"Achievement_UIUnlock": "g-unlock"}})");
     Start();

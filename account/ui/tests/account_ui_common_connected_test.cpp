@@ -15,6 +15,7 @@
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
 #include "account/profile/ui_avatar.h"
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/email_ui_common_verify.h"
 #include "account/ui/phone_common_verify.h"
@@ -107,20 +108,8 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       my->VipRank->RankIcon = eng::SceneObject::Create("RankIcon", rank);
       return root;
     });
-    Template("g-verify", "Email_UI_Common_Verify", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Corvel::UI::Email_UI_Common_Verify>();
-      eng::SceneObject* home = eng::SceneObject::Create("Home", root);
-      home->AddComponent<eng::LayoutRect>();
-      popup->HomeButton = home->AddComponent<eng::Button>();
-      popup->ConfirmButton = AddButton("Confirm", root);
-      auto* form = root->AddComponent<Corvel::UI::Email_Common_Verify>();
-      form->EmailInput = AddField("Email", root);
-      form->AuthCodeInput = AddField("Code", root, 4);
-      popup->VerifyEmail = form;
-      return root;
-    });
+    // The verification popup as the client ships it.
+    Template("g-verify", "Email_UI_Common_Verify", &Corvel::UI::Templates::EmailVerifyPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(
         R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"

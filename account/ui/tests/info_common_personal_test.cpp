@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/email_ui_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_login.h"
@@ -42,28 +43,9 @@ class InfoCommonPersonalTest : public AccountFormTest {
   void BuildForm() {
     root_ = eng::SceneObject::Create("Personal");
     root_->AddComponent<eng::LayoutRect>();
-    form_ = root_->AddComponent<Info_Common_Personal>();
-    form_->UseEmail = true;
-    form_->EmailRoot = eng::SceneObject::Create("EmailRoot", root_);
-    form_->EmailInput = AddField("Email", form_->EmailRoot.Get());
-    form_->EmailInputBgRoot = eng::SceneObject::Create("EmailBg", form_->EmailRoot.Get());
-    eng::Label* link = AddLabel("Link", form_->EmailRoot.Get());
-    form_->EmailInputTextLink = link->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
-    int i = 0;
-    for (Info_Common_Personal::InputFieldSet* set :
-         {&form_->FirstNameInput, &form_->LastNameInput, &form_->AddressInput,
-          &form_->OptionalAddressInput, &form_->CityInput, &form_->StateInput,
-          &form_->ZipCodeInput}) {
-      const std::string name = "Field" + std::to_string(i++);
-      set->InputField = AddField(name.c_str(), root_);
-      set->TitleRoot = eng::SceneObject::Create("Title", set->InputField->GetSceneObject());
-      set->UpdateTag = eng::SceneObject::Create("Updated", set->InputField->GetSceneObject());
-    }
-    form_->CountryCode =
-        eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
-    form_->StateCode = eng::SceneObject::Create("State", root_)->AddComponent<Code_UI_State>();
-    form_->StateCodeButton =
-        eng::SceneObject::Create("StateButton", root_)->AddComponent<eng::Button>();
+    // The form as the client ships it.
+    form_ =
+        Corvel::UI::Templates::PersonalInfoForm(root_, "Input_Personal_", "Button_Personal_State");
     driver.Tick();
     form_->OnValidationCheck.AddListener([this](bool valid) { validity_.push_back(valid); });
   }

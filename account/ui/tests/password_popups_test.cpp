@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -19,58 +20,16 @@ namespace password_popups_test {
 using namespace Corvel::UI;
 using Change = Password_UI_Common_Change;
 using Find = Password_UI_Common_Find;
-using account_form_fixture::AddButton;
-using account_form_fixture::AddField;
 using account_form_fixture::Constant;
 using account_form_fixture::LoginAccount;
-
-Email_Common_Verify* AddForm(eng::SceneObject* parent) {
-  auto* form = parent->AddComponent<Email_Common_Verify>();
-  form->EmailInput = AddField("Email", parent);
-  form->AuthCodeInput = AddField("Code", parent, 4);
-  return form;
-}
 
 class PasswordPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-change", "Password_UI_Common_Change", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Password_UI_Common_Change");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Change>();
-      popup->ConfirmButton = AddButton("Confirm", root);
-      popup->OldPasswordRoot = eng::SceneObject::Create("OldRoot", root);
-      popup->NewPasswordRoot = eng::SceneObject::Create("NewRoot", root);
-      popup->VerifyRoot = eng::SceneObject::Create("VerifyRoot", root);
-      popup->CompleteRoot = eng::SceneObject::Create("CompleteRoot", root);
-      popup->OldPasswordInput = AddField("Old", popup->OldPasswordRoot.Get());
-      popup->NewPasswordInput = AddField("New", popup->NewPasswordRoot.Get());
-      popup->ConfirmPasswordInput = AddField("Confirm", popup->NewPasswordRoot.Get());
-      popup->VerifyEmail = AddForm(popup->VerifyRoot.Get());
-      popup->InitialStatus = Change::Status::OldPassword;
-      popup->PageInfos = {
-          {Change::Status::None, Change::Status::OldPassword, "t", "", false, "ok", true, true},
-          {Change::Status::OldPassword, Change::Status::Verify, "t", "", false, "ok", true, true},
-          {Change::Status::Verify, Change::Status::NewPassword, "t", "", false, "ok", true, true},
-          {Change::Status::None, Change::Status::Complete, "t", "", false, "ok", true, false}};
-      return root;
-    });
-    Template("g-find", "Password_UI_Common_Find", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Password_UI_Common_Find");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Find>();
-      popup->ConfirmButton = AddButton("Confirm", root);
-      popup->Verify_EmailObject = eng::SceneObject::Create("VerifyPage", root);
-      popup->EmailPasswordObject = eng::SceneObject::Create("PasswordPage", root);
-      popup->TextLinkObject = eng::SceneObject::Create("Link", root);
-      popup->VerifyEmail = AddForm(popup->Verify_EmailObject.Get());
-      popup->PasswordInput = AddField("Password", popup->EmailPasswordObject.Get());
-      popup->ConfirmPasswordInput = AddField("Confirm", popup->EmailPasswordObject.Get());
-      popup->PageInfos = {{Find::Status::Verify_Email, Find::Status::EmailPassword, "t1", "next"},
-                          {Find::Status::EmailPassword, Find::Status::None, "t2", "done"}};
-      return root;
-    });
+    // The two popups as the client ships them.
+    Template("g-change", "Password_UI_Common_Change", &Corvel::UI::Templates::PasswordChangePopup);
+    Template("g-find", "Password_UI_Common_Find", &Corvel::UI::Templates::PasswordFindPopup);
     Start();
     Constant("Outgame_Password_Length_Min", "6");
     Constant("Outgame_Password_Length_Max", "16");
@@ -127,6 +86,21 @@ TEST_F(PasswordPopupsTest, TheSamePasswordIsRefusedWithItsBoxAndNoCallAndClearsT
   record->OnPasswordError()();  // the server's 117, after its box
   EXPECT_EQ(popup->OldPasswordInput->text(), "");
   EXPECT_TRUE(popup->OldPasswordInput->isFocused());
+}
+
+// The done page after a change: its OK, switched off while the change was out, closes the popup.
+TEST_F(PasswordPopupsTest, TheDonePagesOkClosesThePopup) {
+  auto* popup = Open<Change>("g-change");
+  ASSERT_NE(popup, nullptr);
+  popup->UpdateStatus(Change::Status::Verify);
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable());
+  popup->UpdateStatus(Change::Status::Complete);
+  EXPECT_TRUE(popup->CompleteRoot->ActiveSelf());
+  ASSERT_TRUE(popup->ConfirmButton->IsInteractable());
+  const eng::ObjPtr<Change> alive(popup);
+  popup->ConfirmButton->Press();
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(alive.IsAlive() && alive->IsOpened());
 }
 
 TEST_F(PasswordPopupsTest,

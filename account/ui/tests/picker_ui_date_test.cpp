@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
-#include "engine/assets/object_template.h"
-#include "engine/core/template_registry.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/ui/input_manager.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -21,47 +21,31 @@ namespace picker_ui_date_test {
 using namespace Corvel::UI;
 using Column = Controller_UI_Date_Infinity_Scroll_View;
 
-Column* AddColumn(eng::SceneObject* root, const char* name) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, root);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 1000});
-  object->AddComponent<eng::ScrollView>();
-  auto* view = object->AddComponent<InfinityScrollView>();
-  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_Prefabs = {
-      std::make_shared<eng::ObjectTemplate>("Assets/UI/DateCell.prefab", "DateCell"),
-      std::make_shared<eng::ObjectTemplate>("Assets/UI/BlankCell.prefab", "BlankCell")};
-  return object->AddComponent<Column>();
-}
-
 class PickerUiDateTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    eng::TemplateRegistry::Register("DateCell", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("DateCell");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 20});
-      cell->AddComponent<UIDateCell>()->_dateText.SetComponent(
-          account_form_fixture::AddLabel("Text", cell));
-      return cell;
-    });
-    eng::TemplateRegistry::Register("BlankCell", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("BlankCell");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 20});
-      cell->AddComponent<InfinityCell>();
-      return cell;
-    });
+    // The picker and its cells as the client ships them.
+    Corvel::UI::Templates::RegisterAccountScreenCells();
     Template("g-date", "Picker_UI_Date", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Picker_UI_Date");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Picker_UI_Date>();
-      popup->_monthScroll = AddColumn(root, "Month");
-      popup->_dayScroll = AddColumn(root, "Day");
-      popup->_yearScroll = AddColumn(root, "Year");
-      eng::SceneObject* band = eng::SceneObject::Create("Band", root);
-      popup->_focusRange = band->AddComponent<eng::LayoutRect>();
-      popup->_focusRange->SetSizeDelta({600, 20});
+      eng::SceneObject* root = Corvel::UI::Templates::DatePickerPopup();
+      auto* popup = root->GetComponent<Picker_UI_Date>();
       // Far from every cell: only the test's spins pick values.
       popup->_focusRange->SetAnchoredPosition({0, 100000});
+      // Every month and day the spins ask for is drawn; the year column shows this year's
+      // decade, so a year before it is scrolled to.
+      const auto tall = [](Column* column, float height) {
+        column->GetSceneObject()->GetComponent<eng::LayoutRect>()->SetSizeDelta({200, height});
+      };
+      tall(popup->_monthScroll.Get(), 6000);
+      tall(popup->_dayScroll.Get(), 6000);
+      tall(popup->_yearScroll.Get(), 1500);
+      // Unsnapped, a column left where it is stands at the top of its list.
+      for (Column* column :
+           {popup->_monthScroll.Get(), popup->_dayScroll.Get(), popup->_yearScroll.Get()}) {
+        column->GetSceneObject()->GetComponent<InfinityScrollView>()->m_Snapping =
+            InfinityScrollView::eSnappingType::NONE;
+      }
       return root;
     });
     Start();

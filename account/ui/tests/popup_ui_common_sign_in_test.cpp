@@ -18,6 +18,7 @@
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/ui_avatar.h"
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/popup_ui_common_guest_login.h"
 #include "account/ui/tests/account_form_fixture.h"
@@ -71,20 +72,8 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
       popup->InitialStatus = Status::PhoneTab;
       return root;
     });
-    Template("g-guest", "Popup_UI_Common_Guest_Login", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guest_Login");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Common_Guest_Login>();
-      popup->Avatar =
-          eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
-      eng::SceneObject* input = eng::SceneObject::Create("Nickname", root);
-      input->AddComponent<eng::LayoutRect>();
-      popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
-      eng::SceneObject* confirm = eng::SceneObject::Create("Confirm", root);
-      confirm->AddComponent<eng::LayoutRect>();
-      popup->ConfirmButton = confirm->AddComponent<eng::Button>();
-      return root;
-    });
+    // The guest login as the client ships it.
+    Template("g-guest", "Popup_UI_Common_Guest_Login", &Corvel::UI::Templates::GuestLoginPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(
         R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"

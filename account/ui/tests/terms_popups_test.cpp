@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "account/ui/account_screen_templates.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -32,43 +33,13 @@ struct Pages final : Corvel::Account::ILoginOutgamePort {
   void OpenTermsPPPopup() override { opened.push_back("privacy policy"); }
 };
 
-eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<eng::Label>();
-}
-
 class TermsPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-terms", "Popup_UI_Common_Terms", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 600});
-      auto* popup = root->AddComponent<Popup_UI_Common_Terms>();
-      popup->TitleText.SetComponent(AddLabel("Title", root));
-      eng::SceneObject* view = eng::SceneObject::Create("Scroll", root);
-      view->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 400});
-      auto* scroll = view->AddComponent<eng::ScrollView>();
-      eng::SceneObject* content = eng::SceneObject::Create("Content", view);
-      auto* rect = content->AddComponent<eng::LayoutRect>();
-      rect->SetLayout({0, 1}, {0, 1}, {0, 1}, {0, 0}, {800, 4000});
-      scroll->SetContent(rect);
-      scroll->SetHorizontal(false);
-      popup->ContentText.SetComponent(content->AddComponent<eng::Label>());
-      popup->ScrollView = scroll;
-      return root;
-    });
-    Template("g-agree", "Popup_UI_Common_Terms_Agree", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms_Agree");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Common_Terms_Agree>();
-      popup->TitleText.SetComponent(AddLabel("Title", root));
-      popup->TermsOfUse = eng::SceneObject::Create("TermsOfUse", root);
-      popup->PrivacyPolicy = eng::SceneObject::Create("PrivacyPolicy", root);
-      AddLabel("Notice", root)->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
-      return root;
-    });
+    // The two popups as the client ships them.
+    Template("g-terms", "Popup_UI_Common_Terms", &Corvel::UI::Templates::TermsPopup);
+    Template("g-agree", "Popup_UI_Common_Terms_Agree", &Corvel::UI::Templates::TermsAgreePopup);
     Start();
     Corvel::Account::LoginPorts::SetOutgame(pages_);
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/ui/account_popup_templates.h"
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
@@ -21,9 +22,6 @@
 namespace unregister_popups_test {
 
 using namespace Corvel::UI;
-using account_form_fixture::AddButton;
-using account_form_fixture::AddField;
-using account_form_fixture::AddLabel;
 using account_form_fixture::LoginAccount;
 
 class UnregisterPopupsTest : public window_stack_fixture::WindowStackTest {
@@ -32,31 +30,10 @@ class UnregisterPopupsTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     // The welcome-back popup as the client ships it.
     Template("g-welcome", "Up_UI_Common_Welcome_Back_Pop", &Templates::WelcomeBackPopup);
-    Template("g-warning", "Up_UI_Common_Unregist_Warning_Pop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Warning_Pop");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Warning_Pop>();
-      popup->_textTotalBalance.SetComponent(AddLabel("Total", root));
-      popup->_textWithdrawableBalance.SetComponent(AddLabel("Withdrawable", root));
-      popup->_checkBox = eng::SceneObject::Create("Check", root)->AddComponent<eng::Toggle>();
-      popup->_buttonConfirm = AddButton("Confirm", root);
-      return root;
-    });
-    Template("g-email", "Up_UI_Common_Unregist_Pop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Pop");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Pop>();
-      popup->_inputEmail.SetComponent(AddField("Email", root));
-      popup->_confirmButton = AddButton("Confirm", root);
-      return root;
-    });
-    Template("g-complete", "Up_UI_Common_Unregist_Complete_Pop", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Complete_Pop");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Complete_Pop>();
-      popup->_textRemainTime.SetComponent(AddLabel("Time", root));
-      return root;
-    });
+    Template("g-warning", "Up_UI_Common_Unregist_Warning_Pop", &Templates::UnregisterWarningPopup);
+    Template("g-email", "Up_UI_Common_Unregist_Pop", &Templates::UnregisterEmailPopup);
+    Template("g-complete", "Up_UI_Common_Unregist_Complete_Pop",
+             &Templates::UnregisterCompletePopup);
     Start();
     tables_ = std::make_shared<editable_localize_tables::Tables>();
     tables_->texts = {{"login_welcome_popup_text", "Hi {1}, back in {0}"}};

@@ -32,53 +32,15 @@ namespace {
 namespace App = Corvel::App;
 namespace fs = std::filesystem;
 
-// The fields of the account, terms, decoration, achievement, currency, game-guide, cash-mine and
-// cash-back groups, the wallet, withdrawal, transaction, tooltip, date-editor, rakeback and
-// checkbox fields: filled by the account and cash screens' own work, not yet merged here. Empty
-// this list once it is.
-const std::set<std::string> kExpectedEmptyUntilMerged = {
-    "Path_Outgame_Prefab.UIDateEditor",
-    "Path_Outgame_Prefab.Popup_UI_Account_Withdrawal",
-    "Path_Outgame_Prefab.Popup_UI_Account_Transaction",
-    "Path_Outgame_Prefab.UIGameGuides",
-    "Path_Outgame_Prefab.List_UI_Common_Withdraw_Refund",
-    "Path_Outgame_Prefab.UICommonButtonTooltip",
-    "Path_Outgame_Prefab.UIRakebackAccumPopup",
-    "Path_Outgame_Prefab.Popup_UI_Common_Checkbox",
-    "Path_Outgame_Prefab.UICommonCurrencyTooltip",
-    "Path_Outgame_Prefab.achievement.Achievement_UIUnlock",
-    "Path_Outgame_Prefab.m_Terms.Popup_UI_Common_Terms_Agree",
-    "Path_Outgame_Prefab.m_Terms.Popup_UI_Common_Terms",
-    "Path_Outgame_Prefab.m_Account.Popup_UI_Common_Guest_Login",
-    "Path_Outgame_Prefab.m_Account.Select_UI_Common_Country",
-    "Path_Outgame_Prefab.m_Account.Select_UI_Common_State",
-    "Path_Outgame_Prefab.m_Account.Picker_UI_Date",
-    "Path_Outgame_Prefab.m_Account.UICommonUnregistWarningPopup",
-    "Path_Outgame_Prefab.m_Account.UICommonUnregistPopup",
-    "Path_Outgame_Prefab.m_Account.UICommonUnregistCompletePopup",
-    "Path_Outgame_Prefab.m_Account.UICommonUnregistCancelPopup",
-    "Path_Outgame_Prefab.m_Account.Email_UI_Common_Verify",
-    "Path_Outgame_Prefab.m_Account.Password_UI_Common_Find",
-    "Path_Outgame_Prefab.m_Account.Password_UI_Common_Change",
-    "Path_Outgame_Prefab.m_Account.Account_UI_Common_My",
-    "Path_Outgame_Prefab.m_Account.Account_UI_Common_Connected",
-    "Path_Outgame_Prefab.m_Account.Info_UI_Common_Personal",
-    "Path_Outgame_Prefab.m_Account.Common_Notification_Permission_Popup",
-    "Path_Outgame_Prefab.m_cashMine.Popup_UI_Cash_Mine_Help",
-    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back",
-    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Bonus_Ready",
-    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Choose_Bonus",
-    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Collect",
-    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Reconfirm",
-};
-
 // Fields that stay empty on purpose. The league list, the results list and the quest list are
 // built into their tab's own template (the tab looks for them among its children first), so the
 // catalogue's entry is never read in a run. The message boxes and the update box: the kit builds
 // its own box layout when the catalogue names none. The audio source, the one-button and
 // two-button boxes of the first form and the avatar sprite table: no code of the client reads
-// them (the avatars are drawn from the profile items' own pictures).
+// them (the avatars are drawn from the profile items' own pictures). The checkbox popup: the kit
+// builds its own checkbox layout when the catalogue names none.
 const std::set<std::string> kEmptyByDesign = {
+    "Path_Outgame_Prefab.Popup_UI_Common_Checkbox",
     "Path_Outgame_Prefab.League_UI_Lobby",
     "Path_Outgame_Prefab.List_UI_Tournaments_Result",
     "Path_Outgame_Prefab.Renewal_UI_Quest_List",
@@ -91,12 +53,13 @@ const std::set<std::string> kEmptyByDesign = {
     "Path_System_Resource.AvatarSpriteScriptableObject",
 };
 
-// Fields this branch has not filled yet.
+// Fields not filled yet, each with its reason.
 const std::set<std::string> kNotYetFilled = {
     // Its builder is registered (Indicator_UI), but a shown indicator covers the roulette's prize
     // claim for its whole expiry and the headless player's touches land on it: the field waits
     // until the runs' player and settling take the indicator into account.
     "Path_System_Resource.Indicator_UI",
+    // Their layouts are large and no road reaches them yet.
     "Path_Outgame_Prefab.EventRozedBall.Main",
     "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
 };
@@ -204,8 +167,7 @@ TEST_F(ShippedCataloguesTest, EveryFieldNamesAnAssetTheClientBuilds) {
   for (const auto& [path, value] : fields) {
     // The game guides' title keys are texts, not assets.
     if (path.size() > 17 && path.compare(path.size() - 17, 17, ".TitleLocalizeKey") == 0) continue;
-    const bool mayBeEmpty = kExpectedEmptyUntilMerged.count(path) || kEmptyByDesign.count(path) ||
-                            kNotYetFilled.count(path);
+    const bool mayBeEmpty = kEmptyByDesign.count(path) || kNotYetFilled.count(path);
     if (value.empty()) {
       seenEmpty.insert(path);
       EXPECT_TRUE(mayBeEmpty) << path << " is empty";

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/terms_popups.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/text/label.h"
@@ -17,23 +18,11 @@ namespace terms_popup_opener_test {
 using Corvel::Outgame::Process_Outgame;
 using Corvel::UI::Popup_UI_Common_Terms;
 
-eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<eng::Label>();
-}
-
 class TermsPopupOpenerTest : public window_stack_fixture::WindowStackTest {
  protected:
   void Build(const char* paths) {
-    Template("g-terms", "Popup_UI_Common_Terms", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Common_Terms>();
-      popup->TitleText.SetComponent(AddLabel("Title", root));
-      popup->ContentText.SetComponent(AddLabel("Content", root));
-      return root;
-    });
+    // The terms popup as the client ships it.
+    Template("g-terms", "Popup_UI_Common_Terms", &Corvel::UI::Templates::TermsPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(paths);
     Start();
   }

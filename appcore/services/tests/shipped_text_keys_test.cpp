@@ -516,6 +516,15 @@ std::vector<Pattern> Patterns(const fs::path& content) {
        "the VIP point missions"},
       {"location_country_", countries, "the shipped country table's codes"},
       {"location_state_", states, "the shipped state table's codes"},
+      {"cashmine_help_popup_desc_", Prefixed("cashmine_help_popup_desc_", {"1", "2", "3"}),
+       "the cash mine help's pages"},
+      {"cashmine_help_popup_desc_cash_",
+       Prefixed("cashmine_help_popup_desc_cash_", {"1", "2", "3"}),
+       "the cash mine help's pages for a cash entry"},
+      {"cashmine_help_popup_desc_gem_", Prefixed("cashmine_help_popup_desc_gem_", {"1", "2", "3"}),
+       "the cash mine help's pages for a gem entry"},
+      {"game_guide_page_", Prefixed("game_guide_page_", {"1_text", "2_text", "3_text"}),
+       "the game guide's pages"},
   };
 }
 

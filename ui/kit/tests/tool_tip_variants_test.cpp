@@ -20,6 +20,7 @@
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/popups/tip_ui_currency_tool.h"
+#include "ui/kit/popups/tool_tip_templates.h"
 #include "ui/kit/popups/tooltip_ui_button.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -50,13 +51,8 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
       return Bubble("TooltipPopup",
                     [](eng::SceneObject* o) { return o->AddComponent<Popup_UI_Tool_Tip>(); });
     });
-    Template("g-buttontip", "TooltipButton", [] {
-      return Bubble("TooltipButton", [](eng::SceneObject* o) {
-        auto* tip = o->AddComponent<Tooltip_UI_Button>();
-        tip->Button = eng::SceneObject::Create("Button", o)->AddComponent<eng::Button>();
-        return tip;
-      });
-    });
+    // The button tip and the currency tip as the client ships them.
+    Template("g-buttontip", "UICommonButtonTooltip", &Corvel::UIKit::Templates::ButtonTooltip);
     Template("g-clip", "ClipboardTooltip", [] {
       return Bubble("ClipboardTooltip", [](eng::SceneObject* o) {
         auto* tip = o->AddComponent<Clipboard_UI_Tool_Tip>();
@@ -65,18 +61,8 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
         return tip;
       });
     });
-    Template("g-currencytip", "UICommonCurrencyTooltip", [] {
-      return Bubble("UICommonCurrencyTooltip", [](eng::SceneObject* o) {
-        auto* tip = o->AddComponent<UI::Popup::Tip_UI_Currency_Tool>();
-        for (int i = 0; i < 4; ++i) {
-          auto* amount = eng::SceneObject::Create("Amount" + std::to_string(i), o);
-          auto* widget = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-          widget->Text = eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
-          tip->_amounts.emplace_back(widget);
-        }
-        return tip;
-      });
-    });
+    Template("g-currencytip", "UICommonCurrencyTooltip",
+             &Corvel::UIKit::Templates::CurrencyTooltip);
     Settings<Corvel::App::Path_System_Resource>(
         R"({"TooltipPopup": "g-tooltip", "ClipboardTooltipPopup": "g-clip"})");
     Start();
