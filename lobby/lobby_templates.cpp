@@ -155,6 +155,14 @@ eng::SceneObject* EventBanner() {
   controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
   animator->SetRuntimeAnimatorController(controller);
   banner->TimeLimitAlarmAnim = animator;
+  // The banner's picture opens the list of the events' banners, its button the event's popup.
+  const eng::ObjPtr<UI::Banner_UI_Lobby_Event> held(banner);
+  UiBuilder::Button(root, EventBannerImageName, {0, 0}, {600, 250}, [held] {
+    if (UI::Banner_UI_Lobby_Event* live = held.Get()) live->OnClickImage();
+  });
+  UiBuilder::Button(root, EventBannerButtonName, {220, -90}, {200, 70}, [held] {
+    if (UI::Banner_UI_Lobby_Event* live = held.Get()) live->OnClickButton();
+  });
   return root;
 }
 

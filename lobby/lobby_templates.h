@@ -28,6 +28,9 @@ inline constexpr const char* LeagueCardName = "List_UI_Lobby_League";
 inline constexpr const char* EventBannerStripName = "Container_UI_Lobby_Event_Banner";
 // An event's built-in banner is "UI_Lobby_Event_Banner_" followed by its resource name.
 inline constexpr const char* EventBannerNamePrefix = "UI_Lobby_Event_Banner_";
+// The event banner's picture (the banner list) and its button (the event's popup).
+inline constexpr const char* EventBannerImageName = "Button_Event_Banner_Image";
+inline constexpr const char* EventBannerButtonName = "Button_Event_Banner_Open";
 inline constexpr const char* VictoryNoticeName = "Notice_UI_Victory";
 inline constexpr const char* CommonNoticeName = "UICommonNotice";
 // The matching screen and its player card, by their builder names (the client ships them in a

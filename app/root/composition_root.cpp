@@ -29,9 +29,11 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
+#include "app/root/outgame_catalogue_lobby_templates.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
+#include "app/root/prefab_template.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/shop_flow_port_fill.h"
 #include "app/root/top_common_menu_ports.h"
@@ -884,28 +886,20 @@ void RegisterContentResources(const std::string& contentFolder) {
   }
 }
 
-// A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
-void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> builder) {
-  std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
-}
-
 // The shop tab's page and its product card.
 void RegisterShopTabTemplates() {
   namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
-  PrefabTemplate(ShopTemplates::ShopTabName,
-                 [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
-  PrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
+  RegisterPrefabTemplate(ShopTemplates::ShopTabName,
+                         [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
+  RegisterPrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
 }
 
 // The payment method popup a product's purchase opens.
 void RegisterShopPaymentTemplates() {
-  PrefabTemplate(Shop::Templates::PaymentPopupName, &Shop::Templates::PaymentPopup);
+  RegisterPrefabTemplate(Shop::Templates::PaymentPopupName, &Shop::Templates::PaymentPopup);
   // The collect popup its granted reward flies into the top bar's amounts through, with the
   // currencies' icons, fly windows and display settings.
-  PrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
+  RegisterPrefabTemplate(UI::Templates::CollectCurrencyName, &UI::Templates::CollectCurrency);
   UI::Templates::RegisterCurrencyEffects();
 }
 
@@ -913,28 +907,30 @@ void RegisterShopPaymentTemplates() {
 // category button.
 void RegisterQuestTabTemplates() {
   namespace QuestTemplates = Quest::Templates;
-  PrefabTemplate(QuestTemplates::QuestTabName, [] {
+  RegisterPrefabTemplate(QuestTemplates::QuestTabName, [] {
     return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid);
   });
-  PrefabTemplate(QuestTemplates::NormalPageName,
-                 [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
-  PrefabTemplate(QuestTemplates::QuestRowName, &QuestTemplates::QuestRow);
-  PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
+  RegisterPrefabTemplate(QuestTemplates::NormalPageName,
+                         [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
+  RegisterPrefabTemplate(QuestTemplates::QuestRowName, &QuestTemplates::QuestRow);
+  RegisterPrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
 }
 
 // The popups the lobby opens at entry: the attendance calendar, the claim popup its collect
 // goes through, the server's notices and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
-  PrefabTemplate(UI::Templates::AttendanceCalendarName,
-                 [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
-  PrefabTemplate(UI::Templates::VipAttendanceCalendarName,
-                 [] { return UI::Templates::VipAttendanceCalendar(kRewardClaimPopupGuid); });
-  PrefabTemplate(UI::Templates::AttendanceSpecialBoxName, &UI::Templates::AttendanceSpecialBox);
-  PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName,
-                 &UI::Popup::Templates::RewardClaimPopup);
-  PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
+  RegisterPrefabTemplate(UI::Templates::AttendanceCalendarName,
+                         [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  RegisterPrefabTemplate(UI::Templates::VipAttendanceCalendarName, [] {
+    return UI::Templates::VipAttendanceCalendar(kRewardClaimPopupGuid);
+  });
+  RegisterPrefabTemplate(UI::Templates::AttendanceSpecialBoxName,
+                         &UI::Templates::AttendanceSpecialBox);
+  RegisterPrefabTemplate(UI::Popup::Templates::RewardClaimPopupName,
+                         &UI::Popup::Templates::RewardClaimPopup);
+  RegisterPrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
   // The compensation the operators granted, which the lobby opens for each pending payment.
-  PrefabTemplate(UI::Templates::CommonPrizePopupName, &UI::Templates::CommonPrizePopup);
+  RegisterPrefabTemplate(UI::Templates::CommonPrizePopupName, &UI::Templates::CommonPrizePopup);
   // The event popups the event queue opens: each theme's mission popup, named by its asset
   // path in the event bundle.
   using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;
@@ -995,22 +991,22 @@ void RegisterTemplates() {
   });
   namespace LobbyTemplates = Lobby::Templates;
   // The League tab's page carries the VIP cash bounce-back button.
-  PrefabTemplate(LobbyTemplates::LeagueTabName, [] {
+  RegisterPrefabTemplate(LobbyTemplates::LeagueTabName, [] {
     eng::SceneObject* page = LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid);
     UI::VIP::Templates::AddBounceBackButton(page);
     return page;
   });
-  PrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
-  PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
-  PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
+  RegisterPrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
   for (const char* resource : kEventBannerResources) {
-    PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,
-                   &LobbyTemplates::EventBanner);
+    RegisterPrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,
+                           &LobbyTemplates::EventBanner);
   }
   // The league information popup a card's tap opens, and its prize rows.
-  PrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
-  PrefabTemplate(UI::Templates::RewardPopupName,
-                 [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
+  RegisterPrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
+  RegisterPrefabTemplate(UI::Templates::RewardPopupName,
+                         [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
   // The matching screen between the lobby and a game, with the game screens' countdown ring,
   // and its player card: builders the content's common prefab bundle names.
   eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, [] {
@@ -1026,11 +1022,11 @@ void RegisterTemplates() {
   });
   eng::TemplateRegistry::Register(LobbyTemplates::MatchingCardName, &LobbyTemplates::MatchingCard);
   // The in-game notices over the lobby: the victory banner and the common one.
-  PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
+  RegisterPrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName,
                                         Shared::NoticeType::GAME_WIN);
   });
-  PrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
+  RegisterPrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::CommonNoticeName, Shared::NoticeType::NONE);
   });
   // The quick-match panel with its offer card, over the whole screen.
@@ -1042,8 +1038,8 @@ void RegisterTemplates() {
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  PrefabTemplate(UI::Templates::TopCommonMenuName,
-                 [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
+  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName,
+                         [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
     eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();
@@ -1221,6 +1217,7 @@ void CompositionRoot::Build() {
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
+  RegisterOutgameCatalogueLobbyTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/root/prefab_template.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "engine/assets/asset_registry.h"
 #include "games/minigames/bumblebee_ui.h"
@@ -26,13 +27,6 @@ constexpr const char* kFruitItemGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0d";
 constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
 // The roulette's wheels make their wedges by the template's own name.
 constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
-
-void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
-  std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
-}
 
 }  // namespace minigame_ports_detail
 
@@ -64,23 +58,26 @@ void RegisterMiniGameTemplates() {
   using namespace minigame_ports_detail;
   namespace Games = MiniGame::Templates;
   namespace Strip = Quest::Templates;
-  Prefab(Games::MissionTopMenuName, &Games::MissionTopMenu);
-  Prefab(Games::RewardClaimName, &Games::RewardClaim);
-  Prefab(Games::LuckyCardGameName,
-         [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
-  Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
-  Prefab(Games::BeeRewardName, &Games::BeeReward);
-  Prefab(Games::FruitItemName, &Games::FruitItem);
-  Prefab(Games::FruitWaveName, &Games::FruitWave);
-  Prefab(Games::FruitSliceName,
-         [] { return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid); });
-  Prefab(Games::BumblebeeName,
-         [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
-  Prefab(Games::RouletteGameName, [] {
+  RegisterPrefabTemplate(Games::MissionTopMenuName, &Games::MissionTopMenu);
+  RegisterPrefabTemplate(Games::RewardClaimName, &Games::RewardClaim);
+  RegisterPrefabTemplate(Games::LuckyCardGameName, [] {
+    return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid);
+  });
+  RegisterPrefabTemplate(Games::RouletteWedgeName, &Games::RouletteWedge);
+  RegisterPrefabTemplate(Games::BeeRewardName, &Games::BeeReward);
+  RegisterPrefabTemplate(Games::FruitItemName, &Games::FruitItem);
+  RegisterPrefabTemplate(Games::FruitWaveName, &Games::FruitWave);
+  RegisterPrefabTemplate(Games::FruitSliceName, [] {
+    return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid);
+  });
+  RegisterPrefabTemplate(Games::BumblebeeName,
+                         [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
+  RegisterPrefabTemplate(Games::RouletteGameName, [] {
     return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate);
   });
-  Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });
-  Prefab(Strip::MiniGameIconName, &Strip::MiniGameIcon);
+  RegisterPrefabTemplate(Strip::MiniGameListName,
+                         [] { return Strip::MiniGameList(kMiniGameIconGuid); });
+  RegisterPrefabTemplate(Strip::MiniGameIconName, &Strip::MiniGameIcon);
 }
 
 }  // namespace Corvel::App

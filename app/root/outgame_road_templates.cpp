@@ -9,6 +9,7 @@
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/ui/account_popup_templates.h"
 #include "app/root/minigame_ports.h"
+#include "app/root/prefab_template.h"
 #include "cash/mine/cash_mine_templates.h"
 #include "cash/missions/cash_out_templates.h"
 #include "cash/missions/mini_game_popup_template.h"
@@ -22,72 +23,65 @@
 
 namespace Corvel::App {
 
-namespace outgame_road_templates {
-
-void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
-  std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
-}
-
-}  // namespace outgame_road_templates
-
-using namespace outgame_road_templates;
-
 void RegisterOutgameRoadTemplates() {
   // The profile editor, opened from the top bar's avatar.
-  Prefab(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
+  RegisterPrefabTemplate(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
   // The decoration selection its avatar opens, and the avatar selection the guest login opens;
   // both list their items in the decoration cell.
   UI::Templates::RegisterDecorationCell();
-  Prefab(UI::Templates::DecorationSelectName, &UI::Templates::DecorationSelectPopup);
-  Prefab(UI::Templates::AvatarSelectName, &UI::Templates::AvatarSelectPopup);
+  RegisterPrefabTemplate(UI::Templates::DecorationSelectName,
+                         &UI::Templates::DecorationSelectPopup);
+  RegisterPrefabTemplate(UI::Templates::AvatarSelectName, &UI::Templates::AvatarSelectPopup);
   // The side menu, opened from the top bar's settings button, and the sign-up popup its login
   // line opens to save a guest's account.
-  Prefab(Lobby::Templates::SideMenuName, &Lobby::Templates::SideMenu);
-  Prefab(UI::Templates::SignUpPopupName, &UI::Templates::SignUpPopup);
+  RegisterPrefabTemplate(Lobby::Templates::SideMenuName, &Lobby::Templates::SideMenu);
+  RegisterPrefabTemplate(UI::Templates::SignUpPopupName, &UI::Templates::SignUpPopup);
   // The sign-in popup the login opens for a returning member.
-  Prefab(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);
+  RegisterPrefabTemplate(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);
   // The welcome-back popup a fresh start opens when the device last signed in as a member.
-  Prefab(UI::Templates::WelcomeBackPopupName, &UI::Templates::WelcomeBackPopup);
+  RegisterPrefabTemplate(UI::Templates::WelcomeBackPopupName, &UI::Templates::WelcomeBackPopup);
   // The withdrawal wizard, opened from the top bar's cash button.
-  Prefab(::UI::Popup::Withdraw::Templates::WizardName, &::UI::Popup::Withdraw::Templates::Wizard);
+  RegisterPrefabTemplate(::UI::Popup::Withdraw::Templates::WizardName,
+                         &::UI::Popup::Withdraw::Templates::Wizard);
   // The wizard's cash-out panels; the withdraw panel also opens on its own as the popup of a
   // level whose missions are all finished.
-  Prefab(Cash::Templates::CashOutStartName, &Cash::Templates::CashOutStart);
-  Prefab(Cash::Templates::CashOutEntryName, &Cash::Templates::CashOutEntry);
-  Prefab(Cash::Templates::CashOutConfirmName, &Cash::Templates::CashOutConfirm);
-  Prefab(Cash::Templates::CashOutWithdrawName, &Cash::Templates::CashOutWithdraw);
+  RegisterPrefabTemplate(Cash::Templates::CashOutStartName, &Cash::Templates::CashOutStart);
+  RegisterPrefabTemplate(Cash::Templates::CashOutEntryName, &Cash::Templates::CashOutEntry);
+  RegisterPrefabTemplate(Cash::Templates::CashOutConfirmName, &Cash::Templates::CashOutConfirm);
+  RegisterPrefabTemplate(Cash::Templates::CashOutWithdrawName, &Cash::Templates::CashOutWithdraw);
   // The wallet with its history, opened from the wizard's amount step.
   ::UI::Popup::Withdraw::Templates::RegisterWalletCells();
-  Prefab(::UI::Popup::Withdraw::Templates::WalletName, &::UI::Popup::Withdraw::Templates::Wallet);
+  RegisterPrefabTemplate(::UI::Popup::Withdraw::Templates::WalletName,
+                         &::UI::Popup::Withdraw::Templates::Wallet);
   // The wallet's withdrawal: the summary its withdraw opens, and the transaction the summary's
   // Next opens with the purchases refunded.
-  Prefab(::UI::Popup::Withdraw::Templates::AccountWithdrawalName,
-         &::UI::Popup::Withdraw::Templates::AccountWithdrawal);
+  RegisterPrefabTemplate(::UI::Popup::Withdraw::Templates::AccountWithdrawalName,
+                         &::UI::Popup::Withdraw::Templates::AccountWithdrawal);
   ::UI::Popup::Withdraw::Templates::RegisterAccountTransactionRow();
-  Prefab(::UI::Popup::Withdraw::Templates::AccountTransactionName,
-         &::UI::Popup::Withdraw::Templates::AccountTransaction);
+  RegisterPrefabTemplate(::UI::Popup::Withdraw::Templates::AccountTransactionName,
+                         &::UI::Popup::Withdraw::Templates::AccountTransaction);
   // The cash mine's event popup the lobby opens, its mining result and its leaderboard.
-  Prefab(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
-  Prefab(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);
+  RegisterPrefabTemplate(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
+  RegisterPrefabTemplate(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);
   Cash::Templates::RegisterRankRow();
-  Prefab(Cash::Templates::LeaderboardName, &Cash::Templates::Leaderboard);
+  RegisterPrefabTemplate(Cash::Templates::LeaderboardName, &Cash::Templates::Leaderboard);
   // The mini-game offer the lobby shows after a few games.
-  Prefab(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
+  RegisterPrefabTemplate(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The mini-games it and the quest tab's strip open.
   RegisterMiniGameTemplates();
   // The VIP lounge, opened from the top bar's VIP banner, and its exchange popups.
-  Prefab(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
-  Prefab(UI::Popup::VIP::Templates::ExchangePopupName, &UI::Popup::VIP::Templates::ExchangePopup);
-  Prefab(UI::Popup::VIP::Templates::ExchangeEffectName, &UI::Popup::VIP::Templates::ExchangeEffect);
+  RegisterPrefabTemplate(UI::VIP::Templates::LoungeName, &UI::VIP::Templates::Lounge);
+  RegisterPrefabTemplate(UI::Popup::VIP::Templates::ExchangePopupName,
+                         &UI::Popup::VIP::Templates::ExchangePopup);
+  RegisterPrefabTemplate(UI::Popup::VIP::Templates::ExchangeEffectName,
+                         &UI::Popup::VIP::Templates::ExchangeEffect);
   // The cash bounce-back's popups: its information, opened from the lounge and the lobby's
   // bounce-back button, and the three a finished pot is handed out through.
-  Prefab(UI::VIP::Templates::InfoPopupName, &UI::VIP::Templates::InfoPopup);
-  Prefab(UI::VIP::Templates::ProvisionPopupName, &UI::VIP::Templates::ProvisionPopup);
-  Prefab(UI::VIP::Templates::OfferPopupName, &UI::VIP::Templates::OfferPopup);
-  Prefab(UI::VIP::Templates::CheckPopupName, &UI::VIP::Templates::CheckPopup);
+  RegisterPrefabTemplate(UI::VIP::Templates::InfoPopupName, &UI::VIP::Templates::InfoPopup);
+  RegisterPrefabTemplate(UI::VIP::Templates::ProvisionPopupName,
+                         &UI::VIP::Templates::ProvisionPopup);
+  RegisterPrefabTemplate(UI::VIP::Templates::OfferPopupName, &UI::VIP::Templates::OfferPopup);
+  RegisterPrefabTemplate(UI::VIP::Templates::CheckPopupName, &UI::VIP::Templates::CheckPopup);
 }
 
 }  // namespace Corvel::App

@@ -24,5 +24,8 @@ void SolitaireLeagueGame(AnswerSequences& sequences);
 void BubbleLeagueGame(AnswerSequences& sequences);
 // "dice-game": the five-dice game's league game.
 void DiceLeagueGame(AnswerSequences& sequences);
+// "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
+// roll and versus league.
+void LeaguePopups(AnswerSequences& sequences);
 
 }  // namespace standin

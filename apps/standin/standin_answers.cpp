@@ -223,7 +223,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
       {"solitaire-game", &SolitaireLeagueGame}, {"bubble-game", &BubbleLeagueGame},
-      {"dice-game", &DiceLeagueGame},
+      {"dice-game", &DiceLeagueGame},           {"league-popups", &LeaguePopups},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -9,6 +9,7 @@
 //              the bounce-back
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
+//   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).

@@ -1,12 +1,12 @@
-// The deposit button's extra-information template as the tests of its users build it: a
-// rectangle with the extra part and its cashback value text, listed under "g-extra" as the
-// out-game template path's "Info_UI_Deposit_Button_Extra".
+// The deposit button's extra-information template as the client ships it, listed under "g-extra"
+// as the out-game template path's "Info_UI_Deposit_Button_Extra" in the tests of its users.
 #pragma once
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "lobby/info_ui_deposit_button_extra.h"
+#include "lobby/lobby_popup_templates.h"
 
 namespace deposit_extra_template {
 
@@ -15,11 +15,7 @@ inline constexpr const char* kName = "Info_UI_Deposit_Button_Extra";
 inline constexpr const char* kPaths = R"({"Info_UI_Deposit_Button_Extra": "g-extra"})";
 
 inline eng::SceneObject* Build() {
-  eng::SceneObject* root = eng::SceneObject::Create("Extra");
-  auto* extra = root->AddComponent<Corvel::UI::Info_UI_Deposit_Button_Extra>();
-  extra->Root = root->AddComponent<eng::LayoutRect>();
-  extra->CashbackValueText = eng::SceneObject::Create("Value", root)->AddComponent<eng::Label>();
-  return root;
+  return Corvel::UI::Templates::DepositExtra();
 }
 
 }  // namespace deposit_extra_template

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "lobby/container_ui_lobby_event_gauge.h"
 #include "lobby/lobby_currency_effects.h"
+#include "lobby/lobby_popup_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/target_ui_currency.h"
 
@@ -22,12 +23,9 @@ inline eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name) 
   return object->AddComponent<eng::LayoutRect>();
 }
 
-// The area ("Container_UI_Lobby_Event_Gauge") with its gauge root.
+// The area ("Container_UI_Lobby_Event_Gauge") with its gauge root, as the client ships it.
 inline eng::SceneObject* AreaTemplate() {
-  eng::SceneObject* root = Rect(nullptr, "GaugeArea")->GetSceneObject();
-  auto* area = root->AddComponent<Corvel::UI::Container_UI_Lobby_Event_Gauge>();
-  area->EventGaugeRoot = Rect(root, "Gauges")->GetSceneObject();
-  return root;
+  return Corvel::UI::Templates::EventGaugeArea();
 }
 
 // A gauge as its template holds it: the three backgrounds, glow, bar, text, the collect

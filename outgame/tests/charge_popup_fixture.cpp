@@ -1,5 +1,7 @@
 #include "outgame/tests/charge_popup_fixture.h"
 
+#include "outgame/moneyshortage/charge_popup_templates.h"
+
 namespace charge_popup_fixture {
 
 std::string ScriptedReward::PrefabPath() const {
@@ -41,22 +43,13 @@ void ChargePopupTest::SetUp() {
       return std::make_shared<ScriptedReward>();
     });
   }
-  Template("g-row", "ChargeRow", [] {
-    eng::SceneObject* row = eng::SceneObject::Create("ChargeRow");
-    row->AddComponent<eng::LayoutRect>();
-    auto* part = row->AddComponent<Component_UI_Charge_Sub>();
-    part->Button = eng::SceneObject::Create("Button", row)->AddComponent<Corvel::UI::UIButton>();
-    for (auto [field, name] :
-         {std::pair{&part->TopBgRoot, "Top"}, std::pair{&part->MiddleBgRoot, "Middle"},
-          std::pair{&part->BottomBgRoot, "Bottom"}, std::pair{&part->SingleBgRoot, "Single"}}) {
-      *field = eng::SceneObject::Create(name, row);
-    }
-    return row;
-  });
+  Template("g-row", "ChargeRow", &Corvel::Outgame::MoneyShortage::Templates::RewardRow);
+  // The shipped popup, its groups those of the scripted suppliers.
   Template("g-charge", "Popup_UI_Common_Charge", [this] {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Charge");
-    root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* popup = root->AddComponent<Popup_UI_Common_Charge>();
+    eng::SceneObject* root = Corvel::Outgame::MoneyShortage::Templates::ChargePopup();
+    auto* popup = root->GetComponent<Popup_UI_Common_Charge>();
+    popup->CashSupplierDefs.clear();
+    popup->GemSupplierDefs.clear();
     auto group = [root](const char* name, int maxCount, std::vector<std::string> keys) {
       Popup_UI_Common_Charge::SupplierDef def;
       def.MaxCount = maxCount;

@@ -10,6 +10,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "outgame/outgame_popup_templates.h"
 #include "outgame/replay_popups.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -37,13 +38,10 @@ class ReplayPopupsTest : public window_stack_fixture::WindowStackTest {
       return root;  // no Score text
     });
     Template("g-tip", "Popup_UI_Common_Winners_Tip", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Winners_Tip");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Common_Winners_Tip>();
-      for (auto* field : {&popup->TipText, &popup->NicknameText, &popup->SubText}) {
-        *field = eng::SceneObject::Create("Text", root)->AddComponent<eng::Label>();
+      eng::SceneObject* root = Corvel::Outgame::Templates::WinnersTipPopup();
+      auto* popup = root->GetComponent<Popup_UI_Common_Winners_Tip>();
+      for (auto* field : {&popup->TipText, &popup->NicknameText, &popup->SubText})
         (*field)->SetText("template");
-      }
       return root;
     });
     Start();

@@ -2,12 +2,16 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "tournaments/league_popups/friend_room_popups.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/template_buttons.h"
 
 namespace Corvel::UI::Templates {
 
@@ -79,6 +83,96 @@ eng::SceneObject* RewardPopup(const std::string& rowGuid) {
   eng::SceneObject* root = eng::SceneObject::Create(RewardPopupName);
   root->AddComponent<eng::LayoutRect>();
   FillRewardPopup(root, root->AddComponent<Popup_UI_League_Reward>(), rowGuid);
+  return root;
+}
+
+eng::SceneObject* FreeRollPopup(const std::string& rowGuid) {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, FreeRollPopupName);
+  auto* popup = root->AddComponent<Popup_UI_League_Free_Roll_Reward>();
+  FillRewardPopup(root, popup, rowGuid);
+  FixedText(root, "Text_Title", {0, 560}, {700, 100}, "Free roll");
+  popup->_PlayerText = UiBuilder::Text(root, "Text_Players", {0, 400}, {600, 80});
+  popup->_enterButtonCashTimer = UiBuilder::Child<Component_Corvel_Timer>(
+      popup->_enterButtonCash.Get(), "FreeRollTimer", {0, 0}, {200, 60});
+  popup->_enterButtonGemTimer = UiBuilder::Child<Component_Corvel_Timer>(
+      popup->_enterButtonGem.Get(), "FreeRollTimer", {0, 0}, {200, 60});
+  popup->_enterButtonFreeTimer = UiBuilder::Child<Component_Corvel_Timer>(
+      popup->_enterButtonFree.Get(), "FreeRollTimer", {0, 0}, {200, 60});
+  CloseButton(root, popup);
+  return root;
+}
+
+eng::SceneObject* RulesPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, RulesPopupName);
+  auto* popup = root->AddComponent<Popup_UI_League_Rules>();
+  FixedText(root, "Text_Title", {0, 560}, {700, 100}, "Rules");
+  popup->textMainText = UiBuilder::Text(root, "Text_Main", {0, 150}, {760, 600});
+  popup->textSubText = UiBuilder::Text(root, "Text_Sub", {0, -250}, {760, 120});
+  popup->friendsBattleRuleKey = FriendsRuleKey;
+  popup->practiceRuleKey = PracticeRuleKey;
+  CaptionedButton(root, "Button_Rules_OK", {0, -450}, {400, 110}, "OK", popup,
+                  [](Popup_UI_League_Rules& live) { live.OnBackButton(); });
+  CloseButton(root, popup);
+  return root;
+}
+
+eng::SceneObject* CreateRoomPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, CreateRoomPopupName);
+  auto* popup = root->AddComponent<Popup_UI_League_Create_Room>();
+  using P = Popup_UI_League_Create_Room;
+  FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Create a room");
+  popup->_SelectPlayerAreaTitle =
+      FixedText(root, "Text_Select_Players", {0, 450}, {700, 80}, "Players")->GetSceneObject();
+  popup->_SelectPlayerArea = UiBuilder::Node(root, "SelectPlayers", {0, 330}, {800, 120});
+  for (int i = 0; i < 3; ++i) {
+    eng::Button* button = BoundButton(
+        popup->_SelectPlayerArea.Get(), "Button_Players_" + std::to_string(i + 2),
+        {(i - 1) * 260.0f, 0}, {240, 110}, popup, [i](P& live) { live.OnClickedSelectPlayer(i); });
+    eng::SceneObject* object = button->GetSceneObject();
+    eng::SceneObject* on = UiBuilder::Node(object, "On", {0, 0}, {240, 110});
+    popup->listSelectPlayerOn.emplace_back(on);
+    popup->listOnText.emplace_back(UiBuilder::Text(on, "Text", {0, 0}, {240, 110}));
+    popup->listOffText.emplace_back(UiBuilder::Text(object, "Text_Off", {0, 0}, {240, 110}));
+  }
+  popup->_SelectPlayerInvalid = FixedText(root, "Text_Select_Invalid", {0, 330}, {700, 120},
+                                          "Rooms can't be created right now")
+                                    ->GetSceneObject();
+  popup->_createTimer =
+      UiBuilder::Child<Component_Corvel_Timer>(root, "CreateTimer", {0, 230}, {400, 60});
+  popup->textUseGem = UiBuilder::Text(root, "Text_Use_Gem", {0, 150}, {700, 80});
+  popup->textInviteCode = UiBuilder::Text(root, "Text_Invite_Code", {-100, 20}, {400, 100});
+  CaptionedButton(root, "Button_Copy_Code", {220, 20}, {200, 100}, "Copy", popup,
+                  &P::OnClickedCopyCode);
+  // The copied label and its fading effect, shown in turn.
+  popup->_copiedText =
+      FixedText(root, "Text_Copied", {0, -80}, {400, 60}, "Copied")->GetSceneObject();
+  popup->_copiedTextEffect = FixedText(root, "Text_Copied_Effect", {0, -80}, {400, 60}, "Copied");
+  popup->_copiedTextEffect->SetColor(eng::Color(1, 1, 1, 1));
+  CaptionedButton(root, "Button_Share_Code", {0, -200}, {400, 110}, "Share", popup,
+                  &P::OnClickedShare);
+  CaptionedButton(root, "Button_Create_Room_Rules", {-250, -350}, {240, 110}, "Rules", popup,
+                  &P::OnClickedRules);
+  CaptionedButton(root, "Button_Create_Room_Play", {150, -350}, {400, 110}, "Play", popup,
+                  &P::OnClickedEnterGame);
+  CloseButton(root, popup);
+  return root;
+}
+
+eng::SceneObject* JoinRoomPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, JoinRoomPopupName);
+  auto* popup = root->AddComponent<Popup_UI_League_Join_Room>();
+  using P = Popup_UI_League_Join_Room;
+  FixedText(root, "Text_Title", {0, 400}, {700, 100}, "Join a room");
+  FixedText(root, "Text_Desc", {0, 260}, {700, 100}, "Enter the invitation code");
+  auto* input =
+      UiBuilder::InputField<eng::InputField>(root, "Input_Join_Code", {0, 100}, {600, 110});
+  popup->inputJoinCode.SetComponent(input);
+  input->OnValueChanged().AddListener([held = eng::ObjPtr<P>(popup)](const std::string& text) {
+    if (P* live = held.Get()) live->OnValueChanged(text);
+  });
+  popup->playButton = CaptionedButton(root, "Button_Join_Room_Play", {0, -100}, {400, 110}, "Play",
+                                      popup, &P::OnClickedEnterGame);
+  CloseButton(root, popup);
   return root;
 }
 

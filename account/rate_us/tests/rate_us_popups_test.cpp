@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/rate_us/rate_us_templates.h"
 #include "engine/core/log.h"
 #include "engine/sdk/store_review_sdk.h"
 #include "engine/text/label.h"
@@ -39,22 +40,8 @@ class RateUsTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-rate", "Popup_UI_Rate_Us_Open", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Rate_Us_Open");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Popup_UI_Rate_Us_Open>()->_textGameName.SetComponent(
-          AddLabel("Text", root));
-      return root;
-    });
-    Template("g-cs", "Popup_UI_Rate_Us_CS", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Rate_Us_CS");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Rate_Us_CS>();
-      eng::SceneObject* input = eng::SceneObject::Create("Input", root);
-      input->AddComponent<eng::LayoutRect>();
-      popup->_inputText.SetComponent(input->AddComponent<eng::InputField>());
-      return root;
-    });
+    Template("g-rate", "Popup_UI_Rate_Us_Open", &Corvel::Account::Templates::RateUsOpenPopup);
+    Template("g-cs", "Popup_UI_Rate_Us_CS", &Corvel::Account::Templates::RateUsCsPopup);
     Start();
     Connect();
   }

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "account/invite/invite_reward_templates.h"
 #include "account/invite/popup_ui_invite_reward.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/ui/invite_popup_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
@@ -57,28 +59,8 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-invite", "Popup_UI_Invite", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Invite");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Invite>();
-      popup->_textInviteCode.SetComponent(AddLabel("Code", root));
-      popup->_copiedText = eng::SceneObject::Create("Copied", root);
-      popup->_copiedTextEffect.SetComponent(AddLabel("CopiedEffect", root));
-      popup->_textMaxInviteCountDescription.SetComponent(AddLabel("Limit", root));
-      return root;
-    });
-    Template("g-reward", "Popup_UI_Invite_Reward", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Invite_Reward");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Invite_Reward>();
-      auto* amount = eng::SceneObject::Create("Amount", root)
-                         ->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-      amount->Text = AddLabel("Text", amount->GetSceneObject());
-      popup->_uiCurrencyAmount = amount;
-      popup->_inviteeText = eng::SceneObject::Create("Invitee", root);
-      popup->_inviterText = eng::SceneObject::Create("Inviter", root);
-      return root;
-    });
+    Template("g-invite", "Popup_UI_Invite", &Corvel::UI::Templates::InvitePopup);
+    Template("g-reward", "Popup_UI_Invite_Reward", &Corvel::Account::Templates::InviteRewardPopup);
     Template("g-save", "SaveAccount",
              testing_support::PopupRecorder::Template("g-save", "SaveAccount"));
     Template("g-giveup", "Popup_UI_Reward_Give_Up", [] {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/invite_popup_templates.h"
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -20,12 +21,7 @@ class PopupUIInviteTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-invite", "Popup_UI_Invite", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Invite");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Popup_UI_Invite>();
-      return root;
-    });
+    Template("g-invite", "Popup_UI_Invite", &Corvel::UI::Templates::InvitePopup);
     Start();
   }
   Popup_UI_Invite* Open(const UIParams* params) {

@@ -1,6 +1,7 @@
 // The start-up road tests' shared set-up, compiled once for the test executable.
 #include "app/state/tests/startup_road_fixture.h"
 #include "data/client/info_user_local.h"
+#include "meta/shell/popups/continue_game_template.h"
 #include "tournaments/leaderboard/tournament_flow_port_fill.h"
 
 namespace startup_road_fixture {
@@ -148,14 +149,8 @@ void StartupRoadTest::InstallWindowAssets() {
     popup->CloseWindowButton = eng::SceneObject::Create("CloseWindowButton", root);
     return root;
   });
-  packed_assets::AddPrefabTemplate(map, "g-continue", "UIPopup_Continue_Game", [] {
-    eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
-    root->AddComponent<eng::LayoutRect>();
-    auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
-    popup->goGamePause = eng::SceneObject::Create("GamePause", root);
-    popup->goTimesUp = eng::SceneObject::Create("TimesUp", root);
-    return root;
-  });
+  packed_assets::AddPrefabTemplate(map, "g-continue", "UIPopup_Continue_Game",
+                                   &Corvel::Game::Templates::ContinueGamePopup);
   packed_assets::AddSettingsOverride<App::Path_System_Resource>(
       map, PackageFolder(), R"({"UIPopup_Continue_Game":"g-continue"})");
   packed_assets::AddSettingsOverride<App::Path_Outgame_Prefab>(

@@ -30,6 +30,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/roulette_gem_to_cash_template.h"
 #include "games/minigames/roulette_machine.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/event_records.h"
@@ -116,28 +117,8 @@ class RouletteTest : public MiniGamePopupTest {
       toast->_Text = eng::SceneObject::Create("Text", box)->AddComponent<eng::Label>();
       return root;
     });
-    Template("g-gemtocash", "Roulette_UI_Gemto_Cash", [] {
-      eng::SceneObject* root = Stretched("Roulette_UI_Gemto_Cash");
-      auto* popup = root->AddComponent<Roulette_UI_Gemto_Cash>();
-      for (int kind = 1; kind <= 3; ++kind) {
-        Roulette_UI_Gemto_Cash::Transfom_Machine machine;
-        machine.Kind = kind;
-        machine.Machine_UI_Roulette = BuildMachine(root, "Machine" + std::to_string(kind));
-        machine.Deco = Rect(root, "Deco" + std::to_string(kind));
-        machine.SpinButton = Rect(root, "Spin" + std::to_string(kind))->AddComponent<eng::Button>();
-        machine.Active = Rect(root, "Active" + std::to_string(kind));
-        machine.Deactive = Rect(root, "Deactive" + std::to_string(kind));
-        popup->Transfom_Machines.push_back(machine);
-        Roulette_UI_Gemto_Cash::Define_Button tab;
-        tab.Kind = kind;
-        tab.Button = Rect(root, "Tab" + std::to_string(kind))->AddComponent<eng::Button>();
-        tab.Selected = Rect(root, "Selected" + std::to_string(kind));
-        popup->Define_Buttons.push_back(tab);
-      }
-      popup->RequireText.SetComponent(Rect(root, "Require")->AddComponent<eng::Label>());
-      popup->InfoButtonRect = Rect(root, "Info")->GetComponent<eng::LayoutRect>();
-      return root;
-    });
+    Template("g-gemtocash", "Roulette_UI_Gemto_Cash",
+             [] { return Corvel::MiniGame::Templates::GemToCashRoulette("roulette-wedge"); });
     MissionTopBar("g-mission-top");
     Template("g-roulette", "Game_UI_Roulette", [this] {
       eng::SceneObject* root = Stretched("Game_UI_Roulette");

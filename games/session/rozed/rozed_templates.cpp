@@ -184,6 +184,16 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   press->OnClick().AddListener([bingo] {
     if (auto* b = bingo.Get()) b->OnClick();
   });
+  // The settings button at the top right: the settings popup with the how-to-play and end-now
+  // rows.
+  eng::SceneObject* settings = eng::SceneObject::Create("Button_Rozed_Settings", root);
+  settings->AddComponent<eng::LayoutRect>()->SetLayout({0.88f, 0.94f}, {0.98f, 0.99f}, {0.5f, 0.5f},
+                                                       {0, 0}, {0, 0});
+  settings->AddComponent<eng::Image>();
+  const eng::ObjPtr<RUI::UI_Rozed_Gameboard> held(board);
+  settings->AddComponent<eng::Button>()->OnClick().AddListener([held] {
+    if (auto* live = held.Get()) live->OnClickSettingButton();
+  });
   board->RozedTilePrefab = pieces.cell;
   board->RozedBallPrefab = pieces.ball;
   board->RozedHistoryPrefab = pieces.history;

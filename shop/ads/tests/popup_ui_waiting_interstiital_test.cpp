@@ -19,6 +19,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"
+#include "shop/ads/ad_popup_templates.h"
 #include "shop/ads/tests/ads_popup_fixture.h"
 
 namespace Corvel::UI::Popup {
@@ -38,12 +39,8 @@ class WaitingInterstitialTest : public ads_popup_fixture::AdsPopupTest {
  protected:
   void SetUp() override {
     AdsPopupTest::SetUp();
-    Template("g-window", "Popup_UI_Waiting_Interstiital", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Waiting_Interstiital");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Popup_UI_Waiting_Interstiital>();
-      return root;
-    });
+    Template("g-window", "Popup_UI_Waiting_Interstiital",
+             &Corvel::UI::Popup::Templates::WaitingInterstitial);
     Start();
   }
   static UIManager& Manager() { return *UIManager::Instance(); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/ui/ui_manager.h"
+#include "shop/ads/ad_popup_templates.h"
 #include "shop/ads/popup_ui_advertisement.h"
 #include "shop/ads/tests/ads_popup_fixture.h"
 #include "ui/kit/manager_sound.h"
@@ -26,22 +27,9 @@ class WaitingAdPopupTest : public ads_popup_fixture::AdsPopupTest {
  public:
   void SetUp() override {
     AdsPopupTest::SetUp();
-    Template("g-wait", "Popup_UI_Waiting_Advertisement", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Waiting_Advertisement");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Waiting_Advertisement>();
-      popup->PlayImage = Child(root, "PlayImage");
-      popup->CountText = Text(root, "CountText");
-      popup->DescText = Text(root, "DescText");
-      return root;
-    });
-    Template("g-offer", "Popup_UI_Advertisement", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Advertisement");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Advertisement>();
-      popup->ShowRewardedAdButton = Child(root, "Show")->AddComponent<eng::Button>();
-      return root;
-    });
+    Template("g-wait", "Popup_UI_Waiting_Advertisement",
+             &Corvel::UI::Popup::Templates::WaitingAdvertisement);
+    Template("g-offer", "Popup_UI_Advertisement", &Corvel::UI::Popup::Templates::Advertisement);
     Start();
     driver_.SetStep(0.1);
     Corvel::UIKit::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");

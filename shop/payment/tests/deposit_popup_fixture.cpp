@@ -3,6 +3,7 @@
 #include "appcore/location/manager_location.h"
 #include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/object_setting_scriptable.h"
+#include "shop/payment/card_popup_templates.h"
 #include "shop/payment/shop_payment_templates.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -197,33 +198,27 @@ void DepositPopupTest::PaymentTemplate() {
            &Corvel::Shop::Templates::PaymentPopup);
 }
 
+// The popups as the client ships them, their brand icons drawn from the test's icon table.
 void DepositPopupTest::CardTemplate() {
   Template("g-card", "Popup_UI_Shop_Card_Info", [this] {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Shop_Card_Info");
-    root->AddComponent<eng::LayoutRect>();
-    auto* popup = root->AddComponent<Popup_UI_Shop_Card_Info>();
-    popup->_CardCompany = IconOn(root, "Brand");
-    popup->_CardNumber = FieldOn(root, "Number");
-    popup->_ExpDate = FieldOn(root, "Expiry");
-    popup->_CVV = FieldOn(root, "Cvv");
-    popup->_CVVHelp = Child(root, "CvvHelp");
-    popup->_SaveCard = Child(root, "Save")->AddComponent<eng::Toggle>();
+    eng::SceneObject* root = Corvel::Shop::Templates::CardInfoPopup();
+    BrandIcons(root);
     return root;
   });
 }
 
 void DepositPopupTest::BindingTemplate() {
   Template("g-bind", "Popup_UI_Shop_Binding", [this] {
-    eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Shop_Binding");
-    root->AddComponent<eng::LayoutRect>();
-    auto* popup = root->AddComponent<Popup_UI_Shop_Binding>();
-    popup->textCash = LabelOn(root, "Cash");
-    popup->textBonusCash = LabelOn(root, "Bonus");
-    popup->textNewBalance = LabelOn(root, "Balance");
-    popup->_CardCompany = IconOn(root, "Brand");
-    popup->textCardNumber = LabelOn(root, "Number");
+    eng::SceneObject* root = Corvel::Shop::Templates::BindingPopup();
+    BrandIcons(root);
     return root;
   });
+}
+
+void DepositPopupTest::BrandIcons(eng::SceneObject* root) {
+  root->FindChild("Image_Card_Brand")
+      ->GetComponent<Corvel::UIKit::Meta_Corvel_Image>()
+      ->scriptableObject = icons_;
 }
 
 }  // namespace deposit_popup_fixture

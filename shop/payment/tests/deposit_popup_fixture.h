@@ -131,6 +131,7 @@ class DepositPopupTest : public OutgameFlowTest {
   void PaymentTemplate();
   void CardTemplate();
   void BindingTemplate();
+  void BrandIcons(eng::SceneObject* root);
 };
 
 }  // namespace deposit_popup_fixture

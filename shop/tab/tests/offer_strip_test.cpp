@@ -25,6 +25,7 @@
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_popup_templates.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "net/protocol/event_records.h"
@@ -74,12 +75,7 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
  public:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-list", "Popup_UI_Lobby_Event_Banner_List", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("List");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>();
-      return root;
-    });
+    Template("g-list", "Popup_UI_Lobby_Event_Banner_List", &Corvel::UI::Templates::BannerListPopup);
     // The carousel: it is made, filled and told of the list popup; of the banners only the
     // personal cashback's has a template.
     Template("g-carousel", "Container_UI_Lobby_Event_Banner", [] {

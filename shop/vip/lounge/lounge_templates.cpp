@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/vip/vip_benefits.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/ui/ui_manager.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
@@ -56,6 +58,14 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
   return content;
 }
 
+// The ranks' guide on the base layer.
+void OpenRankGuide() {
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!paths || !UIManager::IsValidInstance()) return;
+  UIManager::Instance()->Add<Popup::VIP::Popup_UIVIP_Rank_Guide>(
+      paths->m_VIP.Popup_UIVIP_Rank_Guide, eUILayer::BASE);
+}
+
 }  // namespace lounge_templates
 
 using namespace lounge_templates;
@@ -74,6 +84,12 @@ eng::SceneObject* Lounge() {
   rank->_vipPoint = UiBuilder::Text(card, PointTextName, {0, -40}, {600, 60});
   rank->_warning = UiBuilder::Node(card, "Warning", {0, -140}, {600, 60});
   rank->_warning->SetActive(false);
+  // The benefit grid of every rank, and the ranks' guide.
+  UiBuilder::Button(card, BenefitsButtonName, {-300, -140}, {260, 90},
+                    [held = eng::ObjPtr<Rank_UIVIP_Main>(rank)] {
+                      if (Rank_UIVIP_Main* live = held.Get()) live->OnVIPBenefit();
+                    });
+  UiBuilder::Button(card, RankGuideButtonName, {360, 80}, {90, 90}, [] { OpenRankGuide(); });
   lounge->Rank = rank;
 
   // The content row.

@@ -1,7 +1,8 @@
 // The VIP lounge as the client ships it: the full-screen popup with its rank card (tier, VIP
 // points and the tier-down warning), the content buttons of the attendance book, the gem-to-cash
 // exchange and the cash bounce-back (each bound to the lounge's own handler, the way the layout
-// binds them), the benefit tab's rows of those three benefits and a close button.
+// binds them), the benefit tab's rows of those three benefits, the buttons of the ranks' benefit
+// grid and guide, and a close button.
 #pragma once
 
 namespace eng {
@@ -16,6 +17,8 @@ inline constexpr const char* AttendanceButtonName = "Button_VIP_Attendance";
 inline constexpr const char* ExchangeButtonName = "Button_VIP_Exchange";
 inline constexpr const char* BounceBackButtonName = "Button_VIP_BounceBack";
 inline constexpr const char* CloseButtonName = "Button_VIP_Close";
+inline constexpr const char* BenefitsButtonName = "Button_VIP_Benefits";
+inline constexpr const char* RankGuideButtonName = "Button_VIP_Rank_Guide";
 // The rank card's texts.
 inline constexpr const char* TierTextName = "Text_VIP_Tier";
 inline constexpr const char* PointTextName = "Text_VIP_Point";

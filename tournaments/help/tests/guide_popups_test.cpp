@@ -10,9 +10,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/snap_page_view.h"
+#include "engine/ui/toggle.h"
 #include "tournaments/help/guide_popups.h"
+#include "tournaments/help/help_popup_templates.h"
 #include "tournaments/help/popup_ui_game_guide.h"
-#include "tournaments/help/tests/game_guide_template.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -33,17 +35,12 @@ class GuidePopupsTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
-    Template("g-guide", "Popup_UI_Game_Guide", [] { return game_guide_template::Build(); });
+    Template("g-guide", "Popup_UI_Game_Guide", &Corvel::UI::Templates::GameGuidePopup);
     Template("g-common", "Popup_UI_Common_Guide", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
-      root->AddComponent<eng::LayoutRect>();
-      auto* guide = root->AddComponent<Popup_UI_Common_Guide>();
-      guide->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      eng::SceneObject* root = Corvel::UI::Templates::CommonGuidePopup();
+      auto* guide = root->GetComponent<Popup_UI_Common_Guide>();
       guide->TitleText->SetText("template title");
-      guide->DescText = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       guide->DescText->SetText("template text");
-      guide->ScrollContents =
-          eng::SceneObject::Create("Contents", root)->AddComponent<eng::LayoutRect>();
       guide->ScrollContents->SetAnchoredPosition({0, 350});
       return root;
     });

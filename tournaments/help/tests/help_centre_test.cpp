@@ -20,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "outgame/process_outgame.h"
 #include "services/open_url.h"
+#include "tournaments/help/help_popup_templates.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -84,46 +85,10 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
       question->Order = q.order;
       tables.Container_FAQ_Data()->AddData(question);
     }
-    Template("g-question-row", "Cell_UI_Help_Question", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Cell_UI_Help_Question");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Cell_UI_Help_Question>();
-      row->_textQuestion = Child<eng::Label>(root, "Question");
-      return row->GetSceneObject();
-    });
-    Template("g-category-row", "Cell_UI_Help_Category", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Cell_UI_Help_Category");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Corvel::UI::Cell_UI_Help_Category>();
-      row->_textCategory = Child<eng::Label>(root, "Title");
-      return row->GetSceneObject();
-    });
-    Template("g-help", "Popup_UI_Help", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Help");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_Help>();
-      p->PageInfos = {{Status::None, Status::Category, false, true},
-                      {Status::Category, Status::Question, true, true},
-                      {Status::Question, Status::Answer, true, false}};
-      p->SearchInput.SetComponent(Child<eng::InputField>(root, "Search"));
-      p->TitleText = Child<eng::Label>(root, "Title");
-      p->QuestionRowGuid = "g-question-row";
-      p->CategoryRowGuid = "g-category-row";
-      p->CategoryListRoot = eng::SceneObject::Create("Categories", root);
-      p->QuestionListRoot = eng::SceneObject::Create("List", root);
-      p->EmptyQuestionRoot = eng::SceneObject::Create("Empty", root);
-      p->_buttonVotePositive = Child<eng::Button>(root, "Yes");
-      p->_buttonVoteNegative = Child<eng::Button>(root, "No");
-      p->_positiveOn = eng::SceneObject::Create("YesOn", root);
-      p->_negativeOn = eng::SceneObject::Create("NoOn", root);
-      p->_textQuestion = Child<eng::Label>(root, "AnswerQuestion");
-      p->_textAnswer = Child<eng::Label>(root, "Answer");
-      eng::SceneObject* link = eng::SceneObject::Create("AnswerLink", root);
-      link->AddComponent<eng::LayoutRect>();
-      link->AddComponent<eng::Label>();
-      p->_answerLink = link->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
-      return root;
-    });
+    Template("g-question-row", "Cell_UI_Help_Question", &Corvel::UI::Templates::HelpQuestionRow);
+    Template("g-category-row", "Cell_UI_Help_Category", &Corvel::UI::Templates::HelpCategoryRow);
+    Template("g-help", "Popup_UI_Help",
+             [] { return Corvel::UI::Templates::HelpPopup("g-category-row", "g-question-row"); });
     Start();
     Connect();
     driver_.SetStep(0.1);

@@ -12,13 +12,14 @@
 #include "appcore/services/manager_haptic.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
+#include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "foundation/save/message_pack_save.h"
 #include "testing/ui_driver.h"
+#include "tournaments/help/help_popup_templates.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "tournaments/help/popup_ui_settings.h"
-#include "tournaments/help/tests/game_guide_template.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -36,27 +37,11 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Template("g-settings", "Popup_UI_Settings", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Settings");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Settings>();
-      auto row = [root](const char* name, bool shown) {
-        eng::SceneObject* object = eng::SceneObject::Create(name, root);
-        object->SetActive(shown);
-        return object;
-      };
-      popup->goBGM = row("BGM", true);
-      popup->goSFX = row("SFX", false);  // the template hides it
-      popup->goVIBRATE = row("VIBRATE", true);
-      popup->goHOWTOPLAY = row("HOWTOPLAY", true);
-      popup->goGameEnd = row("GameEnd", true);
-      popup->goBubblePattern = row("BubblePattern", true);
-      popup->_toggleBGM = popup->goBGM->AddComponent<eng::Toggle>();
-      popup->_toggleSFX = popup->goSFX->AddComponent<eng::Toggle>();
-      popup->_toggleVIBRATE = popup->goVIBRATE->AddComponent<eng::Toggle>();
-      popup->_bubblePattern = popup->goBubblePattern->AddComponent<eng::Toggle>();
+      eng::SceneObject* root = Corvel::UI::Templates::SettingsPopup();
+      root->FindChild("SFX")->SetActive(false);  // a template that hides it
       return root;
     });
-    Template("g-guide", "Popup_UI_Game_Guide", [] { return game_guide_template::Build(); });
+    Template("g-guide", "Popup_UI_Game_Guide", &Corvel::UI::Templates::GameGuidePopup);
     for (const char* page : {"PageA", "PageB", "PageC"}) {
       Template(std::string("g-") + page, page, [page] {
         eng::SceneObject* content = eng::SceneObject::Create(page);
@@ -65,12 +50,7 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
         return content;
       });
     }
-    Template("g-help", "Popup_UI_Help", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Help");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Corvel::UI::Popup_UI_Help>();
-      return root;
-    });
+    Template("g-help", "Popup_UI_Help", [] { return Corvel::UI::Templates::HelpPopup("", ""); });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Game_Guide":"g-guide","Popup_UI_Help":"g-help","UIGameGuides":[)"
         R"({"TitleLocalizeKey":"guide_title_1","ContentRoot":"g-PageA"},)"
@@ -481,6 +461,23 @@ TEST_F(HelpPopupsTest, TheKitOpensTheHelpPopupWithOnlyTheKeysGiven) {
     driver_.Tick();
   }
   Corvel::UIKit::Manager_UI_Popup::SetHelpPopupPort(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped settings popup's close button: its press closes the popup it belongs to, and the
+// row's on and off halves store the choice.
+TEST_F(HelpPopupsTest, TheShippedCloseButtonClosesThePopupFromItsOwnPressAndTheHalvesSwitch) {
+  ASSERT_NE(OpenSettings(AllRows()), nullptr);
+  driver_.Tick(2);
+  ASSERT_TRUE(ui_.Tap("Off"));  // the music row's, the first
+  driver_.Tick(2);
+  EXPECT_FALSE(Stored().BGM);
+  ASSERT_TRUE(ui_.Tap("Button_Close"));
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Settings>(eUILayer::BASE), nullptr);
 }
 
 }  // namespace

@@ -92,52 +92,17 @@ class LeaguePopupsTest : public window_stack_fixture::WindowStackTest {
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
     Template("g-row", "Unit_UI_League_Reward", [] { return Templates::RewardRow(); });
     Template("g-reward", "Popup_UI_League_Reward", [] { return Templates::RewardPopup("g-row"); });
-    Template("g-freeroll", "UILeagueFreeRollPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UILeagueFreeRollPopup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Free_Roll_Reward>();
-      Templates::FillRewardPopup(root, p, "g-row");
-      p->_PlayerText = Child<eng::Label>(root, "Players");
-      p->_enterButtonFreeTimer = Child<Component_Corvel_Timer>(root, "FreeRollTimer");
-      return root;
-    });
+    Template("g-freeroll", "UILeagueFreeRollPopup",
+             [] { return Templates::FreeRollPopup("g-row"); });
     Template("g-rules", "Popup_UI_League_Rules", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_League_Rules");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Rules>();
-      p->textMainText = Child<eng::Label>(root, "Main");
+      eng::SceneObject* root = Templates::RulesPopup();
+      auto* p = root->GetComponent<Popup_UI_League_Rules>();
       p->friendsBattleRuleKey = "friends_rule";
       p->practiceRuleKey = "practice_rule";
       return root;
     });
-    Template("g-create", "Popup_UI_League_Create_Room", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_League_Create_Room");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Create_Room>();
-      for (const char* name : {"Two", "Three", "Four"}) {
-        p->listSelectPlayerOn.emplace_back(Node(root, name));
-        p->listOnText.emplace_back(Child<eng::Label>(root, name));
-        p->listOffText.emplace_back(Child<eng::Label>(root, name));
-      }
-      p->textUseGem = Child<eng::Label>(root, "UseGem");
-      p->textInviteCode = Child<eng::Label>(root, "Code");
-      p->_copiedText = Node(root, "Copied");
-      p->_copiedTextEffect = Child<eng::Label>(root, "CopiedEffect");
-      p->_copiedTextEffect->SetColor(eng::Color(1, 1, 1, 1));
-      p->_createTimer = Child<Component_Corvel_Timer>(root, "CreateTimer");
-      p->_SelectPlayerAreaTitle = Node(root, "AreaTitle");
-      p->_SelectPlayerArea = Node(root, "Area");
-      p->_SelectPlayerInvalid = Node(root, "Invalid");
-      return root;
-    });
-    Template("g-join", "Popup_UI_League_Join_Room", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_League_Join_Room");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Join_Room>();
-      p->inputJoinCode.SetComponent(Child<eng::InputField>(root, "Code"));
-      p->playButton = Child<eng::Button>(root, "Play");
-      return root;
-    });
+    Template("g-create", "Popup_UI_League_Create_Room", &Templates::CreateRoomPopup);
+    Template("g-join", "Popup_UI_League_Join_Room", &Templates::JoinRoomPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_League_Reward": "g-reward", "UILeagueFreeRollPopup": "g-freeroll", "Popup_UI_League_Rules": "g-rules",)"
         R"( "Popup_UI_League_Create_Room": "g-create", "Popup_UI_League_Join_Room": "g-join"})");

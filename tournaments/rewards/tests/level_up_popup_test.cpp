@@ -28,6 +28,7 @@
 #include "foundation/util/extension_format.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "tournaments/rewards/level_up_template.h"
 #include "tournaments/rewards/up_ui_common_level.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
@@ -78,26 +79,8 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
           AssetDataMP{std::string("assets/resources/levelup/") + name + ".png", "", "", false});
     }
     Template("g-level", "Up_UI_Common_Level", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Level");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Up_UI_Common_Level>();
-      for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
-        popup->RewardAmounts.emplace_back(eng::SceneObject::Create(slot, root)
-                                              ->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
-      }
-      popup->ExtraRewardsText = eng::SceneObject::Create("Extra", root)->AddComponent<eng::Label>();
-      popup->LevelText = eng::SceneObject::Create("Level", root)->AddComponent<eng::Label>();
-      popup->BackImage = eng::SceneObject::Create("Back", root)->AddComponent<eng::Image>();
-      popup->FrontImage = eng::SceneObject::Create("Front", root)->AddComponent<eng::Image>();
-      popup->BtnClaimLv2 = eng::SceneObject::Create("ClaimLv2", root);
-      popup->BtnClaimDouble = eng::SceneObject::Create("ClaimDouble", root);
-      popup->BtnClaimNormal = eng::SceneObject::Create("ClaimNormal", root);
-      popup->BtnClaimNormal->SetActive(false);
-      popup->AdsExtraRewardText =
-          eng::SceneObject::Create("AdsExtra", root)->AddComponent<eng::Label>();
-      popup->OnlyClaimRewardText =
-          eng::SceneObject::Create("OnlyClaim", root)->AddComponent<eng::Label>();
-      popup->CurrencyImageSettings = {
+      eng::SceneObject* root = Corvel::UI::Templates::LevelUpPopup();
+      root->GetComponent<Up_UI_Common_Level>()->CurrencyImageSettings = {
           {{CurrencyEffectType::Cash}, "g-cash", ""},
           {{}, "g-fallback", ""},
           {{CurrencyEffectType::Cash, CurrencyEffectType::Gem}, "g-both", ""},

@@ -18,6 +18,7 @@
 #include "events/queue/manager_event.h"
 #include "net/protocol/reward_records.h"
 #include "tournaments/rewards/reward_bonus_popups.h"
+#include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -47,14 +48,8 @@ class RewardBonusPopupsTest : public popup_server_fixture::PopupServerTest {
         std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Template("g-giveup", "Popup_UI_Reward_Give_Up", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Reward_Give_Up");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Reward_Give_Up>();
-      eng::SceneObject* amount = eng::SceneObject::Create("Amount", root);
-      popup->_uiCurrency = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-      popup->_uiCurrency->Text =
-          eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
-      popup->_uiCurrency->Text->SetText("template");
+      eng::SceneObject* root = Corvel::UI::Templates::RewardGiveUpPopup();
+      root->GetComponent<Popup_UI_Reward_Give_Up>()->_uiCurrency->Text->SetText("template");
       return root;
     });
     Start();

@@ -13,6 +13,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
+#include "ui/kit/popups/common_popup_templates.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace popup_ui_common_push_test {
@@ -23,14 +24,7 @@ class PopupUICommonPushTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-push", "Popup_UI_Common_Push", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Push");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Common_Push>();
-      popup->NotificationSettingButton =
-          eng::SceneObject::Create("Button", root)->AddComponent<eng::Button>();
-      return root;
-    });
+    Template("g-push", "Popup_UI_Common_Push", &Corvel::UI::Templates::CommonPush);
     Start();
     previous_ = eng::Application::platform();
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);

@@ -11,6 +11,7 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
+#include "shop/vip/lounge/vip_popup_templates.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace {
@@ -24,44 +25,20 @@ class VipPopupsTest : public VipLoungeTest {
   void SetUp() override {
     VipLoungeTest::SetUp();
     Template("g-maintenance", "Maintenance_UIVIP_Point", [] {
-      eng::SceneObject* root = NewObject("Maintenance");
-      auto* popup = root->AddComponent<VipPopup::Maintenance_UIVIP_Point>();
-      for (S::VIP_TIER tier : {S::VIP_TIER::SILVER, S::VIP_TIER::GOLD, S::VIP_TIER::DIAMOND}) {
-        eng::SceneObject* object = NewObject(rt::ToString(tier), root);
-        auto* cell = object->AddComponent<VipPopup::Cell_UIVIP_Point_Maintenance>();
-        cell->_VIPTier.SetComponent(NewLabel("Tier", object));
-        cell->_RequiredCost.SetComponent(NewLabel("Cost", object));
-        cell->_NoneText = "None";
-        popup->_pointMaintenanceCells.push_back({tier, cell});
-      }
-      popup->_RemainCostObj = NewObject("Remain", root);
-      popup->_RemainCost.SetComponent(NewLabel("RemainText", root));
+      eng::SceneObject* root = Corvel::UI::VIP::Templates::PointMaintenancePopup();
+      for (auto& point :
+           root->GetComponent<VipPopup::Maintenance_UIVIP_Point>()->_pointMaintenanceCells)
+        point.cell->_NoneText = "None";
       return root;
     });
     Template("g-unlock", "Popup_UIVIP_Unlock", [] {
-      eng::SceneObject* root = NewObject("Unlock");
-      auto* popup = root->AddComponent<VipPopup::Popup_UIVIP_Unlock>();
-      popup->_TierText.SetComponent(NewLabel("Tier", root));
+      eng::SceneObject* root = Corvel::UI::VIP::Templates::UnlockPopup();
+      auto* popup = root->GetComponent<VipPopup::Popup_UIVIP_Unlock>();
       popup->UseNameFont = true;
       popup->variant = "Glow";
       return root;
     });
-    Template("g-rankup", "Up_UIVIP_Rank", [] {
-      eng::SceneObject* root = NewObject("RankUp");
-      auto* popup = root->AddComponent<VipUi::Up_UIVIP_Rank>();
-      popup->VIPRank = NewObject("Rank", root)->AddComponent<VipUi::Component::UIVIPRank>();
-      popup->VIPRank->RankText = NewLabel("Name", root);
-      for (VIPBenefitType type : {VIPBenefitType::ExchangeCount, VIPBenefitType::AdsFreeMore}) {
-        popup->BenefitLocalText.push_back({type, NewObject("Button" + rt::ToString(type), root),
-                                           NewLabel("Text" + rt::ToString(type), root)});
-      }
-      auto* list = NewObject("List", root)->AddComponent<VipPopup::List_UIVIP_Benefit>();
-      list->type = VIPBenefitType::ExchangeCount;
-      list->_title.SetComponent(NewLabel("ListTitle", root));
-      list->_value.SetComponent(NewLabel("ListValue", root));
-      popup->BenefitLists.emplace_back(list);
-      return root;
-    });
+    Template("g-rankup", "Up_UIVIP_Rank", &Corvel::UI::VIP::Templates::RankUpPopup);
     GridTemplates();
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_VIP": {"UIVIPBenefitPopup": "g-grid"}})");
     StartWithSettings();
@@ -69,43 +46,12 @@ class VipPopupsTest : public VipLoungeTest {
   }
   // The grid popup and its column header, row header and cell.
   void GridTemplates() {
-    for (const char* guid : {"g-col", "g-row", "g-cell"}) {
-      Template(guid, guid, [guid] {
-        eng::SceneObject* object = NewObject(guid);
-        eng::SceneObject* select = NewObject("Select", object);
-        select->SetActive(false);
-        if (std::string(guid) == "g-col") {
-          auto* header = object->AddComponent<VipUi::Rank_Benefit_UI_VIP_Category>();
-          header->Text = NewLabel("Text", object);
-          header->Select = select;
-        } else if (std::string(guid) == "g-row") {
-          object->AddComponent<VipUi::Benefit_Benefit_UI_VIP_Category>()->Text =
-              NewLabel("Text", object);
-        } else {
-          auto* cell = object->AddComponent<VipUi::Cell_Benefit_UI_VIP_Value>();
-          cell->Text = NewLabel("Text", object);
-          cell->Select = select;
-        }
-        return object;
-      });
-    }
-    Template("g-grid", "Benefit_UI_VIP", [] {
-      eng::SceneObject* root = NewObject("Grid");
-      auto* popup = root->AddComponent<VipUi::Benefit_UI_VIP>();
-      const auto view = [root](const char* name) {
-        eng::SceneObject* object = NewObject(name, root);
-        auto* scroll = object->AddComponent<eng::ScrollView>();
-        scroll->SetContent(NewObject("Content", object)->GetComponent<eng::LayoutRect>());
-        return scroll;
-      };
-      popup->ScrollGrid.ColPrefab = "g-col";
-      popup->ScrollGrid.RowPrefab = "g-row";
-      popup->ScrollGrid.GridPrefab = "g-cell";
-      popup->ScrollGrid.HorizontalScrollRect = view("Columns");
-      popup->ScrollGrid.VerticalScrollRect = view("Rows");
-      popup->ScrollGrid.ContentsScrollRect = view("Cells");
-      return root;
-    });
+    namespace T = Corvel::UI::VIP::Templates;
+    Template("g-col", "g-col", &T::BenefitColumn);
+    Template("g-row", "g-row", &T::BenefitRow);
+    Template("g-cell", "g-cell", &T::BenefitCell);
+    Template("g-grid", "Benefit_UI_VIP",
+             [] { return T::BenefitPopup("g-col", "g-row", "g-cell"); });
   }
   template <class T>
   static T* OpenOn(const std::string& guid, const UIParams* params = nullptr) {

@@ -22,6 +22,7 @@
 #include "foundation/util/extension_format.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/leagues/spin_and_go/popup_ui_league_spin_and_go_reward.h"
+#include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -73,52 +74,11 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
     Corvel::Util::FoundationPorts::SetCurrencyExchange(
         std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
-    Template("g-odd", "OddRow", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("OddRow");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Unit_UI_League_Spin_And_Go_Reward>();
-      row->Root_Currencys = {{S::REWARD_TYPE::GEM, Amount(root, "Gem")},
-                             {S::REWARD_TYPE::CASH, Amount(root, "Cash")}};
-      row->Rate = Child<eng::Label>(root, "Rate");
-      return root;
-    });
-    Template("g-winner", "WinnerRow", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("WinnerRow");
-      root->AddComponent<eng::LayoutRect>();
-      auto* row = root->AddComponent<Winner_UI_League_Spin_And_Go_Reward>();
-      row->RecordRoot = eng::SceneObject::Create("Record", root);
-      row->NoRecordRoot = eng::SceneObject::Create("NoRecord", root);
-      row->Name = Child<eng::Label>(root, "Name");
-      row->Data = Child<eng::Label>(root, "Data");
-      return root;
-    });
-    Template("g-spingo", "UILeagueSpinAndGoPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UILeagueSpinAndGoPopup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* p = root->AddComponent<Popup_UI_League_Spin_And_Go_Reward>();
-      p->_guidOddUnit = "g-odd";
-      p->_guidWinnerUnit = "g-winner";
-      p->OddsScroll = Scroll(root, "Odds");
-      p->WinnersScroll = Scroll(root, "Winners");
-      p->DescText = Child<eng::Label>(root, "Desc");
-      p->_textCapacity = Child<eng::Label>(root, "Capacity");
-      p->_entryFeePlusRoot = eng::SceneObject::Create("Plus", root);
-      p->_entryFeeSaleRoot = eng::SceneObject::Create("Sale", root);
-      p->_textEntryFeeSaleTag = Child<eng::Label>(root, "SaleTag");
-      p->_currencyEntryFeeCash = Amount(root, "FeeCash");
-      p->_currencyEntryFeeGem = Amount(root, "FeeGem");
-      p->CurrencyPrize = Amount(root, "Prize");
-      p->CurrencyBonus = Amount(root, "Bonus");
-      p->UptoGemIcon = eng::SceneObject::Create("UptoGemIcon", root);
-      p->CurrencyUptoPrizeGem = Child<eng::Label>(root, "UptoGem");
-      p->CurrencyUptoPrizeCash = Child<eng::Label>(root, "UptoCash");
-      p->RulesIcon = Child<eng::Image>(root, "RulesIcon");
-      p->GemSprite =
-          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-      p->CashSprite =
-          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-      return root;
-    });
+    namespace T = Corvel::UI::Templates;
+    Template("g-odd", "OddRow", &T::SpinAndGoOddRow);
+    Template("g-winner", "WinnerRow", &T::SpinAndGoWinnerRow);
+    Template("g-spingo", "UILeagueSpinAndGoPopup",
+             [] { return T::SpinAndGoPopup("g-odd", "g-winner"); });
     Template("g-guide", "Popup_UI_Common_Guide", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
       root->AddComponent<eng::LayoutRect>();

@@ -1,0 +1,223 @@
+// The catalogues the content ships (the out-game screens, the system windows, the mini-games and
+// the out-game resources), read as the client reads them, against what the composition root
+// registers: every field names an asset, and every asset it names through the resource map has
+// a builder (a template) or a settings asset behind it, so the screen opens in a run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/root/composition_root.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/template_registry.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/json_record.h"
+#include "foundation/core/md5_util.h"
+#include "games/minigames/path_minigame_resources.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+namespace App = Corvel::App;
+namespace fs = std::filesystem;
+
+// The fields of the account, terms, decoration, achievement, currency, game-guide, cash-mine and
+// cash-back groups, the wallet, withdrawal, transaction, tooltip, date-editor, rakeback and
+// checkbox fields: filled by the account and cash screens' own work, not yet merged here. Empty
+// this list once it is.
+const std::set<std::string> kExpectedEmptyUntilMerged = {
+    "Path_Outgame_Prefab.UIDateEditor",
+    "Path_Outgame_Prefab.Popup_UI_Account_Withdrawal",
+    "Path_Outgame_Prefab.Popup_UI_Account_Transaction",
+    "Path_Outgame_Prefab.UIGameGuides",
+    "Path_Outgame_Prefab.List_UI_Common_Withdraw_Refund",
+    "Path_Outgame_Prefab.UICommonButtonTooltip",
+    "Path_Outgame_Prefab.UIRakebackAccumPopup",
+    "Path_Outgame_Prefab.Popup_UI_Common_Checkbox",
+    "Path_Outgame_Prefab.UICommonCurrencyTooltip",
+    "Path_Outgame_Prefab.achievement.Achievement_UIUnlock",
+    "Path_Outgame_Prefab.m_Terms.Popup_UI_Common_Terms_Agree",
+    "Path_Outgame_Prefab.m_Terms.Popup_UI_Common_Terms",
+    "Path_Outgame_Prefab.m_Account.Popup_UI_Common_Guest_Login",
+    "Path_Outgame_Prefab.m_Account.Select_UI_Common_Country",
+    "Path_Outgame_Prefab.m_Account.Select_UI_Common_State",
+    "Path_Outgame_Prefab.m_Account.Picker_UI_Date",
+    "Path_Outgame_Prefab.m_Account.UICommonUnregistWarningPopup",
+    "Path_Outgame_Prefab.m_Account.UICommonUnregistPopup",
+    "Path_Outgame_Prefab.m_Account.UICommonUnregistCompletePopup",
+    "Path_Outgame_Prefab.m_Account.UICommonUnregistCancelPopup",
+    "Path_Outgame_Prefab.m_Account.Email_UI_Common_Verify",
+    "Path_Outgame_Prefab.m_Account.Password_UI_Common_Find",
+    "Path_Outgame_Prefab.m_Account.Password_UI_Common_Change",
+    "Path_Outgame_Prefab.m_Account.Account_UI_Common_My",
+    "Path_Outgame_Prefab.m_Account.Account_UI_Common_Connected",
+    "Path_Outgame_Prefab.m_Account.Info_UI_Common_Personal",
+    "Path_Outgame_Prefab.m_Account.Common_Notification_Permission_Popup",
+    "Path_Outgame_Prefab.m_cashMine.Popup_UI_Cash_Mine_Help",
+    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back",
+    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Bonus_Ready",
+    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Choose_Bonus",
+    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Collect",
+    "Path_Outgame_Prefab.m_Cashback.Popup_UI_Cash_Back_Reconfirm",
+};
+
+// Fields that stay empty on purpose. The league list, the results list and the quest list are
+// built into their tab's own template (the tab looks for them among its children first), so the
+// catalogue's entry is never read in a run. The message boxes and the update box: the kit builds
+// its own box layout when the catalogue names none. The audio source, the one-button and
+// two-button boxes of the first form and the avatar sprite table: no code of the client reads
+// them (the avatars are drawn from the profile items' own pictures).
+const std::set<std::string> kEmptyByDesign = {
+    "Path_Outgame_Prefab.League_UI_Lobby",
+    "Path_Outgame_Prefab.List_UI_Tournaments_Result",
+    "Path_Outgame_Prefab.Renewal_UI_Quest_List",
+    "Path_System_Resource.Box_UI_MessageOk2",
+    "Path_System_Resource.Box_UI_MessageOkNo2",
+    "Path_System_Resource.UIUpdatePopup",
+    "Path_System_Resource.AudioSourcePrefab",
+    "Path_System_Resource.Box_UI_MessageOK",
+    "Path_System_Resource.Box_UI_MessageOkNo",
+    "Path_System_Resource.AvatarSpriteScriptableObject",
+};
+
+// Fields this branch has not filled yet.
+const std::set<std::string> kNotYetFilled = {
+    // Its builder is registered (Indicator_UI), but a shown indicator covers the roulette's prize
+    // claim for its whole expiry and the headless player's touches land on it: the field waits
+    // until the runs' player and settling take the indicator into account.
+    "Path_System_Resource.Indicator_UI",
+    "Path_Outgame_Prefab.EventRozedBall.Main",
+    "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
+};
+
+std::string SourceDir() {
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  return source ? source : ".";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every string the record's JSON form holds, by its dotted path below the record's name; an empty
+// list stands as one empty entry under its own name.
+void Leaves(const rt::Json& json, const std::string& path,
+            std::vector<std::pair<std::string, std::string>>& out) {
+  if (json.IsString()) {
+    out.emplace_back(path, json.AsString());
+  } else if (json.IsObject()) {
+    for (const rt::JsonMember& member : json.AsObject()) {
+      Leaves(member.value, path + "." + member.name, out);
+    }
+  } else if (json.IsArray()) {
+    if (json.empty()) out.emplace_back(path, "");
+    for (const rt::Json& item : json.AsArray()) Leaves(item, path, out);
+  }
+}
+
+// The shipped file read into the record, then written back: every field appears, filled or not.
+template <class T>
+std::vector<std::pair<std::string, std::string>> ShippedFields(const std::string& file,
+                                                               const std::string& name) {
+  T record;
+  const std::string text =
+      ReadFile(fs::path(SourceDir()) / "content/common/scriptableobject" / file);
+  EXPECT_FALSE(text.empty()) << file << " ships";
+  if (!text.empty()) FromJson(rt::Json::Parse(text), record, rt::JsonReadOptions{});
+  std::vector<std::pair<std::string, std::string>> fields;
+  Leaves(ToJson(record, rt::JsonWriteOptions{}), name, fields);
+  return fields;
+}
+
+class ShippedCataloguesTest : public ::testing::Test {
+ protected:
+  ShippedCataloguesTest() {
+    eng::Engine::ResetWorld();
+    fs::copy(fs::path(SourceDir()) / "content", folder_.Path() / "content",
+             fs::copy_options::recursive);
+    options_.run.data_folder = (folder_.Path() / "data").string();
+    options_.run.content_folder = (folder_.Path() / "content").string();
+    const rt::Json map =
+        rt::Json::Parse(ReadFile(fs::path(SourceDir()) / "content/resource_map.json"));
+    for (const rt::JsonMember& member : map.AsObject()) map_[member.name] = member.value.AsString();
+    // The content's bundles name their entries by the MD5 of the entry's file path, and their
+    // paths without the extension.
+    const fs::path content = fs::path(SourceDir()) / "content";
+    const fs::path scratch = folder_.Path() / "digest";
+    for (const auto& entry : fs::recursive_directory_iterator(content / "Assets" / "Bundles")) {
+      if (!entry.is_regular_file()) continue;
+      const std::string path = fs::relative(entry.path(), content).generic_string();
+      std::ofstream(scratch, std::ios::binary) << path;
+      std::string guid = Util::Runtime::MD5Util::GetMD5HashFromFile(scratch.string());
+      std::transform(guid.begin(), guid.end(), guid.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      map_[guid] = fs::path(path).replace_extension().generic_string();
+    }
+  }
+
+  // Whether the asset the field names opens: its GUID's path (or the value as a path) holds a
+  // registered template or settings asset.
+  bool Registered(const std::string& value) const {
+    const auto found = map_.find(value);
+    std::string path = found == map_.end() ? value : found->second;
+    constexpr std::string_view prefix = "assets/resources/";
+    if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string stored = found == map_.end() ? value : found->second;
+    return eng::TemplateRegistry::Contains(path) || eng::AssetRegistry::Contains(path) ||
+           eng::TemplateRegistry::Contains(stored) || eng::TemplateRegistry::Contains(value);
+  }
+
+  testing_support::TempDataFolder folder_;
+  App::RootOptions options_;
+  std::map<std::string, std::string> map_;
+};
+
+TEST_F(ShippedCataloguesTest, EveryFieldNamesAnAssetTheClientBuilds) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  std::vector<std::pair<std::string, std::string>> fields =
+      ShippedFields<App::Path_Outgame_Prefab>("path_outgame_prefab.json", "Path_Outgame_Prefab");
+  for (const auto& more :
+       {ShippedFields<App::Path_System_Resource>("path_system_resource.json",
+                                                 "Path_System_Resource"),
+        ShippedFields<Corvel::MiniGame::Path_Minigame_Resources>("path_minigame_resources.json",
+                                                                 "Path_Minigame_Resources"),
+        ShippedFields<App::Resources_Outgame>("resources_outgame.json", "Resources_Outgame")}) {
+    fields.insert(fields.end(), more.begin(), more.end());
+  }
+  EXPECT_GE(fields.size(), 140u) << "every field of the four catalogues is walked";
+  std::set<std::string> seenEmpty;
+  for (const auto& [path, value] : fields) {
+    // The game guides' title keys are texts, not assets.
+    if (path.size() > 17 && path.compare(path.size() - 17, 17, ".TitleLocalizeKey") == 0) continue;
+    const bool mayBeEmpty = kExpectedEmptyUntilMerged.count(path) || kEmptyByDesign.count(path) ||
+                            kNotYetFilled.count(path);
+    if (value.empty()) {
+      seenEmpty.insert(path);
+      EXPECT_TRUE(mayBeEmpty) << path << " is empty";
+      continue;
+    }
+    EXPECT_TRUE(Registered(value)) << path << " names " << value << ", which no builder makes";
+  }
+  // A listed field that has been filled leaves the list.
+  for (const std::set<std::string>* list : {&kEmptyByDesign, &kNotYetFilled}) {
+    for (const std::string& path : *list)
+      EXPECT_TRUE(seenEmpty.count(path)) << path << " is filled";
+  }
+}
+
+}  // namespace

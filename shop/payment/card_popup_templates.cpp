@@ -1,0 +1,94 @@
+#include "shop/payment/card_popup_templates.h"
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
+#include "shop/payment/popup_ui_shop_binding.h"
+#include "shop/payment/popup_ui_shop_card_info.h"
+#include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/template_buttons.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+
+namespace Corvel::Shop::Templates {
+
+using eng::UiBuilder;
+using UI::Templates::CaptionedButton;
+using UI::Templates::CloseButton;
+using UI::Templates::FixedText;
+
+namespace card_popup_templates {
+
+// A card field with its caption; the popup sets its limits and listeners when it opens.
+UI::Field_UI_Input CardField(eng::SceneObject* root, const std::string& name,
+                             const std::string& caption, eng::Vector2 at, eng::Vector2 size) {
+  FixedText(root, name + "_Caption", {at.x, at.y + 80}, {size.x, 60}, caption);
+  auto* field =
+      UiBuilder::InputField<UI::Component::E_Advanced_Input_Field_P_2>(root, name, at, size);
+  field->SetProcessedTextComponent(UiBuilder::Text(field->GetSceneObject(), "Shown", {0, 0}, size));
+  return UI::Field_UI_Input(field);
+}
+
+// The card brand's icon, drawn from the shared icon table by name.
+eng::Image* BrandIcon(eng::SceneObject* root, eng::Vector2 at) {
+  eng::SceneObject* object = UiBuilder::Node(root, "Image_Card_Brand", at, {120, 80});
+  object->AddComponent<UIKit::Meta_Corvel_Image>();
+  return object->AddComponent<eng::Image>();
+}
+
+}  // namespace card_popup_templates
+
+using namespace card_popup_templates;
+
+eng::SceneObject* CardInfoPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, CardInfoPopupName);
+  auto* popup = root->AddComponent<Popup_UI_Shop_Card_Info>();
+  FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Card details");
+  popup->_CardCompany = BrandIcon(root, {320, 380});
+  popup->_CardNumber = CardField(root, "Input_Card_Number", "Card number", {-60, 380}, {600, 100});
+  popup->_ExpDate = CardField(root, "Input_Card_Expiry", "Expiry (MMYY)", {-200, 160}, {320, 100});
+  popup->_CVV = CardField(root, "Input_Card_Cvv", "Security code", {200, 160}, {320, 100});
+  UI::Templates::BoundButton(root, "Button_Cvv_Help", {400, 240}, {80, 80}, popup,
+                             &Popup_UI_Shop_Card_Info::OnClickCVVHelp);
+  popup->_CVVHelp = FixedText(root, "Text_Cvv_Help", {200, 40}, {500, 100},
+                              "The last 3 digits on the back of your card")
+                        ->GetSceneObject();
+  popup->_CVVHelp->SetActive(false);
+  eng::SceneObject* save = UiBuilder::Node(root, "Toggle_Save_Card", {0, -60}, {600, 90});
+  save->AddComponent<eng::Image>();
+  popup->_SaveCard = save->AddComponent<eng::Toggle>();
+  FixedText(save, "Text", {60, 0}, {500, 90}, "Save this card");
+  CaptionedButton(root, "Button_Card_Deposit", {0, -300}, {600, 120}, "Deposit", popup,
+                  &Popup_UI_Shop_Card_Info::OnClickDeposit);
+  CloseButton(root, popup);
+  return root;
+}
+
+eng::SceneObject* BindingPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, BindingPopupName);
+  auto* popup = root->AddComponent<Popup_UI_Shop_Binding>();
+  using P = Popup_UI_Shop_Binding;
+  FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Deposit");
+  popup->textCash = UI::UIText(UiBuilder::Text(root, "Text_Cash", {0, 450}, {600, 80}));
+  popup->textBonusCash = UI::UIText(UiBuilder::Text(root, "Text_Bonus", {0, 370}, {600, 80}));
+  UI::Templates::BoundButton(root, "Button_Bonus_Help", {340, 370}, {80, 80}, popup,
+                             &P::OnClickBonusCashHelp);
+  popup->textNewBalance = UI::UIText(UiBuilder::Text(root, "Text_Balance", {0, 290}, {600, 80}));
+  popup->_CardCompany = BrandIcon(root, {-250, 150});
+  popup->textCardNumber =
+      UI::UIText(UiBuilder::Text(root, "Text_Card_Number", {80, 150}, {500, 80}));
+  CaptionedButton(root, "Button_Binding_Modify", {0, 30}, {500, 100}, "Use another card", popup,
+                  &P::OnClickModify);
+  CaptionedButton(root, "Button_Binding_Payment", {0, -90}, {500, 100}, "Other payment methods",
+                  popup, &P::OnClickPaymentPopup);
+  CaptionedButton(root, "Button_Binding_Deposit", {0, -260}, {600, 120}, "Deposit", popup,
+                  &P::OnClickDeposit);
+  CloseButton(root, popup);
+  return root;
+}
+
+}  // namespace Corvel::Shop::Templates

@@ -1,0 +1,70 @@
+#include "ui/kit/popups/common_popup_templates.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/popups/clipboard_ui_tool_tip.h"
+#include "ui/kit/popups/popup_ui_common_push.h"
+#include "ui/kit/template_buttons.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
+
+namespace Corvel::UI::Templates {
+
+using eng::UiBuilder;
+
+eng::SceneObject* CommonPush() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, CommonPushName);
+  auto* popup = root->AddComponent<Popup::Popup_UI_Common_Push>();
+  FixedText(root, "Text_Title", {0, 300}, {700, 100}, "Notifications");
+  FixedText(root, "Text_Desc", {0, 120}, {700, 200},
+            "Turn on notifications to hear about rewards and events.");
+  // The popup binds its own press to the button.
+  eng::Button* setting = UiBuilder::Button(root, "Button_Push_Setting", {0, -150}, {500, 110});
+  FixedText(setting->GetSceneObject(), "Text", {0, 0}, {500, 110}, "Settings");
+  popup->NotificationSettingButton = setting;
+  CloseButton(root, popup, {320, 420});
+  return root;
+}
+
+eng::SceneObject* DailyReward() {
+  return GiftPopup<Popup_UI_Common_Daily_Reward>(DailyRewardName);
+}
+
+eng::SceneObject* Indicator() {
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, IndicatorName);
+  auto* indicator = root->AddComponent<UIKit::Indicator_UI>();
+  eng::SceneObject* bg = UiBuilder::Stretched(root, "Bg");
+  indicator->Bg = bg->AddComponent<eng::Image>();
+  indicator->Icon = UiBuilder::Node(root, "Icon", {0, 0}, {160, 160});
+  indicator->Icon->AddComponent<eng::Image>();
+  return root;
+}
+
+eng::SceneObject* ClipboardTooltip() {
+  eng::SceneObject* root = UiBuilder::Node(nullptr, ClipboardTooltipName, {0, 0}, {320, 90});
+  auto* tip = root->AddComponent<Clipboard_UI_Tool_Tip>();
+  // The bubble binds its own presses to the two buttons.
+  tip->_buttonCopy = UiBuilder::Button(root, "Copy", {-80, 0}, {150, 80});
+  FixedText(tip->_buttonCopy->GetSceneObject(), "Text", {0, 0}, {150, 80}, "Copy");
+  tip->_buttonPaste = UiBuilder::Button(root, "Paste", {80, 0}, {150, 80});
+  FixedText(tip->_buttonPaste->GetSceneObject(), "Text", {0, 0}, {150, 80}, "Paste");
+  return root;
+}
+
+eng::SceneObject* VipNotice() {
+  eng::SceneObject* root = UiBuilder::Node(nullptr, VipNoticeName, {0, -120}, {900, 200},
+                                           eng::UiAnchors::Point({0.5f, 1.0f}));
+  auto* notice = root->AddComponent<UIKit::Messaging_UI_Top_Notice_Firebase>();
+  eng::SceneObject* banner = UiBuilder::Node(root, "Root", {0, 0}, {900, 200});
+  banner->AddComponent<eng::Image>();
+  notice->RootRectTransform = banner->GetComponent<eng::LayoutRect>();
+  notice->_text = UiBuilder::Text(banner, "Text_Notice", {0, 0}, {860, 180});
+  return root;
+}
+
+}  // namespace Corvel::UI::Templates

@@ -1,0 +1,36 @@
+// The kit's common popups as the client ships them: the push-notification prompt, the daily
+// reward gift, the busy indicator and the copy-and-paste bubble of the input fields. Each builder
+// makes a fresh tree; whoever registers it decides its resource path and GUID.
+#pragma once
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::UI::Templates {
+
+// The resource names (below "UI/Prefabs/") the client registers these templates under.
+inline constexpr const char* CommonPushName = "Popup_UI_Common_Push";
+inline constexpr const char* DailyRewardName = "Popup_UI_Common_Daily_Reward";
+inline constexpr const char* IndicatorName = "Indicator_UI";
+inline constexpr const char* ClipboardTooltipName = "ClipboardTooltip";
+inline constexpr const char* VipNoticeName = "UIVIPNotice";
+
+// The prompt's text, its "Button_Push_Setting" (the notification settings) and its close button.
+eng::SceneObject* CommonPush();
+// The gift popup of the given root name: the gem and cash presentations ("GEM", "CASH" with
+// their captions), the two amounts ("Amount1", "Amount2") and the gift picture. Shared with the
+// popups derived from it.
+template <class Popup>
+eng::SceneObject* GiftPopup(const char* name);
+eng::SceneObject* DailyReward();
+// A full-screen dimmed background ("Bg") with the busy icon.
+eng::SceneObject* Indicator();
+// The "Copy" and "Paste" buttons of the bubble, each with its caption.
+eng::SceneObject* ClipboardTooltip();
+// The VIP top notice: a banner at the top of the screen with the notice's text.
+eng::SceneObject* VipNotice();
+
+}  // namespace Corvel::UI::Templates
+
+#include "ui/kit/popups/common_popup_templates_gift.h"
