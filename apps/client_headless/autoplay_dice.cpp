@@ -28,6 +28,7 @@
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
@@ -83,6 +84,21 @@ class DicePlayer final : public GamePlayer {
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
+    // A warning before a zero score (a full house, a straight) is closed: the move stands.
+    if (auto* warning =
+            dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(ui->GetTopDisplayedView())) {
+      for (eng::Button* button :
+           warning->GetSceneObject()->GetComponentsInChildren<eng::Button>()) {
+        if (button->GetSceneObject()->Name() != "Close" || !Live(button)) continue;
+        if (show && shownWarning_++ == 0) show("dice warning");
+        eng::Log::Info("autoplay: dice taps the warning's close");
+        touches.Tap(ScreenCenter(*button->GetSceneObject()));
+        touches.Wait(20);
+        return;
+      }
+      touches.Wait(2);
+      return;
+    }
     const Rollmere::Move_Roll_Mere_Game* move = Plan(*driver);
     if (!move) return;
     if (move->moveType == Rollmere::RollmereMoveType::Roll) {
@@ -330,6 +346,8 @@ class DicePlayer final : public GamePlayer {
     auto* text = shown && shown->barXPLabel ? shown->barXPLabel->targetText.Get() : nullptr;
     return text ? text->Text() : std::string();
   }
+
+  int shownWarning_ = 0;
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
                      const std::string& what) {
