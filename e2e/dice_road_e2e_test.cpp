@@ -153,12 +153,12 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   const auto hub = Picture(run.log, "dice leagues hub from the toolbar");
   ASSERT_FALSE(hub.empty()) << "the hub opened from the toolbar during the match";
   for (const char* shown :
-       {"[Toolbar_Hint] \"Hint\"", "[Toolbar_Leagues] \"Leagues\"", "[Toolbar_Settings]",
-        "[Toolbar_Preview]", "\"Unranked\"", "\"3 points to the next tier\"",
-        "\"Game in progress\"", "\"You\"", "[Leagues_Hub_Close]"}) {
+       {"[Portrait(Clone)/Hint] \"Hint\"", "[Portrait(Clone)/Leagues] \"Leagues\"",
+        "[Portrait(Clone)/Settings]", "[Portrait(Clone)/Preview]", "\"Unranked\"",
+        "\"3 points to the next tier\"", "\"Game in progress\"", "\"You\"", "[Close]"}) {
     EXPECT_TRUE(Shows(hub, shown)) << shown << "\n" << Joined(hub);
   }
-  EXPECT_FALSE(Shows(hub, "[Toolbar_Play")) << "the platform deals: no play button";
+  EXPECT_FALSE(Shows(hub, "[Portrait(Clone)/Play")) << "the platform deals: no play button";
   const auto menu = Picture(run.log, "dice settings menu");
   EXPECT_TRUE(Shows(menu, "\"Settings\"")) << Joined(menu);
   EXPECT_TRUE(Shows(menu, "\"Sounds\"")) << Joined(menu);
@@ -248,7 +248,7 @@ TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp)
   if (levelUp.empty()) levelUp = Picture(first.log, "dice level up");
   ASSERT_FALSE(levelUp.empty()) << "the level-up screen opened";
   EXPECT_TRUE(Shows(levelUp, "\"You've reached level 2!\"")) << Joined(levelUp);
-  EXPECT_TRUE(Shows(levelUp, "[LevelUp_Done]")) << Joined(levelUp);
+  EXPECT_TRUE(Shows(levelUp, "Done]")) << Joined(levelUp);
   const auto results = Picture(second.log, "dice results");
   EXPECT_EQ(Bar(results).rfind("\"LVL 2\"", 0), 0u) << Bar(results);
 }

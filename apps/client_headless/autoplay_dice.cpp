@@ -25,16 +25,19 @@
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
-#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
 
 namespace client_headless::autoplay {
 
@@ -81,6 +84,21 @@ class DicePlayer final : public GamePlayer {
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
+    // A warning before a zero score (a full house, a straight) is closed: the move stands.
+    if (auto* warning =
+            dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(ui->GetTopDisplayedView())) {
+      for (eng::Button* button :
+           warning->GetSceneObject()->GetComponentsInChildren<eng::Button>()) {
+        if (button->GetSceneObject()->Name() != "Close" || !Live(button)) continue;
+        if (show && shownWarning_++ == 0) show("dice warning");
+        eng::Log::Info("autoplay: dice taps the warning's close");
+        touches.Tap(ScreenCenter(*button->GetSceneObject()));
+        touches.Wait(20);
+        return;
+      }
+      touches.Wait(2);
+      return;
+    }
     const Rollmere::Move_Roll_Mere_Game* move = Plan(*driver);
     if (!move) return;
     if (move->moveType == Rollmere::RollmereMoveType::Roll) {
@@ -135,7 +153,6 @@ class DicePlayer final : public GamePlayer {
   // button closes it; then the toolbar's settings button opens the settings menu, whose done
   // button closes it. True while a touch of that visit is under way.
   bool LookAround(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui, Touches& touches) {
-    namespace Screens = Rollmere::Template_Roll_Mere_App_Screens;
     const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
     if (looked_ >= 4 || !human || human->turnIndex != 3 || human->rollIndex != 0) return false;
     auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
@@ -143,11 +160,23 @@ class DicePlayer final : public GamePlayer {
         leagues && leagues->uiManager ? leagues->uiManager->leaguesHubController.Get() : nullptr;
     switch (looked_) {
       case 0:
-        if (!TapNamed(touches, Screens::ToolbarLeaguesButton, "toolbar's leagues button"))
+        if (!TapToolbar(ui, touches, &Rollmere::Elements_Roll_Mere_Toolbar::farRightButton,
+                        "toolbar's leagues button"))
           return false;
         break;
       case 1: {
         if (!hub || !ui.IsViewDisplayed(hub)) return true;
+        // The first visit shows the league's help over the hub: its close comes first.
+        if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVM_Paginated_Popup*>(
+                ui.GetTopDisplayedView())) {
+          auto* page = help->currentlyDisplayedElement();
+          if (!page || !Live(page->GetCloseButton())) return true;
+          if (show) show("dice leagues help");
+          eng::Log::Info("autoplay: dice taps the leagues help close");
+          touches.Tap(ScreenCenter(*page->GetCloseButton()->GetSceneObject()));
+          touches.Wait(30);
+          return true;
+        }
         auto* shown = hub->currentlyDisplayedElement();
         if (!shown || !Live(shown->buttonClose.Get())) return true;
         if (show) show("dice leagues hub from the toolbar");
@@ -158,7 +187,8 @@ class DicePlayer final : public GamePlayer {
       }
       case 2:
         if (hub && ui.IsViewDisplayed(hub)) return true;
-        if (!TapNamed(touches, Screens::ToolbarSettingsButton, "toolbar's settings button"))
+        if (!TapToolbar(ui, touches, &Rollmere::Elements_Roll_Mere_Toolbar::settingsButton,
+                        "toolbar's settings button"))
           return false;
         break;
       case 3: {
@@ -180,11 +210,18 @@ class DicePlayer final : public GamePlayer {
     return true;
   }
 
-  bool TapNamed(Touches& touches, const char* name, const std::string& what) {
-    eng::SceneObject* object = eng::SceneObject::FindInWorld(name);
-    if (!object || !Live(object->GetComponent<eng::Button>())) return false;
+  // A button of the toolbar as it shows now, tapped at its centre.
+  template <class Member>
+  bool TapToolbar(Manager_Roll_Mere_UI& ui, Touches& touches, Member button,
+                  const std::string& what) {
+    Rollmere::Controller_Roll_Mere_Toolbar* toolbar = ui.toolbarController();
+    auto* shown = toolbar ? dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(
+                                toolbar->currentlyDisplayedElement())
+                          : nullptr;
+    const eng::Button* tapped = shown ? (shown->*button).Get() : nullptr;
+    if (!Live(tapped)) return false;
     eng::Log::Info("autoplay: dice taps the " + what);
-    touches.Tap(ScreenCenter(*object));
+    touches.Tap(ScreenCenter(*tapped->GetSceneObject()));
     touches.Wait(30);
     return true;
   }
@@ -252,9 +289,9 @@ class DicePlayer final : public GamePlayer {
   // results screen's next, the promotion popup's next and, once the hub's end-of-game
   // sequence has played, the hub's close. Each screen's picture is shown when first reached.
   bool WalkEndOfGameRoad(Manager_Roll_Mere_UI& ui, Touches& touches) {
-    namespace Screens = Rollmere::Template_Roll_Mere_App_Screens;
-    if (eng::SceneObject* done = eng::SceneObject::FindInWorld(Screens::LevelUpDoneButton)) {
-      if (TapRoadButton(touches, done->GetComponent<eng::Button>(), "level up", "level-up done"))
+    if (auto* levelUp = ui.levelUpController.Get(); levelUp && ui.IsViewDisplayed(levelUp)) {
+      auto* shown = levelUp->currentlyDisplayedElement();
+      if (shown && TapRoadButton(touches, shown->doneButton.Get(), "level up", "level-up done"))
         return true;
     }
     const auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
@@ -309,6 +346,8 @@ class DicePlayer final : public GamePlayer {
     auto* text = shown && shown->barXPLabel ? shown->barXPLabel->targetText.Get() : nullptr;
     return text ? text->Text() : std::string();
   }
+
+  int shownWarning_ = 0;
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
                      const std::string& what) {

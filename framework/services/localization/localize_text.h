@@ -67,6 +67,8 @@ class LocalizeText : public eng::Cloneable<LocalizeText> {
 
  protected:
   void OnCreate() override { OnAfterDeserialize(); }
+  // A copy shows its text on the copy's own label.
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(targetText); }
   void OnEnable() override;
 
  private:

@@ -23,7 +23,6 @@
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/screens/flow/template_game_results.h"
-#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
@@ -97,11 +96,6 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   // The league's placement points, tiers, opponents and texts as the content ships them.
   if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
     Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*league, *world.leagues->leaguesConfiguration);
-  world.leaguesScreens = eng::SceneObject::Create("LeaguesScreens");
-  world.leagues->leaguesPrefabDefs =
-      Template_Roll_Mere_App_Screens::BuildLeaguesScreens(world.leaguesScreens.Get());
-  Template_Roll_Mere_App_Screens::Register();
-  Template_Roll_Mere_App_Screens::SetPaths(*world.ui->_prefabDefs);
   world.diceApp = world.root->AddComponent<Manager_Roll_Mere_App>();
 }
 
@@ -141,7 +135,9 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   auto templates = std::make_shared<Definitions_Roll_Mere_Lazy_Loading>();
   Templates_Roll_Mere_Screens::Register(*templates);
   world.ui->_prefabDefs = std::move(templates);
-  world.leagues->leaguesPrefabDefs = Templates_Roll_Mere_Screens::LeaguesScreens();
+  world.leaguesScreens = eng::SceneObject::Create("LeaguesScreens");
+  world.leagues->leaguesPrefabDefs =
+      Templates_Roll_Mere_Screens::LeaguesScreens(world.leaguesScreens.Get());
   // The board's timings are the defaults; its dice show the board's face art.
   auto parameters = std::make_shared<Parameters_Roll_Mere_Animations>();
   parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();

@@ -12,6 +12,9 @@
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "meta/leagues/crosspromo/template_zvm_cross_promo_tray.h"
+#include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
 #include "meta/leagues/leagues/template_zvm_leagues_screens.h"
 #include "meta/progression/levels/template_zvm_progression_screens.h"
@@ -44,7 +47,8 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths) {
   paths.experienceVictoryAnim.SetAssetPath(Progression::AssetPath(Progression::ExperienceName));
 }
 
-std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens() {
+std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(
+    eng::SceneObject* holder) {
   auto screens = ZVM::Leagues::Template_ZVM_Leagues_Screens::Build();
   static constexpr const char* kPages[] = {"ROLLMERE_LEAGUES_FTUE_BODY"};
   eng::SceneObject* help =
@@ -52,6 +56,16 @@ std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens() {
   help->SetActive(false);
   screens->leaguesInfoPopupPrefab =
       help->GetComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();
+  for (eng::Component* screen :
+       {static_cast<eng::Component*>(screens->leaguesHubControllerPrefab.Get()),
+        static_cast<eng::Component*>(screens->leaguesTallyBadgePrefab.Get()),
+        static_cast<eng::Component*>(screens->leaguesPromotedPrefab.Get()),
+        static_cast<eng::Component*>(screens->leaguesInfoPopupPrefab.Get())}) {
+    if (screen) screen->GetSceneObject()->SetParent(holder, false);
+  }
+  for (const auto& footer : screens->leaguesHubFooterPrefabs) {
+    if (footer) footer->GetSceneObject()->SetParent(holder, false);
+  }
   return screens;
 }
 

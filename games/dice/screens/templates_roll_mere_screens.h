@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class SceneObject;
+}
 namespace KVX {
 class KVXStringBackedAsset;
 }
@@ -26,8 +29,10 @@ namespace Rollmere::Templates_Roll_Mere_Screens {
 void Register(Definitions_Roll_Mere_Lazy_Loading& paths);
 
 // New league screens, switched off, with the league's help popup: the shell's paged popup of
-// one page.
-std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens();
+// one page. They stand under the holder, which lives as long as the definitions are used (its
+// owner destroys it, and them with it).
+std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(
+    eng::SceneObject* holder);
 
 // Every template path the dice screens read, by its field name. The display-score popup is
 // not among them: the platform draws the score of a finished match, the UI manager keeps only

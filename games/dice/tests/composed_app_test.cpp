@@ -12,6 +12,7 @@
 
 #include "engine/text/label.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
@@ -22,8 +23,8 @@
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
-#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/templates_roll_mere_screens.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "testing/frame_driver.h"
@@ -51,10 +52,7 @@ class ComposedAppTest : public localization_test_support::LocalizationRun {
     LocalizationRun::SetUp();
     frames = std::make_unique<testing_support::FrameDriver>(0.05);
   }
-  void TearDown() override {
-    Stop();
-    Rollmere::Template_Roll_Mere_App_Screens::Unregister();
-  }
+  void TearDown() override { Stop(); }
   // The app's first frames: its system checks, then the load and every first update.
   void Start() {
     World_Roll_Mere_Match::Options options;
@@ -75,55 +73,16 @@ class ComposedAppTest : public localization_test_support::LocalizationRun {
   std::unique_ptr<World_Roll_Mere_Match> world;
 };
 
-// Every template path of the dice UI manager's definitions that the running client reads. The
-// dice screens marked "d119t" are built on that branch; the test names each one still unset.
+// Every template path of the dice UI manager's definitions that the running client reads is
+// named in the composed app, by the builders the tests use.
 TEST_F(ComposedAppTest, EveryDiceScreenTemplateIsSet) {
   Start();
   ASSERT_NE(world->ui->_prefabDefs, nullptr);
-  const Rollmere::Definitions_Roll_Mere_Lazy_Loading& d = *world->ui->_prefabDefs;
-  const std::pair<const char*, const KVX::KVXStringBackedAsset*> templates[] = {
-      {"defaultToolbarPath", &d.defaultToolbarPath},
-      {"defaultPlayMenuPath", &d.defaultPlayMenuPath},
-      {"badgePath", &d.badgePath},
-      {"toastSystem", &d.toastSystem},
-      {"progressionBarPath", &d.progressionBarPath},
-      {"levelUpPath", &d.levelUpPath},
-      {"gameResultsPopupPath", &d.gameResultsPopupPath},
-      {"playerDiceTrayPath", &d.playerDiceTrayPath},
-      {"opponentDiceTrayPath", &d.opponentDiceTrayPath},
-      {"actionButtonsPath", &d.actionButtonsPath},
-      {"scoreCardUIPath", &d.scoreCardUIPath},
-      {"gameInfoUIPath", &d.gameInfoUIPath},
-      {"tooltipsPath (d119t)", &d.tooltipsPath},
-      {"quintzoCelebrationPath (d119t)", &d.quintzoCelebrationPath},
-      {"howToPlayPopupPath (d119t)", &d.howToPlayPopupPath},
-      {"howToPlayPlusPopupPath (d119t)", &d.howToPlayPlusPopupPath},
-      {"handheldClassicFtuePath (d119t)", &d.handheldClassicFtuePath},
-      {"ftuePopupPath (d119t)", &d.ftuePopupPath},
-      {"ftuePlusPopupPath (d119t)", &d.ftuePlusPopupPath},
-      {"ftueFlushPopupPath (d119t)", &d.ftueFlushPopupPath},
-      {"onboardingPopupPath (d119t)", &d.onboardingPopupPath},
-      {"checkpointPopupPath (d119t)", &d.checkpointPopupPath},
-      {"scorecardPopupPath (d119t)", &d.scorecardPopupPath},
-      {"dieFacePreviewPopupPath (d119t)", &d.dieFacePreviewPopupPath},
-      {"wheelPopupPath (d119t)", &d.wheelPopupPath},
-      {"newUnlockPopupPath (d119t)", &d.newUnlockPopupPath},
-      {"diceCustomizationPopupPath (d119t)", &d.diceCustomizationPopupPath},
-      {"playerBubblesPath (d119t)", &d.playerBubblesPath},
-      {"upperBonusInfoPath (d119t)", &d.upperBonusInfoPath},
-      {"bonusQuintzoInfoPopupPath (d119t)", &d.bonusQuintzoInfoPopupPath},
-      {"warningPopupPath (d119t)", &d.warningPopupPath},
-      {"unlockPopupPath (d119t)", &d.unlockPopupPath},
-      {"skipTutorialPopupPath (d119t)", &d.skipTutorialPopupPath},
-      {"crossPromoTrayPath (d119t)", &d.crossPromoTrayPath},
-      {"controllerUISettingsPopup (d119t)", &d.controllerUISettingsPopup},
-      {"controllerUIDisplayScorePopup (d119t)", &d.controllerUIDisplayScorePopup},
-      {"controllerContinueGamePopup (d119t)", &d.controllerContinueGamePopup},
-      {"controllerReplayGamePopup (d119t)", &d.controllerReplayGamePopup},
-  };
+  const auto paths = Rollmere::Templates_Roll_Mere_Screens::Paths(*world->ui->_prefabDefs);
+  ASSERT_FALSE(paths.empty());
   std::vector<std::string> unset;
-  for (const auto& [name, path] : templates) {
-    if (!path->IsSet()) unset.emplace_back(name);
+  for (const auto& path : paths) {
+    if (!path.path->IsSet()) unset.emplace_back(path.name);
   }
   EXPECT_EQ(unset, std::vector<std::string>{})
       << "dice screen templates the running client leaves unset";

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/screens/board/controller_roll_mere_header.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace dice_toolbar_test {
@@ -159,6 +163,33 @@ TEST_F(DiceToolbarTest, MissingButtonsAreSkippedAndPresentOnesAreWired) {
       ui_->SetRecorder(nullptr);
     }
   }
+}
+
+// The toolbar the dice world shows, copied as the UI manager copies it: every slot's button
+// can flash its own picture, and the hint answers a press and a release.
+TEST(DiceToolbarTemplateTest, EverySlotOfTheShownToolbarCanFlashAndTheHintIsHeldDown) {
+  eng::SceneObject* built = Rollmere::Template_Roll_Mere_Overlays::BuildToolbar();
+  eng::SceneObject* shown = eng::Instantiate(built);
+  auto* toolbar = shown->GetComponent<Controller_Roll_Mere_Toolbar>();
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_FALSE(toolbar->layoutPrefabs.empty());
+  using Slot = ZVM::Shell::ZVMToolbarButtonSlot;
+  for (const auto& layout : toolbar->layoutPrefabs) {
+    auto* bar = dynamic_cast<Elements_Roll_Mere_Toolbar*>(layout.Get());
+    ASSERT_NE(bar, nullptr);
+    for (Slot slot : {Slot::FarLeft, Slot::Center, Slot::MidRight, Slot::FarRight}) {
+      KVX::KVXTMPButton* button = bar->GetButton(slot);
+      ASSERT_NE(button, nullptr) << static_cast<int>(slot);
+      auto* flasher = button->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>();
+      ASSERT_NE(flasher, nullptr) << button->GetSceneObject()->Name();
+      EXPECT_EQ(flasher->graphic.Get(), button->TargetGraphic()) << "the copy's own picture";
+      EXPECT_TRUE(flasher->SetFlashingMaterial()) << button->GetSceneObject()->Name();
+    }
+    EXPECT_NE(dynamic_cast<KVX::KVXPressReleaseTMPButton*>(bar->GetButton(Slot::MidRight)),
+              nullptr);
+  }
+  eng::DestroyImmediate(shown);
+  eng::DestroyImmediate(built);
 }
 
 }  // namespace dice_toolbar_test

@@ -7,7 +7,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/runtime/life_token.h"
-#include "games/dice/screens/flow/template_roll_mere_app_screens.h"
+#include "games/dice/screens/templates_roll_mere_screens.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/dice/yacht_game.h"
@@ -24,7 +24,7 @@ class PlatformMatchEndTest : public match_test_support::MatchRun {
     MatchRun::SetUp();
     holder = eng::SceneObject::Create("LeaguesScreens");
     leagues->leaguesPrefabDefs =
-        Rollmere::Template_Roll_Mere_App_Screens::BuildLeaguesScreens(holder.Get());
+        Rollmere::Templates_Roll_Mere_Screens::LeaguesScreens(holder.Get());
     leagues->uiManager->InitUI();
     ASSERT_NE(leagues->uiManager->leaguesHubController, nullptr);
     // The platform's game, whose end the test hears.

@@ -38,6 +38,14 @@ eng::SpritePtr Plain() {
   return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
 }
 
+// The switched-off holder of a multi-layout screen's layouts: the controller shows a copy of
+// one, so the layout itself is never seen nor touched.
+eng::SceneObject* Layouts(eng::SceneObject* root) {
+  eng::SceneObject* layouts = eng::UiBuilder::Stretched(root, "Layouts");
+  layouts->SetActive(false);
+  return layouts;
+}
+
 // A row of the leaderboard, its height in units: the list stacks its rows from the bottom.
 Row* MakeRow(const char* name, float height, eng::SceneObject* parent, bool human) {
   eng::SceneObject* object = eng::UiBuilder::Node(parent, name, {0, 0}, {900, height},
@@ -68,7 +76,7 @@ Controller_ZVM_Leagues_Hub* BuildHub() {
   eng::SceneObject* root = eng::UiBuilder::Stretched(nullptr, "LeaguesHub");
   root->SetActive(false);
   auto* hub = root->AddComponent<Controller_ZVM_Leagues_Hub>();
-  eng::SceneObject* object = eng::UiBuilder::Stretched(root, "Any");
+  eng::SceneObject* object = eng::UiBuilder::Stretched(Layouts(root), "Any");
   auto* e = object->AddComponent<Elements_ZVM_Leagues_Hub>();
   e->buttonClose = SharedButton(object, "Close", 0.9f, 0.95f, 0.12f, 0.05f);
   e->buttonHelp = SharedButton(object, "Help", 0.1f, 0.95f, 0.12f, 0.05f);
@@ -119,7 +127,7 @@ Controller_ZVM_Leagues_Promotion* BuildPromotion() {
   eng::SceneObject* root = eng::UiBuilder::Stretched(nullptr, "LeaguesPromotion");
   root->SetActive(false);
   auto* popup = root->AddComponent<Controller_ZVM_Leagues_Promotion>();
-  eng::SceneObject* layout = eng::UiBuilder::Stretched(root, "Any");
+  eng::SceneObject* layout = eng::UiBuilder::Stretched(Layouts(root), "Any");
   auto* element = layout->AddComponent<Element_ZVM_Leagues_Promotion>();
   element->headerLabel = SharedText(layout, "Header", 0.5f, 0.85f);
   element->newTierLabel = SharedText(layout, "NewTier", 0.5f, 0.75f);

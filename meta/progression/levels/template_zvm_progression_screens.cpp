@@ -10,6 +10,7 @@
 #include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_builder.h"
@@ -92,6 +93,9 @@ eng::SceneObject* BuildProgressionBar() {
   e->dailyStreakContainer = SharedNode(bar, "Streak", 0.9f, 0.8f, 0.1f, 0.3f);
   e->dailyStreakBadgeContainer =
       eng::UiBuilder::Stretched(e->dailyStreakContainer.Get(), "BadgeSlot");
+  // The bar only shows: a touch on it reaches what lies below (the game's own buttons).
+  for (eng::Graphic* graphic : made.root->GetComponentsInChildren<eng::Graphic>(true))
+    graphic->SetRaycastTarget(false);
   return made.root;
 }
 

@@ -110,7 +110,8 @@ eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char
   e->closeButton = SharedButton<KVX::KVXTMPButton>(object, "Close", 0.88f, 0.94f, 0.12f, 0.05f);
   e->prevButton = SharedButton<KVX::KVXTMPButton>(object, "Prev", 0.2f, 0.12f, 0.25f, 0.06f);
   e->nextButton = SharedButton<KVX::KVXTMPButton>(object, "Next", 0.8f, 0.12f, 0.25f, 0.06f);
-  e->pageCount = SharedText(object, "Count", 0.5f, 0.12f, 0.2f, 0.05f);
+  // A single page has nothing to count.
+  if (pages > 1) e->pageCount = SharedText(object, "Count", 0.5f, 0.12f, 0.2f, 0.05f);
   eng::SceneObject* dot = SharedNode(object, "Dot", 0.5f, 0.05f, 0.02f, 0.01f);
   dot->SetActive(false);
   e->pageDotPrefab = dot->AddComponent<eng::Image>();

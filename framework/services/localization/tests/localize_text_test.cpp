@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/text/label.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 
@@ -113,6 +114,28 @@ TEST_F(LocalizeTextTest, LanguageChangeHandlersEmptyAndRefill) {
   EXPECT_EQ(label_->Text(), "Play Now");
   text->OnBeforeSerialize();
   EXPECT_EQ(text->localizeId, static_cast<int32_t>(LocKeyFromName("ZVM_PLAY_NOW")));
+}
+
+// A copied screen's text, its label on a child named by the component: the copy writes to its
+// own label and leaves the original's as it was.
+TEST_F(LocalizeTextTest, ACopyShowsItsTextOnItsOwnLabel) {
+  SetDevice(eng::SystemLanguage::German, "DE");
+  eng::SceneObject* original = eng::SceneObject::Create("Bar");
+  eng::SceneObject* labelObject = eng::SceneObject::Create("Level", original);
+  eng::Label* originalLabel = labelObject->AddComponent<eng::Label>();
+  originalLabel->SetText("authored");
+  auto* text = original->AddComponent<LocalizeText>();
+  text->targetText = originalLabel;
+  text->isSetInCode = true;
+  eng::SceneObject* copy = eng::Instantiate(original);
+  auto* copied = copy->GetComponent<LocalizeText>();
+  ASSERT_NE(copied, nullptr);
+  copied->SetOverrideId(LocKeyFromName("ZVM_YOUR_SCORE"), 12345);
+  eng::Label* copyLabel = copy->FindChild("Level")->GetComponent<eng::Label>();
+  EXPECT_EQ(copyLabel->Text(), "Deine Punkte: 12.345");
+  EXPECT_EQ(originalLabel->Text(), "authored");
+  eng::DestroyImmediate(copy);
+  eng::DestroyImmediate(original);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/views/kvx_layout.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
@@ -105,8 +107,19 @@ Elements_Roll_Mere_Toolbar* ToolbarLayout(eng::SceneObject* parent, bool portrai
   for (size_t i = 0; i < std::size(slots); ++i) {
     eng::SceneObject* place = at(buttons, "Slot" + std::to_string(i), static_cast<int>(i) + 1);
     if (slots[i].second == nullptr) continue;
-    auto* button = SharedButton<KVX::KVXTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f, 1.0f);
+    // The hint is held down: it answers a press and a release.
+    KVX::KVXTMPButton* button =
+        slots[i].first == &bar->midRightButton
+            ? SharedButton<KVX::KVXPressReleaseTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f,
+                                                          1.0f)
+            : SharedButton<KVX::KVXTMPButton>(place, slots[i].second, 0.5f, 0.5f, 1.0f, 1.0f);
     eng::UiBuilder::Stretched(button->GetSceneObject(), "Icon")->AddComponent<eng::Image>();
+    // The app flashes a button's picture to draw the eye to it.
+    auto* flasher = button->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
+    flasher->graphic = button->TargetGraphic();
+    flasher->materialWithColorAdd = std::make_shared<eng::Material>();
+    flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                            flasher->flashStartingColor);
     *slots[i].first = button;
   }
   bar->settingsButton =
