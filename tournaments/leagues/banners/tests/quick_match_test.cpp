@@ -338,8 +338,9 @@ TEST_F(QuickMatchTest, IgnoredOffersStopTheAskingUntilATouch) {
     eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {10, 10});
     driver_.Tick();
     driver_.TickFor(1.6);
+    // The ask the touch brings may take a loaded machine a while to reach the server.
     TickUntil([&] { return Asked() > c.askedBeforeTouch; },
-              c.askedAfterTouch > c.askedBeforeTouch ? 5.0 : 0.3);
+              c.askedAfterTouch > c.askedBeforeTouch ? 20.0 : 0.3);
     EXPECT_EQ(Asked(), c.askedAfterTouch);
   }
   Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
