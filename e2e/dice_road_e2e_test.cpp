@@ -15,6 +15,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/game_end_args.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/game_room_records.h"
 
@@ -25,28 +26,8 @@ using e2e::ClientRun;
 using e2e::Lines;
 using e2e::ReadText;
 
-// The game end's arguments as the client sends them.
-struct GameEndArgs {
-  rt::NStr roomId;
-  int32_t score = 0;
-  rt::Ref<Corvel::Shared::GameData> gameData;
-
-  template <class V>
-  static void Describe(V& v) {
-    using R = GameEndArgs;
-    v.Type(rt::RecordType("GameEndArgs"));
-    v.Member(rt::Field("roomId", &R::roomId).Key(0));
-    v.Member(rt::Field("score", &R::score).Key(1));
-    v.Member(rt::Field("gameData", &R::gameData).Key(2));
-  }
-};
-
-std::vector<uint8_t> FromHex(const std::string& hex) {
-  std::vector<uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
+using e2e::FromHex;
+using e2e::GameEndArgs;
 
 class DiceRoadE2eTest : public e2e::ClientRunTest {
  protected:
