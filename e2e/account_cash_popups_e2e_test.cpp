@@ -54,25 +54,6 @@ class AccountCashPopupsE2eTest : public e2e::ClientRunTest {
     return steps;
   }
 
-  // The arguments of every call of the method the stand-in answered, in order.
-  std::vector<std::string> ArgsOf(const std::string& method) const {
-    std::vector<std::string> args;
-    for (const std::string& call : Calls()) {
-      if (Method(call) != method) continue;
-      const std::size_t at = call.find(" args=");
-      const std::size_t end = call.find(" -> ", at);
-      args.push_back(at == std::string::npos ? std::string() : call.substr(at + 6, end - at - 6));
-    }
-    return args;
-  }
-
-  // The line of the picture holding the text, "" when none does.
-  static std::string LineOf(const std::vector<std::string>& picture, const std::string& text) {
-    for (const std::string& line : picture) {
-      if (line.find(text) != std::string::npos) return line;
-    }
-    return {};
-  }
   // The lines of the window's part of the picture (the window line and those indented under it).
   static std::vector<std::string> Window(const std::vector<std::string>& picture,
                                          const std::string& name) {

@@ -43,17 +43,6 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
     return RunClient({"--settle", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon});
   }
 
-  std::vector<std::string> ArgsOf(const std::string& method) const {
-    std::vector<std::string> args;
-    for (const std::string& call : Calls()) {
-      if (Method(call) != method) continue;
-      const std::size_t at = call.find(" args=");
-      const std::size_t end = call.find(" -> ", at);
-      args.push_back(at == std::string::npos ? std::string() : call.substr(at + 6, end - at - 6));
-    }
-    return args;
-  }
-
   // The lines of one window of the picture (its "window <name>" line to the next window's).
   static std::string Window(const std::vector<std::string>& picture, const std::string& name) {
     std::string text;

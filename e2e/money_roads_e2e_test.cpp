@@ -28,17 +28,6 @@ class MoneyRoadsE2eTest : public e2e::ClientRunTest {
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "");
   }
-  // The arguments of every call of the method the stand-in answered, in order.
-  std::vector<std::string> ArgsOf(const std::string& method) const {
-    std::vector<std::string> args;
-    for (const std::string& call : Calls()) {
-      if (Method(call) != method) continue;
-      const std::size_t at = call.find(" args=");
-      const std::size_t end = call.find(" -> ", at);
-      args.push_back(at == std::string::npos ? std::string() : call.substr(at + 6, end - at - 6));
-    }
-    return args;
-  }
   // The lines of the picture under the window of that name, up to the next window; empty when
   // the window is not shown.
   static std::vector<std::string> Window(const std::vector<std::string>& picture,

@@ -27,25 +27,6 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
     return RunClient(extra);
   }
 
-  // The arguments of every call of the method the stand-in answered, in order.
-  std::vector<std::string> ArgsOf(const std::string& method) const {
-    std::vector<std::string> args;
-    for (const std::string& call : Calls()) {
-      if (Method(call) != method) continue;
-      const std::size_t at = call.find(" args=");
-      const std::size_t end = call.find(" -> ", at);
-      args.push_back(at == std::string::npos ? std::string() : call.substr(at + 6, end - at - 6));
-    }
-    return args;
-  }
-
-  // The line of the picture holding a tappable's name, "" when none does.
-  static std::string LineOf(const std::vector<std::string>& picture, const std::string& text) {
-    for (const std::string& line : picture) {
-      if (line.find(text) != std::string::npos) return line;
-    }
-    return {};
-  }
   static std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";

@@ -187,6 +187,24 @@ class ClientRunTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The arguments of every call of the method the stand-in answered, in order.
+  std::vector<std::string> ArgsOf(const std::string& method) const {
+    std::vector<std::string> args;
+    for (const std::string& call : Calls()) {
+      if (Method(call) != method) continue;
+      const std::size_t at = call.find(" args=");
+      const std::size_t end = call.find(" -> ", at);
+      args.push_back(at == std::string::npos ? std::string() : call.substr(at + 6, end - at - 6));
+    }
+    return args;
+  }
+  // The line of the picture holding the text, "" when none does.
+  static std::string LineOf(const std::vector<std::string>& picture, const std::string& text) {
+    for (const std::string& line : picture) {
+      if (line.find(text) != std::string::npos) return line;
+    }
+    return {};
+  }
   // The picture lines (--show) printed after the given "screen: " line, up to the next, each
   // with its "| " taken off and ending in a newline.
   static std::string PictureAfter(const std::string& log, const std::string& when) {
