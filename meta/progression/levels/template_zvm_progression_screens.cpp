@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/services/localization/localized_label_template.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
@@ -31,15 +32,7 @@ using KVX::MakeLayoutTemplate;
 using KVX::SharedButton;
 using KVX::SharedNode;
 using KVX::SharedText;
-
-KVX::Localization::LocalizeText* Localized(eng::SceneObject* parent, const char* name, float x,
-                                           float y, float w, float h) {
-  eng::SceneObject* object = SharedNode(parent, name, x, y, w, h);
-  auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
-  text->targetText = object->AddComponent<eng::Label>();
-  text->isSetInCode = true;
-  return text;
-}
+constexpr auto Localized = &KVX::SharedLocalizedText;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);

@@ -15,6 +15,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/services/localization/localized_label_template.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -35,16 +36,7 @@ using KVX::MakeLayoutTemplate;
 using KVX::SharedButton;
 using KVX::SharedNode;
 using KVX::SharedText;
-
-// A label shown through a localised text component set from code.
-KVX::Localization::LocalizeText* Localized(eng::SceneObject* parent, const char* name, float x,
-                                           float y, float w, float h) {
-  eng::SceneObject* object = SharedNode(parent, name, x, y, w, h);
-  auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
-  text->targetText = object->AddComponent<eng::Label>();
-  text->isSetInCode = true;
-  return text;
-}
+constexpr auto Localized = &KVX::SharedLocalizedText;
 
 std::string Translated(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
