@@ -221,16 +221,17 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
     EXPECT_NE(shown.find("[Button_Ticket] \"5\""), std::string::npos) << bar << "\n" << shown;
   }
   if (row.errorCode) {
-    // The error box of the code: the shipped title, and the unknown-error text with the code's
-    // number, as a live build shows a code the content has no text of its own for.
+    // The error box of the code: the shipped title and the code's own shipped text, never the
+    // generic error with the code's number.
     Corvel::Shared::ErrorCode code{};
     ASSERT_TRUE(rt::TryParse(row.errorCode, code));
-    ASSERT_TRUE(ShippedText(row.errorCode).empty())
-        << "the content ships a text of its own for " << row.errorCode;
+    ASSERT_FALSE(ShippedText(row.errorCode).empty())
+        << "the content ships no text for " << row.errorCode;
     const std::string box = "  Box_UI_MessageOk2\n    \"" + ShippedText(row.box) + "\"\n    \"" +
-                            ShippedText("Unknown_Error") + "(" +
-                            std::to_string(static_cast<int32_t>(code)) + ")\"\n";
+                            ShippedText(row.errorCode) + "\"\n";
     EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
+    EXPECT_EQ(Joined(picture).find(ShippedText("Unknown_Error") + "("), std::string::npos)
+        << Joined(picture);
   }
 }
 

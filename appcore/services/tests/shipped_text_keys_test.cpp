@@ -27,6 +27,7 @@
 #include "engine/runtime/named_enum.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/error_code.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
 
@@ -594,6 +595,20 @@ TEST_F(ShippedTextKeysTest, EveryBuiltKeyHasAPatternAndEachKeyItBuildsHasAnEngli
       EXPECT_TRUE(Shipped(key)) << "no English table holds \"" << key << "\", built from \""
                                 << pattern.stem << "\" (" << pattern.values << ")";
     }
+  }
+}
+
+// A refusal's error box shows the text keyed by its error code's name; a code without one falls
+// back to the generic error with the code's number, which tells a player nothing. Success is
+// never refused with.
+TEST_F(ShippedTextKeysTest, EveryErrorCodeARefusalCanCarryHasAnEnglishText) {
+  const std::vector<Corvel::Shared::ErrorCode> codes = rt::GetValues<Corvel::Shared::ErrorCode>();
+  EXPECT_GT(codes.size(), 150u);
+  for (const Corvel::Shared::ErrorCode code : codes) {
+    if (code == Corvel::Shared::ErrorCode::SUCCESS) continue;
+    const std::string key(rt::ToString(code));
+    EXPECT_TRUE(Shipped(key)) << "no English table holds a text for the error code " << key << " ("
+                              << static_cast<int32_t>(code) << ")";
   }
 }
 
