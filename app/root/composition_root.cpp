@@ -30,6 +30,7 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_catalogue_account_templates.h"
+#include "app/root/outgame_catalogue_event_templates.h"
 #include "app/root/outgame_catalogue_lobby_templates.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
@@ -1220,6 +1221,7 @@ void CompositionRoot::Build() {
   RegisterOutgameRoadTemplates();
   RegisterOutgameCatalogueLobbyTemplates();
   RegisterOutgameCatalogueAccountTemplates();
+  RegisterOutgameCatalogueEventTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

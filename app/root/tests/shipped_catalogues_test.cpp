@@ -59,9 +59,6 @@ const std::set<std::string> kNotYetFilled = {
     // claim for its whole expiry and the headless player's touches land on it: the field waits
     // until the runs' player and settling take the indicator into account.
     "Path_System_Resource.Indicator_UI",
-    // Their layouts are large and no road reaches them yet.
-    "Path_Outgame_Prefab.EventRozedBall.Main",
-    "Path_Outgame_Prefab.Popup_UI_Ceremony_Edit",
 };
 
 std::string SourceDir() {
