@@ -84,9 +84,12 @@ TEST_P(DepositLocationE2eTest, TheDepositIsRefusedByTheLocationsBoxAndNothingIsP
   for (const std::string& line : picture) shown += line + "\n";
   const std::size_t box = shown.find("Box_UI_MessageOk2\n");
   ASSERT_NE(box, std::string::npos) << shown;
-  // A code without a text of its own is shown by its number.
-  const std::string code = "(" + std::to_string(static_cast<int>(deposit.place.told)) + ")";
-  EXPECT_NE(shown.find(code, box), std::string::npos) << code << " in " << shown;
+  // The refusal's code is told by its own text, not by its number.
+  const std::string code = ShippedText(std::string(rt::ToString(deposit.place.told)));
+  ASSERT_FALSE(code.empty()) << "no text ships for " << rt::ToString(deposit.place.told);
+  EXPECT_NE(shown.find("\"" + code + "\"", box), std::string::npos) << code << " in " << shown;
+  const std::string number = "(" + std::to_string(static_cast<int>(deposit.place.told)) + ")";
+  EXPECT_EQ(shown.find(number, box), std::string::npos) << shown;
   EXPECT_EQ(shown.find("View_UI_Common_Web"), std::string::npos) << "no payment page: " << shown;
 
   // Nothing of a purchase reached the game server.
