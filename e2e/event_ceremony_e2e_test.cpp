@@ -147,4 +147,27 @@ TEST_F(EventCeremonyE2eTest, ALockedMessageIsNotChosenAndARefusedSaveKeepsTheEdi
   EXPECT_EQ(run.log.find("| \"@"), std::string::npos) << "a text key without a text is shown";
 }
 
+// The guide button opens the ceremonies' guide over the editor; the editor's close button leaves
+// the saved pair as it was and sends nothing.
+TEST_F(EventCeremonyE2eTest, TheGuideExplainsCeremoniesAndCloseSendsNothing) {
+  StartStandin({"--scenario", "ceremony"});
+  const ClientRun run = Walk(
+      kProfile, {"--tap", "Cell_Ceremony_Basic_Cell_0", "--tap", "Button_Ceremony_Guide", "--tap",
+                 "Popup_UI_Ceremony_Guide/Button_Close", "--tap", "Button_Ceremony_Close"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const std::string guide = Window(PictureAfter(run.log, "after tap Button_Ceremony_Guide"),
+                                   "Popup_UI_Ceremony_Guide(Clone)");
+  EXPECT_NE(guide.find("\"Winning ceremony\""), std::string::npos) << guide;
+  EXPECT_NE(guide.find("[Button_Close]"), std::string::npos) << guide;
+  EXPECT_EQ(ArgsOf("/IAccountService/ChangeCeremony"), std::vector<std::string>{});
+  const auto picture = EndPicture(run.log);
+  EXPECT_EQ(Window(picture, kEditor), "") << Joined(picture);
+  EXPECT_EQ(Window(picture, "Popup_UI_Ceremony_Guide(Clone)"), "") << Joined(picture);
+  const std::string profile = Window(picture, kProfile);
+  EXPECT_NE(profile.find("    \"Well played!\"\n    \"Champion!\"\n"), std::string::npos)
+      << profile;
+  EXPECT_EQ(run.log.find("| \"@"), std::string::npos) << "a text key without a text is shown";
+}
+
 }  // namespace

@@ -17,7 +17,10 @@ eng::SceneObject* CeremonyGuidePopup() {
   FixedText(root, "Text_Guide", {0, 100}, {760, 400},
             "Your ceremony shows to the players you beat: pick a message and an emoji for it. "
             "Special ceremonies unlock as you play.");
-  UI::Templates::CloseButton(root, popup, {320, 480});
+  // The guide has no back handling of its own (the popup base's only plays its sound), so its
+  // close button removes it.
+  UI::Templates::BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
+                             [](Popup_UI_Ceremony_Guide& live) { live.Remove(); });
   return root;
 }
 
