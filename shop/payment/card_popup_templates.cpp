@@ -1,5 +1,6 @@
 #include "shop/payment/card_popup_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/scene_object.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
+#include "shop/payment/card_field_filters.h"
 #include "shop/payment/popup_ui_shop_binding.h"
 #include "shop/payment/popup_ui_shop_card_info.h"
 #include "ui/kit/meta_corvel_image.h"
@@ -23,12 +25,15 @@ using UI::Templates::FixedText;
 
 namespace card_popup_templates {
 
-// A card field with its caption; the popup sets its limits and listeners when it opens.
+// A card field with its caption, showing what was typed through display (in clear without one);
+// the popup sets its limits and listeners when it opens.
 UI::Field_UI_Input CardField(eng::SceneObject* root, const std::string& name,
-                             const std::string& caption, eng::Vector2 at, eng::Vector2 size) {
+                             const std::string& caption, eng::Vector2 at, eng::Vector2 size,
+                             std::shared_ptr<eng::IInputDecorationFilter> display = {}) {
   FixedText(root, name + "_Caption", {at.x, at.y + 80}, {size.x, 60}, caption);
   auto* field =
       UiBuilder::InputField<UI::Component::E_Advanced_Input_Field_P_2>(root, name, at, size);
+  if (display) field->SetDecorationFilter(std::move(display));
   field->SetProcessedTextComponent(UiBuilder::Text(field->GetSceneObject(), "Shown", {0, 0}, size));
   return UI::Field_UI_Input(field);
 }
@@ -49,9 +54,12 @@ eng::SceneObject* CardInfoPopup() {
   auto* popup = root->AddComponent<Popup_UI_Shop_Card_Info>();
   FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Card details");
   popup->_CardCompany = BrandIcon(root, {320, 380});
-  popup->_CardNumber = CardField(root, "Input_Card_Number", "Card number", {-60, 380}, {600, 100});
+  // Neither the card number nor its security code is ever shown whole.
+  popup->_CardNumber = CardField(root, "Input_Card_Number", "Card number", {-60, 380}, {600, 100},
+                                 std::make_shared<CardNumberDisplay>());
   popup->_ExpDate = CardField(root, "Input_Card_Expiry", "Expiry (MMYY)", {-200, 160}, {320, 100});
-  popup->_CVV = CardField(root, "Input_Card_Cvv", "Security code", {200, 160}, {320, 100});
+  popup->_CVV = CardField(root, "Input_Card_Cvv", "Security code", {200, 160}, {320, 100},
+                          std::make_shared<SecurityCodeDisplay>());
   UI::Templates::BoundButton(root, "Button_Cvv_Help", {400, 240}, {80, 80}, popup,
                              &Popup_UI_Shop_Card_Info::OnClickCVVHelp);
   popup->_CVVHelp = FixedText(root, "Text_Cvv_Help", {200, 40}, {500, 100},
