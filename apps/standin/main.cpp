@@ -25,7 +25,7 @@
 // fall on the server day a test names.
 //
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
-// vip, minigames, cashback or cashback-offer (standin_scenarios.h). A --status with a number
+// vip, minigames, cashback, cashback-offer or shop (standin_scenarios.h). A --status with a number
 // answers the method with that gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH,
 // EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the scenario's, or a
 // default record of the method's answer type) refusing with that code.
@@ -228,7 +228,9 @@ int Run(const Options& options) {
                                            : session == kIssuedSessionKey ? "issued"
                                                                           : "other");
     line += " args=" + DescribeArguments(request.method, request.body);
-    if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end()) {
+    // A body carrying a password or a card is never printed, whoever asks for it.
+    if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end() &&
+        !HasSecretArguments(request.method)) {
       static const char* digits = "0123456789abcdef";
       std::string hex;
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};

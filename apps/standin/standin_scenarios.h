@@ -12,6 +12,8 @@
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
+//              keeps the card, and the saved card's deposit after it
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -37,5 +39,6 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences ShopScenario(AnswerSequences defaults);
 
 }  // namespace standin
