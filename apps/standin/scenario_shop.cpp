@@ -2,7 +2,7 @@
 // rewarded-advert views left today at 20 gems each, and no saved card. The advert bonus's claim
 // pays the 20 gems; a card deposit of the $10 product pays $10 and 50 gems, and keeps the card:
 // once a card deposit has been answered, the next purchase is prepared with the saved card
-// (masked "1111", a Visa), whose deposit pays the same.
+// (masked "1111", a Visa), whose deposit pays the same again ($32.00 and 350 gems).
 #include "apps/standin/standin_scenarios.h"
 
 #include <span>
@@ -95,7 +95,9 @@ AnswerSequences ShopScenario(AnswerSequences sequences) {
       rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(10)),
                                    Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
   paid.changedCurrency = Wallet("12.00", kGems, "22.00", kGems + 50);
-  sequences["/ICashService/CardPurchase"] = {RecordBytes(paid)};
+  Sh::Reward_Product paidAgain = paid;
+  paidAgain.changedCurrency = Wallet("22.00", kGems + 50, "32.00", kGems + 100);
+  sequences["/ICashService/CardPurchase"] = {RecordBytes(paid), RecordBytes(paidAgain)};
   sequences["/ICashService/Ready_Purchase"] = {RecordBytes(Ready(false))};
   sequences[std::string("/ICashService/Ready_Purchase") + AnsweredAfter +
             "/ICashService/CardPurchase"] = {RecordBytes(Ready(true))};

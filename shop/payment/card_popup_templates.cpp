@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/util/foundation_ports.h"
 #include "shop/payment/card_field_filters.h"
 #include "shop/payment/popup_ui_shop_binding.h"
 #include "shop/payment/popup_ui_shop_card_info.h"
@@ -41,7 +42,8 @@ UI::Field_UI_Input CardField(eng::SceneObject* root, const std::string& name,
 // The card brand's icon, drawn from the shared icon table by name.
 eng::Image* BrandIcon(eng::SceneObject* root, eng::Vector2 at) {
   eng::SceneObject* object = UiBuilder::Node(root, "Image_Card_Brand", at, {120, 80});
-  object->AddComponent<UIKit::Meta_Corvel_Image>();
+  object->AddComponent<UIKit::Meta_Corvel_Image>()->scriptableObject =
+      Util::FoundationPorts::LoadCommonIconTable();
   return object->AddComponent<eng::Image>();
 }
 
@@ -80,12 +82,15 @@ eng::SceneObject* BindingPopup() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, BindingPopupName);
   auto* popup = root->AddComponent<Popup_UI_Shop_Binding>();
   using P = Popup_UI_Shop_Binding;
-  FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Deposit");
-  popup->textCash = UI::UIText(UiBuilder::Text(root, "Text_Cash", {0, 450}, {600, 80}));
-  popup->textBonusCash = UI::UIText(UiBuilder::Text(root, "Text_Bonus", {0, 370}, {600, 80}));
+  FixedText(root, "Text_Title", {0, 600}, {700, 100}, "Deposit with your saved card");
+  FixedText(root, "Text_Cash_Caption", {-200, 450}, {300, 80}, "Deposit");
+  popup->textCash = UI::UIText(UiBuilder::Text(root, "Text_Cash", {150, 450}, {300, 80}));
+  FixedText(root, "Text_Bonus_Caption", {-200, 370}, {300, 80}, "Bonus cash");
+  popup->textBonusCash = UI::UIText(UiBuilder::Text(root, "Text_Bonus", {150, 370}, {300, 80}));
   UI::Templates::BoundButton(root, "Button_Bonus_Help", {340, 370}, {80, 80}, popup,
                              &P::OnClickBonusCashHelp);
-  popup->textNewBalance = UI::UIText(UiBuilder::Text(root, "Text_Balance", {0, 290}, {600, 80}));
+  FixedText(root, "Text_Balance_Caption", {-200, 290}, {300, 80}, "New balance");
+  popup->textNewBalance = UI::UIText(UiBuilder::Text(root, "Text_Balance", {150, 290}, {300, 80}));
   popup->_CardCompany = BrandIcon(root, {-250, 150});
   popup->textCardNumber =
       UI::UIText(UiBuilder::Text(root, "Text_Card_Number", {80, 150}, {500, 80}));
