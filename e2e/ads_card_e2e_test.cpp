@@ -17,9 +17,10 @@ namespace ads_card_e2e_test {
 using e2e::ClientRun;
 using e2e::Lines;
 
-// A number the card's check refuses (its last digit is off by one), and one it takes.
+// A number the card's check refuses (its last digit is off by one), and two it takes.
 constexpr const char* kMistypedCard = "4111111111111112";
 constexpr const char* kCard = "4111111111111111";
+constexpr const char* kOtherCard = "5555555555554444";
 constexpr const char* kExpiry = "1230";
 constexpr const char* kSecurityCode = "737";
 
@@ -37,11 +38,16 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
   }
   // The shop's $10 product paid by a card typed in the card entry.
   static std::vector<std::string> CardDeposit(const std::string& number) {
-    return {"--tap",  "Btn_Shop",
-            "--tap",  "Product_UI_Shop_102/Button_Deposit",
-            "--tap",  "Toggle_Terms",
-            "--tap",  "Button_Card",
-            "--type", "Input_Card_Number=" + number,
+    std::vector<std::string> steps{
+        "--tap", "Btn_Shop",     "--tap", "Product_UI_Shop_102/Button_Deposit",
+        "--tap", "Toggle_Terms", "--tap", "Button_Card"};
+    const std::vector<std::string> card = TypedCard(number);
+    steps.insert(steps.end(), card.begin(), card.end());
+    return steps;
+  }
+  // The card typed in the open card entry, and its Deposit.
+  static std::vector<std::string> TypedCard(const std::string& number) {
+    return {"--type", "Input_Card_Number=" + number,
             "--type", std::string("Input_Card_Expiry=") + kExpiry,
             "--type", std::string("Input_Card_Cvv=") + kSecurityCode,
             "--tap",  "Button_Card_Deposit"};
@@ -222,6 +228,37 @@ TEST_F(AdsCardE2eTest, ANewCardPaysAndIsKeptThenTheSavedCardPaysTheNextDeposit) 
   EXPECT_TRUE(Shows(end, "[Button_Gem] \"350\"")) << Joined(end);
   ExpectNoKey(end);
   ExpectNoCardIn(run.log, kCard);
+}
+
+// The saved card's popup offers another card: the card entry opens over it with empty fields, and
+// a new card typed there closes the saved card's popup and pays with the typed card.
+TEST_F(AdsCardE2eTest, TheSavedCardsOtherCardOpensTheCardEntryWhichPaysWithTheNewCard) {
+  StartStandin({"--scenario", "shop"});
+  std::vector<std::string> steps = CardDeposit(kCard);
+  steps.insert(steps.end(),
+               {"--tap", "Product_UI_Shop_102/Button_Deposit", "--tap", "Button_Binding_Modify"});
+  const std::vector<std::string> other = TypedCard(kOtherCard);
+  steps.insert(steps.end(), other.begin(), other.end());
+  const ClientRun run = Walk(steps);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const auto opened = Picture(run.log, "after tap Button_Binding_Modify");
+  const auto entry = Window(opened, "Popup_UI_Shop_Card_Info");
+  ASSERT_FALSE(entry.empty()) << Joined(opened);
+  EXPECT_TRUE(Shows(entry, "[Input_Card_Number]\n")) << "an empty number\n" << Joined(entry);
+  EXPECT_FALSE(Window(opened, "Popup_UI_Shop_Binding").empty()) << "the saved card stays below";
+  ExpectNoKey(entry);
+
+  const auto deposits = ArgsOf("/ICashService/CardPurchase");
+  ASSERT_EQ(deposits.size(), 2u);
+  EXPECT_EQ(deposits[1],
+            "[1, <card number ending 4444, 16 digits>, <expiry hidden, 4 characters>, "
+            "<security code hidden, 3 digits>, \"\", 102, 0, true]");
+  const auto end = EndPicture(run.log);
+  EXPECT_TRUE(Window(end, "Popup_UI_Shop_Binding").empty()) << Joined(end);
+  EXPECT_TRUE(Window(end, "Popup_UI_Shop_Card_Info").empty()) << Joined(end);
+  EXPECT_TRUE(Shows(end, "[Button_Cash] \"$32\"")) << Joined(end);
+  ExpectNoKey(end);
+  ExpectNoCardIn(run.log, kOtherCard);
 }
 
 }  // namespace ads_card_e2e_test
