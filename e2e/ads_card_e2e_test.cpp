@@ -37,20 +37,22 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
     return RunClient(extra, "");
   }
   // The shop's $10 product paid by a card typed in the card entry.
-  static std::vector<std::string> CardDeposit(const std::string& number) {
+  static std::vector<std::string> CardDeposit(const std::string& number,
+                                              const std::string& expiry = kExpiry,
+                                              const std::string& code = kSecurityCode) {
     std::vector<std::string> steps{
         "--tap", "Btn_Shop",     "--tap", "Product_UI_Shop_102/Button_Deposit",
         "--tap", "Toggle_Terms", "--tap", "Button_Card"};
-    const std::vector<std::string> card = TypedCard(number);
+    const std::vector<std::string> card = TypedCard(number, expiry, code);
     steps.insert(steps.end(), card.begin(), card.end());
     return steps;
   }
   // The card typed in the open card entry, and its Deposit.
-  static std::vector<std::string> TypedCard(const std::string& number) {
-    return {"--type", "Input_Card_Number=" + number,
-            "--type", std::string("Input_Card_Expiry=") + kExpiry,
-            "--type", std::string("Input_Card_Cvv=") + kSecurityCode,
-            "--tap",  "Button_Card_Deposit"};
+  static std::vector<std::string> TypedCard(const std::string& number,
+                                            const std::string& expiry = kExpiry,
+                                            const std::string& code = kSecurityCode) {
+    return {"--type", "Input_Card_Number=" + number, "--type", "Input_Card_Expiry=" + expiry,
+            "--type", "Input_Card_Cvv=" + code,      "--tap",  "Button_Card_Deposit"};
   }
 
   // The lines of the window's part of the picture: its "window <name>(Clone)" line (or the
@@ -193,6 +195,56 @@ TEST_F(AdsCardE2eTest, AMistypedCardNumberIsRefusedByItsBoxAndNothingIsPaid) {
   EXPECT_NE(std::find(records.begin(), records.end(), R"(["", 102, 1, 1, 0, ""])"), records.end())
       << Joined(records);
   ExpectNoCardIn(run.log, kMistypedCard);
+}
+
+// A card the entry's checks refuse for its expiry or its security code, and one the server refuses
+// as frozen (252): each shows its box in plain English. The checks send nothing to be paid and
+// leave the card entry open under the box; the server's refusal, once its box is answered, closes
+// the card entry and leaves the payment methods open. The top bar's cash stays as it was.
+TEST_F(AdsCardE2eTest, ACardRefusedByItsChecksOrByTheServerShowsItsBoxAndPaysNothing) {
+  struct Case {
+    const char* name;
+    const char* expiry;
+    const char* code;
+    const char* status;  // the stand-in's refusal of the deposit, "" for none
+    const char* text;
+    int deposits;
+  };
+  const Case cases[] = {
+      {"an expired card", "0125", kSecurityCode, "", "Please check the expiry date.", 0},
+      {"a short security code", kExpiry, "73", "", "Please check the security code (CVV).", 0},
+      {"a frozen card", kExpiry, kSecurityCode,
+       "/ICashService/CardPurchase=NOT_FOUND_BRAINTREE_BADREQUEST",
+       "This card cannot be used. Please use another card.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool refusedByServer = c.deposits > 0;
+    std::vector<std::string> standin{"--scenario", "shop"};
+    if (refusedByServer) standin.insert(standin.end(), {"--status", c.status});
+    StartStandin(standin);
+    std::vector<std::string> steps = CardDeposit(kCard, c.expiry, c.code);
+    if (refusedByServer) steps.insert(steps.begin(), {"--answer", "error_popup_title=ok"});
+    const ClientRun run = Walk(steps);
+    standin_.reset();
+    ASSERT_EQ(run.code, 0) << Tail(run.log);
+    EXPECT_NE(run.log.find("client: box \"error_popup_title\": " + std::string(c.text) + "\n"),
+              std::string::npos)
+        << Tail(run.log);
+    const auto end = EndPicture(run.log);
+    const auto box = Window(end, "Box_UI_MessageOk2");
+    if (refusedByServer) {
+      EXPECT_TRUE(box.empty()) << "answered\n" << Joined(end);
+    } else {
+      EXPECT_TRUE(Shows(box, "\"" + std::string(c.text) + "\"")) << Joined(end);
+    }
+    ExpectNoKey(end);
+    EXPECT_EQ(CallsOf("/ICashService/CardPurchase"), c.deposits);
+    EXPECT_EQ(Window(end, "Popup_UI_Shop_Card_Info").empty(), refusedByServer) << Joined(end);
+    EXPECT_FALSE(Window(end, "Popup_UI_Shop_Payment").empty()) << Joined(end);
+    EXPECT_TRUE(Shows(end, "[Button_Cash] \"$12\"")) << Joined(end);
+    ExpectNoCardIn(run.log, kCard);
+  }
 }
 
 // A new card pays the $10 product and is kept: the deposit sends the typed card (shown in the
