@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,13 +94,19 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
     return static_cast<int>(std::count_if(
         calls.begin(), calls.end(), [&](const std::string& c) { return Method(c) == method; }));
   }
-  // Neither the client's log nor the stand-in's holds the card's number or its security code.
+  // Neither the client's log nor the stand-in's holds the card's number or its security code,
+  // and no file of the client's data folder holds the number.
   void ExpectNoCardIn(const std::string& clientLog, const std::string& number) const {
     const std::string standin = e2e::ReadText(StandinLog());
     for (const std::string* log : {&clientLog, &standin}) {
       EXPECT_EQ(log->find(number), std::string::npos) << "the card number was printed";
       EXPECT_EQ(log->find(std::string("\"") + kSecurityCode + "\""), std::string::npos)
           << "the security code was printed";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Data())) {
+      if (!entry.is_regular_file()) continue;
+      EXPECT_EQ(e2e::ReadText(entry.path()).find(number), std::string::npos)
+          << "the card number was stored in " << entry.path();
     }
   }
 };
