@@ -19,6 +19,8 @@
 //                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
 //                  [--call-body /Svc/Method]... [--delay MS] [--clock YYYY-MM-DDTHH:MM:SSZ]
 //
+// --call-body /Svc/Method prints each call's request bytes too (hex), except for a method whose
+// arguments carry a password or a card, whose bytes are never printed.
 // --delay MS holds every answer (gateway, logs, bundles, game-server calls) for MS
 // milliseconds before it leaves, as a distant server's would; the others are served meanwhile.
 // --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
