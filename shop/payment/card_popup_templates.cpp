@@ -21,7 +21,6 @@ namespace Corvel::Shop::Templates {
 
 using eng::UiBuilder;
 using UI::Templates::CaptionedButton;
-using UI::Templates::CloseButton;
 using UI::Templates::FixedText;
 
 namespace card_popup_templates {
@@ -45,6 +44,14 @@ eng::Image* BrandIcon(eng::SceneObject* root, eng::Vector2 at) {
   object->AddComponent<UIKit::Meta_Corvel_Image>()->scriptableObject =
       Util::FoundationPorts::LoadCommonIconTable();
   return object->AddComponent<eng::Image>();
+}
+
+// The close control: the popup closes (its back key only plays the dim sound, as a deposit popup's
+// does).
+template <class Popup>
+void CloseControl(eng::SceneObject* root, Popup* popup) {
+  UI::Templates::BoundButton(root, "Button_Close", {420, 620}, {110, 110}, popup,
+                             [](Popup& live) { live.Remove(); });
 }
 
 }  // namespace card_popup_templates
@@ -74,7 +81,7 @@ eng::SceneObject* CardInfoPopup() {
   FixedText(save, "Text", {60, 0}, {500, 90}, "Save this card");
   CaptionedButton(root, "Button_Card_Deposit", {0, -300}, {600, 120}, "Deposit", popup,
                   &Popup_UI_Shop_Card_Info::OnClickDeposit);
-  CloseButton(root, popup);
+  CloseControl(root, popup);
   return root;
 }
 
@@ -100,7 +107,7 @@ eng::SceneObject* BindingPopup() {
                   popup, &P::OnClickPaymentPopup);
   CaptionedButton(root, "Button_Binding_Deposit", {0, -260}, {600, 120}, "Deposit", popup,
                   &P::OnClickDeposit);
-  CloseButton(root, popup);
+  CloseControl(root, popup);
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_picture.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
@@ -200,6 +201,21 @@ TEST_F(CardInfoPopupTest, TheScreenShowsTheNumberByItsLastFourDigitsAndTheCodeSt
   EXPECT_EQ(picture.find("987"), std::string::npos) << picture;
   EXPECT_NE(picture.find("\"**** **** **** 1111\""), std::string::npos) << picture;
   EXPECT_NE(picture.find("\"" + ThisMonth() + "\""), std::string::npos) << picture;
+}
+
+// The shipped popup's close control closes it and leaves the payment methods below; the back
+// key keeps it open.
+TEST_F(CardInfoPopupTest, TheCloseControlClosesTheCardEntryAndTheBackKeyDoesNot) {
+  OpenOverPayment();
+  card_->OnBackButton();
+  Settle(3);
+  EXPECT_TRUE(card_->IsOpened()) << "the back key only plays its sound";
+  eng::SceneObject* close = card_->GetSceneObject()->FindChild("Button_Close");
+  ASSERT_NE(close, nullptr);
+  close->GetComponent<eng::Button>()->Press();
+  Settle(3);
+  EXPECT_FALSE(card_->IsOpened());
+  EXPECT_TRUE(payment_->IsOpened());
 }
 
 TEST_F(CardInfoPopupTest, DepositTestsTheFieldsInOrderShowingOnlyTheFirstFailure) {
