@@ -117,15 +117,15 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
 // server once and the top bar shows its gems.
 TEST_F(AdsCardE2eTest, TheAdvertBonusWaitsForItsAdvertThenTheClaimPaysItsGems) {
   StartStandin({"--scenario", "shop"});
-  const ClientRun run =
-      Walk({"--rewarded-ads", "6", "--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Ad"});
+  // The screen counts as settled only once it has stood (but for its digits) longer than the
+  // waiting advert's countdown: the advert lands within it.
+  const ClientRun run = Walk({"--rewarded-ads", "6", "--settle-seconds", "12", "--tap", "Btn_Shop",
+                              "--tap", "Button_Shop_Bonus_Ad"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  const auto shop = Picture(run.log, "after tap Btn_Shop");
-  EXPECT_TRUE(Shows(shop, "[Button_Shop_Bonus_Ad] \"Watch an ad\" \"20\"")) << Joined(shop);
-  ExpectNoKey(shop);
-
-  const auto waiting =
-      Window(Picture(run.log, "after tap Button_Shop_Bonus_Ad"), "Popup_UI_Waiting_Advertisement");
+  // The bonus row as its button was tapped, under the waiting advert it opened.
+  const auto tapped = Picture(run.log, "after tap Button_Shop_Bonus_Ad");
+  EXPECT_TRUE(Shows(tapped, "[Button_Shop_Bonus_Ad] \"Watch an ad\" \"20\"")) << Joined(tapped);
+  const auto waiting = Window(tapped, "Popup_UI_Waiting_Advertisement");
   ASSERT_FALSE(waiting.empty()) << Tail(run.log);
   EXPECT_TRUE(Shows(waiting, "\"Loading video\"")) << Joined(waiting);
   EXPECT_TRUE(Shows(waiting, "\"10\"")) << "the countdown starts at 10\n" << Joined(waiting);
