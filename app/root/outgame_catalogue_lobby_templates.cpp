@@ -186,6 +186,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   // location inputs and the VIP ranks' icons.
   SpriteTable("common_icons");
   TableSprites("common_icons", {"Common_Icon_Cash", "Common_Icon_Gem", "Common_Icon_Level"});
+  // The card brands' icons of the card entry and the saved card.
+  TableSprites("common_icons", {"Visa_Common_Card_Icon", "American_Common_Card_Icon",
+                                "Discover_Common_Card_Icon", "Mastercard_Common_Card_Icon",
+                                "Common_Card_Icon_2", "Common_Card_Icon_3", "Common_Card_Icon_4"});
   SpriteTable("country_flags");
   TableSprites("country_flags", {"us", "ca", "gb", "au", "at", "de", "fr", "kr"});
   SpriteTable("vip_rank_icons");

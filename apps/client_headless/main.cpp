@@ -9,7 +9,7 @@
 //                   [--settle] [--settle-seconds SECONDS] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log
 //                   URL] [--event-log URL] [--game-server HOST:PORT]
-//                   [--show] [--autoplay] [--quiet]
+//                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS]
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
 // touch input the screens take (autoplay.h).
@@ -39,6 +39,10 @@
 // --tap and --type steps run in their order: --type taps the named input field once it is within
 // reach (as --tap does) and enters TEXT on the soft keyboard with its done key, which the field
 // takes on its next update; the log names the field and the text's length, never the text.
+//
+// --rewarded-ads SECONDS makes the ad network fill each rewarded advert SECONDS of the run's
+// clock after it was asked for, and play each one shown to its reward; without it no rewarded
+// advert is ever in stock, as for a player the network has none for.
 //
 // --show prints the screen's text picture at each state entered, after each tap and at the
 // end: the windows open on each layer from the top, then the scenes, each with its visible
@@ -105,7 +109,8 @@ void Usage() {
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
-      "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n");
+      "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
+      "                       [--rewarded-ads SECONDS]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -330,6 +335,8 @@ bool ScriptPayment(const std::string& text) {
 }
 
 struct Flags {
+  // Seconds the ad network takes to fill a rewarded advert; negative: it fills none.
+  double rewardedFillSeconds = -1;
   bool quiet = false;
   bool show = false;
   bool autoplay = false;
@@ -390,6 +397,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       options.taps.push_back(text);
     } else if (flag == "--payment") {
       if (!value(text) || !ScriptPayment(text)) return false;
+    } else if (flag == "--rewarded-ads") {
+      char* end = nullptr;
+      if (!value(text) || text.empty()) return false;
+      flags.rewardedFillSeconds = std::strtod(text.c_str(), &end);
+      if (*end != '\0' || flags.rewardedFillSeconds < 0) return false;
     } else if (flag == "--web-pay") {
       // A web-payment build: the shop's purchases go through the payment page at URL.
       if (!value(text) || text.empty()) return false;
@@ -442,6 +454,7 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // The ad network answers as one in test mode does: an interstitial is always in stock, so the
   // flows that show one before they go on (the cash button, a game's end) see it shown and closed.
   eng::sdk::AdMediationSdk::ServeTestInterstitials(true);
+  eng::sdk::AdMediationSdk::ServeTestRewardedAds(flags.rewardedFillSeconds);
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;

@@ -19,16 +19,18 @@
 //                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
 //                  [--call-body /Svc/Method]... [--delay MS] [--clock YYYY-MM-DDTHH:MM:SSZ]
 //
+// --call-body /Svc/Method prints each call's request bytes too (hex), except for a method whose
+// arguments carry a password or a card, whose bytes are never printed.
 // --delay MS holds every answer (gateway, logs, bundles, game-server calls) for MS
 // milliseconds before it leaves, as a distant server's would; the others are served meanwhile.
 // --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
 // fall on the server day a test names.
 //
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
-// vip, minigames, cashback, cashback-offer or ceremony (standin_scenarios.h). A --status with a
-// number answers the method with that gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH,
-// EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the scenario's, or a
-// default record of the method's answer type) refusing with that code.
+// vip, minigames, cashback, cashback-offer, ceremony or shop (standin_scenarios.h). A --status
+// with a number answers the method with that gRPC status; with an error code's name
+// (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had
+// (the scenario's, or a default record of the method's answer type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -228,7 +230,9 @@ int Run(const Options& options) {
                                            : session == kIssuedSessionKey ? "issued"
                                                                           : "other");
     line += " args=" + DescribeArguments(request.method, request.body);
-    if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end()) {
+    // A body carrying a password or a card is never printed, whoever asks for it.
+    if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end() &&
+        !HasSecretArguments(request.method)) {
       static const char* digits = "0123456789abcdef";
       std::string hex;
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};

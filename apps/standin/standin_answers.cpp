@@ -233,6 +233,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cashback") return CashbackScenario(std::move(sequences));
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   if (name == "ceremony") return CeremonyScenario(std::move(sequences));
+  if (name == "shop") return ShopScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
@@ -367,24 +368,65 @@ std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCod
 
 namespace standin_answers {
 
-// The positions of the passwords among each method's arguments (a change of password sends
-// the old one and the new one).
-std::set<uint32_t> PasswordArguments(const std::string& method) {
-  static const std::map<std::string, std::set<uint32_t>> positions = {
-      {"/IAccountService/Signin", {3}},
-      {"/IAccountService/Signup", {3}},
-      {"/IAccountService/Platform_Add", {3}},
-      {"/IAccountService/EmailPasswordChange", {3, 4}}};
+// What a secret argument is, for how the log names it.
+enum class Secret { Password, CardNumber, Expiry, SecurityCode, Token };
+
+// The positions of the secrets among each method's arguments: the passwords (a change of
+// password sends the old one and the new one) and a card deposit's card, expiry, security code
+// and saved-card token.
+const std::map<uint32_t, Secret>* SecretArguments(const std::string& method) {
+  static const std::map<std::string, std::map<uint32_t, Secret>> positions = {
+      {"/IAccountService/Signin", {{3, Secret::Password}}},
+      {"/IAccountService/Signup", {{3, Secret::Password}}},
+      {"/IAccountService/Platform_Add", {{3, Secret::Password}}},
+      {"/IAccountService/EmailPasswordChange", {{3, Secret::Password}, {4, Secret::Password}}},
+      {"/ICashService/CardPurchase",
+       {{1, Secret::CardNumber},
+        {2, Secret::Expiry},
+        {3, Secret::SecurityCode},
+        {4, Secret::Token}}}};
   const auto found = positions.find(method);
-  if (found == positions.end()) return {};
-  return found->second;
+  return found == positions.end() ? nullptr : &found->second;
+}
+
+// A secret as the log shows it: never its value. A card number by its last four digits and its
+// length, the others by their length alone; an empty one (nothing sent) as "".
+std::string Hidden(eng::MessagePackReader& reader, Secret secret) {
+  if (secret == Secret::Password) {
+    reader.Skip();
+    return "<password hidden>";
+  }
+  if (reader.PeekType() != eng::MessagePackType::String) {
+    std::string shown;
+    Describe(reader, shown, 1);
+    return shown;
+  }
+  const std::string text = reader.ReadString();
+  if (text.empty()) return "\"\"";
+  const std::string length = std::to_string(text.size());
+  switch (secret) {
+    case Secret::CardNumber:
+      return "<card number ending " + (text.size() > 4 ? text.substr(text.size() - 4) : "") + ", " +
+             length + " digits>";
+    case Secret::Expiry:
+      return "<expiry hidden, " + length + " characters>";
+    case Secret::SecurityCode:
+      return "<security code hidden, " + length + " digits>";
+    default:
+      return "<token hidden, " + length + " characters>";
+  }
 }
 
 }  // namespace standin_answers
 
+bool HasSecretArguments(const std::string& method) {
+  return standin_answers::SecretArguments(method) != nullptr;
+}
+
 std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes) {
-  const std::set<uint32_t> passwords = standin_answers::PasswordArguments(method);
-  if (passwords.empty()) return DescribeMessagePack(bytes);
+  const std::map<uint32_t, standin_answers::Secret>* secrets =
+      standin_answers::SecretArguments(method);
+  if (!secrets) return DescribeMessagePack(bytes);
   std::string out;
   try {
     eng::MessagePackReader reader(bytes);
@@ -394,16 +436,16 @@ std::string DescribeArguments(const std::string& method, const std::vector<uint8
     out += "[";
     for (uint32_t i = 0; i < count; ++i) {
       if (i) out += ", ";
-      if (passwords.count(i)) {
-        reader.Skip();
-        out += "<password hidden>";
+      const auto secret = secrets->find(i);
+      if (secret != secrets->end()) {
+        out += standin_answers::Hidden(reader, secret->second);
       } else {
         Describe(reader, out, 1);
       }
     }
     out += "]";
   } catch (const std::exception&) {
-    // Never the raw bytes: they hold the password.
+    // Never the raw bytes: they hold the secrets.
     return "<" + std::to_string(bytes.size()) + " bytes, not MessagePack>";
   }
   return out;

@@ -52,8 +52,11 @@ std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, in
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 // A call's arguments as text, as DescribeMessagePack gives them, but with the password a
-// sign-in, sign-up or account save carries shown as <password hidden>: the log keeps no
-// player's password.
+// sign-in, sign-up or account save carries shown as <password hidden>, and a card deposit's card
+// number by its last four digits and its length, its expiry, security code and saved-card token
+// by their lengths: the log keeps no player's password or card.
 std::string DescribeArguments(const std::string& method, const std::vector<uint8_t>& bytes);
+// Whether the method's arguments carry a secret, whose call body is therefore never printed.
+bool HasSecretArguments(const std::string& method);
 
 }  // namespace standin

@@ -14,6 +14,8 @@
 //   cashback-offer  a running personal cashback offer
 //   ceremony   a guest with a saved ceremony pair and some ceremonies owned, for the ceremony
 //              editor
+//   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
+//              keeps the card, and the saved card's deposit after it
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -40,5 +42,6 @@ AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
+AnswerSequences ShopScenario(AnswerSequences defaults);
 
 }  // namespace standin

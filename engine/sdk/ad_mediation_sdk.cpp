@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/tasks/main_thread_queue.h"
+#include "engine/tasks/task.h"
 
 namespace eng::sdk {
 namespace ad_mediation_sdk_detail {
@@ -24,6 +27,11 @@ struct MediationState {
   std::vector<std::pair<int, std::function<void(bool)>>> initHandlers;
   bool initialized = false;
   bool serveInterstitials = false;
+  // Seconds a served rewarded load takes to fill; negative: rewarded ads are not served.
+  double rewardedFillSeconds = -1;
+  // Raised whenever rewarded serving changes or the state is reset, so that a fill asked for
+  // under other terms is dropped.
+  int rewardedTerms = 0;
   std::set<std::string> ready;
   std::vector<std::string> calls;
 };
@@ -32,7 +40,11 @@ struct MediationState {
 // exit, after every function-local static would have gone.
 MediationState& Mediation() {
   static MediationState& state = *new MediationState();
-  static const bool registered = rt::StaticReset::Register([] { state = MediationState{}; });
+  static const bool registered = rt::StaticReset::Register([] {
+    const int terms = state.rewardedTerms;
+    state = MediationState{};
+    state.rewardedTerms = terms + 1;
+  });
   (void)registered;
   return state;
 }
@@ -73,6 +85,18 @@ void Answer(std::function<void()> answer) {
   if (!Mediation().serveInterstitials) return;
   task::MainThreadQueue::Prepare();
   task::MainThreadQueue::Post(std::move(answer));
+}
+
+bool ServingRewarded() {
+  return Mediation().rewardedFillSeconds >= 0;
+}
+
+// A served rewarded load: the unit filled once the fill time has passed, unless the serving
+// terms changed meanwhile.
+eng::task::Task<void> FillRewarded(std::string unit, int terms, int milliseconds) {
+  co_await eng::task::DelayMs(milliseconds, eng::task::DelayType::UnscaledDeltaTime);
+  if (Mediation().rewardedTerms != terms || !ServingRewarded()) co_return;
+  AdMediationSdk::DeliverLoaded(AdMediationSdk::Format::Rewarded, unit);
 }
 
 }  // namespace ad_mediation_sdk_detail
@@ -124,6 +148,10 @@ void AdMediationSdk::ShowMediationDebugger() {
 }
 void AdMediationSdk::LoadRewardedAd(const std::string& unit) {
   detail_m::Call("LoadRewardedAd:" + unit);
+  if (!detail_m::ServingRewarded()) return;
+  const int milliseconds = static_cast<int>(detail_m::Mediation().rewardedFillSeconds * 1000.0);
+  eng::task::Forget(
+      detail_m::FillRewarded(unit, detail_m::Mediation().rewardedTerms, milliseconds));
 }
 bool AdMediationSdk::IsRewardedAdReady(const std::string& unit) {
   return detail_m::Mediation().ready.count(unit) > 0;
@@ -131,7 +159,16 @@ bool AdMediationSdk::IsRewardedAdReady(const std::string& unit) {
 
 void AdMediationSdk::ShowRewardedAd(const std::string& unit) {
   detail_m::Call("ShowRewardedAd:" + unit);
-  detail_m::Mediation().ready.erase(unit);
+  const bool filled = detail_m::Mediation().ready.erase(unit) > 0;
+  if (!filled || !detail_m::ServingRewarded()) return;
+  const int terms = detail_m::Mediation().rewardedTerms;
+  task::MainThreadQueue::Prepare();
+  task::MainThreadQueue::Post([unit, terms] {
+    if (detail_m::Mediation().rewardedTerms != terms) return;
+    DeliverDisplayed(Format::Rewarded, unit);
+    DeliverReward(unit);
+    DeliverHidden(Format::Rewarded, unit);
+  });
 }
 
 void AdMediationSdk::LoadInterstitial(const std::string& unit) {
@@ -153,6 +190,11 @@ void AdMediationSdk::ShowInterstitial(const std::string& unit) {
 
 void AdMediationSdk::ServeTestInterstitials(bool serve) {
   detail_m::Mediation().serveInterstitials = serve;
+}
+
+void AdMediationSdk::ServeTestRewardedAds(double fillSeconds) {
+  detail_m::Mediation().rewardedFillSeconds = fillSeconds < 0 ? -1 : fillSeconds;
+  ++detail_m::Mediation().rewardedTerms;
 }
 
 void AdMediationSdk::CreateBanner(const std::string& unit, BannerPosition position) {

@@ -73,8 +73,15 @@ class AdMediationSdk {
   // is always in stock: the start reports success, each interstitial load delivers the ad and
   // each show displays it and closes it. Each answer lands on a later frame, through the
   // main-thread queue, as a real network's callbacks do; the Deliver calls still work beside it.
-  // Rewarded ads stay unanswered: nothing is granted for an ad nobody watched.
+  // Rewarded ads stay unanswered unless ServeTestRewardedAds says otherwise: nothing is granted
+  // for an ad nobody watched.
   static void ServeTestInterstitials(bool serve);
+  // The network's side of rewarded ads played by the stand-in, as a network slow to fill them:
+  // each rewarded load is filled fillSeconds of unscaled frame time after it was asked (on a
+  // later frame even for 0), and each show of a filled unit is displayed, watched to its reward
+  // and closed on a later frame. A negative fillSeconds stops serving them; a fill still
+  // pending then is never delivered.
+  static void ServeTestRewardedAds(double fillSeconds);
 
   // What the application asked, oldest first.
   static const std::vector<std::string>& Calls();

@@ -216,6 +216,75 @@ TEST_F(ManagerApplovinTest, AServedShowsAnswerMayDestroyThePlugin) {
   EXPECT_EQ(plugin_, nullptr);
 }
 
+// A network slow to fill rewarded ads, served by the stand-in: the start's load is filled only
+// once its fill time has passed, a retry load is answered by that fill, and a show of the filled
+// ad is watched to its reward and closed on a later frame, after which the next ad is asked for.
+TEST_F(ManagerApplovinTest, AServedSlowRewardedFillIsAnsweredOnceItsTimeHasPassedAndWatched) {
+  Sdk::ServeTestInterstitials(true);
+  Sdk::ServeTestRewardedAds(2.0);
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick();
+  ASSERT_TRUE(plugin_->IsInitialized());
+  std::vector<bool> loads;
+  plugin_->LoadRewardedAd([&](bool ok) { loads.push_back(ok); });
+  driver_->TickFor(1.5);
+  EXPECT_FALSE(plugin_->IsAvailableRewardedAd()) << "not filled before its time";
+  EXPECT_TRUE(loads.empty());
+  ShowRewarded();
+  EXPECT_EQ(answer_, false) << "nothing to show before the fill";
+  driver_->TickFor(1.0);
+  EXPECT_TRUE(plugin_->IsAvailableRewardedAd());
+  EXPECT_EQ(loads, std::vector<bool>{true});
+
+  Sdk::ClearCalls();
+  ShowRewarded();
+  EXPECT_EQ(Sdk::CountCalls("ShowRewardedAd:rewarded"), 1);
+  EXPECT_FALSE(answer_.has_value()) << "the advert plays on later frames";
+  driver_->Tick(2);
+  EXPECT_EQ(answer_, true) << "watched to its reward";
+  EXPECT_EQ(Sdk::CountCalls("LoadRewardedAd:rewarded"), 1) << "the next ad is asked for";
+  EXPECT_FALSE(plugin_->IsAvailableRewardedAd());
+}
+
+// Serving stopped while a fill is pending: the fill never lands.
+TEST_F(ManagerApplovinTest, ARewardedFillPendingWhenServingStopsNeverLands) {
+  Sdk::ServeTestInterstitials(true);
+  Sdk::ServeTestRewardedAds(1.0);
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick();
+  Sdk::ServeTestRewardedAds(-1);
+  driver_->TickFor(3.0);
+  EXPECT_FALSE(plugin_->IsAvailableRewardedAd());
+}
+
+// A plug-in gone before the served reward lands is not told; one whose answer destroys it is
+// left alone after the answer.
+TEST_F(ManagerApplovinTest, APluginDestroyedByOrBeforeTheServedRewardIsNotTouched) {
+  Sdk::ServeTestInterstitials(true);
+  Sdk::ServeTestRewardedAds(0.0);
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick(3);
+  ASSERT_TRUE(plugin_->IsAvailableRewardedAd());
+  std::optional<bool> watched;
+  plugin_->ShowRewardedVideo(0, [&](bool shown) {
+    watched = shown;
+    plugin_.reset();
+  });
+  driver_->Tick(2);
+  EXPECT_EQ(watched, true);
+  EXPECT_EQ(plugin_, nullptr);
+
+  plugin_ = std::make_shared<P::Manager_Applovin>(Units());
+  ASSERT_TRUE(plugin_->Initialize());
+  driver_->Tick(3);
+  ASSERT_TRUE(plugin_->IsAvailableRewardedAd());
+  bool told = false;
+  plugin_->ShowRewardedVideo(0, [&](bool) { told = true; });
+  plugin_.reset();
+  driver_->Tick(2);
+  EXPECT_FALSE(told);
+}
+
 TEST_F(ManagerApplovinTest, ARetryLoadIsAnsweredByTheNextRewardedLoad) {
   Start();
   std::vector<bool> answers;

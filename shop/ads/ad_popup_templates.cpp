@@ -39,12 +39,16 @@ eng::SceneObject* WaitingAdvertisement() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, WaitingAdvertisementName);
   auto* popup = root->AddComponent<Popup_UI_Waiting_Advertisement>();
   FixedText(root, "Text_Title", {0, 400}, {700, 100}, "Loading video");
-  popup->PlayImage = UiBuilder::Node(root, "PlayImage", {0, 180}, {200, 200});
-  popup->PlayImage->AddComponent<eng::Image>();
   popup->CountText = UiBuilder::Text(root, "Text_Count", {0, 20}, {300, 100});
   popup->DescText = UiBuilder::Text(root, "Text_Desc", {0, -120}, {700, 150});
-  UI::Templates::BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
+  // The failure's picture carries the close button: the popup can be closed only once it has
+  // failed (a watched advert closes it by itself), so the button shows only then.
+  eng::SceneObject* failure = UiBuilder::Node(root, "PlayImage", {0, 0}, {800, 1000});
+  UiBuilder::Node(failure, "Picture", {0, 180}, {200, 200})->AddComponent<eng::Image>();
+  UI::Templates::BoundButton(failure, "Button_Close", {320, 480}, {110, 110}, popup,
                              &Popup_UI_Waiting_Advertisement::OnClickClose);
+  failure->SetActive(false);
+  popup->PlayImage = failure;
   return root;
 }
 

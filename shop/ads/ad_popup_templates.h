@@ -16,8 +16,8 @@ inline constexpr const char* WaitingInterstitialName = "Popup_UI_Waiting_Interst
 
 // The offer: its text, the reward's amount and "Button_Watch_Ad", and the close button.
 eng::SceneObject* Advertisement();
-// The waiting window: its play picture, the countdown and description texts and the close
-// button.
+// The waiting window: the countdown and description texts, and the failure's picture with the
+// close button, shown together with the failure text.
 eng::SceneObject* WaitingAdvertisement();
 // The interstitial's window: its text.
 eng::SceneObject* WaitingInterstitial();

@@ -1,7 +1,8 @@
 // The payment method popup's object template as the client ships it: what the deposit adds
-// ("Cash", "Bonus", the balance after it "Balance"), the terms toggle ("Toggle_Terms") and one
-// button a method ("Button_Card", "Button_PayPal", "Button_Venmo", "Button_GooglePay",
-// "Button_ApplePay"), each press handed to the popup while it lives, and "Button_Close". The
+// ("Cash", "Bonus", the balance after it "Balance", each after its caption), the terms toggle
+// ("Toggle_Terms") and one captioned button a method ("Button_Card", "Button_PayPal",
+// "Button_Venmo", "Button_GooglePay", "Button_ApplePay"), each press handed to the popup while
+// it lives, and "Button_Close". The
 // builder makes a fresh, not yet initialised tree; whoever registers it decides its resource
 // path and GUID (the composition root from the content's resource map, tests from their own).
 #pragma once

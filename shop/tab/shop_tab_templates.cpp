@@ -11,9 +11,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "shop/tab/bonus_ui_shop.h"
 #include "shop/tab/product_ui_shop.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/template_buttons.h"
 
 namespace Corvel::UI::LobbyTab::Shop::Templates {
 
@@ -28,6 +31,50 @@ UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* par
   amount->Icon = UiBuilder::Node(root, "Icon", {-120, 0}, {60, 60})->AddComponent<eng::Image>();
   amount->Text = UiBuilder::Text(root, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   return amount;
+}
+
+// One button of the free-bonus row: its takeable look (the caption and the reward), the look
+// of a bonus not takeable now (its caption and the countdown until it is) and the lock of a
+// content the server switched off. A press goes to the row while the row lives.
+template <class ButtonT>
+ButtonT* BonusButton(Bonus_UI_Shop* row, const std::string& name, float x,
+                     const std::string& takeable, const std::string& waiting,
+                     void (Bonus_UI_Shop::*press)()) {
+  eng::Button* button =
+      UI::Templates::BoundButton(row->GetSceneObject(), name, {x, 0}, {280, 220}, row, press);
+  eng::SceneObject* root = button->GetSceneObject();
+  auto* bonus = root->AddComponent<ButtonT>();
+  eng::SceneObject* active = UiBuilder::Node(root, "Active", {0, 0}, {280, 220});
+  UI::Templates::FixedText(active, "Text", {0, 60}, {260, 70}, takeable);
+  bonus->AmountReward = Amount("Reward", active, {0, -40});
+  bonus->ActiveRoot = active;
+  eng::SceneObject* inactive = UiBuilder::Node(root, "Inactive", {0, 0}, {280, 220});
+  UI::Templates::FixedText(inactive, "Text", {0, 60}, {260, 70}, waiting);
+  auto* timer = inactive->AddComponent<Component_Corvel_Timer>();
+  timer->_RemainTime = UiBuilder::Text(inactive, "Timer", {0, -40}, {260, 70});
+  bonus->Timer = timer;
+  bonus->InactiveRoot = inactive;
+  inactive->SetActive(false);
+  eng::SceneObject* lock = UiBuilder::Node(root, "Lock", {0, 0}, {280, 220});
+  UI::Templates::FixedText(lock, "Text", {0, 0}, {260, 70}, "Locked");
+  lock->SetActive(false);
+  bonus->ContentsLock = lock;
+  return bonus;
+}
+
+// The free-bonus row: the daily bonus, the rewarded-advert bonus and the invitation.
+Bonus_UI_Shop* BonusRow(eng::SceneObject* parent) {
+  eng::SceneObject* root = UiBuilder::Node(parent, "Bonus_UI_Shop", {0, 0}, {900, 260});
+  auto* row = root->AddComponent<Bonus_UI_Shop>();
+  row->Reward_Daily =
+      BonusButton<Reward_UI_Shop_Bonus_Daily>(row, "Button_Shop_Bonus_Daily", -300, "Daily bonus",
+                                              "Next bonus in", &Bonus_UI_Shop::OnClickReward_Daily);
+  row->AdReward = BonusButton<Reward_UI_Shop_Bonus_Ad>(
+      row, "Button_Shop_Bonus_Ad", 0, "Watch an ad", "Next ad in", &Bonus_UI_Shop::OnClickAdReward);
+  row->InviteShare = BonusButton<Share_UI_Shop_Bonus_Invite>(row, "Button_Shop_Bonus_Invite", 300,
+                                                             "Invite friends", "Invite friends",
+                                                             &Bonus_UI_Shop::OnClickInviteShare);
+  return row;
 }
 
 }  // namespace shop_tab_templates_detail
@@ -55,6 +102,7 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   eng::SceneObject* products = UiBuilder::Stretched(content->GetSceneObject(), "Products");
   products->AddComponent<eng::VerticalLayoutGroup>();
   tab->_rootProduct = products;
+  tab->ShopBonus = detail::BonusRow(content->GetSceneObject());
 
   eng::SceneObject* promo =
       UiBuilder::Node(content->GetSceneObject(), "PromoCode", {0, 0}, {900, 160});

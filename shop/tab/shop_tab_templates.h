@@ -19,8 +19,10 @@ inline constexpr const char* ShopTabName = "Shop_UI_Lobby_Tab";
 inline constexpr const char* ProductCardName = "Product_UI_Shop";
 
 // The page: a Shop_UI_Lobby_Tab over its parent, a vertical scroller whose content stacks the
-// product cards ("Products", made from cardGuid) above the promo-code block ("PromoCode": the
-// input "Input_PromoCode" and the button "Button_PromoCode").
+// product cards ("Products", made from cardGuid) above the free-bonus row ("Bonus_UI_Shop": the
+// buttons "Button_Shop_Bonus_Daily", "Button_Shop_Bonus_Ad" and "Button_Shop_Bonus_Invite") and
+// the promo-code block ("PromoCode": the input "Input_PromoCode" and the button
+// "Button_PromoCode").
 eng::SceneObject* ShopTab(const std::string& cardGuid);
 // A card of 900 by 240: the deposit amount ("Amount"), the deposit button ("Button_Deposit",
 // its text the price; a press starts the card's purchase), the bonus row ("Bonus": two amounts,

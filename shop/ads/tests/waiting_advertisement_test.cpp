@@ -47,6 +47,10 @@ class WaitingAdPopupTest : public ads_popup_fixture::AdsPopupTest {
   static std::string Desc(const Popup_UI_Waiting_Advertisement* popup) {
     return popup->DescText->Text();
   }
+  // The shipped window's close button.
+  static eng::SceneObject* Close(const Popup_UI_Waiting_Advertisement* popup) {
+    return popup->GetSceneObject()->Find("PlayImage/Button_Close");
+  }
 };
 
 TEST_F(WaitingAdPopupTest,
@@ -59,6 +63,8 @@ TEST_F(WaitingAdPopupTest,
   EXPECT_EQ(Count(popup), "10");
   EXPECT_EQ(Desc(popup), "<gifts_ads_loading>");
   EXPECT_FALSE(Shown(popup->PlayImage.Get()));
+  ASSERT_NE(Close(popup), nullptr);
+  EXPECT_FALSE(Close(popup)->ActiveInHierarchy()) << "nothing to close while it loads";
   EXPECT_FALSE(popup->IsBackButton()) << "the countdown runs";
   driver_.TickFor(1.05);
   EXPECT_EQ(Count(popup), "9");
@@ -101,6 +107,7 @@ TEST_F(WaitingAdPopupTest,
   // The countdown is over: the failure text, closable only now.
   EXPECT_EQ(Desc(popup), "<error_popup_adsfail_text>");
   EXPECT_TRUE(Shown(popup->PlayImage.Get()));
+  EXPECT_TRUE(Close(popup)->ActiveInHierarchy()) << "the close button shows with the failure";
   EXPECT_FALSE(Shown(popup->CountText->GetSceneObject()));
   EXPECT_TRUE(popup->IsBackButton());
   EXPECT_TRUE(ads_->rewardedPlacementsRequested.empty()) << "no video without a load";

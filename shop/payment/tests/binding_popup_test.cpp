@@ -11,6 +11,7 @@
 #include "data/info/product_offer_containers.h"
 #include "engine/runtime/date_time.h"
 #include "engine/sdk/payment_gateway_sdk.h"
+#include "engine/ui/selectable.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
 namespace binding_popup_test {
@@ -32,6 +33,23 @@ class BindingPopupTest : public DepositPopupTest {
     Settle(3);
   }
 };
+
+// The shipped popup's close control closes it and ends the payment status; the back key keeps
+// it open.
+TEST_F(BindingPopupTest, TheCloseControlClosesThePopupAndTheBackKeyDoesNot) {
+  Binding* popup = OpenShown(BindingParams("tok"));
+  ASSERT_NE(popup, nullptr);
+  popup->OnBackButton();
+  Settle(3);
+  EXPECT_TRUE(popup->IsOpened()) << "the back key only plays its sound";
+  eng::SceneObject* close = popup->GetSceneObject()->FindChild("Button_Close");
+  ASSERT_NE(close, nullptr);
+  close->GetComponent<eng::Button>()->Press();
+  Settle(3);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_FALSE(IsOpen<Binding>());
+  EXPECT_FALSE(Manager_Client_Info::Instance().Status_Payment_Process().IsPaymentProcess());
+}
 
 TEST_F(BindingPopupTest, TheSavedCardShowsMaskedWithItsBrandIcon) {
   struct Case {

@@ -7,6 +7,10 @@
 #include <algorithm>
 
 #include "engine/runtime/date_time.h"
+#include "engine/text/label.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_picture.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
 namespace card_info_popup_test {
@@ -168,6 +172,50 @@ TEST_F(CardInfoPopupTest, TypingShowsTheBrandColoursImpossibleFieldsAndMovesTheF
   Type(card_->_CVV, "1234");
   EXPECT_FALSE(Field(card_->_CVV)->isFocused()) << "the Amex code's fourth digit ends editing";
   EXPECT_FALSE(Field(card_->_CVV)->IsKeyboardRequested());
+}
+
+// What the popup shows of a typed card: the number by its last four digits in groups of four,
+// the security code starred, nowhere either whole; the expiry as typed.
+TEST_F(CardInfoPopupTest, TheScreenShowsTheNumberByItsLastFourDigitsAndTheCodeStarred) {
+  OpenOverPayment();
+  struct Case {
+    const char* number;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {{"4111111111111111", "**** **** **** 1111"},
+                                   {"378282246310005", "**** **** ***0 005"},
+                                   {"41111", "*111 1"},
+                                   {"4111", "4111"},
+                                   {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Type(card_->_CardNumber, c.number);
+    EXPECT_EQ(card_->_CardNumber.processedText(), c.shown);
+    EXPECT_EQ(Field(card_->_CardNumber)->TextComponent()->Text(), c.shown);
+  }
+  Fill("4111111111111111", ThisMonth(), "987");
+  EXPECT_EQ(card_->_CVV.processedText(), "***");
+  EXPECT_EQ(card_->_CardNumber.text(), "4111111111111111") << "the field keeps what was typed";
+  const std::string picture = eng::UiPicture::Of(*card_->GetSceneObject());
+  EXPECT_EQ(picture.find("4111111111111111"), std::string::npos) << picture;
+  EXPECT_EQ(picture.find("987"), std::string::npos) << picture;
+  EXPECT_NE(picture.find("\"**** **** **** 1111\""), std::string::npos) << picture;
+  EXPECT_NE(picture.find("\"" + ThisMonth() + "\""), std::string::npos) << picture;
+}
+
+// The shipped popup's close control closes it and leaves the payment methods below; the back
+// key keeps it open.
+TEST_F(CardInfoPopupTest, TheCloseControlClosesTheCardEntryAndTheBackKeyDoesNot) {
+  OpenOverPayment();
+  card_->OnBackButton();
+  Settle(3);
+  EXPECT_TRUE(card_->IsOpened()) << "the back key only plays its sound";
+  eng::SceneObject* close = card_->GetSceneObject()->FindChild("Button_Close");
+  ASSERT_NE(close, nullptr);
+  close->GetComponent<eng::Button>()->Press();
+  Settle(3);
+  EXPECT_FALSE(card_->IsOpened());
+  EXPECT_TRUE(payment_->IsOpened());
 }
 
 TEST_F(CardInfoPopupTest, DepositTestsTheFieldsInOrderShowingOnlyTheFirstFailure) {

@@ -299,7 +299,8 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
 }
 
 // What a player sees of the list: each product's deposit amount and its price on the button of
-// its card, which is named after the product; the button starts the card's purchase.
+// its card, which is named after the product, then the free-bonus row (no advert view is left
+// without an advert record); the button starts the card's purchase.
 TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   S::dashboard_product big = Product(2);
   big.deposit = rt::Decimal(25);
@@ -310,6 +311,8 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
             "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
             "\"$25\"\n[Product_UI_Shop_2/Button_Deposit] \"$25\"\n\"50\"\n"
+            "[Button_Shop_Bonus_Daily] \"Daily bonus\"\n[Button_Shop_Bonus_Ad] \"Next ad in\"\n"
+            "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
   // A press on a card's button starts that card's purchase.
   Answer(kReady, Ready(S::ErrorCode::SUCCESS));
@@ -354,6 +357,8 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
     EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
               "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
               "\"$50\"\n[Product_UI_Shop_3/Button_Deposit] \"$50\"\n"
+              "[Button_Shop_Bonus_Daily] \"Daily bonus\"\n[Button_Shop_Bonus_Ad] \"Next ad in\"\n"
+              "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
               "[Input_PromoCode]\n[Button_PromoCode off]\n");
     tab->RefreshProduct(false);
     AwaitLists(2);
