@@ -180,6 +180,10 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameWhoseRoomClosesBehindItsPopupEndsWithNo
   const std::string timesUp =
       WindowOf(Picture(run.log, "after tap TimesUp/Text_Title"), kContinuePopup);
   EXPECT_NE(timesUp.find("\"Time's up\""), std::string::npos) << timesUp;
+  EXPECT_NE(timesUp.find("\"The room closed before you came back: the game ended with a score of "
+                         "0.\""),
+            std::string::npos)
+      << timesUp;
   EXPECT_NE(timesUp.find("[Button_Continue_Confirm] \"OK\""), std::string::npos) << timesUp;
   EXPECT_EQ(timesUp.find("Button_Continue_Resume"), std::string::npos) << "no way back in";
   EXPECT_EQ(timesUp.find("Game paused"), std::string::npos) << timesUp;
