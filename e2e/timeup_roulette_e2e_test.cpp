@@ -83,6 +83,17 @@ class TimeUpRouletteE2eTest : public e2e::ClientRunTest {
       EXPECT_EQ(line.find('@'), std::string::npos) << line;
     }
   }
+  // The wait indicators that stood until their expiry: each should have gone when the answer it
+  // waited for arrived.
+  static std::vector<std::string> LapsedIndicators(const std::string& log) {
+    std::vector<std::string> lapsed;
+    for (const std::string& line : Lines(log)) {
+      if (line.find("[Manager_Indicator] ") != std::string::npos &&
+          line.find(" is expired on ") != std::string::npos)
+        lapsed.push_back(line);
+    }
+    return lapsed;
+  }
   static std::vector<std::string> ErrorLines(const std::string& log) {
     std::vector<std::string> errors;
     for (const std::string& line : Lines(log)) {
@@ -117,6 +128,7 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameLeftAndComeBackToIsContinuedFromItsPopu
        "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << LogTail(run.log);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+  EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});
   ExpectNoRawKeys(run.log);
 
   const std::vector<std::string> paused = Picture(run.log, "after tap background at ExitBtn");
@@ -167,6 +179,7 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameWhoseRoomClosesBehindItsPopupEndsWithNo
                  "--tap", "Button_Continue_Confirm", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << LogTail(run.log);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+  EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});
   ExpectNoRawKeys(run.log);
 
   const std::string paused =
@@ -212,6 +225,10 @@ TEST_F(TimeUpRouletteE2eTest, TheGemToCashRouletteSpinsTheWheelTheGemsPayAndItsC
       RunClient({"--show", "--settle", "--tap", "Button_Gemto_Cash_Spin_Bronze"}, "");
   ASSERT_EQ(run.code, 0) << LogTail(run.log);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+  // The spin's own block is bounded by the wheel's turn and a few seconds; the prize's fly-in may
+  // outlast it. Any other block lapsing outlived its answer.
+  for (const std::string& line : LapsedIndicators(run.log))
+    EXPECT_NE(line.find("[Manager_Indicator] SpinTask is expired on "), std::string::npos) << line;
   ExpectNoRawKeys(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/EventRoulette"), std::vector<std::string>{"[51, 1]"});
 
