@@ -314,9 +314,9 @@ eng::SceneObject* FindActive(const std::string& name) {
   return nullptr;
 }
 
-// No popup is open but touch-block indicators and the currency collect overlay (which stays open
-// over the base layer once a fly-in has run, asking nothing), or the object stands in the
-// topmost popup.
+// No popup is open but touch-block indicators (which a tap waits out on its own) and the currency
+// collect overlay (which stays open over the base layer once a fly-in has run, asking nothing), or
+// the object stands in the topmost popup.
 bool WithinReach(const eng::SceneObject& object) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return true;
@@ -358,6 +358,12 @@ bool Paging() {
     }
   }
   return false;
+}
+
+// The wait indicator stands over the screen (an entry still held, or its window not yet hidden
+// by its periodic check): a player's touches land on it, so a player waits until it has gone.
+bool IndicatorShown() {
+  return UIKit::Manager_Indicator::Covering();
 }
 
 // Real work a frame may be waiting on, which takes wall time whatever the frame's step: calls and
@@ -460,10 +466,22 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     // A player acts on what the screen shows once it has what it asked for: no tap lands while a
     // call or download the screen waits on travels, or a scene loads, however slow the server.
     if (detail::RealWorkUnderWay() || eng::SceneLoader::PendingLoads() > 0) return;
+    // Nor while the wait indicator covers the screen: on a phone the touch would land on it.
+    if (detail::IndicatorShown()) return;
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
     ++tapsMade;
+    if (step.background) {
+      outcome.taps.push_back("background at " + name);
+      eng::Log::Info("client: the app goes to the background at " + name + " and comes back");
+      // As a phone reports it: the focus goes first, then the pause; back in the same order.
+      eng::Engine::SendApplicationFocus(false);
+      eng::Engine::SendApplicationPause(true);
+      eng::Engine::SendApplicationPause(false);
+      eng::Engine::SendApplicationFocus(true);
+      return;
+    }
     outcome.taps.push_back(name);
     // What is typed may be a password: the log tells its length only.
     eng::Log::Info(step.text ? "client: type " + name + " (" + std::to_string(step.text->size()) +
@@ -507,6 +525,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       return std::to_string(calls) + " call(s) or download(s) in flight";
     if (eng::task::WorkerPool::PendingCount() > 0) return "work on the worker threads";
     if (eng::SceneLoader::PendingLoads() > 0) return "a scene load";
+    if (detail::IndicatorShown()) return "the wait indicator shown";
     if (detail::Paging()) return "a page sliding into view";
     if (eng::TweenManager::FinitePlayingCount() > 0) return "an animation playing";
     return {};

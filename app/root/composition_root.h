@@ -49,6 +49,9 @@ struct BoxAnswer {
 struct ScriptedInput {
   std::string name;
   std::optional<std::string> text;
+  // Instead of a tap: once the named object is within reach, the player leaves the app and
+  // comes back to it (focus lost, paused, resumed, focus regained), as a phone's home key does.
+  bool background = false;
 
   ScriptedInput(std::string tapped) : name(std::move(tapped)) {}
   ScriptedInput(const char* tapped) : name(tapped) {}
@@ -56,6 +59,12 @@ struct ScriptedInput {
       : name(std::move(field)), text(std::move(typed)) {}
   // "NAME=TEXT": typing TEXT into NAME; nothing for a text without "=" or with an empty name.
   static std::optional<ScriptedInput> ParseTyping(const std::string& text);
+  // Leaving the app once NAME is within reach.
+  static ScriptedInput Backgrounding(std::string name) {
+    ScriptedInput step(std::move(name));
+    step.background = true;
+    return step;
+  }
 };
 
 struct RootOptions {
@@ -70,8 +79,9 @@ struct RootOptions {
   // settled screen.
   std::string goal_window;
   // The screen settled: nothing the screen waits for under way (no game-server call or HTTP
-  // transfer in flight, no worker job, no scene load, no page sliding, no animation that ends by
-  // itself) and its picture unchanged but for digits (clocks tick), for settle_seconds.
+  // transfer in flight, no worker job, no scene load, no wait indicator shown, no page sliding,
+  // no animation that ends by itself) and its picture unchanged but for digits (clocks tick), for
+  // settle_seconds.
   bool goal_settled = false;
   double settle_seconds = 5.0;  // on the run's clock
   double fixed_dt = 0.0;        // seconds a frame; 0 runs in real time
@@ -88,8 +98,8 @@ struct RootOptions {
   // open but a touch-block indicator, or it stands in the topmost popup, and every page view
   // above it stands still on its page (a lobby tab's object waits for its tab to be shown). The
   // goal state counts only once every tap has been made and no page view is still paging. A tap
-  // waits too while a call or download is in flight or a scene loads, as a player waits for the
-  // screen to show what it asked for.
+  // waits too while a call or download is in flight, a scene loads or the wait indicator covers
+  // the screen, as a player waits for the screen to show what it asked for.
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
   // with the "(Clone)" an instantiation adds). A step with text types it into the named input
   // field as a user does: the tap focuses the field, then the soft keyboard enters the text and

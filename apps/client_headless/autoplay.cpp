@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
+#include "ui/kit/manager_indicator.h"
 
 namespace client_headless::autoplay {
 
@@ -83,6 +84,9 @@ void Autoplayer::Frame() {
     touches_.Step();
     return;
   }
+  // While the wait indicator covers the screen a touch lands on it, not on the game: the player
+  // waits until it has gone.
+  if (Corvel::UIKit::Manager_Indicator::Covering()) return;
   solitaire_->Frame(touches_);
   if (!touches_.Busy()) bubble_->Frame(touches_);
   if (!touches_.Busy()) rozed_->Frame(touches_);

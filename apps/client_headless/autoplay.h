@@ -1,7 +1,8 @@
 // The headless player (--autoplay): once a frame it looks at the running game and makes the
 // player's moves through the touch input the screens take (touches injected at screen points,
-// one touch phase a frame), with each game's own rules choosing the move. It never answers for
-// the game: what a touch does is the screens' and the rules' business.
+// one touch phase a frame), with each game's own rules choosing the move, and no move while the
+// wait indicator covers the screen. It never answers for the game: what a touch does is the
+// screens' and the rules' business.
 #pragma once
 
 #include <deque>

@@ -7,8 +7,8 @@
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--until-window NAME]
 //                   [--settle] [--settle-seconds SECONDS] [--answer KEY[=ok|no|close]]...
-//                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log
-//                   URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--background-at NAME]...
+//                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS]
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
@@ -17,8 +17,9 @@
 // Goals, which hold together and count only after the last tap: --until STATE, the state
 // entered with its scene loaded; --until-window NAME, an active object of that name (a window,
 // a popup, "Parent/Name") on a settled screen; --settle, a settled screen: no game-server call
-// or download in flight, no scene load, no page sliding, no animation that ends by itself, and
-// the picture unchanged but for its digits for --settle-seconds (5) on the run's clock.
+// or download in flight, no scene load, no wait indicator shown, no page sliding, no animation
+// that ends by itself, and the picture unchanged but for its digits for --settle-seconds (5) on the
+// run's clock.
 // --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
 // the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
 // same flag, so both agree on the server's day).
@@ -36,9 +37,12 @@
 // each change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
 //
-// --tap and --type steps run in their order: --type taps the named input field once it is within
-// reach (as --tap does) and enters TEXT on the soft keyboard with its done key, which the field
-// takes on its next update; the log names the field and the text's length, never the text.
+// --tap, --type and --background-at steps run in their order: --type taps the named input field
+// once it is within reach (as --tap does) and enters TEXT on the soft keyboard with its done key,
+// which the field takes on its next update; the log names the field and the text's length, never
+// the text. --background-at, once the named object is within reach (as for a tap), leaves the app
+// and comes back to it, as a phone's home key and a return do (a game in play pauses behind its
+// continue popup).
 //
 // --rewarded-ads SECONDS makes the ad network fill each rewarded advert SECONDS of the run's
 // clock after it was asked for, and play each one shown to its reward; without it no rewarded
@@ -105,7 +109,7 @@ void Usage() {
       "                       [--until-window NAME] [--settle] [--settle-seconds SECONDS]\n"
       "                       [--clock YYYY-MM-DDTHH:MM:SSZ]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
-      "                       [--type FIELD_NAME=TEXT]...\n"
+      "                       [--type FIELD_NAME=TEXT]... [--background-at OBJECT_NAME]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
@@ -395,6 +399,9 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
     } else if (flag == "--tap") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(text);
+    } else if (flag == "--background-at") {
+      if (!value(text) || text.empty()) return false;
+      options.taps.push_back(Corvel::App::ScriptedInput::Backgrounding(text));
     } else if (flag == "--payment") {
       if (!value(text) || !ScriptPayment(text)) return false;
     } else if (flag == "--rewarded-ads") {

@@ -22,6 +22,9 @@ void RozedLeagueGamePrize(AnswerSequences& sequences);
 void SolitaireLeagueGame(AnswerSequences& sequences);
 // "bubble-game": the bubble shooter's league game.
 void BubbleLeagueGame(AnswerSequences& sequences);
+// "bubble-game-timeup": the same game in a room that closes a minute after the stand-in starts,
+// so that a game left paused behind its continue popup runs out of time.
+void BubbleLeagueGameTimeUp(AnswerSequences& sequences);
 // "dice-game": the five-dice game's league game.
 void DiceLeagueGame(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free

@@ -234,11 +234,16 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   if (name == "ceremony") return CeremonyScenario(std::move(sequences));
   if (name == "shop") return ShopScenario(std::move(sequences));
+  if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
-      {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
-      {"solitaire-game", &SolitaireLeagueGame}, {"bubble-game", &BubbleLeagueGame},
-      {"dice-game", &DiceLeagueGame},           {"league-popups", &LeaguePopups},
+      {"league-game", &RozedLeagueGame},
+      {"league-game-prize", &RozedLeagueGamePrize},
+      {"solitaire-game", &SolitaireLeagueGame},
+      {"bubble-game", &BubbleLeagueGame},
+      {"dice-game", &DiceLeagueGame},
+      {"league-popups", &LeaguePopups},
+      {"bubble-game-timeup", &BubbleLeagueGameTimeUp},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

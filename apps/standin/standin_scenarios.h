@@ -16,6 +16,8 @@
 //              editor
 //   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
 //              keeps the card, and the saved card's deposit after it
+//   event-roulette  a wallet of 300 gems and the lobby's gem-to-cash roulette event, whose bronze
+//              spin pays 1.00 cash
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -43,5 +45,6 @@ AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
+AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 
 }  // namespace standin

@@ -415,6 +415,9 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
     co_await machine->PlayWinAnim();
     if (!self) co_return;
   }
+  // The touch block keeps a second spin out while the wheel turns; the claim asks for the
+  // player's touch, so the block goes before it opens (else it covers the claim until it lapses).
+  block.Dispose();
   UI::Popup::AdvertisingRewardCollectionParam param;
   param.rewards = RewardList(result->rewards);
   param.adsExtraRewards = RewardList(result->adsExtraRewards);

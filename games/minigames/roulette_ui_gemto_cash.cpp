@@ -228,9 +228,18 @@ void Roulette_UI_Gemto_Cash::ChangeUI(int32_t oldKind, int32_t newKind) {
 }
 
 void Roulette_UI_Gemto_Cash::UpdateSpinButton() {
+  _shownGems = Gems();
   if (const Transfom_Machine* machine = SelectedMachineTrasnform()) {
-    machine->SetSpinButon(Gems() >= GetRequireValue(SelectedInfo_Roulette()));
+    machine->SetSpinButon(_shownGems >= GetRequireValue(SelectedInfo_Roulette()));
   }
+}
+
+void Roulette_UI_Gemto_Cash::OnUpdate(float deltaTime) {
+  const eng::ObjPtr<Roulette_UI_Gemto_Cash> self(this);
+  UICorvelPopup::OnUpdate(deltaTime);
+  if (!self || _shownGems < 0 || Gems() == _shownGems) return;
+  SetTicket(GetRequireValue(SelectedInfo_Roulette()));
+  if (self) UpdateSpinButton();
 }
 
 void Roulette_UI_Gemto_Cash::StartSwipe(int32_t oldKind, int32_t newKind, bool isInit) {

@@ -89,6 +89,9 @@ class Roulette_UI_Gemto_Cash : public UIKit::UICorvelPopup {
 
   void OnEnter() override;
   void OnExit() override;
+  // The gems may change while the popup stands (the wallet answered after it opened, a
+  // purchase): the cost line and the spin button follow them.
+  void OnUpdate(float deltaTime) override;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -104,6 +107,8 @@ class Roulette_UI_Gemto_Cash : public UIKit::UICorvelPopup {
 
   int32_t _eventIndex = 0;
   int32_t _seletedKind = 1;
+  // The gem count the cost line and the spin button last showed; -1 before they showed any.
+  int64_t _shownGems = -1;
   std::shared_ptr<Shared::Roulette_Event_Mission> _event;
   eng::ObjPtr<UI::Popup_UI_Tool_Tip> _tooltip;
 };

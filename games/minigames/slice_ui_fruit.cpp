@@ -301,6 +301,9 @@ eng::task::Task<void> Slice_UI_Fruit::MiniGameFruitSliceStart(eng::ObjPtr<Slice_
   rt::Ref<Shared::Slice_Res_Minigame_Start_Fruit> response;
   if (wrapper)
     response = co_await wrapper->MinigameStartFruitSlice(Shared::MINIGAME_ID::FRUIT_SLICE, isAd);
+  // The block waits for the answer only: held on through the cover, its indicator would close
+  // after the cover has put the touch catcher over the fruit and take the catcher away again.
+  block.Dispose();
   if (!self) co_return;
   self->_startFruitSlice = response;
   if (!Util::Extension::IsSuccess(response)) {

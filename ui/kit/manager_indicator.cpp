@@ -182,6 +182,14 @@ Indicator_UI* Manager_Indicator::Popup() {
   return popup && IsOpenIndicator(popup) ? popup : nullptr;
 }
 
+bool Manager_Indicator::Covering() {
+  if (IsShown()) return true;
+  for (const Indicator_UI* window : eng::FindObjectsByType<Indicator_UI>()) {
+    if (window->GetSceneObject()->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 double Manager_Indicator::CurrentTime() {
   return eng::Time::TimeSinceStart();
 }

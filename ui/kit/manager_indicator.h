@@ -119,6 +119,9 @@ class Manager_Indicator final : public IDisabler_Touch {
   static IndicatorOption GetOption() { return Look(); }
   // The open indicator popup, or none.
   static Indicator_UI* Popup();
+  // Whether the indicator stands over the screen, so that a touch lands on it: an entry held, or
+  // its window still shown (opening, open, or on its way out after the last entry went).
+  static bool Covering();
   // The game clock in seconds.
   static double CurrentTime();
 

@@ -39,6 +39,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
@@ -74,6 +75,7 @@
 #include "testing/servers/message_pack_text.h"
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/windows/top_common_menu.h"
@@ -713,6 +715,46 @@ INSTANTIATE_TEST_SUITE_P(CompositionRoot, HeldTapTest, ::testing::Values(3, -1),
                            return info.param >= 0 ? std::string("ReadyOnTheFourthAsk")
                                                   : std::string("NeverReady");
                          });
+
+// The wait indicator covering the screen holds a scripted tap back until it has gone, as a
+// player's touch would land on it; and a screen it covers has not settled: a run waiting for the
+// settled screen ends at its bound naming the indicator.
+TEST_F(CompositionRootTest, AScriptedTapWaitsWhileTheWaitIndicatorCoversTheScreen) {
+  namespace Kit = Corvel::UIKit;
+  options_.max_frames = 3000;
+  options_.taps = {"UICommonNotice/Collect"};
+  std::vector<double> asked;
+  options_.tap_ready = [&](const eng::SceneObject&) {
+    asked.push_back(eng::Time::TimeSinceStart());
+    if (asked.size() > 1) return true;
+    Kit::Manager_Indicator::Add(Kit::IndicatorOption::Clean(), 2.0, "a call's answer");
+    return false;
+  };
+  {
+    App::CompositionRoot root(options_);
+    const App::RunOutcome outcome = root.Run();
+    ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  }
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_GE(asked[1] - asked[0], 2.0) << "the tap waited until the indicator lapsed";
+}
+
+TEST_F(CompositionRootTest, AScreenTheWaitIndicatorCoversHasNotSettled) {
+  namespace Kit = Corvel::UIKit;
+  options_.goal_settled = true;
+  options_.max_frames = 1200;
+  options_.taps = {"UICommonNotice/Collect"};
+  options_.tap_ready = [&](const eng::SceneObject&) {
+    Kit::Manager_Indicator::Add(Kit::IndicatorOption::Clean(), 1000.0, "a call never answered");
+    return true;
+  };
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::FrameLimit) << outcome.Describe();
+  EXPECT_NE(outcome.Describe().find("still waiting for the wait indicator shown"),
+            std::string::npos)
+      << outcome.Describe();
+}
 
 // The shipped lobby's bottom bar pages the tab container: a scripted tap on a button shows its
 // tab (reported to the server as a button's pick), and a tap on an object of a tab waits until

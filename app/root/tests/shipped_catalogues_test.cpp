@@ -55,10 +55,6 @@ const std::set<std::string> kEmptyByDesign = {
 
 // Fields not filled yet, each with its reason.
 const std::set<std::string> kNotYetFilled = {
-    // Its builder is registered (Indicator_UI), but a shown indicator covers the roulette's prize
-    // claim for its whole expiry and the headless player's touches land on it: the field waits
-    // until the runs' player and settling take the indicator into account.
-    "Path_System_Resource.Indicator_UI",
 };
 
 std::string SourceDir() {

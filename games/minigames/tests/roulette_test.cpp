@@ -346,6 +346,25 @@ TEST_F(RouletteTest, TheDearestPayableKindIsPreselectedAndAKindWithoutFeeIsFree)
   EXPECT_EQ(Roulette_UI_Gemto_Cash::GetRequireValue(&free), 0);
 }
 
+// Opened by the lobby before the wallet has answered, the popup shows the spin out of reach; the
+// wallet's gems arriving make it spinnable, with the cost line no longer in the lack colour.
+TEST_F(RouletteTest, GemsArrivingAfterTheOpeningMakeTheWheelSpinnable) {
+  AddEvent(3, {{1, 100}, {2, 500}});
+  SetCurrency(0, 0, 0);
+  Roulette_UI_Gemto_Cash* popup = Roulette_UI_Gemto_Cash::Open(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->SelectedKind(), 1);
+  EXPECT_FALSE(popup->SelectedMachineTrasnform()->SpinButton->Interactable());
+  EXPECT_EQ(popup->RequireText.GetText().rfind("<color=#", 0), 0u) << popup->RequireText.GetText();
+  auto wallet = rt::New<S::MyWallet>();
+  wallet->gem = 300;
+  Data::Manager_Client_Info::Instance().Info_User_Currency().Apply(wallet);
+  driver_.Tick(2);
+  EXPECT_TRUE(popup->SelectedMachineTrasnform()->SpinButton->Interactable());
+  EXPECT_EQ(popup->RequireText.GetText().find("<color="), std::string::npos)
+      << popup->RequireText.GetText();
+}
+
 TEST_F(RouletteTest, TheFirstWheelShowsAtOnceAndASwitchShrinksTheOldOneThenGrowsTheNew) {
   AddEvent(3, {{1, 100}, {2, 500}});
   SetCurrency(600, 0, 0);
@@ -601,6 +620,7 @@ TEST_F(TicketRouletteTest, PlayedAgainstTheServerTheWonWedgeEndsAtThePointerAndI
   EXPECT_EQ(claim->Param().miniGameType, MiniGameType::Turntable);
   EXPECT_EQ(claim->Param().MINIGAME_ID, 2);
   EXPECT_FALSE(popup->MissionMenuTop()->CG()->Interactable()) << "the top bar waits for the spin";
+  EXPECT_FALSE(UIKit::Manager_Indicator::IsShown()) << "no touch block covers the claim";
   claim->Claim(false);
   ASSERT_TRUE(driver_.TickUntilWithin(
       [&] {

@@ -26,7 +26,7 @@ eng::SceneObject* ContinueGamePopup() {
   eng::SceneObject* timesUp = popup->goTimesUp.Get();
   FixedText(timesUp, "Text_Title", {0, 300}, {800, 100}, "Time's up");
   FixedText(timesUp, "Text_Desc", {0, 120}, {800, 200},
-            "Your unfinished game ended. Its score was sent as it stood.");
+            "The room closed before you came back: the game ended with a score of 0.");
   CaptionedButton(timesUp, "Button_Continue_Confirm", {0, -200}, {500, 120}, "OK", popup,
                   &Popup_Continue_Game::OnClickConfirm);
   popup->goTimesUp->SetActive(false);

@@ -115,10 +115,13 @@ TEST_F(IndicatorTest, ReleasingTheLastOfTwoBlocksHidesTheIndicatorWithinATenthOf
     ASSERT_NE(Shown(), nullptr);
     EXPECT_FALSE(IconShown());  // the dim one decides now
     second.reset();
-    EXPECT_FALSE(K::Manager_Indicator::IsShown());  // touches are free at once
+    EXPECT_FALSE(K::Manager_Indicator::IsShown());  // no entry holds it any more
+    // But its window still stands over the screen until the check hides it.
+    EXPECT_TRUE(K::Manager_Indicator::Covering());
     driver_.TickFor(0.1 + 2.0 / 60.0);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(K::Manager_Indicator::Popup(), nullptr);
+    EXPECT_FALSE(K::Manager_Indicator::Covering());
     eng::Time::SetTimeScale(1.0f);
   }
 }
