@@ -27,5 +27,8 @@ void DiceLeagueGame(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
 // roll and versus league.
 void LeaguePopups(AnswerSequences& sequences);
+// "friend-rooms": the Rozed league game's lobby with a friends league and a practice league, the
+// player's invitation code, and the friends rooms made and joined.
+void FriendRooms(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -10,6 +10,8 @@
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
+//   friend-rooms  the Rozed league game's lobby with a friends and a practice league, the
+//              player's invitation code, a friends room made (F7) and one joined (F9)
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
 //

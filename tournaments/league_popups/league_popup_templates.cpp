@@ -110,6 +110,8 @@ eng::SceneObject* RulesPopup() {
   popup->textSubText = UiBuilder::Text(root, "Text_Sub", {0, -250}, {760, 120});
   popup->friendsBattleRuleKey = FriendsRuleKey;
   popup->practiceRuleKey = PracticeRuleKey;
+  popup->friendsBattleSubTextKey = FriendsRuleSubKey;
+  popup->practiceSubTextKey = PracticeRuleSubKey;
   CaptionedButton(root, "Button_Rules_OK", {0, -450}, {400, 110}, "OK", popup,
                   [](Popup_UI_League_Rules& live) { live.OnBackButton(); });
   CloseButton(root, popup);
