@@ -30,5 +30,8 @@ void LeaguePopups(AnswerSequences& sequences);
 // "friend-rooms": the Rozed league game's lobby with a friends league and a practice league, the
 // player's invitation code, and the friends rooms made and joined.
 void FriendRooms(AnswerSequences& sequences);
+// "winners-tip": the Rozed league game lost after two other losses since an old win, and the
+// winners' tip the server answers.
+void WinnersTip(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -237,7 +237,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},
       {"solitaire-game", &SolitaireLeagueGame}, {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},           {"league-popups", &LeaguePopups},
-      {"friend-rooms", &FriendRooms},
+      {"friend-rooms", &FriendRooms},           {"winners-tip", &WinnersTip},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

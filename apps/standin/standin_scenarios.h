@@ -12,6 +12,8 @@
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //   friend-rooms  the Rozed league game's lobby with a friends and a practice league, the
 //              player's invitation code, a friends room made (F7) and one joined (F9)
+//   winners-tip  the league game lost (R7) after two losses since an old win, and Kestrel's
+//              winners' tip
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
 //
