@@ -110,14 +110,17 @@ TEST_F(LeagueRoomsE2eTest, MakingARoomShowsTheCodeAndStakeAndSendsThePickedPlaye
 
   const std::string room =
       WindowOf(Picture(run.log, "after tap Button_Rules_OK"), "Popup_UI_League_Create_Room");
-  ExpectShows(room, {"\"Create a room\"", "\"ROZ7QK\"", "[Button_Players_2] \"2 players\"",
-                     "[Button_Players_3] \"3 players\"", "[Button_Players_4] \"4 players\"",
-                     "\"100\"", "[Button_Copy_Code] \"Copy\"", "[Button_Share_Code] \"Share\"",
+  ExpectShows(room, {"\"Create a room\"", "\"Your invitation code\"\n    \"ROZ7QK\"",
+                     "[Button_Players_2] \"2 players\"", "[Button_Players_3] \"3 players\"",
+                     "[Button_Players_4] \"4 players\"", "\"Gems to play\"\n    \"100\"",
+                     "[Button_Copy_Code] \"Copy\"", "[Button_Share_Code] \"Share\"",
                      "[Button_Create_Room_Play] \"Play\""});
   ExpectNoRawKeys(room);
   const std::string picked =
       WindowOf(Picture(run.log, "after tap Button_Players_3"), "Popup_UI_League_Create_Room");
-  EXPECT_NE(picked.find("\"150\""), std::string::npos) << "three players at 50 gems\n" << picked;
+  EXPECT_NE(picked.find("\"Gems to play\"\n    \"150\""), std::string::npos)
+      << "three players at 50 gems\n"
+      << picked;
 
   EXPECT_EQ(ArgsOf("/ILobbyService/FriendGameStart"), std::vector<std::string>{"[7, 3]"});
   EXPECT_FALSE(Received("/ILobbyService/Match"));
@@ -126,12 +129,18 @@ TEST_F(LeagueRoomsE2eTest, MakingARoomShowsTheCodeAndStakeAndSendsThePickedPlaye
             std::string::npos)
       << LogTail(run.log);
 
-  const ClientRun again =
-      ReachWindow("Popup_UI_League_Create_Room", {"--tap", "GemButton", "--tap", "Button_Create"});
+  // The next room: straight to the room popup, whose rules button shows the rules again above
+  // it.
+  const ClientRun again = ReachWindow(
+      "Popup_UI_League_Rules",
+      {"--tap", "GemButton", "--tap", "Button_Create", "--tap", "Button_Create_Room_Rules"});
   ASSERT_EQ(again.code, 0) << LogTail(again.log);
   const std::vector<std::string> shown = Picture(again.log, "after tap Button_Create");
   EXPECT_EQ(WindowOf(shown, "Popup_UI_League_Rules"), "") << "the rules show before the first only";
   ExpectShows(WindowOf(shown, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
+  const std::vector<std::string> end = EndPicture(again.log);
+  ExpectShows(WindowOf(end, "Popup_UI_League_Rules"), {kFriendsRule, kFriendsRuleSub});
+  ExpectShows(WindowOf(end, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
 }
 
 // The first room a guest joins shows the rules first, then the join popup with its play button
