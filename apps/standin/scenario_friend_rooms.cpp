@@ -2,7 +2,8 @@
 // a player, rooms can be made now) and nothing else, the cash lobby the game's free roll and
 // versus league; the player's own invitation code is "ROZ7QK"; a room made for the count the
 // host picks is room "F7", the host alone in it so far, and the room joined by a friend's code is
-// room "F9", Maya's, whose second seat the guest takes.
+// room "F9", Maya's, whose second seat the guest takes. The league list shows a lobby's friends
+// group only when it is the lobby's one group: beside the free and versus groups it is left out.
 #include <cstdint>
 #include <utility>
 #include <vector>
