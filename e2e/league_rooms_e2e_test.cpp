@@ -177,7 +177,8 @@ TEST_F(LeagueRoomsE2eTest, JoiningARoomByItsCodeSendsTheTypedCode) {
 }
 
 // A game lost after two other losses since the last win: once its leaderboard is closed the
-// client asks for the winners' tip and shows it, the winner's name, tip and note.
+// client asks for the winners' tip and shows it, the winner's name, tip and note; the results
+// tab lists the three rooms lost.
 TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
   StartStandin({"--scenario", "winners-tip"});
   const ClientRun run =
@@ -192,6 +193,15 @@ TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
                     "\"Place your early balls on the corners: they finish the most lines.\"",
                     "\"Kestrel won 12 games this week\"", "[Button_Close]"});
   ExpectNoRawKeys(tip);
+
+  // The results tab reads each of the three lost rooms as lost.
+  int lost = 0;
+  for (const std::string& line : e2e::Lines(run.log)) {
+    if (line.rfind("Lobby tab Result: ", 0) != 0) continue;
+    lost += line == "Lobby tab Result: \"Better luck next time\"";
+    EXPECT_EQ(line.find("\"@"), std::string::npos) << line;
+  }
+  EXPECT_EQ(lost, 3) << LogTail(run.log);
 }
 
 // A won game brings no tip: the client does not even ask.
