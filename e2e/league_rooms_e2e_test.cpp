@@ -1,8 +1,8 @@
-// The friend battles and the winners' tip in the running client as a user reaches them: the
-// gem lobby's friends league card with its rules, the room made for the players the host picks
-// and the room joined by a friend's code, and the tip a winner left that a run of lost games
-// brings. Each road is checked by the calls the stand-in received and by the text picture the
-// client shows (--show) on the way.
+// The friend battles, the practice league and the winners' tip in the running client as a user
+// reaches them: the gem lobby's friends league card with its rules, the room made for the
+// players the host picks and the room joined by a friend's code, the practice card with its
+// rules and game, and the tip a winner left that a run of lost games brings. Each road is checked
+// by the calls the stand-in received and by the text picture the client shows (--show) on the way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +93,30 @@ TEST_F(LeagueRoomsE2eTest, TheGemLobbysFriendsCardShowsItsRoomButtonsAndOpensThe
   ExpectNoRawKeys(rules);
   EXPECT_FALSE(Received("/ILobbyService/FriendGameStart"));
   EXPECT_FALSE(Received("/ILobbyService/FriendGameJoin"));
+}
+
+// A practice league alone in the gem lobby: a tap on its card opens the practice rules, and its
+// play button starts a practice game.
+TEST_F(LeagueRoomsE2eTest, TheGemLobbysPracticeCardShowsItsRulesAndItsPlayButtonStartsAGame) {
+  StartStandin({"--scenario", "practice-league"});
+  const ClientRun rules = ReachWindow("Popup_UI_League_Rules",
+                                      {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_8"});
+  ASSERT_EQ(rules.code, 0) << LogTail(rules.log);
+  const std::vector<std::string> shown = EndPicture(rules.log);
+  ExpectShows(WindowOf(shown, "Container_UI_Lobby_Tab"),
+              {"[List_UI_Lobby_League_8] \"Rules\" \"1 player\"", "\"Practice\""});
+  const std::string text = WindowOf(shown, "Popup_UI_League_Rules");
+  ExpectShows(text, {"\"Practice games are free to play. They give experience but no prize.\"",
+                     "\"Play as often as you like to learn the game.\""});
+  ExpectNoRawKeys(text);
+
+  const ClientRun game = ReachGame({"--tap", "GemButton", "--tap", "PlayButton/GemButton"});
+  ASSERT_EQ(game.code, 0) << LogTail(game.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/PracticeGameStart"), std::vector<std::string>{"8"});
+  EXPECT_FALSE(Received("/ILobbyService/Match"));
+  EXPECT_NE(WindowOf(EndPicture(game.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
+            std::string::npos)
+      << LogTail(game.log);
 }
 
 // The first room a host makes shows the rules first, then the room: the host's invitation code,

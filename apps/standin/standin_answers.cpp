@@ -238,6 +238,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"solitaire-game", &SolitaireLeagueGame}, {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},           {"league-popups", &LeaguePopups},
       {"friend-rooms", &FriendRooms},           {"winners-tip", &WinnersTip},
+      {"practice-league", &PracticeLeague},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;
