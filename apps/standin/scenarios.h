@@ -30,5 +30,13 @@ void DiceLeagueGame(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
 // roll and versus league.
 void LeaguePopups(AnswerSequences& sequences);
+// "friend-rooms": the Rozed league game's lobby with a friends league alone in its gem lobby,
+// the player's invitation code, and the friends rooms made and joined.
+void FriendRooms(AnswerSequences& sequences);
+// "practice-league": the same with a practice league alone in the gem lobby.
+void PracticeLeague(AnswerSequences& sequences);
+// "winners-tip": the Rozed league game lost after two other losses since an old win, and the
+// winners' tip the server answers.
+void WinnersTip(AnswerSequences& sequences);
 
 }  // namespace standin

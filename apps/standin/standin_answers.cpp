@@ -244,6 +244,9 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"dice-game", &DiceLeagueGame},
       {"league-popups", &LeaguePopups},
       {"bubble-game-timeup", &BubbleLeagueGameTimeUp},
+      {"friend-rooms", &FriendRooms},
+      {"winners-tip", &WinnersTip},
+      {"practice-league", &PracticeLeague},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

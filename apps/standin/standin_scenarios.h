@@ -10,6 +10,11 @@
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
+//   friend-rooms  the Rozed league game's lobby with a friends league alone in its gem lobby,
+//              the player's invitation code, a friends room made (F7) and one joined (F9)
+//   practice-league  the same with a practice league alone in the gem lobby, its game P8
+//   winners-tip  the league game lost (R7) after two losses since an old win, and Kestrel's
+//              winners' tip
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
 //   ceremony   a guest with a saved ceremony pair and some ceremonies owned, for the ceremony

@@ -104,8 +104,12 @@ class Recorder final : public L::LeagueList::IEventListener {
     Note("OnUnlock", l);
     if (onUnlock) onUnlock();
   }
-  void OnClicked_CreateRoom(const std::shared_ptr<Corvel::Data::LeagueInfo>&) override {}
-  void OnClicked_JoinRoom(const std::shared_ptr<Corvel::Data::LeagueInfo>&) override {}
+  void OnClicked_CreateRoom(const std::shared_ptr<Corvel::Data::LeagueInfo>& l) override {
+    Note("CreateRoom", l);
+  }
+  void OnClicked_JoinRoom(const std::shared_ptr<Corvel::Data::LeagueInfo>& l) override {
+    Note("JoinRoom", l);
+  }
 
  private:
   testing_support::FrameDriver& frames_;

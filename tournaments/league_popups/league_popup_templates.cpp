@@ -110,6 +110,8 @@ eng::SceneObject* RulesPopup() {
   popup->textSubText = UiBuilder::Text(root, "Text_Sub", {0, -250}, {760, 120});
   popup->friendsBattleRuleKey = FriendsRuleKey;
   popup->practiceRuleKey = PracticeRuleKey;
+  popup->friendsBattleSubTextKey = FriendsRuleSubKey;
+  popup->practiceSubTextKey = PracticeRuleSubKey;
   CaptionedButton(root, "Button_Rules_OK", {0, -450}, {400, 110}, "OK", popup,
                   [](Popup_UI_League_Rules& live) { live.OnBackButton(); });
   CloseButton(root, popup);
@@ -139,7 +141,9 @@ eng::SceneObject* CreateRoomPopup() {
                                     ->GetSceneObject();
   popup->_createTimer =
       UiBuilder::Child<Component_Corvel_Timer>(root, "CreateTimer", {0, 230}, {400, 60});
-  popup->textUseGem = UiBuilder::Text(root, "Text_Use_Gem", {0, 150}, {700, 80});
+  FixedText(root, "Text_Use_Gem_Title", {-200, 150}, {300, 80}, "Gems to play");
+  popup->textUseGem = UiBuilder::Text(root, "Text_Use_Gem", {150, 150}, {400, 80});
+  FixedText(root, "Text_Invite_Code_Title", {0, 90}, {700, 60}, "Your invitation code");
   popup->textInviteCode = UiBuilder::Text(root, "Text_Invite_Code", {-100, 20}, {400, 100});
   CaptionedButton(root, "Button_Copy_Code", {220, 20}, {200, 100}, "Copy", popup,
                   &P::OnClickedCopyCode);

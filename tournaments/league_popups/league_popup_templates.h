@@ -26,6 +26,8 @@ inline constexpr const char* JoinRoomPopupName = "Popup_UI_League_Join_Room";
 // The rule texts of the rules popup.
 inline constexpr const char* FriendsRuleKey = "lobby_league_friends_rule_text";
 inline constexpr const char* PracticeRuleKey = "lobby_league_practice_rule_text";
+inline constexpr const char* FriendsRuleSubKey = "lobby_league_friends_rule_subtext";
+inline constexpr const char* PracticeRuleSubKey = "lobby_league_practice_rule_subtext";
 
 // A prize row of 400 by 80: rank text and the gem, cash and experience amounts.
 eng::SceneObject* RewardRow();

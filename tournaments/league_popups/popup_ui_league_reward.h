@@ -26,6 +26,7 @@
 
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
+#include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -41,10 +42,6 @@ class Component_Corvel_Timer;
 
 namespace Corvel::Data {
 class LeagueInfo;
-}
-
-namespace Corvel::Lobby::LeagueList {
-class IEventListener;
 }
 
 namespace Corvel::UIKit {
@@ -172,7 +169,9 @@ class Popup_UI_League_Free_Roll_Reward : public Popup_UI_League_Reward {
 
 class Popup_UI_League_Rules : public UIKit::UICorvelPopup {
  public:
-  enum class Command : int32_t { None = 0, CreateRoom = 1, JoinRoom = 2 };
+  // The league list's own command type: the "Command" parameter its create and join buttons
+  // pass is read as what it is.
+  using Command = Lobby::LeagueList::RulesCommand;
   enum class Param : int32_t { RuleType = 0, Command = 1, OnClickListener = 2, Data = 3 };
   static std::string ParamKey(Param param);
 

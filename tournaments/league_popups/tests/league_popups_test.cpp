@@ -304,6 +304,32 @@ TEST_F(LeaguePopupsTest, ClosingTheRulesOnTheWayToAFriendRoomOpensTheCreatePopup
   }
 }
 
+// The league list's own join and create buttons pass their command as the list's type: the
+// rules they open go on to the friend room all the same.
+TEST_F(LeaguePopupsTest, TheRulesTheLeagueListOpensOnTheWayToAFriendRoomGoOnToThatRoom) {
+  using ListCommand = Corvel::Lobby::LeagueList::RulesCommand;
+  for (ListCommand command : {ListCommand::JoinRoom, ListCommand::CreateRoom}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    auto league = League(S::LEAGUE_CATEGORY::FRIENDS, 4);
+    UIParams params = Params(league);
+    params.Set("RuleType", rt::Box(S::LEAGUE_CATEGORY::FRIENDS));
+    params.Set("Command", rt::Box(command));
+    auto* rules =
+        UIManager::Instance()->Add<Popup_UI_League_Rules>("g-rules", eUILayer::BASE, &params);
+    driver_.Tick(2);
+    ASSERT_NE(rules, nullptr);
+    rules->OnBackButton();
+    driver_.Tick(3);
+    auto* join = Shown<Popup_UI_League_Join_Room>();
+    auto* create = Shown<Popup_UI_League_Create_Room>();
+    EXPECT_EQ(join != nullptr, command == ListCommand::JoinRoom);
+    EXPECT_EQ(create != nullptr, command == ListCommand::CreateRoom);
+    if (join) Close(join);
+    if (create) Close(create);
+    driver_.Tick(2);
+  }
+}
+
 TEST_F(LeaguePopupsTest, TheStakeFollowsThePlayerCountAndTheGemFee) {
   struct Case {
     int32_t fee;

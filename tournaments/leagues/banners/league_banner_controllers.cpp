@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/text_ui_currency.h"
 
 namespace Corvel::UI::LeagueList {
@@ -26,6 +27,12 @@ UIKit::Text_UI_Currency* CurrencyPart(eng::SceneObject* parent, const char* name
 }
 eng::Button* ButtonPart(eng::SceneObject* parent, const char* name) {
   return Part(parent, name)->AddComponent<eng::Button>();
+}
+// A button with the caption a user reads on it.
+eng::Button* CaptionedPart(eng::SceneObject* parent, const char* name, const char* caption) {
+  eng::Button* button = ButtonPart(parent, name);
+  TextPart(button->GetSceneObject(), "Caption")->SetText(caption);
+  return button;
 }
 
 }  // namespace league_banner_controllers
@@ -75,6 +82,17 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   m_Capacity.CapacityVersusString = "1 vs 1";
   m_Capacity.CapacityRumbleFormat = "{0} {1}";
   m_Capacity.UnlimitedLocalizeKey = "Unlimited_Time_Title";
+  // A friends league's room making: its caption while rooms can be made, else the countdown.
+  m_Capacity.Button_CreateRoot = Part(root, "Button_CreateRoot", false);
+  m_Capacity.Button_Create = ButtonPart(m_Capacity.Button_CreateRoot.Get(), "Button_Create");
+  eng::SceneObject* create = m_Capacity.Button_Create->GetSceneObject();
+  eng::Label* createText = TextPart(create, "CreateText");
+  createText->SetText("Create a room");
+  m_Capacity.CreateText = createText->GetSceneObject();
+  eng::SceneObject* timer = Part(create, "CreateTimer", false);
+  auto* countdown = timer->AddComponent<Component_Corvel_Timer>();
+  countdown->_RemainTime = timer->AddComponent<eng::Label>();
+  m_Capacity.CreateTimer = countdown;
 
   eng::SceneObject* play = Part(root, "PlayButton");
   m_PlayButton.Root = play;
@@ -85,7 +103,8 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   m_PlayButton.FreeButtonRoot = Part(play, "FreeButtonRoot", false);
   m_PlayButton.FreeButton = ButtonPart(m_PlayButton.FreeButtonRoot.Get(), "FreeButton");
   m_PlayButton.FriendsButtonRoot = Part(play, "FriendsButtonRoot", false);
-  m_PlayButton.FriendsButton = ButtonPart(m_PlayButton.FriendsButtonRoot.Get(), "FriendsButton");
+  m_PlayButton.FriendsButton =
+      CaptionedPart(m_PlayButton.FriendsButtonRoot.Get(), "FriendsButton", "Join a room");
 
   eng::SceneObject* lock = Part(root, "Lock", false);
   m_Lock.Root = lock;

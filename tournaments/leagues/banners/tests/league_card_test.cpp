@@ -133,6 +133,35 @@ TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundA
   }
 }
 
+// A friends league's card: no capacity, the create button (its caption while rooms can be made,
+// its countdown while they cannot, bound either way) and the join button, each handing the league
+// to the list.
+TEST_F(LeagueCardTest, AFriendsLeaguesCardOffersToCreateAndToJoinARoom) {
+  for (int32_t closesIn : {-1, 90}) {
+    SCOPED_TRACE(closesIn);
+    recorder_->calls.clear();
+    auto record = rt::New<S::League>();
+    record->Id = 7;
+    record->Category = S::LEAGUE_CATEGORY::FRIENDS;
+    record->Capacity = 4;
+    record->EntryFeeGem = 50;
+    record->IsAvailableEntry = true;
+    record->FriendLeagueTimer = closesIn;
+    card_->SetData(Corvel::Data::LeagueInfo::Create(record, clock_->now), recorder_, 1);
+    EXPECT_FALSE(Shown(card_, "CapacityRoot"));
+    EXPECT_TRUE(Shown(card_, "Button_Create"));
+    EXPECT_EQ(Shown(card_, "CreateText"), closesIn < 1);
+    EXPECT_EQ(Shown(card_, "CreateTimer"), closesIn >= 1);
+    EXPECT_EQ(TextOf(card_, "CreateText"), "Create a room");
+    ASSERT_TRUE(Shown(card_, "FriendsButton"));
+    EXPECT_EQ(TextOf(card_, "Caption"), "Join a room");
+    Part(card_, "Button_Create")->GetComponent<eng::Button>()->Press();
+    Part(card_, "FriendsButton")->GetComponent<eng::Button>()->Press();
+    Pass(0.5);
+    EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"CreateRoom 7", "JoinRoom 7"}));
+  }
+}
+
 // Bound twice, the card shows the second league only and keeps one set of controllers.
 TEST_F(LeagueCardTest, ASecondBindingShowsTheNewLeagueWithTheSameParts) {
   card_->SetData(Versus(5, 9, 5), recorder_, 1);
