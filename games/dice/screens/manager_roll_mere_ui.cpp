@@ -1142,6 +1142,7 @@ void Manager_Roll_Mere_UI::SetSettingsButtonBadged(bool show) {
 }
 
 void Manager_Roll_Mere_UI::TryShowSettingsMenu() {
+  Record("TryShowSettingsMenu");
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
     if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying()) return;
   }
