@@ -12,6 +12,8 @@
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   dice-tutorial  a new account sent into the five-dice game's tutorial match first, the dice
+//              league game behind it
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -37,5 +39,6 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 
 }  // namespace standin
