@@ -94,7 +94,8 @@ void ExpectTheSkipQuestion(const std::vector<std::string>& picture) {
 // The first start goes into the tutorial match before the lobby; at the start of its sixth
 // turn the question to skip the rest comes up, and its play button ends the tutorial there:
 // the server hears of one tutorial end, skipped, and of no game end. A later start on the same
-// data folder goes to the lobby and plays the league match against the bot, with no question.
+// data folder goes to the lobby and plays the league match against the bot, with no question
+// and with the second game's hint to tap the score card's boxes.
 TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALaterStartDoesNot) {
   const ClientRun first = PlayTutorial();
   ASSERT_EQ(first.code, 0) << Tail(first);
@@ -128,6 +129,12 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
   const auto hub = Picture(later.log, "dice leagues hub from the toolbar");
   ASSERT_FALSE(hub.empty());
   EXPECT_FALSE(Shows(hub, "\"Three of a Kind\"")) << "the bot's column of scores\n" << Joined(hub);
+  // The second game of the type: its first turn asks the player to tap the score card's boxes.
+  const auto hint = Picture(later.log, "dice hint banner");
+  EXPECT_TRUE(Shows(hint, "\"Tap a box on your scorecard to see what your dice score there.\""))
+      << Joined(hint);
+  EXPECT_FALSE(Logged(first, "autoplay: dice hint banner shows \"Tap a box"))
+      << "not in the first game";
   const std::string totals = LineStarting(later, "autoplay: dice board totals ");
   ASSERT_FALSE(totals.empty());
   EXPECT_EQ(totals.find(" and 0"), std::string::npos) << "the bot scored: " << totals;

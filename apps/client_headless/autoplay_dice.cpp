@@ -8,7 +8,8 @@
 // after a loss the popup offers to play again, the retry button. Once a match it looks around
 // (the toolbar's leagues hub and settings menu, the information panel's settings popup); the
 // first game's question whether to skip the rest of it is answered by its play button, or by
-// keep practicing with CORVEL_DICE_AUTOPLAY=practice.
+// keep practicing with CORVEL_DICE_AUTOPLAY=practice. Each new text of the hint banner is shown
+// and logged.
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -19,8 +20,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -65,10 +68,12 @@ class DicePlayer final : public GamePlayer {
       moves_ = 0;
       taps_ = 0;
       ended_ = false;
+      lastHint_.clear();
     }
     if (!driver) return;
     auto ui = Manager_Roll_Mere_UI::gameInstance();
     if (!ui) return;
+    ReportHintBanner(*ui.Get());
     if (driver->IsGameComplete()) {
       EndMatch(*ui.Get(), touches);
       return;
@@ -155,6 +160,20 @@ class DicePlayer final : public GamePlayer {
       announced_ = false;
     }
     return plan_ ? &*plan_ : nullptr;
+  }
+
+  // Each new text the hint banner shows, once faded in: its picture (with --show) and a log
+  // line.
+  void ReportHintBanner(Manager_Roll_Mere_UI& ui) {
+    const KVX::KVXMultiLayoutUIBase* banner = ui.hintBannerView();
+    if (!banner || !banner->GetSceneObject()->ActiveInHierarchy()) return;
+    const auto* fade = banner->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+    if (fade && fade->Alpha() < 1.0f) return;
+    const std::string& text = ui.hintBanner.text();
+    if (text.empty() || text == lastHint_) return;
+    lastHint_ = text;
+    if (show) show("dice hint banner");
+    eng::Log::Info("autoplay: dice hint banner shows \"" + text + "\"");
   }
 
   bool AnswerSkipTutorial(Manager_Roll_Mere_UI& ui, Touches& touches) {
@@ -407,6 +426,7 @@ class DicePlayer final : public GamePlayer {
 
   int shownWarning_ = 0;
   int shownSkip_ = 0;
+  std::string lastHint_;
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
                      const std::string& what) {

@@ -385,6 +385,13 @@ void Manager_Roll_Mere_UI::ShowSpinButton(bool animate) {
     buttons->ShowSpinButton(animate);
 }
 
+void Manager_Roll_Mere_UI::InitializeHintTextBanner() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::InitializeHintTextBanner();
+  if (!self) return;
+  hintBanner.AttachView(dynamic_cast<ZVM::Shell::View_ZVM_Hints_Banner*>(hintBannerView()));
+}
+
 void Manager_Roll_Mere_UI::PositionHintBannerOnScorecard() {
   Record("PositionHintBannerOnScorecard");
   const eng::Vector3 scorecard = container_.GetScoreCardPosition();

@@ -18,11 +18,13 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
@@ -154,6 +156,21 @@ TEST_F(ComposedAppTest, TheInfoPanelsSettingsButtonOpensTheSettingsPopup) {
   elements->_btnPlayOn->Press();
   frames->Tick(20);
   EXPECT_FALSE(world->ui->IsViewDisplayed(popup)) << "keep playing closes it";
+}
+
+// A situational hint of the match (the second game's first turn asks the player to tap the
+// score card's boxes) shows on the banner the composed app makes from its template.
+TEST_F(ComposedAppTest, TheMatchsSituationalHintsShowOnTheHintBanner) {
+  Start();
+  KVX::KVXMultiLayoutUIBase* banner = world->ui->hintBannerView();
+  ASSERT_NE(banner, nullptr) << "the banner from its template";
+  EXPECT_FALSE(banner->GetSceneObject()->ActiveSelf()) << "hidden until a hint shows";
+  const std::string hint = Loc("ROLLMERE_FTUE_TAP_SCORE_SLOTS");
+  world->driver->ShowBannerWithText(hint, 0.1f, 1.0f, 0.1f, nullptr);
+  frames->Tick(2);
+  EXPECT_TRUE(banner->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(Holds(TextsUnder(banner->GetSceneObject()), hint));
+  EXPECT_NE(hint.find("Tap a box"), std::string::npos) << "the shipped text";
 }
 
 // The app manager's first updates: the toolbar shows Play, Hint and Leagues with their texts,

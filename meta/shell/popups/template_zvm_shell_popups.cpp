@@ -25,6 +25,7 @@
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_toast.h"
 #include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/controller_zvm_hints_banner.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "ui/kit/windows/slider_ui_toggle.h"
 
@@ -177,9 +178,21 @@ eng::SceneObject* BuildVictory() {
   return object;
 }
 
+eng::SceneObject* BuildHintBanner() {
+  auto made = MakeLayoutTemplate<View_ZVM_Hints_Banner, Elements_ZVM_Hints_Banner>("HintBanner");
+  made.root->AddComponent<eng::CanvasGroup>();
+  Elements_ZVM_Hints_Banner* layout = made.layout;
+  eng::SceneObject* strip = SharedNode(made.object, "Strip", 0.5f, 0.55f, 0.9f, 0.06f);
+  layout->hintBanner = strip->AddComponent<eng::Image>();
+  layout->hintBanner->SetRaycastTarget(false);
+  layout->hintLabel = SharedText(strip, "Hint", 0.5f, 0.5f, 0.95f, 0.9f);
+  return made.root;
+}
+
 void Register() {
   const std::pair<const char*, eng::SceneObject* (*)()> builders[] = {
       {SettingsPopupName, &BuildSettingsPopup},
+      {HintBannerName, &BuildHintBanner},
       {PlayMenuName, &BuildPlayMenu},
       {ToastSystemName, &BuildToastSystem},
       {BasicToastName, &BuildBasicToast},
@@ -195,6 +208,7 @@ void SetPaths(Definitions_ZVM_Standard_Lazy_Loading& paths) {
   paths.basicToastUi.SetAssetPath(AssetPath(BasicToastName));
   paths.badgePath.SetAssetPath(AssetPath(BadgeName));
   paths.youWinVictoryAnim.SetAssetPath(AssetPath(VictoryName));
+  paths.hintBannerPath.SetAssetPath(AssetPath(HintBannerName));
 }
 
 }  // namespace ZVM::Shell::Template_ZVM_Shell_Popups
