@@ -154,6 +154,10 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
     EXPECT_TRUE(Shows(popup, shown)) << shown << "\n" << Joined(popup);
   }
   EXPECT_FALSE(Shows(popup, "@")) << Joined(popup);
+  // The match's first turn: the hint banner asks the player to tap the score card's boxes.
+  EXPECT_NE(run.log.find("autoplay: dice hint banner shows \"Tap a box on your scorecard to see "
+                         "what your dice score there.\""),
+            std::string::npos);
 
   const auto results = Picture(run.log, "dice results");
   ASSERT_FALSE(results.empty()) << "the results screen opened after the match";
