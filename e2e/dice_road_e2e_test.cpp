@@ -1,9 +1,10 @@
 // The five-dice app's road in the running client, played by the headless player from the
-// lobby's versus league: the toolbar over the board, the leagues hub opened from it and the
-// settings menu from its button during the match; after the match the results screen with the
-// progression bar, the promotion popup and the hub's end of game, then the platform's score
-// popup and the one game end of the match. A lost match loses its league points; a second run
-// on the same data folder keeps the level and the league points the first one earned.
+// lobby's versus league: the toolbar over the board, the leagues hub opened from it, the
+// settings menu from its button and the settings popup from the information panel's during the
+// match; after the match the results screen with the progression bar, the promotion popup and
+// the hub's end of game, then the platform's score popup and the one game end of the match. A lost
+// match loses its league points; a second run on the same data folder keeps the level and the
+// league points the first one earned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,8 +124,9 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
 };
 
 // A won match: the toolbar's buttons over the board (no Play inside a platform match), the hub
-// and the settings menu from the toolbar, the results with the bar, the promotion to the first
-// tier and the hub's end of game, then one game end with the score the popup showed.
+// and the settings menu from the toolbar, the settings popup from the information panel, the
+// results with the bar, the promotion to the first tier and the hub's end of game, then one game
+// end with the score the popup showed.
 TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOneGameEnd) {
   const ClientRun run = PlayMatch();
   ASSERT_EQ(run.code, 0) << Tail(run);
@@ -143,6 +145,19 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   const auto menu = Picture(run.log, "dice settings menu");
   EXPECT_TRUE(Shows(menu, "\"Settings\"")) << Joined(menu);
   EXPECT_TRUE(Shows(menu, "\"Sounds\"")) << Joined(menu);
+  // The information panel's settings button opens the in-game settings popup.
+  const auto popup = Picture(run.log, "dice settings popup");
+  ASSERT_FALSE(popup.empty()) << "the settings popup opened from the panel's button";
+  for (const char* shown :
+       {"[Settings]", "\"Music\"", "\"Sounds\"", "\"Vibration\"", "[KeepPlaying] \"Keep Playing\"",
+        "[EndGame] \"End Game\"", "[Close] \"Close\""}) {
+    EXPECT_TRUE(Shows(popup, shown)) << shown << "\n" << Joined(popup);
+  }
+  EXPECT_FALSE(Shows(popup, "@")) << Joined(popup);
+  // The match's first turn: the hint banner asks the player to tap the score card's boxes.
+  EXPECT_NE(run.log.find("autoplay: dice hint banner shows \"Tap a box on your scorecard to see "
+                         "what your dice score there.\""),
+            std::string::npos);
 
   const auto results = Picture(run.log, "dice results");
   ASSERT_FALSE(results.empty()) << "the results screen opened after the match";

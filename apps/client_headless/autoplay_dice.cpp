@@ -5,7 +5,11 @@
 // button shown. Once the match's score popup is open it shows the screen's picture (with
 // --show), logs the parts of the results screen the match's end opened and the totals the
 // board shows, then taps the popup's button: the confirm button, which sends the game end, or,
-// after a loss the popup offers to play again, the retry button.
+// after a loss the popup offers to play again, the retry button. Once a match it looks around
+// (the toolbar's leagues hub and settings menu, the information panel's settings popup); the
+// first game's question whether to skip the rest of it is answered by its play button, or by
+// keep practicing with CORVEL_DICE_AUTOPLAY=practice. Each new text of the hint banner is shown
+// and logged.
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -16,8 +20,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -28,6 +34,7 @@
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
@@ -36,6 +43,7 @@
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 
@@ -60,10 +68,12 @@ class DicePlayer final : public GamePlayer {
       moves_ = 0;
       taps_ = 0;
       ended_ = false;
+      lastHint_.clear();
     }
     if (!driver) return;
     auto ui = Manager_Roll_Mere_UI::gameInstance();
     if (!ui) return;
+    ReportHintBanner(*ui.Get());
     if (driver->IsGameComplete()) {
       EndMatch(*ui.Get(), touches);
       return;
@@ -84,6 +94,9 @@ class DicePlayer final : public GamePlayer {
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
+    // The first game's question whether to skip the rest of it: answered by its play button,
+    // or by keep practicing when the player is set to (CORVEL_DICE_AUTOPLAY=practice).
+    if (AnswerSkipTutorial(*ui.Get(), touches)) return;
     // A warning before a zero score (a full house, a straight) is closed: the move stands.
     if (auto* warning =
             dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(ui->GetTopDisplayedView())) {
@@ -149,12 +162,50 @@ class DicePlayer final : public GamePlayer {
     return plan_ ? &*plan_ : nullptr;
   }
 
+  // Each new text the hint banner shows, once faded in: its picture (with --show) and a log
+  // line.
+  void ReportHintBanner(Manager_Roll_Mere_UI& ui) {
+    const KVX::KVXMultiLayoutUIBase* banner = ui.hintBannerView();
+    if (!banner || !banner->GetSceneObject()->ActiveInHierarchy()) return;
+    const auto* fade = banner->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+    if (fade && fade->Alpha() < 1.0f) return;
+    const std::string& text = ui.hintBanner.text();
+    if (text.empty() || text == lastHint_) return;
+    lastHint_ = text;
+    if (show) show("dice hint banner");
+    eng::Log::Info("autoplay: dice hint banner shows \"" + text + "\"");
+  }
+
+  bool AnswerSkipTutorial(Manager_Roll_Mere_UI& ui, Touches& touches) {
+    Rollmere::Controller_Roll_Mere_Simple_Popup* popup = ui.skipTutorialPopup();
+    if (!popup || !ui.IsViewDisplayed(popup)) return false;
+    auto* shown = popup->currentlyDisplayedElement();
+    const bool practice = Mode() == "practice";
+    const eng::Button* button =
+        shown ? (practice ? shown->leftButton : shown->rightButton).Get() : nullptr;
+    if (!Live(button)) {
+      touches.Wait(2);
+      return true;
+    }
+    if (show && shownSkip_++ == 0) show("dice skip tutorial");
+    eng::Log::Info(std::string("autoplay: dice taps the skip-tutorial popup's ") +
+                   (practice ? "keep practicing" : "play"));
+    touches.Tap(ScreenCenter(*button->GetSceneObject()));
+    touches.Wait(20);
+    return true;
+  }
+
+  static std::string Mode() {
+    const char* mode = std::getenv("CORVEL_DICE_AUTOPLAY");
+    return mode != nullptr ? std::string(mode) : std::string();
+  }
+
   // The toolbar's leagues button opens the hub over the match (its picture shown), its close
   // button closes it; then the toolbar's settings button opens the settings menu, whose done
   // button closes it. True while a touch of that visit is under way.
   bool LookAround(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui, Touches& touches) {
     const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
-    if (looked_ >= 4 || !human || human->turnIndex != 3 || human->rollIndex != 0) return false;
+    if (looked_ >= 6 || !human || human->turnIndex != 3 || human->rollIndex != 0) return false;
     auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
     auto* hub =
         leagues && leagues->uiManager ? leagues->uiManager->leaguesHubController.Get() : nullptr;
@@ -202,6 +253,32 @@ class DicePlayer final : public GamePlayer {
         if (show) show("dice settings menu");
         eng::Log::Info("autoplay: dice taps the settings menu's done");
         touches.Tap(ScreenCenter(*done));
+        touches.Wait(30);
+        break;
+      }
+      case 4: {
+        if (eng::SceneObject::FindInWorld("DoneButton")) return true;
+        auto* panel = ui.gameInfoPanelController.Get();
+        auto* view = panel ? panel->currentlyDisplayedElement() : nullptr;
+        const eng::Button* button = view ? view->settingsButton.Get() : nullptr;
+        if (!Live(button)) return false;
+        eng::Log::Info("autoplay: dice taps the information panel's settings button");
+        touches.Tap(ScreenCenter(*button->GetSceneObject()));
+        touches.Wait(30);
+        break;
+      }
+      case 5: {
+        auto* popup = ui.settingsPopupController();
+        auto* shown =
+            popup && ui.IsViewDisplayed(popup) ? popup->elementsUISettingsPopup() : nullptr;
+        if (!shown || !Live(shown->_btnPlayOn.Get())) {
+          if (++waitedForPopup_ < 200) return true;
+          eng::Log::Info("autoplay: dice finds no settings popup");
+          break;
+        }
+        if (show) show("dice settings popup");
+        eng::Log::Info("autoplay: dice taps the settings popup's keep playing");
+        touches.Tap(ScreenCenter(*shown->_btnPlayOn->GetSceneObject()));
         touches.Wait(30);
         break;
       }
@@ -348,6 +425,8 @@ class DicePlayer final : public GamePlayer {
   }
 
   int shownWarning_ = 0;
+  int shownSkip_ = 0;
+  std::string lastHint_;
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
                      const std::string& what) {
@@ -437,6 +516,7 @@ class DicePlayer final : public GamePlayer {
   std::string lastBar_;
   int looked_ = 0;
   int waitedForMenu_ = 0;
+  int waitedForPopup_ = 0;
   bool loggedResults_ = false;
   std::set<std::string> shownRoad_;
 };

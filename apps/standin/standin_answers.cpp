@@ -235,6 +235,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "ceremony") return CeremonyScenario(std::move(sequences));
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
+  if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

@@ -23,6 +23,8 @@
 //              keeps the card, and the saved card's deposit after it
 //   event-roulette  a wallet of 300 gems and the lobby's gem-to-cash roulette event, whose bronze
 //              spin pays 1.00 cash
+//   dice-tutorial  a new account sent into the five-dice game's tutorial match first, the dice
+//              league game behind it
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -51,5 +53,6 @@ AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
+AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 
 }  // namespace standin

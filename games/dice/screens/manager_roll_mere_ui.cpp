@@ -385,6 +385,13 @@ void Manager_Roll_Mere_UI::ShowSpinButton(bool animate) {
     buttons->ShowSpinButton(animate);
 }
 
+void Manager_Roll_Mere_UI::InitializeHintTextBanner() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::InitializeHintTextBanner();
+  if (!self) return;
+  hintBanner.AttachView(dynamic_cast<ZVM::Shell::View_ZVM_Hints_Banner*>(hintBannerView()));
+}
+
 void Manager_Roll_Mere_UI::PositionHintBannerOnScorecard() {
   Record("PositionHintBannerOnScorecard");
   const eng::Vector3 scorecard = container_.GetScoreCardPosition();
@@ -1142,6 +1149,7 @@ void Manager_Roll_Mere_UI::SetSettingsButtonBadged(bool show) {
 }
 
 void Manager_Roll_Mere_UI::TryShowSettingsMenu() {
+  Record("TryShowSettingsMenu");
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
     if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying()) return;
   }

@@ -314,6 +314,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
   // The banner's canvas x becomes half the scorecard's world x; its y stays.
   void PositionHintBannerOnScorecard();
+  // The shell's banner view, made from its template, becomes hintBanner's view: the situational
+  // hints show on it.
+  void InitializeHintTextBanner() override;
 
   // Toolbar, HUD and layouts.
   // The hint button as wanted; the toolbar's hint slot takes it unless a wheel spin waits, and

@@ -113,6 +113,7 @@ std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths) {
       {"experienceVictoryAnim", &p.experienceVictoryAnim},
       {"toastSystem", &p.toastSystem},
       {"basicToastUi", &p.basicToastUi},
+      {"hintBannerPath", &p.hintBannerPath},
   };
 }
 

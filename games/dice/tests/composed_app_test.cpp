@@ -5,33 +5,53 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/text/label.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "testing/frame_driver.h"
 
 namespace composed_app_test {
 
 using Rollmere::World_Roll_Mere_Match;
+
+// The texts of the labels under the object, in order.
+std::vector<std::string> TextsUnder(eng::SceneObject* object) {
+  std::vector<std::string> texts;
+  for (eng::Label* label : object->GetComponentsInChildren<eng::Label>()) {
+    if (!label->Text().empty()) texts.push_back(label->Text());
+  }
+  return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 std::string Loc(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
@@ -86,6 +106,71 @@ TEST_F(ComposedAppTest, EveryDiceScreenTemplateIsSet) {
   }
   EXPECT_EQ(unset, std::vector<std::string>{})
       << "dice screen templates the running client leaves unset";
+}
+
+// The question a first game asks at its sixth turn opens in the composed app with its texts,
+// and each of its buttons gives its own answer and closes it.
+TEST_F(ComposedAppTest, TheSkipTutorialQuestionOpensWithItsTextsAndAnswersByItsButtons) {
+  Start();
+  for (bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "play" : "keep practicing");
+    std::vector<std::string> answers;
+    world->ui->ShowSkipTutorialPopup([&answers] { answers.emplace_back("decline"); },
+                                     [&answers] { answers.emplace_back("accept"); });
+    frames->Tick(2);
+    Rollmere::Controller_Roll_Mere_Simple_Popup* popup = world->ui->skipTutorialPopup();
+    ASSERT_NE(popup, nullptr) << "the popup from its template";
+    ASSERT_TRUE(world->ui->IsViewDisplayed(popup));
+    auto* shown = popup->currentlyDisplayedElement();
+    ASSERT_NE(shown, nullptr);
+    const auto texts = TextsUnder(shown->GetSceneObject());
+    for (const char* text : {"Skip the tutorial?", "Keep Practicing", "Play"})
+      EXPECT_TRUE(Holds(texts, text)) << text;
+    EXPECT_TRUE(Holds(texts, Loc("ROLLMERE_SKIP_TUTORIAL_BODY")));
+    (accept ? shown->rightButton : shown->leftButton)->Press();
+    frames->Tick(20);
+    EXPECT_EQ(answers, std::vector<std::string>{accept ? "accept" : "decline"});
+    EXPECT_FALSE(world->ui->IsViewDisplayed(popup)) << "the answer closes it";
+  }
+}
+
+// The game information panel's settings button opens the in-game settings popup, with its
+// switches and buttons named in the shipped texts; its close shuts it again.
+TEST_F(ComposedAppTest, TheInfoPanelsSettingsButtonOpensTheSettingsPopup) {
+  Start();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = world->ui->gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr) << "the panel from its template";
+  auto* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->settingsButton, nullptr) << "the panel's template carries the button";
+  view->settingsButton->Press();
+  frames->Tick(2);
+  ZVM::Shell::Controller_UI_Settings_Popup* popup = world->ui->settingsPopupController();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(world->ui->IsViewDisplayed(popup));
+  const auto texts = TextsUnder(popup->GetSceneObject());
+  for (const char* text : {"Settings", "Music", "Sounds", "Vibration", "Keep Playing", "End Game"})
+    EXPECT_TRUE(Holds(texts, text)) << text;
+  auto* elements = popup->elementsUISettingsPopup();
+  ASSERT_NE(elements, nullptr);
+  elements->_btnPlayOn->Press();
+  frames->Tick(20);
+  EXPECT_FALSE(world->ui->IsViewDisplayed(popup)) << "keep playing closes it";
+}
+
+// A situational hint of the match (the second game's first turn asks the player to tap the
+// score card's boxes) shows on the banner the composed app makes from its template.
+TEST_F(ComposedAppTest, TheMatchsSituationalHintsShowOnTheHintBanner) {
+  Start();
+  KVX::KVXMultiLayoutUIBase* banner = world->ui->hintBannerView();
+  ASSERT_NE(banner, nullptr) << "the banner from its template";
+  EXPECT_FALSE(banner->GetSceneObject()->ActiveSelf()) << "hidden until a hint shows";
+  const std::string hint = Loc("ROLLMERE_FTUE_TAP_SCORE_SLOTS");
+  world->driver->ShowBannerWithText(hint, 0.1f, 1.0f, 0.1f, nullptr);
+  frames->Tick(2);
+  EXPECT_TRUE(banner->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(Holds(TextsUnder(banner->GetSceneObject()), hint));
+  EXPECT_NE(hint.find("Tap a box"), std::string::npos) << "the shipped text";
 }
 
 // The app manager's first updates: the toolbar shows Play, Hint and Leagues with their texts,

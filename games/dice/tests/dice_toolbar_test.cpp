@@ -159,7 +159,10 @@ TEST_F(DiceToolbarTest, MissingButtonsAreSkippedAndPresentOnesAreWired) {
       toolbar->SetPreviewDiceFacesButtonActive(true);
       toolbar->SetAuxiliaryButtonsInteractable(true);
       shown->previewDiceFacesButton->Press();
-      EXPECT_EQ(calls, std::vector<std::string>{"TryShowDiceFacePreviewPopup"});
+      // The settings menu through its gate, which keeps it shut during the end of a game.
+      shown->settingsButton->Press();
+      EXPECT_EQ(calls, (std::vector<std::string>{"TryShowDiceFacePreviewPopup",
+                                                 "TryShowSettingsMenu", "ShowSettingsMenu"}));
       ui_->SetRecorder(nullptr);
     }
   }

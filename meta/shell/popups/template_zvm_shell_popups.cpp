@@ -25,6 +25,7 @@
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_toast.h"
 #include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/controller_zvm_hints_banner.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "ui/kit/windows/slider_ui_toggle.h"
 
@@ -53,20 +54,30 @@ eng::SceneObject* BuildSettingsPopup() {
       MakeLayoutTemplate<Controller_UI_Settings_Popup, Elements_UI_Settings_Popup>("SettingsPopup");
   Elements_UI_Settings_Popup* layout = made.layout;
   eng::SceneObject* object = made.object;
-  const std::pair<eng::ObjPtr<Corvel::UI::Slider_UI_Toggle>*, const char*> switches[] = {
-      {&layout->_toggleBGM, "Music"},
-      {&layout->_toggleSFX, "Sound"},
-      {&layout->_toggleVIBRATE, "Vibration"}};
+  SharedText(object, "Title", 0.5f, 0.85f, 0.6f, 0.06f)->SetText(Translated("ZVM_SETTINGS"));
+  struct Switch {
+    eng::ObjPtr<Corvel::UI::Slider_UI_Toggle>* toggle;
+    const char* name;
+    const char* key;
+  };
+  const Switch switches[] = {{&layout->_toggleBGM, "Music", "ZVM_MUSIC"},
+                             {&layout->_toggleSFX, "Sound", "ZVM_SOUNDS"},
+                             {&layout->_toggleVIBRATE, "Vibration", "ZVM_VIBRATION"}};
   float y = 0.7f;
-  for (const auto& [toggle, name] : switches) {
-    SharedText(object, std::string(name) + "Label", 0.3f, y, 0.4f, 0.06f);
-    *toggle = SharedButton<Corvel::UI::Slider_UI_Toggle>(object, name, 0.75f, y, 0.2f, 0.06f);
+  for (const Switch& each : switches) {
+    SharedText(object, std::string(each.name) + "Label", 0.3f, y, 0.4f, 0.06f)
+        ->SetText(Translated(each.key));
+    *each.toggle =
+        SharedButton<Corvel::UI::Slider_UI_Toggle>(object, each.name, 0.75f, y, 0.2f, 0.06f);
     y -= 0.1f;
   }
   layout->_btnPlayOn =
       SharedButton<KVX::KVXTMPButton>(object, "KeepPlaying", 0.5f, 0.3f, 0.5f, 0.07f);
+  layout->_btnPlayOn->label->SetText(Translated("ZVM_KEEP_PLAYING"));
   layout->_btnEndGame = SharedButton<KVX::KVXTMPButton>(object, "EndGame", 0.5f, 0.2f, 0.5f, 0.07f);
+  layout->_btnEndGame->label->SetText(Translated("ZVM_END_GAME"));
   layout->closeButton = SharedButton<KVX::KVXTMPButton>(object, "Close", 0.88f, 0.9f, 0.12f, 0.06f);
+  layout->closeButton->label->SetText(Translated("ZVM_CLOSE"));
   return made.root;
 }
 
@@ -167,9 +178,21 @@ eng::SceneObject* BuildVictory() {
   return object;
 }
 
+eng::SceneObject* BuildHintBanner() {
+  auto made = MakeLayoutTemplate<View_ZVM_Hints_Banner, Elements_ZVM_Hints_Banner>("HintBanner");
+  made.root->AddComponent<eng::CanvasGroup>();
+  Elements_ZVM_Hints_Banner* layout = made.layout;
+  eng::SceneObject* strip = SharedNode(made.object, "Strip", 0.5f, 0.55f, 0.9f, 0.06f);
+  layout->hintBanner = strip->AddComponent<eng::Image>();
+  layout->hintBanner->SetRaycastTarget(false);
+  layout->hintLabel = SharedText(strip, "Hint", 0.5f, 0.5f, 0.95f, 0.9f);
+  return made.root;
+}
+
 void Register() {
   const std::pair<const char*, eng::SceneObject* (*)()> builders[] = {
       {SettingsPopupName, &BuildSettingsPopup},
+      {HintBannerName, &BuildHintBanner},
       {PlayMenuName, &BuildPlayMenu},
       {ToastSystemName, &BuildToastSystem},
       {BasicToastName, &BuildBasicToast},
@@ -185,6 +208,7 @@ void SetPaths(Definitions_ZVM_Standard_Lazy_Loading& paths) {
   paths.basicToastUi.SetAssetPath(AssetPath(BasicToastName));
   paths.badgePath.SetAssetPath(AssetPath(BadgeName));
   paths.youWinVictoryAnim.SetAssetPath(AssetPath(VictoryName));
+  paths.hintBannerPath.SetAssetPath(AssetPath(HintBannerName));
 }
 
 }  // namespace ZVM::Shell::Template_ZVM_Shell_Popups

@@ -30,11 +30,14 @@ inline constexpr const char* ToastSystemName = "UI/Shell/Toasts";
 inline constexpr const char* BasicToastName = "UI/Shell/BasicToast";
 inline constexpr const char* BadgeName = "UI/Shell/Badge";
 inline constexpr const char* VictoryName = "UI/Shell/Victory";
+inline constexpr const char* HintBannerName = "UI/Shell/HintBanner";
 
 // The asset path that loads the template registered under the name.
 std::string AssetPath(const char* name);
 
 eng::SceneObject* BuildSettingsPopup();
+// The hint banner: a strip with its text ("Hint") across the board, which takes no touches.
+eng::SceneObject* BuildHintBanner();
 eng::SceneObject* BuildPlayMenu();
 // A paged popup ("Header", "Close", "Prev", "Next", the page count and dots) whose pages show
 // the texts of the keys, in order, each over a picture; a null key leaves its text empty (the

@@ -105,6 +105,19 @@ void Controller_ZVM_Hints_Banner::SetHintText(const std::string& text) {
   }
 }
 
+void Controller_ZVM_Hints_Banner::AttachView(View_ZVM_Hints_Banner* view) {
+  layouts.clear();
+  displayedLayout = nullptr;
+  bannerObject = nullptr;
+  hintFadeTarget = nullptr;
+  if (view == nullptr) return;
+  view->ForEachLayout([this](Elements_ZVM_Hints_Banner* layout) { layouts.emplace_back(layout); });
+  displayedLayout = view->currentlyDisplayedElement();
+  bannerObject = view->GetSceneObject();
+  hintFadeTarget = view->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+  if (!text_.empty()) SetHintText(text_);
+}
+
 void Controller_ZVM_Hints_Banner::SetCanvasPosition(const eng::Vector2& position) {
   for (const auto& layout : layouts) {
     Elements_ZVM_Hints_Banner* made = layout.Get();

@@ -48,6 +48,12 @@ class Elements_ZVM_Hints_Banner
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
+// The banner's view as a template makes it: its layouts under one object, which the standard UI
+// manager instantiates from its hint banner template and a banner attaches to.
+class View_ZVM_Hints_Banner
+    : public eng::Cloneable<View_ZVM_Hints_Banner,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Hints_Banner>> {};
+
 class Controller_ZVM_Hints_Banner {
  public:
   Controller_ZVM_Hints_Banner() = default;
@@ -61,6 +67,9 @@ class Controller_ZVM_Hints_Banner {
   void CancelHintUI();
   // Every layout's label.
   void SetHintText(const std::string& text);
+  // Shows its texts on the view's layouts from now on: the view's object is shown and hidden
+  // and its canvas group (when it has one) faded. A missing view leaves the banner without one.
+  void AttachView(View_ZVM_Hints_Banner* view);
   // Every layout's anchored position.
   void SetCanvasPosition(const eng::Vector2& position);
   // The anchored position of the layout on screen (the first made one while none is on

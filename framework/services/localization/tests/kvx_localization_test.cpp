@@ -72,6 +72,36 @@ TEST_F(KVXLocalizationTest, TheEnglishTableHoldsTheLeagueTexts) {
   EXPECT_EQ(leagueKeys, 32);
 }
 
+// The dice popups' families of the catalogue: the warning before a zero score and the
+// skip-tutorial question have an English text for every key.
+TEST_F(KVXLocalizationTest, TheEnglishTableHoldsTheDiceWarningAndSkipTutorialTexts) {
+  auto table = eng::AssetRegistry::LoadBuiltIn<KVX::Localization::LocalizationLanguageAsset>("EN");
+  ASSERT_TRUE(table);
+  struct Family {
+    const char* prefix;
+    int keys;
+  };
+  const Family families[] = {{"ROLLMERE_WARNING_", 7}, {"ROLLMERE_SKIP_TUTORIAL", 5}};
+  for (const Family& family : families) {
+    SCOPED_TRACE(family.prefix);
+    std::ifstream in(std::string(CORVEL_CONTENT_DIR) + "/Localization/LocKeys.txt");
+    ASSERT_TRUE(in);
+    int keys = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind(family.prefix, 0) != 0) continue;
+      ++keys;
+      const std::string* found = table->GetTranslation(static_cast<int32_t>(LocKeyFromName(line)));
+      EXPECT_TRUE(found != nullptr && !found->empty()) << line;
+    }
+    EXPECT_EQ(keys, family.keys);
+  }
+  const std::string* close =
+      table->GetTranslation(static_cast<int32_t>(LocKeyFromName("ZVM_CLOSE")));
+  ASSERT_NE(close, nullptr) << "the warning's close button";
+  EXPECT_EQ(*close, "Close");
+}
+
 TEST_F(KVXLocalizationTest, StartUpChoosesTheLanguageCultureAndFallBack) {
   struct Case {
     const char* name;

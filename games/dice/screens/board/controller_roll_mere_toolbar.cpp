@@ -93,7 +93,7 @@ void Controller_Roll_Mere_Toolbar::Init(const KVX::KVXLayout& currentLayout,
 }
 
 void Controller_Roll_Mere_Toolbar::OnSettingsButtonPressed() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowSettingsMenu();
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->TryShowSettingsMenu();
 }
 
 void Controller_Roll_Mere_Toolbar::OnDicePreviewButtonPressed() {

@@ -319,6 +319,9 @@ eng::SceneObject* BuildGameInfo() {
   header->opponentScoreText = UiBuilder::Text(
       UiBuilder::Node(layout, "OpponentTotal", {0, 0}, {0, 0}, Share(0.75f, 0.96f, 0.2f, 0.02f)),
       "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
+  // Between the totals: the in-game settings (sounds, vibration, the end of the game).
+  header->settingsButton =
+      UiBuilder::Button(layout, "Settings", {0, 0}, {0, 0}, Share(0.5f, 0.96f, 0.04f, 0.02f));
   return root;
 }
 

@@ -102,8 +102,16 @@ eng::SceneObject* BuildSkipTutorial() {
   auto made =
       MakeLayoutTemplate<Controller_Roll_Mere_Simple_Popup, Elements_Roll_Mere_Simple_Popup>(
           "SkipTutorial");
-  made.layout->leftButton = SharedButton(made.object, "KeepPractising", 0.27f, 0.3f, 0.4f, 0.08f);
-  made.layout->rightButton = SharedButton(made.object, "Play", 0.73f, 0.3f, 0.4f, 0.08f);
+  eng::SceneObject* object = made.object;
+  SharedText(object, "Header", 0.5f, 0.75f)->SetText(Translated("ROLLMERE_SKIP_TUTORIAL_HEADER"));
+  SharedText(object, "Body", 0.5f, 0.55f, 0.8f, 0.15f)
+      ->SetText(Translated("ROLLMERE_SKIP_TUTORIAL_BODY"));
+  made.layout->leftButton = SharedButton(object, "KeepPractising", 0.27f, 0.3f, 0.4f, 0.08f);
+  SharedText(made.layout->leftButton->GetSceneObject(), "Label", 0.5f, 0.5f, 1.0f, 1.0f)
+      ->SetText(Translated("ROLLMERE_SKIP_TUTORIAL_OPTION_NO"));
+  made.layout->rightButton = SharedButton(object, "Play", 0.73f, 0.3f, 0.4f, 0.08f);
+  SharedText(made.layout->rightButton->GetSceneObject(), "Label", 0.5f, 0.5f, 1.0f, 1.0f)
+      ->SetText(Translated("ROLLMERE_SKIP_TUTORIAL_OPTION_YES"));
   return made.root;
 }
 
