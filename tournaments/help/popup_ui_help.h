@@ -38,9 +38,11 @@ namespace Corvel::UI {
 
 class Popup_UI_Help;
 
-// One FAQ category of the first page: its icon and title; a press opens its questions.
+// One FAQ category of the first page: its icon and title; a press opens its questions. A row
+// set to a category is named "<NamePrefix>_<key>", so each row of a list has a name of its own.
 class Cell_UI_Help_Category : public eng::Cloneable<Cell_UI_Help_Category> {
  public:
+  static constexpr const char* NamePrefix = "Cell_UI_Help_Category";
   eng::ObjPtr<eng::Image> _imageIcon;
   eng::ObjPtr<eng::Label> _textCategory;
 
@@ -53,9 +55,11 @@ class Cell_UI_Help_Category : public eng::Cloneable<Cell_UI_Help_Category> {
   eng::ObjPtr<Popup_UI_Help> _popup;
 };
 
-// One question of a list; a press opens its answer, a support link in it opens the e-mail.
+// One question of a list; a press opens its answer, a support link in it opens the e-mail. A
+// row set to a question is named "<NamePrefix>_<key>".
 class Cell_UI_Help_Question : public eng::Cloneable<Cell_UI_Help_Question> {
  public:
+  static constexpr const char* NamePrefix = "Cell_UI_Help_Question";
   eng::ObjPtr<eng::Label> _textQuestion;
   eng::ObjPtr<::Corvel::UI::Component::Link_UI_Text_Mesh_Pro> _link;
 
