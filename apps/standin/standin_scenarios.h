@@ -12,6 +12,8 @@
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
+//              rewards and their claim
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -37,5 +39,6 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences LevelUpScenario(AnswerSequences defaults);
 
 }  // namespace standin
