@@ -60,7 +60,7 @@ AnswerSequences LevelUpScenario(AnswerSequences sequences) {
   claimed.changedCurrency->gem = wallet.gem + 50;
   claimed.changedCurrency->cash = wallet.realCash + rt::Decimal::Parse("0.50");
   claimed.changedCurrency->cash_real = claimed.changedCurrency->cash;
-  sequences["/ILobbyService/GetReward_Level_Up"] = {RecordBytes(claimed)};
+  sequences["/ILobbyService/GetReward_Level_Up_V3"] = {RecordBytes(claimed)};
   return sequences;
 }
 
