@@ -11,9 +11,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "shop/tab/bonus_ui_shop.h"
 #include "shop/tab/product_ui_shop.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/template_buttons.h"
 
 namespace Corvel::UI::LobbyTab::Shop::Templates {
 
@@ -28,6 +31,36 @@ UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* par
   amount->Icon = UiBuilder::Node(root, "Icon", {-120, 0}, {60, 60})->AddComponent<eng::Image>();
   amount->Text = UiBuilder::Text(root, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   return amount;
+}
+
+// The free-bonus row with its daily bonus: takeable, its caption; otherwise the countdown to the
+// next one. A press goes to the row's listener, the shop tab.
+Bonus_UI_Shop* BonusRow(eng::SceneObject* parent) {
+  eng::SceneObject* root = UiBuilder::Node(parent, "Bonus_UI_Shop", {0, 0}, {900, 160});
+  auto* row = root->AddComponent<Bonus_UI_Shop>();
+  eng::Button* press =
+      UI::Templates::BoundButton(root, "Button_Shop_Bonus_Daily", {0, 0}, {860, 140}, row,
+                                 &Bonus_UI_Shop::OnClickReward_Daily);
+  eng::SceneObject* button = press->GetSceneObject();
+  auto* daily = button->AddComponent<Reward_UI_Shop_Bonus_Daily>();
+  daily->DashboardLockKeyword = "SHOP_TAB";
+  eng::SceneObject* active = UiBuilder::Node(button, "Active", {0, 0}, {860, 140});
+  UI::Templates::FixedText(active, "Text", {0, 0}, {860, 140}, "Free gift: take it now");
+  daily->ActiveRoot = active;
+  eng::SceneObject* inactive = UiBuilder::Node(button, "Inactive", {0, 0}, {860, 140});
+  UI::Templates::FixedText(inactive, "Text", {-150, 0}, {500, 140}, "Next free gift in");
+  auto* timer = UiBuilder::Node(inactive, "Timer", {280, 0}, {300, 140})
+                    ->AddComponent<Component_Corvel_Timer>();
+  timer->_RemainTime = UiBuilder::Text(timer->GetSceneObject(), "Text", {0, 0}, {300, 140});
+  daily->Timer = timer;
+  daily->InactiveRoot = inactive;
+  inactive->SetActive(false);
+  eng::SceneObject* lock = UiBuilder::Node(button, "Lock", {380, 0}, {80, 80});
+  lock->AddComponent<eng::Image>();
+  lock->SetActive(false);
+  daily->ContentsLock = lock;
+  row->Reward_Daily = daily;
+  return row;
 }
 
 }  // namespace shop_tab_templates_detail
@@ -55,6 +88,7 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   eng::SceneObject* products = UiBuilder::Stretched(content->GetSceneObject(), "Products");
   products->AddComponent<eng::VerticalLayoutGroup>();
   tab->_rootProduct = products;
+  tab->ShopBonus = detail::BonusRow(content->GetSceneObject());
 
   eng::SceneObject* promo =
       UiBuilder::Node(content->GetSceneObject(), "PromoCode", {0, 0}, {900, 160});
