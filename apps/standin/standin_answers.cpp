@@ -233,6 +233,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cashback") return CashbackScenario(std::move(sequences));
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
+  if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},

@@ -14,6 +14,7 @@
 //   cashback-offer  a running personal cashback offer
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
+//   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -40,5 +41,6 @@ AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 AnswerSequences LevelUpScenario(AnswerSequences defaults);
+AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 
 }  // namespace standin
