@@ -96,6 +96,38 @@ TEST_F(LevelDailyHelpE2eTest, AGameThatEndsWithALevelUpOpensTheLevelUpPopupAndIt
   ExpectShows(top, {"[Button_Gem] \"1.06K\"", "[Button_Cash] \"$6\""});
 }
 
+// The shop's free gift, takeable at once: its press asks the server for the daily reward and the
+// daily reward popup presents the gift (the gems' caption and amount, not the cash's) until it
+// closes itself; the gems then reach the top bar and the gift counts down to the next one.
+TEST_F(LevelDailyHelpE2eTest, TheShopsFreeGiftOpensTheDailyRewardPopupWhichClosesItselfAndPays) {
+  StartStandin({"--scenario", "daily-reward"});
+  // The popup stands for its presentation of a few seconds only: the screen counts as settled
+  // after one quiet second.
+  const ClientRun shown = RunClient(
+      {"--show", "--settle-seconds", "1", "--until-window", "Popup_UI_Common_Daily_Reward(Clone)",
+       "--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Daily"},
+      "");
+  ASSERT_EQ(shown.code, 0) << LogTail(shown.log);
+  const std::vector<std::string> shop = Picture(shown.log, "after tap Btn_Shop");
+  EXPECT_NE(LineOf(shop, "[Button_Shop_Bonus_Daily] \"Free gift: take it now\""), "")
+      << WindowOf(shop, "Container_UI_Lobby_Tab");
+  EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Daily").size(), 1u);
+  const std::string popup = WindowOf(EndPicture(shown.log), "Popup_UI_Common_Daily_Reward");
+  ExpectShows(popup, {"\"You got gems!\"", "\"100\""});
+  EXPECT_EQ(popup.find("You got cash!"), std::string::npos) << popup;
+  ExpectNoRawKeys(popup);
+
+  const ClientRun paid = RunClient(
+      {"--show", "--settle", "--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Daily"}, "");
+  ASSERT_EQ(paid.code, 0) << LogTail(paid.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Daily").size(), 2u);
+  const std::vector<std::string> lobby = EndPicture(paid.log);
+  EXPECT_EQ(WindowOf(lobby, "Popup_UI_Common_Daily_Reward"), "") << "it closed itself";
+  ExpectShows(WindowOf(lobby, "Top_Common_Menu"), {"[Button_Gem] \"1.11K\""});
+  EXPECT_NE(LineOf(lobby, "[Button_Shop_Bonus_Daily] \"Next free gift in\" \"03:5"), "")
+      << WindowOf(lobby, "Container_UI_Lobby_Tab");
+}
+
 // The side menu's help line opens the help popup on the FAQ categories; a category lists its
 // questions, a question shows its answer, and the answer's vote is sent with the category and
 // the question's id once, both vote buttons then switched off.
