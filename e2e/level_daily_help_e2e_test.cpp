@@ -46,6 +46,13 @@ class LevelDailyHelpE2eTest : public e2e::ClientRunTest {
   static void ExpectNoRawKeys(const std::string& window) {
     EXPECT_EQ(window.find("\"@"), std::string::npos) << window;
   }
+  static std::vector<std::string> ErrorLines(const std::string& log) {
+    std::vector<std::string> errors;
+    for (const std::string& line : e2e::Lines(log)) {
+      if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+    }
+    return errors;
+  }
   static void ExpectShows(const std::string& window, const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
       EXPECT_NE(window.find(text), std::string::npos) << text << "\n" << window;
@@ -90,6 +97,10 @@ TEST_F(LevelDailyHelpE2eTest, AGameThatEndsWithALevelUpOpensTheLevelUpPopupAndIt
   EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Level_Up_V3"),
             std::vector<std::string>{"[false, false]"})
       << "one claim, neither given up nor after an advert";
+  // The game's experience and the level's rewards land on the top bar's counters: no error, no
+  // counter or setting missing.
+  EXPECT_EQ(ErrorLines(claimed.log), std::vector<std::string>{});
+  EXPECT_EQ(claimed.MissingContentLines(), std::vector<std::string>{});
   const std::vector<std::string> lobby = EndPicture(claimed.log);
   EXPECT_EQ(WindowOf(lobby, "Up_UI_Common_Level"), "") << "the claim closed the popup";
   const std::string top = WindowOf(lobby, "Top_Common_Menu");
