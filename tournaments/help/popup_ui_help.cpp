@@ -245,6 +245,8 @@ void Popup_UI_Help::ShowQuestions(std::vector<std::shared_ptr<Data::FAQData>> qu
     if (row) eng::Destroy(row->GetSceneObject());
   }
   _rows.clear();
+  if (_footer) eng::Destroy(_footer->GetSceneObject());
+  _footer = nullptr;
   Reveal(EmptyQuestionRoot, questions.empty());
   Reveal(QuestionListRoot, !questions.empty());
   if (!QuestionListRoot || !ResourcesLoader::IsValidInstance()) return;
@@ -260,6 +262,18 @@ void Popup_UI_Help::ShowQuestions(std::vector<std::shared_ptr<Data::FAQData>> qu
     row->Set(question, CategoryOf(question->Category), this);
     _rows.emplace_back(row);
   }
+  if (questions.empty() || QuestionFooterRowGuid.empty()) return;
+  Cell_UI_Help_Question* footer = nullptr;
+  try {
+    footer = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Question>(
+        QuestionFooterRowGuid, QuestionListRoot.Get());
+  } catch (const std::exception& error) {
+    eng::Log::Error(std::string("[Popup_UI_Help] no question footer: ") + error.what());
+  }
+  if (!footer) return;
+  // No question of its own: the category the list shows, for the support e-mail.
+  footer->Set(nullptr, CategoryOf(_category), this);
+  _footer = footer;
 }
 
 void Popup_UI_Help::OnEnter_Answer() {

@@ -100,8 +100,11 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   // The category list: a row per category, made from the template under the root.
   std::string CategoryRowGuid;
   eng::ObjPtr<eng::SceneObject> CategoryListRoot;
-  // The question list: rows made from the template under the root, or the empty note.
+  // The question list: rows made from the template under the root, or the empty note. A list
+  // that is not empty ends with the footer row (from its own template), whose support link
+  // opens the support e-mail for the category shown.
   std::string QuestionRowGuid;
+  std::string QuestionFooterRowGuid;
   eng::ObjPtr<eng::SceneObject> QuestionListRoot, EmptyQuestionRoot;
   // The answer page.
   eng::ObjPtr<eng::Button> _buttonVotePositive, _buttonVoteNegative;
@@ -125,6 +128,7 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   const std::string& QuestionKey() const { return _question; }
   Status CurrentStatus() const { return _info.Current; }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Question>>& QuestionRows() const { return _rows; }
+  Cell_UI_Help_Question* QuestionFooter() const { return _footer.Get(); }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Category>>& CategoryRows() const {
     return _categoryRows;
   }
@@ -143,6 +147,7 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   PageInfo _info;
   std::map<Status, PageInfo> _pageMap;
   std::vector<eng::ObjPtr<Cell_UI_Help_Question>> _rows;
+  eng::ObjPtr<Cell_UI_Help_Question> _footer;
   std::vector<eng::ObjPtr<Cell_UI_Help_Category>> _categoryRows;
   void ShowCategories();
   bool _answerLinkBound = false;
