@@ -140,8 +140,8 @@ TEST_F(LevelDailyHelpE2eTest, TheShopsFreeGiftOpensTheDailyRewardPopupWhichClose
 }
 
 // The side menu's help line opens the help popup on the FAQ categories; a category lists its
-// questions, a question shows its answer, and the answer's vote is sent with the category and
-// the question's id once, both vote buttons then switched off.
+// questions ending with the support footer, a question shows its answer, and the answer's vote is
+// sent with the category and the question's id once, both vote buttons then switched off.
 TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWhoseVoteIsSent) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run =
@@ -165,7 +165,10 @@ TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWh
   const std::string questions =
       WindowOf(Picture(run.log, "after tap Cell_UI_Help_Category_cash"), "Popup_UI_Help");
   ExpectShows(questions, {"\"Cash and withdrawals\"", "[Button_Help_Previous]",
-                          "\"How do I withdraw my cash?\"", "\"What is bonus cash?\""});
+                          "\"How do I withdraw my cash?\"", "\"What is bonus cash?\"",
+                          "[Text_Help_Contact] \"Still need help? "});
+  EXPECT_LT(questions.find("What is bonus cash?"), questions.find("Still need help?"))
+      << "the support footer ends the list";
   EXPECT_EQ(questions.find("How do I keep my progress?"), std::string::npos) << questions;
   ExpectNoRawKeys(questions);
 
