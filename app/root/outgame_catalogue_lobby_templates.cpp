@@ -45,6 +45,7 @@ namespace outgame_catalogue_lobby_templates {
 // them.
 inline constexpr const char* kHelpCategoryRowGuid = "b1180000000000000000000000000006";
 inline constexpr const char* kHelpQuestionRowGuid = "b1180000000000000000000000000007";
+inline constexpr const char* kHelpQuestionFooterRowGuid = "1f118000000000000000000000000001";
 inline constexpr const char* kLeagueRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 inline constexpr const char* kSpinAndGoOddRowGuid = "b118000000000000000000000000002a";
 inline constexpr const char* kSpinAndGoWinnerRowGuid = "b118000000000000000000000000002b";
@@ -90,10 +91,12 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   // The side menu's and the game screens' settings, help and how-to-play popups, and the
   // guides the league popups and leaderboards open.
   RegisterPrefabTemplate(T::SettingsPopupName, &T::SettingsPopup);
-  RegisterPrefabTemplate(T::HelpPopupName,
-                         [] { return T::HelpPopup(kHelpCategoryRowGuid, kHelpQuestionRowGuid); });
+  RegisterPrefabTemplate(T::HelpPopupName, [] {
+    return T::HelpPopup(kHelpCategoryRowGuid, kHelpQuestionRowGuid, kHelpQuestionFooterRowGuid);
+  });
   RegisterPrefabTemplate(T::HelpCategoryRowName, &T::HelpCategoryRow);
   RegisterPrefabTemplate(T::HelpQuestionRowName, &T::HelpQuestionRow);
+  RegisterPrefabTemplate(T::HelpQuestionFooterRowName, &T::HelpQuestionFooterRow);
   RegisterPrefabTemplate(T::GameGuidePopupName, &T::GameGuidePopup);
   RegisterPrefabTemplate(T::CommonGuidePopupName, &T::CommonGuidePopup);
   RegisterPrefabTemplate(T::LobbyEventGuidePopupName, &T::LobbyEventGuidePopup);

@@ -236,6 +236,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
+  if (name == "level-up") return LevelUpScenario(std::move(sequences));
+  if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

@@ -25,6 +25,9 @@
 //              spin pays 1.00 cash
 //   dice-tutorial  a new account sent into the five-dice game's tutorial match first, the dice
 //              league game behind it
+//   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
+//              rewards and their claim
+//   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -54,5 +57,7 @@ AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
+AnswerSequences LevelUpScenario(AnswerSequences defaults);
+AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 
 }  // namespace standin

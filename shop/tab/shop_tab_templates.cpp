@@ -66,9 +66,9 @@ ButtonT* BonusButton(Bonus_UI_Shop* row, const std::string& name, float x,
 Bonus_UI_Shop* BonusRow(eng::SceneObject* parent) {
   eng::SceneObject* root = UiBuilder::Node(parent, "Bonus_UI_Shop", {0, 0}, {900, 260});
   auto* row = root->AddComponent<Bonus_UI_Shop>();
-  row->Reward_Daily =
-      BonusButton<Reward_UI_Shop_Bonus_Daily>(row, "Button_Shop_Bonus_Daily", -300, "Daily bonus",
-                                              "Next bonus in", &Bonus_UI_Shop::OnClickReward_Daily);
+  row->Reward_Daily = BonusButton<Reward_UI_Shop_Bonus_Daily>(
+      row, "Button_Shop_Bonus_Daily", -300, "Free gift: take it now", "Next free gift in",
+      &Bonus_UI_Shop::OnClickReward_Daily);
   row->AdReward = BonusButton<Reward_UI_Shop_Bonus_Ad>(
       row, "Button_Shop_Bonus_Ad", 0, "Watch an ad", "Next ad in", &Bonus_UI_Shop::OnClickAdReward);
   row->InviteShare = BonusButton<Share_UI_Shop_Bonus_Invite>(row, "Button_Shop_Bonus_Invite", 300,

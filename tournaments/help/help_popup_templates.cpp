@@ -75,8 +75,8 @@ eng::SceneObject* SettingsPopup() {
   return root;
 }
 
-eng::SceneObject* HelpPopup(const std::string& categoryRowGuid,
-                            const std::string& questionRowGuid) {
+eng::SceneObject* HelpPopup(const std::string& categoryRowGuid, const std::string& questionRowGuid,
+                            const std::string& questionFooterRowGuid) {
   using Status = Popup_UI_Help::Status;
   eng::SceneObject* root = UiBuilder::Panel(nullptr, HelpPopupName);
   auto* popup = root->AddComponent<Popup_UI_Help>();
@@ -98,6 +98,7 @@ eng::SceneObject* HelpPopup(const std::string& categoryRowGuid,
       UiBuilder::Node(popup->CategoryPage.Get(), "Categories", {0, 0}, {800, 1000});
   popup->QuestionPage = UiBuilder::Node(root, "QuestionPage", {0, -60}, {800, 1000});
   popup->QuestionRowGuid = questionRowGuid;
+  popup->QuestionFooterRowGuid = questionFooterRowGuid;
   popup->QuestionListRoot =
       UiBuilder::Node(popup->QuestionPage.Get(), "Questions", {0, 0}, {800, 1000});
   popup->EmptyQuestionRoot =
@@ -143,6 +144,16 @@ eng::SceneObject* HelpQuestionRow() {
       });
   eng::SceneObject* text = UiBuilder::Node(root, "Question", {0, 0}, {740, 100});
   row->_textQuestion = text->AddComponent<eng::Label>();
+  row->_link = text->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
+  return root;
+}
+
+eng::SceneObject* HelpQuestionFooterRow() {
+  eng::SceneObject* root = UiBuilder::Node(nullptr, HelpQuestionFooterRowName, {0, 0}, {760, 120});
+  auto* row = root->AddComponent<Cell_UI_Help_Question>();
+  eng::SceneObject* text = UiBuilder::Node(root, "Text_Help_Contact", {0, 0}, {740, 100});
+  row->_textQuestion = text->AddComponent<eng::Label>();
+  row->_textQuestion->SetText("Still need help? <link=OpenSupport>Contact us</link>");
   row->_link = text->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
   return root;
 }

@@ -18,6 +18,7 @@ inline constexpr const char* SettingsPopupName = "Popup_UI_Settings";
 inline constexpr const char* HelpPopupName = "Popup_UI_Help";
 inline constexpr const char* HelpCategoryRowName = "Cell_UI_Help_Category";
 inline constexpr const char* HelpQuestionRowName = "Cell_UI_Help_Question";
+inline constexpr const char* HelpQuestionFooterRowName = "Cell_UI_Help_Question_Footer";
 inline constexpr const char* GameGuidePopupName = "Popup_UI_Game_Guide";
 inline constexpr const char* CommonGuidePopupName = "Popup_UI_Common_Guide";
 inline constexpr const char* LobbyEventGuidePopupName = "Popup_UI_Lobby_Event_Guide";
@@ -28,12 +29,15 @@ inline constexpr const char* LobbyEventGuidePopupName = "Popup_UI_Lobby_Event_Gu
 // them; the opener's keys decide the rest.
 eng::SceneObject* SettingsPopup();
 // The help centre: its title, home and search rows, the three pages and the vote buttons of the
-// answer ("Button_Help_Yes", "Button_Help_No"); rows come from the two GUIDs.
-eng::SceneObject* HelpPopup(const std::string& categoryRowGuid, const std::string& questionRowGuid);
-// A category row (a button with its title) and a question row (a button with its question and
-// support link).
+// answer ("Button_Help_Yes", "Button_Help_No"); rows come from the GUIDs, a question list's
+// footer from the third when one is given.
+eng::SceneObject* HelpPopup(const std::string& categoryRowGuid, const std::string& questionRowGuid,
+                            const std::string& questionFooterRowGuid = {});
+// A category row (a button with its title), a question row (a button with its question and
+// support link) and the question list's footer (its text with the support link).
 eng::SceneObject* HelpCategoryRow();
 eng::SceneObject* HelpQuestionRow();
+eng::SceneObject* HelpQuestionFooterRow();
 // The game guide: its title, the snapping page list with page dots, the "Next", "Last" and
 // "Tutorial" buttons.
 eng::SceneObject* GameGuidePopup();

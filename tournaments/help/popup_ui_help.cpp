@@ -39,6 +39,10 @@ std::shared_ptr<Data::FAQData> QuestionOf(const std::string& key) {
   const auto& questions = Data::Manager_Table_Data::Instance().Container_FAQ_Data();
   return questions && !key.empty() ? questions->GetData(key) : nullptr;
 }
+void NameRow(eng::Component* row, const char* prefix, const std::string& key) {
+  if (eng::SceneObject* object = row->GetSceneObject())
+    object->SetName(std::string(prefix) + "_" + key);
+}
 int32_t CategoryOrder(const std::string& key) {
   const auto category = CategoryOf(key);
   return category ? category->Order : 0;
@@ -56,6 +60,7 @@ void Cell_UI_Help_Question::Set(std::shared_ptr<Data::FAQData> data,
   _data = std::move(data);
   _categoryData = std::move(category);
   _popup = popup;
+  if (_data) NameRow(this, NamePrefix, _data->Key);
   if (_textQuestion && _data) _textQuestion->SetText(_data->QuestionText);
   if (_link && !_subscribed) {
     _subscribed = true;
@@ -76,6 +81,7 @@ void Cell_UI_Help_Category::Set(std::shared_ptr<Data::Data_FAQ_Category> data,
   _data = std::move(data);
   _popup = popup;
   if (!_data) return;
+  NameRow(this, NamePrefix, _data->Key);
   if (_textCategory) _textCategory->SetText(Util::FoundationPorts::GetString(_data->LocalizeKey));
   if (_imageIcon && !_data->Icon.empty()) {
     // A sprite the tables do not know leaves the template's icon.
@@ -239,6 +245,8 @@ void Popup_UI_Help::ShowQuestions(std::vector<std::shared_ptr<Data::FAQData>> qu
     if (row) eng::Destroy(row->GetSceneObject());
   }
   _rows.clear();
+  if (_footer) eng::Destroy(_footer->GetSceneObject());
+  _footer = nullptr;
   Reveal(EmptyQuestionRoot, questions.empty());
   Reveal(QuestionListRoot, !questions.empty());
   if (!QuestionListRoot || !ResourcesLoader::IsValidInstance()) return;
@@ -254,6 +262,18 @@ void Popup_UI_Help::ShowQuestions(std::vector<std::shared_ptr<Data::FAQData>> qu
     row->Set(question, CategoryOf(question->Category), this);
     _rows.emplace_back(row);
   }
+  if (questions.empty() || QuestionFooterRowGuid.empty()) return;
+  Cell_UI_Help_Question* footer = nullptr;
+  try {
+    footer = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Question>(
+        QuestionFooterRowGuid, QuestionListRoot.Get());
+  } catch (const std::exception& error) {
+    eng::Log::Error(std::string("[Popup_UI_Help] no question footer: ") + error.what());
+  }
+  if (!footer) return;
+  // No question of its own: the category the list shows, for the support e-mail.
+  footer->Set(nullptr, CategoryOf(_category), this);
+  _footer = footer;
 }
 
 void Popup_UI_Help::OnEnter_Answer() {

@@ -38,9 +38,11 @@ namespace Corvel::UI {
 
 class Popup_UI_Help;
 
-// One FAQ category of the first page: its icon and title; a press opens its questions.
+// One FAQ category of the first page: its icon and title; a press opens its questions. A row
+// set to a category is named "<NamePrefix>_<key>", so each row of a list has a name of its own.
 class Cell_UI_Help_Category : public eng::Cloneable<Cell_UI_Help_Category> {
  public:
+  static constexpr const char* NamePrefix = "Cell_UI_Help_Category";
   eng::ObjPtr<eng::Image> _imageIcon;
   eng::ObjPtr<eng::Label> _textCategory;
 
@@ -53,9 +55,11 @@ class Cell_UI_Help_Category : public eng::Cloneable<Cell_UI_Help_Category> {
   eng::ObjPtr<Popup_UI_Help> _popup;
 };
 
-// One question of a list; a press opens its answer, a support link in it opens the e-mail.
+// One question of a list; a press opens its answer, a support link in it opens the e-mail. A
+// row set to a question is named "<NamePrefix>_<key>".
 class Cell_UI_Help_Question : public eng::Cloneable<Cell_UI_Help_Question> {
  public:
+  static constexpr const char* NamePrefix = "Cell_UI_Help_Question";
   eng::ObjPtr<eng::Label> _textQuestion;
   eng::ObjPtr<::Corvel::UI::Component::Link_UI_Text_Mesh_Pro> _link;
 
@@ -96,8 +100,11 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   // The category list: a row per category, made from the template under the root.
   std::string CategoryRowGuid;
   eng::ObjPtr<eng::SceneObject> CategoryListRoot;
-  // The question list: rows made from the template under the root, or the empty note.
+  // The question list: rows made from the template under the root, or the empty note. A list
+  // that is not empty ends with the footer row (from its own template), whose support link
+  // opens the support e-mail for the category shown.
   std::string QuestionRowGuid;
+  std::string QuestionFooterRowGuid;
   eng::ObjPtr<eng::SceneObject> QuestionListRoot, EmptyQuestionRoot;
   // The answer page.
   eng::ObjPtr<eng::Button> _buttonVotePositive, _buttonVoteNegative;
@@ -121,6 +128,7 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   const std::string& QuestionKey() const { return _question; }
   Status CurrentStatus() const { return _info.Current; }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Question>>& QuestionRows() const { return _rows; }
+  Cell_UI_Help_Question* QuestionFooter() const { return _footer.Get(); }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Category>>& CategoryRows() const {
     return _categoryRows;
   }
@@ -139,6 +147,7 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   PageInfo _info;
   std::map<Status, PageInfo> _pageMap;
   std::vector<eng::ObjPtr<Cell_UI_Help_Question>> _rows;
+  eng::ObjPtr<Cell_UI_Help_Question> _footer;
   std::vector<eng::ObjPtr<Cell_UI_Help_Category>> _categoryRows;
   void ShowCategories();
   bool _answerLinkBound = false;

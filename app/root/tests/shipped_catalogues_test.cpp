@@ -54,8 +54,7 @@ const std::set<std::string> kEmptyByDesign = {
 };
 
 // Fields not filled yet, each with its reason.
-const std::set<std::string> kNotYetFilled = {
-};
+const std::set<std::string> kNotYetFilled = {};
 
 std::string SourceDir() {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");

@@ -311,7 +311,8 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
             "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
             "\"$25\"\n[Product_UI_Shop_2/Button_Deposit] \"$25\"\n\"50\"\n"
-            "[Button_Shop_Bonus_Daily] \"Daily bonus\"\n[Button_Shop_Bonus_Ad] \"Next ad in\"\n"
+            "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
+            "ad in\"\n"
             "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
   // A press on a card's button starts that card's purchase.
@@ -357,7 +358,8 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
     EXPECT_EQ(eng::UiPicture::Of(*tab->GetSceneObject()),
               "\"$10\"\n[Product_UI_Shop_1/Button_Deposit] \"$10\"\n"
               "\"$50\"\n[Product_UI_Shop_3/Button_Deposit] \"$50\"\n"
-              "[Button_Shop_Bonus_Daily] \"Daily bonus\"\n[Button_Shop_Bonus_Ad] \"Next ad in\"\n"
+              "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
+              "ad in\"\n"
               "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
               "[Input_PromoCode]\n[Button_PromoCode off]\n");
     tab->RefreshProduct(false);

@@ -87,8 +87,12 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
     }
     Template("g-question-row", "Cell_UI_Help_Question", &Corvel::UI::Templates::HelpQuestionRow);
     Template("g-category-row", "Cell_UI_Help_Category", &Corvel::UI::Templates::HelpCategoryRow);
-    Template("g-help", "Popup_UI_Help",
-             [] { return Corvel::UI::Templates::HelpPopup("g-category-row", "g-question-row"); });
+    Template("g-question-footer", "Cell_UI_Help_Question_Footer",
+             &Corvel::UI::Templates::HelpQuestionFooterRow);
+    Template("g-help", "Popup_UI_Help", [] {
+      return Corvel::UI::Templates::HelpPopup("g-category-row", "g-question-row",
+                                              "g-question-footer");
+    });
     Start();
     Connect();
     driver_.SetStep(0.1);
@@ -224,6 +228,36 @@ TEST_F(HelpCentreTest, ASupportLinkInTheAnswerSoundsAndOpensTheSupportMail) {
   const auto& opened = eng::Application::openedURLs();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u) << opened.back();
+}
+
+// A question list ends with the footer row, whose support link sounds and opens the support
+// e-mail; a search that finds nothing shows the empty note and no footer.
+TEST_F(HelpCentreTest, AQuestionListEndsWithTheSupportFooterAndAnEmptyResultHasNone) {
+  UIParams params;
+  params.Set(Popup_UI_Help::Category, std::string("b"));
+  auto* popup = Open(params);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Keys(popup), (std::vector<std::string>{"f4", "f1"}));
+  Cell_UI_Help_Question* footer = popup->QuestionFooter();
+  ASSERT_NE(footer, nullptr);
+  eng::Transform* list = popup->QuestionListRoot->GetTransform();
+  ASSERT_EQ(list->ChildCount(), 3);
+  EXPECT_EQ(list->GetChild(2)->GetSceneObject(), footer->GetSceneObject()) << "after the questions";
+  EXPECT_EQ(footer->_textQuestion->Text().rfind("Still need help?", 0), 0u);
+  const int before = Plays("UI_BUTTON_POSITIVE");
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  footer->_link->HandleLink("OpenSupport");
+  driver_.Tick();
+  EXPECT_EQ(Plays("UI_BUTTON_POSITIVE"), before + 1);
+  const auto& opened = eng::Application::openedURLs();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u) << opened.back();
+
+  popup->SearchInput.SetText("nothing-matches-this");
+  popup->OnSubmit_Search();
+  EXPECT_TRUE(popup->QuestionRows().empty());
+  EXPECT_EQ(popup->QuestionFooter(), nullptr);
+  EXPECT_TRUE(popup->EmptyQuestionRoot->ActiveSelf());
 }
 
 }  // namespace help_centre_test

@@ -32,7 +32,9 @@ eng::SceneObject* CommonPush() {
 }
 
 eng::SceneObject* DailyReward() {
-  return GiftPopup<Popup_UI_Common_Daily_Reward>(DailyRewardName);
+  eng::SceneObject* root = GiftPopup<Popup_UI_Common_Daily_Reward>(DailyRewardName);
+  GiftAnimator(root, root->GetComponent<Popup_UI_Common_Daily_Reward>());
+  return root;
 }
 
 eng::SceneObject* Indicator() {

@@ -23,6 +23,8 @@ eng::SceneObject* CommonPush();
 // popups derived from it.
 template <class Popup>
 eng::SceneObject* GiftPopup(const char* name);
+// The gift popup with its presentation on its animator: the gift grows in, the box opens and the
+// gift shrinks away, after which the popup closes itself.
 eng::SceneObject* DailyReward();
 // A full-screen dimmed background ("Bg") with the busy icon.
 eng::SceneObject* Indicator();

@@ -13,6 +13,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/common_popup_templates.h"
 #include "ui/kit/popups/popup_ui_common_daily_reward.h"
 #include "ui/kit/tests/gift_popup_template.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -37,6 +38,8 @@ class DailyRewardPopupTest : public window_stack_fixture::WindowStackTest {
         std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Template("g-daily", "Popup_UI_Common_Daily_Reward",
              [] { return gift_popup_template::BuildGift("Daily"); });
+    Template("g-shipped", "Popup_UI_Common_Daily_Reward_Shipped",
+             [] { return Corvel::UI::Templates::DailyReward(); });
     Start();
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT_TIMEBONUS");
   }
@@ -75,6 +78,26 @@ TEST_F(DailyRewardPopupTest, ARewardWithoutPresentationLogsAndClosesAtTheEndOfTh
   driver_.Tick(3);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE),
             nullptr);
+}
+
+// The shipped popup plays its presentation on its animator: it stays open while the gift grows
+// in and the box opens, and closes itself once the gift has shrunk away.
+TEST_F(DailyRewardPopupTest, TheShippedPopupStaysOpenThroughItsPresentationThenClosesItself) {
+  UIParams params;
+  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::CASH, 2));
+  eng::ObjPtr<Popup_UI_Common_Daily_Reward> popup(
+      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-shipped", eUILayer::BASE,
+                                                               &params));
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->Settings[1].ActiveObjects[0]->ActiveSelf()) << "the cash presentation";
+  driver_.TickFor(2.0);
+  ASSERT_TRUE(popup) << "still presenting the gift";
+  EXPECT_NE(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE),
+            nullptr);
+  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 1);
+  driver_.TickFor(1.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr)
+      << "closed after the grow, the box and the shrink";
 }
 
 }  // namespace popup_ui_common_daily_reward_test

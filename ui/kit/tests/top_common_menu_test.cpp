@@ -41,6 +41,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 #include "services/manager_advertisement.h"
+#include "ui/kit/currency_info.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/player_ui_sound.h"
@@ -262,6 +263,41 @@ TEST_F(TopCommonMenuTest, TheShippedBarShowsTheAmountsOnButtonsThatReachIt) {
   bar->GetSceneObject()->Find("Button_Settings")->GetComponent<eng::Button>()->Press();
   EXPECT_NE(UIManager::Instance()->GetLast(eUILayer::BASE), bar)
       << "the side menu opened over the bar";
+}
+
+// A game's experience and a reward's land on the shipped bar's level: each shows its amount over
+// the level for its rise, then the bar is as it was.
+TEST_F(TopCommonMenuTest, TheShippedBarsLevelShowsTheExperienceACollectBrings) {
+  auto* bar = UIManager::Instance()->Add<Top_Common_Menu>("g-top-shipped", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  driver_.Tick();
+  const std::string before = eng::UiPicture::Of(*bar->GetSceneObject());
+  struct Case {
+    K::CurrencyEffectType type;
+    int amount;
+  };
+  for (const Case& c :
+       {Case{K::CurrencyEffectType::GameExp, 60}, Case{K::CurrencyEffectType::Exp, 25}}) {
+    K::Target_UI_Currency* target = K::Target_UI_Currency::FindUsable(c.type);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->GetSceneObject()->IsChildOf(bar->GetSceneObject()));
+    auto level = rt::New<S::InfoLevel>();
+    level->level = 1;
+    level->curExp = 110;
+    level->maxExp = 100;
+    eng::task::Task<void> shown =
+        K::Target_UI_Currency::NotifyEffectBeforeComplete(K::CurrencyInfo::Create(
+            c.type, rt::Decimal(c.amount), rt::Decimal(110), rt::Box(level), S::REWARD_TYPE::EXP));
+    driver_.Tick();
+    EXPECT_NE(
+        eng::UiPicture::Of(*bar->GetSceneObject()).find("\"" + std::to_string(c.amount) + " exp\""),
+        std::string::npos)
+        << eng::UiPicture::Of(*bar->GetSceneObject());
+    EXPECT_FALSE(shown.IsCompleted()) << "the amount rises for a moment";
+    ASSERT_TRUE(driver_.TickUntil([&] { return shown.IsCompleted(); }, 30));
+    driver_.Tick();
+    EXPECT_EQ(eng::UiPicture::Of(*bar->GetSceneObject()), before);
+  }
 }
 
 TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) {

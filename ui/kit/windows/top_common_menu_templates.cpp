@@ -1,12 +1,18 @@
 #include "ui/kit/windows/top_common_menu_templates.h"
 
+#include <memory>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/target_ui_currency.h"
 #include "ui/kit/windows/top_common_menu.h"
 
@@ -57,6 +63,27 @@ UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject*
   return target;
 }
 
+// An experience counter on the player's level: the experience a collect brings (a game's, or a
+// reward's) rises over the level as "<amount> exp" for a second.
+void ExpCounter(eng::SceneObject* level, const std::string& name, UIKit::CurrencyEffectType type) {
+  eng::SceneObject* place = UiBuilder::Node(level, name, {0, 0}, {60, 110});
+  auto* target = place->AddComponent<UIKit::Exp_UI_Currency_Target>();
+  target->Type = type;
+  target->EndPoint = place->GetTransform();
+  eng::SceneObject* label = UiBuilder::Node(place, "AddExp", {0, 60}, {220, 60});
+  target->AddExpRoot = label->GetTransform();
+  target->AddExpText = UiBuilder::Text(label, "Text_Add_Exp", {0, 0}, {220, 60});
+  auto rise = std::make_shared<eng::AnimationClip>("Add_Exp");
+  rise->SetCurve("AddExp", eng::AnimatedProperty::LocalPositionY,
+                 eng::AnimationCurve::Linear(0, 60, 1.0f, 100));
+  auto controller = std::make_shared<eng::AnimatorController>(name);
+  controller->AddState("Add_Exp", rise);
+  target->AddExpAnimation = place->AddComponent<eng::Animator>();
+  target->AddExpAnimation->SetRuntimeAnimatorController(controller);
+  target->AddExpAnimationState = "Add_Exp";
+  label->SetActive(false);
+}
+
 }  // namespace top_common_menu_templates_detail
 
 eng::SceneObject* TopCommonMenu(const std::string& sideMenuGuid) {
@@ -73,6 +100,9 @@ eng::SceneObject* TopCommonMenu(const std::string& sideMenuGuid) {
   bar->_uiLevel = eng::LayoutRect::Of(
       UiBuilder::Node(profile, "Level", {65, 0}, {60, 110}, eng::UiAnchors::Point({0, 0.5f})));
   bar->_signUpTooltipTarget = profile->GetTransform();
+  detail::ExpCounter(bar->_uiLevel->GetSceneObject(), "ExpTarget", UIKit::CurrencyEffectType::Exp);
+  detail::ExpCounter(bar->_uiLevel->GetSceneObject(), "GameExpTarget",
+                     UIKit::CurrencyEffectType::GameExp);
   using Type = UIKit::CurrencyEffectType;
   bar->GemTarget = detail::Amount("Gem", root, 270, bar->_textGem, bar,
                                   &Top_Common_Menu::OnClicked_Gem, Type::Gem);
