@@ -232,6 +232,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "compensation") return CompensationScenario(std::move(sequences));
   if (name == "cashback") return CashbackScenario(std::move(sequences));
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
+  if (name == "side-menu") return SideMenuScenario(std::move(sequences));
+  if (name == "terms") return TermsScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},        {"league-game-prize", &RozedLeagueGamePrize},

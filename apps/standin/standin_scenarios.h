@@ -12,6 +12,9 @@
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
+//              the fan pages' links
+//   terms      a fresh device's guest who meets newer terms of use and privacy policy
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -37,5 +40,7 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences SideMenuScenario(AnswerSequences defaults);
+AnswerSequences TermsScenario(AnswerSequences defaults);
 
 }  // namespace standin
