@@ -64,7 +64,8 @@ eng::SceneObject* SideMenu() {
   menu->SignInButtonRoot = UiBuilder::Node(panel, "SignIn", {0, 0}, {400, 100});
   eng::SceneObject* signOut = UiBuilder::Node(panel, "SignOut", {0, 0}, {400, 100});
   menu->SignOutButtonRoot = signOut;
-  MenuButton(signOut, SideMenuSignOutButtonName, {0, 0}, menu, &PopupMenu::OnClickedSignOut);
+  Label(MenuButton(signOut, SideMenuSignOutButtonName, {0, 0}, menu, &PopupMenu::OnClickedSignOut),
+        "lobby_menu_sign_out_button");
   // The lines to the settings, help and guide popups, the rate-us prompt (while it is offered),
   // the fan page and the invitation.
   Label(MenuButton(panel, SideMenuSettingsButtonName, {0, -120}, menu,

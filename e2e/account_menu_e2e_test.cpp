@@ -1,0 +1,283 @@
+// The side menu's lines and the popups behind them, and the terms consent of a new device, in
+// the running client as a user meets them: the stand-in with the road's scenario, the headless
+// client tapping its way there, then the calls the stand-in received, what the client handed to
+// other applications (links, share sheets) and the text picture the client shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/testing/client_run_fixture.h"
+
+namespace account_menu_e2e_test {
+
+using e2e::ClientRun;
+using e2e::Lines;
+
+constexpr const char* kMenuButton = "Top_Common_Menu/Button_Settings";
+constexpr const char* kPassword = "Velvet#Fox42";
+
+class AccountMenuE2eTest : public e2e::ClientRunTest {
+ protected:
+  // The roads run on 2 January 2027 (the evening of the server's day), whatever day it is.
+  AccountMenuE2eTest() { clock_ = "2027-01-02T20:00:00Z"; }
+
+  // The client run through the steps until the screen settles, showing it at each step.
+  ClientRun Walk(const std::vector<std::string>& steps, const std::string& goal = "") {
+    std::vector<std::string> extra{"--show"};
+    extra.insert(extra.end(), steps.begin(), steps.end());
+    extra.push_back("--settle");
+    return RunClient(extra, goal);
+  }
+  // The client run through the steps until the window of that name is open and shown on a
+  // settled screen.
+  ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
+    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
+    extra.insert(extra.end(), steps.begin(), steps.end());
+    return RunClient(extra, "");
+  }
+
+  // The guest of the side-menu scenario saving the account with the e-mail login: the side menu
+  // is left open on the member.
+  static std::vector<std::string> SignUp(std::vector<std::string> after = {}) {
+    std::vector<std::string> steps{
+        "--answer", "guest_sign_in_refuse_popup_title=ok",
+        "--answer", "regist_complete_popup_title=ok",
+        "--tap",    kMenuButton,
+        "--tap",    "Button_Menu_Login",
+        "--type",   "Input_SignUp_Email=player@example.com",
+        "--tap",    "Button_SignUp_Send_Code",
+        "--type",   "Input_SignUp_Auth_Code=482913",
+        "--tap",    "Button_SignUp_Next",
+        "--type",   std::string("Input_SignUp_Password=") + kPassword,
+        "--type",   std::string("Input_SignUp_Password_Confirm=") + kPassword,
+        "--tap",    "Button_SignUp_Next",
+        "--tap",    "Button_SignUp_Birthday",
+        "--tap",    "Button_Date_Picker_Done",
+        "--tap",    "Button_SignUp_Next"};
+    steps.insert(steps.end(), after.begin(), after.end());
+    return steps;
+  }
+
+  // The lines of the window's part of the picture (the window line and those indented under it).
+  static std::vector<std::string> Window(const std::vector<std::string>& picture,
+                                         const std::string& name) {
+    std::vector<std::string> lines;
+    std::size_t depth = std::string::npos;
+    for (const std::string& line : picture) {
+      const std::size_t indent = line.find_first_not_of(' ');
+      if (depth != std::string::npos && indent <= depth) break;
+      if (depth == std::string::npos && line.find("window " + name + "(") == std::string::npos)
+        continue;
+      if (depth == std::string::npos) depth = indent;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+  static std::string Tail(const std::string& log) {
+    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+  }
+  // The log's lines that start with the prefix, the prefix taken off.
+  static std::vector<std::string> LinesAfter(const std::string& log, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+  }
+  static void ExpectNoError(const std::string& log) {
+    for (const std::string& line : Lines(log))
+      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+  // No text key stands on the screen in place of its text.
+  static void ExpectNoKey(const std::vector<std::string>& lines) {
+    EXPECT_EQ(Joined(lines).find("\"@"), std::string::npos) << Joined(lines);
+  }
+};
+
+// Every line of the side menu opens its popup: a guest's settings, help, how-to-play, rate-us,
+// fan page and invitation lines, the guest's sign-in (asked to save the account first, as the
+// guest holds cash), and a member's account settings and sign-out.
+TEST_F(AccountMenuE2eTest, EveryLineOfTheSideMenuOpensItsPopup) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> steps;
+    const char* window;  // the window that opens, or
+    const char* box;     // the box that opens
+  };
+  const auto guest = [](const char* line) {
+    return std::vector<std::string>{"--tap", kMenuButton, "--tap", line};
+  };
+  const Case cases[] = {
+      {"Button_Menu_Settings", guest("Button_Menu_Settings"), "Popup_UI_Settings", nullptr},
+      {"Button_Menu_Help", guest("Button_Menu_Help"), "Popup_UI_Help", nullptr},
+      {"Button_Menu_How_To_Play", guest("Button_Menu_How_To_Play"), "Popup_UI_Game_Guide", nullptr},
+      {"Button_Menu_Rate_Us", guest("Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open", nullptr},
+      {"Button_Menu_Fan_Page", guest("Button_Menu_Fan_Page"), "Popup_UI_Fan_Page", nullptr},
+      {"Button_Menu_Invite", guest("Button_Menu_Invite"), "Popup_UI_Invite", nullptr},
+      {"Button_Menu_Login",
+       {"--answer", "guest_sign_in_refuse_popup_title=ok", "--tap", kMenuButton, "--tap",
+        "Button_Menu_Login"},
+       "Popup_UI_Common_Sign_Up",
+       nullptr},
+      {"Button_Menu_Account_Setting", SignUp({"--tap", "Button_Menu_Account_Setting"}),
+       "Account_UI_Common_My", nullptr},
+      {"Button_Menu_SignOut", SignUp({"--tap", "Button_Menu_SignOut"}), nullptr,
+       "lobby_logout_popup_title"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // Each line on a fresh device.
+    std::filesystem::remove_all(Data());
+    StartStandin({"--scenario", "side-menu"});
+    const ClientRun run = c.window ? Reach(c.window, c.steps) : Walk(c.steps);
+    ASSERT_EQ(run.code, 0) << Tail(run.log);
+    ExpectNoError(run.log);
+    // The line the road tapped stands in the menu with its text, under what it opened.
+    const auto menu = Window(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
+    const std::string line = LineOf(menu, std::string("[") + c.line + "] \"");
+    EXPECT_NE(line, "") << Joined(menu);
+    if (c.window) {
+      const auto window = Window(EndPicture(run.log), c.window);
+      ASSERT_FALSE(window.empty()) << Tail(run.log);
+      ExpectNoKey(window);
+    } else {
+      const auto boxes = LinesAfter(run.log, "client: box \"");
+      EXPECT_NE(LineOf(boxes, std::string(c.box) + "\""), "") << Joined(boxes);
+    }
+    standin_.reset();
+  }
+}
+
+// The rating popup the rate-us line opens names the game; its rate button reports the rating
+// once and hands the player to the store's review, and the menu no longer offers the rating,
+// neither then nor at the next start.
+TEST_F(AccountMenuE2eTest, TheRatingIsReportedOnceAndHandsThePlayerToTheStoresReview) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run =
+      Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Rate_Us", "--tap", "Button_Rate_Us_Store"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto rating =
+      Window(Picture(run.log, "after tap Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open");
+  ASSERT_FALSE(rating.empty()) << Tail(run.log);
+  ExpectNoKey(rating);
+  EXPECT_NE(LineOf(rating, "\"Do you enjoy Pentroll?\""), "") << Joined(rating);
+  EXPECT_NE(LineOf(rating, "[Button_Rate_Us_Store] \"Rate now\""), "") << Joined(rating);
+  EXPECT_EQ(ArgsOf("/ILobbyService/SetRateUs"), std::vector<std::string>{"nil"});
+  EXPECT_NE(run.log.find("\nin-app review success\n"), std::string::npos) << Tail(run.log);
+  const auto end = EndPicture(run.log);
+  EXPECT_EQ(Window(end, "Popup_UI_Rate_Us_Open"), std::vector<std::string>{}) << Joined(end);
+  const auto menu = Window(end, "PopupMenu");
+  ASSERT_FALSE(menu.empty()) << Joined(end);
+  EXPECT_EQ(LineOf(menu, "[Button_Menu_Rate_Us]"), "") << Joined(menu);
+
+  const ClientRun again = Reach("PopupMenu", {"--tap", kMenuButton});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
+  const auto next = Window(EndPicture(again.log), "PopupMenu");
+  ASSERT_FALSE(next.empty()) << Tail(again.log);
+  EXPECT_NE(LineOf(next, "[Button_Menu_Fan_Page]"), "") << Joined(next);
+  EXPECT_EQ(LineOf(next, "[Button_Menu_Rate_Us]"), "") << Joined(next);
+  EXPECT_EQ(ArgsOf("/ILobbyService/SetRateUs").size(), 1u);
+}
+
+// The invitation shows the player's code, the 5.00 a friend's sign-up brings and the limit; its
+// share button hands the share sheet the invitation with the game's name and the reward; the
+// messenger, not installed here, gives its error box and the invitation stays open.
+TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run =
+      Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Invite", "--tap", "Button_Invite_Copy",
+            "--tap", "Button_Invite_Share", "--tap", "Button_Invite_Messenger"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const auto invite = Window(Picture(run.log, "after tap Button_Menu_Invite"), "Popup_UI_Invite");
+  ASSERT_FALSE(invite.empty()) << Tail(run.log);
+  ExpectNoKey(invite);
+  for (const char* line :
+       {"\"FRIEND42\"", "\"$5\"", "\"Invite up to 10 friends\"", "[Button_Invite_Copy] \"Copy\"",
+        "[Button_Invite_Share] \"Share\"", "[Button_Invite_Messenger] \"Send by messenger\""}) {
+    EXPECT_NE(LineOf(invite, line), "") << line << "\n" << Joined(invite);
+  }
+  EXPECT_EQ(LinesAfter(run.log, "client: share sheet "),
+            std::vector<std::string>{"\"Invite friends\": Join me in Pentroll! Sign up with my "
+                                     "invitation and we both get $5."});
+  const auto boxes = LinesAfter(run.log, "client: box ");
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "\"error_popup_title\": Messenger is not installed on this device."});
+  EXPECT_FALSE(Window(EndPicture(run.log), "Popup_UI_Invite").empty()) << Tail(run.log);
+}
+
+// The fan page tells what it is and opens each of its pages at the address the server's link
+// table gives, outside the application.
+TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run = Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Fan_Page", "--tap",
+                              "Button_Fan_Page_Facebook", "--tap", "Button_Fan_Page_Instagram"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto fanPage = Window(EndPicture(run.log), "Popup_UI_Fan_Page");
+  ASSERT_FALSE(fanPage.empty()) << Tail(run.log);
+  ExpectNoKey(fanPage);
+  for (const char* line : {"\"Our fan page\"", "[Button_Fan_Page_Facebook] \"Facebook\"",
+                           "[Button_Fan_Page_Instagram] \"Instagram\""}) {
+    EXPECT_NE(LineOf(fanPage, line), "") << line << "\n" << Joined(fanPage);
+  }
+  // The log names a link by its scheme and host.
+  EXPECT_EQ(LinesAfter(run.log, "Application.OpenURL: "),
+            (std::vector<std::string>{"https://www.facebook.com", "https://www.instagram.com"}));
+}
+
+// A new device whose guest never accepted the terms meets newer terms of use and privacy
+// policy: the sign-in stops on the consent notice for a first consent to both, and nothing is
+// accepted while it is open.
+TEST_F(AccountMenuE2eTest, ANewDeviceStopsOnTheConsentNoticeForBothDocuments) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Reach("Popup_UI_Common_Terms_Agree", {});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Login");
+  const auto notice = Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree");
+  ASSERT_FALSE(notice.empty()) << Tail(run.log);
+  ExpectNoKey(notice);
+  for (const char* line : {"\"Terms of Service\"", "[Text_Terms_Of_Use] \"Please read our",
+                           "[Text_Privacy_Policy] \"Please read our",
+                           "[Button_Terms_Agree] \"Agree\"", "[Button_Terms_Later] \"Not now\""}) {
+    EXPECT_NE(LineOf(notice, line), "") << line << "\n" << Joined(notice);
+  }
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+}
+
+// The player's agreement sends the versions the server named, terms of use first, and the
+// start-up goes on to the lobby.
+TEST_F(AccountMenuE2eTest, AgreeingToTheNoticeAcceptsTheVersionsTheServerNamed) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Walk({"--tap", "Button_Terms_Agree"}, "AppState_Lobby");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Lobby");
+  EXPECT_EQ(ArgsOf("/IAccountService/AcceptTOUNPP"), std::vector<std::string>{"[3, 2]"});
+  EXPECT_TRUE(Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree").empty());
+}
+
+// Not agreeing accepts nothing: the player still reaches the lobby, and the next start asks
+// again.
+TEST_F(AccountMenuE2eTest, ANoticeLeftWithoutAgreeingAcceptsNothingAndIsAskedAgain) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Walk({"--tap", "Button_Terms_Later"}, "AppState_Lobby");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Lobby");
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+  const ClientRun again = Reach("Popup_UI_Common_Terms_Agree", {});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
+  EXPECT_FALSE(Window(EndPicture(again.log), "Popup_UI_Common_Terms_Agree").empty());
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+}
+
+}  // namespace account_menu_e2e_test
