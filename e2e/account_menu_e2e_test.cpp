@@ -157,8 +157,9 @@ TEST_F(AccountMenuE2eTest, EveryLineOfTheSideMenuOpensItsPopup) {
 }
 
 // The rating popup the rate-us line opens names the game; its rate button reports the rating
-// once and hands the player to the store's review, and the menu no longer offers the rating,
-// neither then nor at the next start.
+// once, collects the 50 gems the server thanks it with into the top bar and hands the player to
+// the store's review, and the menu no longer offers the rating, neither then nor at the next
+// start.
 TEST_F(AccountMenuE2eTest, TheRatingIsReportedOnceAndHandsThePlayerToTheStoresReview) {
   StartStandin({"--scenario", "side-menu"});
   const ClientRun run =
@@ -175,6 +176,8 @@ TEST_F(AccountMenuE2eTest, TheRatingIsReportedOnceAndHandsThePlayerToTheStoresRe
   EXPECT_NE(run.log.find("\nin-app review success\n"), std::string::npos) << Tail(run.log);
   const auto end = EndPicture(run.log);
   EXPECT_EQ(Window(end, "Popup_UI_Rate_Us_Open"), std::vector<std::string>{}) << Joined(end);
+  EXPECT_NE(LineOf(Picture(run.log, "after tap Button_Menu_Rate_Us"), "[Button_Gem] \"0\""), "");
+  EXPECT_NE(LineOf(end, "[Button_Gem] \"50\""), "") << Joined(end);
   const auto menu = Window(end, "PopupMenu");
   ASSERT_FALSE(menu.empty()) << Joined(end);
   EXPECT_EQ(LineOf(menu, "[Button_Menu_Rate_Us]"), "") << Joined(menu);

@@ -1,7 +1,7 @@
 // The side menu's roads: the account road's guest (who may save the account and become a
 // member) in a lobby that offers the rating (once rated it is not offered again), with an
 // invitation code rewarding a friend's sign-up with 5.00 cash and the fan pages' addresses in
-// the external links. The rating grants nothing.
+// the external links. The rating is thanked with 50 gems.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
@@ -44,7 +44,15 @@ AnswerSequences SideMenuScenario(AnswerSequences defaults) {
   links.links.Add(rt::NStr("instagram"), rt::NStr("https://www.instagram.com/corvelgames"));
   sequences["/IAccountService/GetExtanalLinks"] = {RecordBytes(links)};
 
-  sequences["/ILobbyService/SetRateUs"] = {RecordBytes(Sh::Reward_Rate{})};
+  // The rating is thanked with 50 gems.
+  Sh::Reward_Rate rated;
+  rated.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
+  rated.changedCurrency = rt::New<Sh::Currency_Info>();
+  rated.changedCurrency->gem = 50;
+  rated.changedCurrency->cash = rt::Decimal::Parse("1.00");
+  rated.changedCurrency->cash_bonus = rt::Decimal::Parse("1.00");
+  sequences["/ILobbyService/SetRateUs"] = {RecordBytes(rated)};
   return sequences;
 }
 
