@@ -4,7 +4,7 @@
 // other applications (links, share sheets) and the text picture the client shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,59 +102,86 @@ class AccountMenuE2eTest : public e2e::ClientRunTest {
   }
 };
 
+// One line of the side menu, how the road comes to it, and what it opens.
+struct MenuLine {
+  enum class Who { Guest, GuestAnsweringTheSaveQuestion, Member };
+  const char* line;
+  Who who;
+  const char* window;           // the window that opens, or
+  const char* box;              // the box that opens
+  const char* shows = nullptr;  // a line the window then shows
+};
+
+void PrintTo(const MenuLine& line, std::ostream* out) {
+  *out << line.line;
+}
+
+class MenuLineE2eTest : public AccountMenuE2eTest,
+                        public ::testing::WithParamInterface<MenuLine> {};
+
 // Every line of the side menu opens its popup: a guest's settings, help, how-to-play, rate-us,
-// fan page and invitation lines, the guest's sign-in (asked to save the account first, as the
-// guest holds cash), and a member's account settings and sign-out.
-TEST_F(AccountMenuE2eTest, EveryLineOfTheSideMenuOpensItsPopup) {
-  struct Case {
-    const char* line;
-    std::vector<std::string> steps;
-    const char* window;  // the window that opens, or
-    const char* box;     // the box that opens
-  };
-  const auto guest = [](const char* line) {
-    return std::vector<std::string>{"--tap", kMenuButton, "--tap", line};
-  };
-  const Case cases[] = {
-      {"Button_Menu_Settings", guest("Button_Menu_Settings"), "Popup_UI_Settings", nullptr},
-      {"Button_Menu_Help", guest("Button_Menu_Help"), "Popup_UI_Help", nullptr},
-      {"Button_Menu_How_To_Play", guest("Button_Menu_How_To_Play"), "Popup_UI_Game_Guide", nullptr},
-      {"Button_Menu_Rate_Us", guest("Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open", nullptr},
-      {"Button_Menu_Fan_Page", guest("Button_Menu_Fan_Page"), "Popup_UI_Fan_Page", nullptr},
-      {"Button_Menu_Invite", guest("Button_Menu_Invite"), "Popup_UI_Invite", nullptr},
-      {"Button_Menu_Login",
-       {"--answer", "guest_sign_in_refuse_popup_title=ok", "--tap", kMenuButton, "--tap",
-        "Button_Menu_Login"},
-       "Popup_UI_Common_Sign_Up",
-       nullptr},
-      {"Button_Menu_Account_Setting", SignUp({"--tap", "Button_Menu_Account_Setting"}),
-       "Account_UI_Common_My", nullptr},
-      {"Button_Menu_SignOut", SignUp({"--tap", "Button_Menu_SignOut"}), nullptr,
-       "lobby_logout_popup_title"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    // Each line on a fresh device.
-    std::filesystem::remove_all(Data());
-    StartStandin({"--scenario", "side-menu"});
-    const ClientRun run = c.window ? Reach(c.window, c.steps) : Walk(c.steps);
-    ASSERT_EQ(run.code, 0) << Tail(run.log);
-    ExpectNoError(run.log);
-    // The line the road tapped stands in the menu with its text, under what it opened.
-    const auto menu = Window(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
-    const std::string line = LineOf(menu, std::string("[") + c.line + "] \"");
-    EXPECT_NE(line, "") << Joined(menu);
-    if (c.window) {
-      const auto window = Window(EndPicture(run.log), c.window);
-      ASSERT_FALSE(window.empty()) << Tail(run.log);
-      ExpectNoKey(window);
-    } else {
-      const auto boxes = LinesAfter(run.log, "client: box \"");
-      EXPECT_NE(LineOf(boxes, std::string(c.box) + "\""), "") << Joined(boxes);
+// fan page, invitation, VIP lounge, wallet, balance history, withdrawal and daily bonus lines,
+// the account id's copy (which then says so), the guest's sign-in (asked to save the account
+// first, as the guest holds cash), and a member's account settings and sign-out.
+TEST_P(MenuLineE2eTest, TheSideMenusLineOpensItsPopup) {
+  const MenuLine& c = GetParam();
+  std::vector<std::string> steps;
+  switch (c.who) {
+    case MenuLine::Who::Guest:
+      steps = {"--tap", kMenuButton, "--tap", c.line};
+      break;
+    case MenuLine::Who::GuestAnsweringTheSaveQuestion:
+      steps = {"--answer", "guest_sign_in_refuse_popup_title=ok", "--tap", kMenuButton, "--tap",
+               c.line};
+      break;
+    case MenuLine::Who::Member:
+      steps = SignUp({"--tap", c.line});
+      break;
+  }
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run = c.window ? Reach(c.window, steps) : Walk(steps);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  // The line the road tapped stands in the menu with its text, under what it opened.
+  const auto menu = Window(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
+  EXPECT_NE(LineOf(menu, std::string("[") + c.line + "] \""), "") << Joined(menu);
+  if (c.window) {
+    const auto window = Window(EndPicture(run.log), c.window);
+    ASSERT_FALSE(window.empty()) << Tail(run.log);
+    ExpectNoKey(window);
+    if (c.shows) {
+      EXPECT_NE(LineOf(window, c.shows), "") << Joined(window);
     }
-    standin_.reset();
+  } else {
+    const auto boxes = LinesAfter(run.log, "client: box \"");
+    EXPECT_NE(LineOf(boxes, std::string(c.box) + "\""), "") << Joined(boxes);
   }
 }
+
+using Who = MenuLine::Who;
+INSTANTIATE_TEST_SUITE_P(
+    SideMenu, MenuLineE2eTest,
+    ::testing::Values(
+        MenuLine{"Button_Menu_Settings", Who::Guest, "Popup_UI_Settings", nullptr},
+        MenuLine{"Button_Menu_Help", Who::Guest, "Popup_UI_Help", nullptr},
+        MenuLine{"Button_Menu_How_To_Play", Who::Guest, "Popup_UI_Game_Guide", nullptr},
+        MenuLine{"Button_Menu_Rate_Us", Who::Guest, "Popup_UI_Rate_Us_Open", nullptr},
+        MenuLine{"Button_Menu_Fan_Page", Who::Guest, "Popup_UI_Fan_Page", nullptr},
+        MenuLine{"Button_Menu_Invite", Who::Guest, "Popup_UI_Invite", nullptr},
+        MenuLine{"Button_Menu_VIP", Who::Guest, "UIVIPMain", nullptr},
+        MenuLine{"Button_Menu_Wallet", Who::Guest, "Popup_UI_Wallet", nullptr},
+        MenuLine{"Button_Menu_Balance_History", Who::Guest, "Popup_UI_Wallet", nullptr},
+        MenuLine{"Button_Menu_Withdraw", Who::Guest, "Withdraw_UI_Common", nullptr},
+        MenuLine{"Button_Menu_Attendance", Who::Guest, "Popup_UI_Attendance", nullptr},
+        MenuLine{"Button_Menu_Copy_Id", Who::Guest, "PopupMenu", nullptr,
+                 "[Button_Menu_Copy_Id] \"Copied\""},
+        MenuLine{"Button_Menu_Login", Who::GuestAnsweringTheSaveQuestion, "Popup_UI_Common_Sign_Up",
+                 nullptr},
+        MenuLine{"Button_Menu_Account_Setting", Who::Member, "Account_UI_Common_My", nullptr},
+        MenuLine{"Button_Menu_SignOut", Who::Member, nullptr, "lobby_logout_popup_title"}),
+    [](const ::testing::TestParamInfo<MenuLine>& info) {
+      return std::string(info.param.line).substr(std::string("Button_Menu_").size());
+    });
 
 // The rating popup the rate-us line opens names the game; its rate button reports the rating
 // once, collects the 50 gems the server thanks it with into the top bar and hands the player to

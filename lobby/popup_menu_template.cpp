@@ -85,7 +85,33 @@ eng::SceneObject* SideMenu() {
       "lobby_menu_fan_page_button");
   Label(MenuButton(panel, SideMenuInviteButtonName, {0, -670}, menu, &PopupMenu::OnClicked_Invite),
         "lobby_menu_invite_button");
-  menu->Version_Text = UiBuilder::Text(panel, "Text_Menu_Version", {0, -800}, {600, 80});
+  // The lines to the VIP lounge, the wallet and its history, the withdrawal and the daily
+  // attendance.
+  struct Line {
+    const char* name;
+    void (PopupMenu::*operation)();
+    const char* key;
+  };
+  const Line lines[] = {
+      {SideMenuVipButtonName, &PopupMenu::OnClicked_VIP, "lobby_menu_vip_button"},
+      {SideMenuWalletButtonName, &PopupMenu::OnClicked_Wallet, "lobby_menu_wallet_button"},
+      {SideMenuBalanceHistoryButtonName, &PopupMenu::OnClicked_BalanceHistory,
+       "lobby_menu_balance_history_button"},
+      {SideMenuWithdrawButtonName, &PopupMenu::OnClicked_Withdraw, "lobby_menu_withdraw_button"},
+      {SideMenuAttendanceButtonName, &PopupMenu::OnClicked_Attendance,
+       "lobby_menu_attendance_button"},
+  };
+  float y = -780;
+  for (const Line& line : lines) {
+    Label(MenuButton(panel, line.name, {0, y}, menu, line.operation), line.key);
+    y -= 110;
+  }
+  // The account id, copied by its button, which then says so.
+  eng::SceneObject* copy =
+      MenuButton(panel, SideMenuCopyIdButtonName, {200, 620}, menu, &PopupMenu::OnClicked_CopyUlid);
+  menu->CopyUlidText = UiBuilder::Text(copy, "Text", {0, 0}, {200, 80});
+  UI::UIText(menu->CopyUlidText.Get()).SetLocalizeKey("lobby_ulid_copy_before_text");
+  menu->Version_Text = UiBuilder::Text(panel, "Text_Menu_Version", {0, y - 20}, {600, 80});
   MenuButton(panel, SideMenuCloseButtonName, {300, 850}, menu, &PopupMenu::Remove);
   return root;
 }
