@@ -121,8 +121,9 @@ class MenuLineE2eTest : public AccountMenuE2eTest,
 
 // Every line of the side menu opens its popup: a guest's settings, help, how-to-play, rate-us,
 // fan page, invitation, VIP lounge, wallet, balance history, withdrawal and daily bonus lines,
-// the account id's copy (which then says so), the guest's sign-in (asked to save the account
-// first, as the guest holds cash), and a member's account settings and sign-out.
+// the language choice (listing the shipped language), the account id's copy (which then says so),
+// the guest's sign-in (asked to save the account first, as the guest holds cash), and a member's
+// account settings and sign-out.
 TEST_P(MenuLineE2eTest, TheSideMenusLineOpensItsPopup) {
   const MenuLine& c = GetParam();
   std::vector<std::string> steps;
@@ -173,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuLine{"Button_Menu_Balance_History", Who::Guest, "Popup_UI_Wallet", nullptr},
         MenuLine{"Button_Menu_Withdraw", Who::Guest, "Withdraw_UI_Common", nullptr},
         MenuLine{"Button_Menu_Attendance", Who::Guest, "Popup_UI_Attendance", nullptr},
+        MenuLine{"Button_Menu_Language", Who::Guest, "PopupMenu", nullptr,
+                 "[Button_Language] \"English\""},
         MenuLine{"Button_Menu_Copy_Id", Who::Guest, "PopupMenu", nullptr,
                  "[Button_Menu_Copy_Id] \"Copied\""},
         MenuLine{"Button_Menu_Login", Who::GuestAnsweringTheSaveQuestion, "Popup_UI_Common_Sign_Up",

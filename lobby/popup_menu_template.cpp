@@ -106,6 +106,15 @@ eng::SceneObject* SideMenu() {
     Label(MenuButton(panel, line.name, {0, y}, menu, line.operation), line.key);
     y -= 110;
   }
+  // The language choice: its panel lists a button of each shipped language.
+  Label(MenuButton(panel, SideMenuLanguageButtonName, {0, y}, menu, &PopupMenu::OnClicked_Language),
+        "lobby_menu_language_button");
+  y -= 110;
+  menu->botton_SelectLanguagePrefab = SideMenuLanguageTemplateName;
+  eng::SceneObject* languages = UiBuilder::Node(panel, "Language", {0, 0}, {600, 800});
+  languages->SetActive(false);
+  menu->language = languages;
+  menu->transform = UiBuilder::Node(languages, "List", {0, 0}, {600, 800});
   // The account id, copied by its button, which then says so.
   eng::SceneObject* copy =
       MenuButton(panel, SideMenuCopyIdButtonName, {200, 620}, menu, &PopupMenu::OnClicked_CopyUlid);

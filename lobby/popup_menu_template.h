@@ -3,7 +3,7 @@
 // account setting and sign-out buttons of a member, the e-mail verification, the lines to the
 // settings, help, game guide, rate-us, fan page and invitation popups, the VIP lounge, the
 // wallet and its history, the withdrawal and the daily attendance, the account id's copy
-// button, and the close button.
+// button, the language choice, and the close button.
 #pragma once
 
 namespace eng {
@@ -30,6 +30,10 @@ inline constexpr const char* SideMenuBalanceHistoryButtonName = "Button_Menu_Bal
 inline constexpr const char* SideMenuWithdrawButtonName = "Button_Menu_Withdraw";
 inline constexpr const char* SideMenuAttendanceButtonName = "Button_Menu_Attendance";
 inline constexpr const char* SideMenuCopyIdButtonName = "Button_Menu_Copy_Id";
+inline constexpr const char* SideMenuLanguageButtonName = "Button_Menu_Language";
+// The template of one language button the menu's language panel lists, which the application
+// registers under this name.
+inline constexpr const char* SideMenuLanguageTemplateName = "Botton_SelectLanguage";
 inline constexpr const char* SideMenuNicknameName = "Text_Menu_Nickname";
 inline constexpr const char* SideMenuStatusName = "Text_Menu_Status";
 
