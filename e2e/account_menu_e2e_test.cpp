@@ -247,15 +247,17 @@ TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
   EXPECT_FALSE(Window(EndPicture(run.log), "Popup_UI_Invite").empty()) << Tail(run.log);
 }
 
-// The fan page tells what it is and opens each of its pages at the address the server's link
-// table gives, outside the application.
+// The fan page tells what it is, opens each of its pages at the address the server's link table
+// gives, outside the application, and closes with its close button.
 TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
   StartStandin({"--scenario", "side-menu"});
   const ClientRun run = Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Fan_Page", "--tap",
-                              "Button_Fan_Page_Facebook", "--tap", "Button_Fan_Page_Instagram"});
+                              "Button_Fan_Page_Facebook", "--tap", "Button_Fan_Page_Instagram",
+                              "--tap", "Popup_UI_Fan_Page(Clone)/Button_Close"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto fanPage = Window(EndPicture(run.log), "Popup_UI_Fan_Page");
+  const auto fanPage =
+      Window(Picture(run.log, "after tap Button_Fan_Page_Instagram"), "Popup_UI_Fan_Page");
   ASSERT_FALSE(fanPage.empty()) << Tail(run.log);
   ExpectNoKey(fanPage);
   for (const char* line : {"\"Our fan page\"", "[Button_Fan_Page_Facebook] \"Facebook\"",
@@ -265,6 +267,10 @@ TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
   // The log names a link by its scheme and host.
   EXPECT_EQ(LinesAfter(run.log, "Application.OpenURL: "),
             (std::vector<std::string>{"https://www.facebook.com", "https://www.instagram.com"}));
+  // Its close button closes it, back on the side menu.
+  const auto end = EndPicture(run.log);
+  EXPECT_TRUE(Window(end, "Popup_UI_Fan_Page").empty()) << Joined(end);
+  EXPECT_FALSE(Window(end, "PopupMenu").empty()) << Joined(end);
 }
 
 // A new device whose guest never accepted the terms meets newer terms of use and privacy

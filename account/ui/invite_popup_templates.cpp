@@ -66,7 +66,9 @@ eng::SceneObject* FanPagePopup() {
       Account::LoginPorts::OpenExternalLink(linkKey);
     });
   }
-  CloseButton(root, popup, {320, 480});
+  // The back button closes the page: the plain popup has no back handling of its own.
+  BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
+              [](UIKit::UICorvelPopup& live) { live.Remove(); });
   return root;
 }
 
