@@ -64,7 +64,8 @@ eng::SceneObject* SideMenu() {
   menu->SignInButtonRoot = UiBuilder::Node(panel, "SignIn", {0, 0}, {400, 100});
   eng::SceneObject* signOut = UiBuilder::Node(panel, "SignOut", {0, 0}, {400, 100});
   menu->SignOutButtonRoot = signOut;
-  MenuButton(signOut, SideMenuSignOutButtonName, {0, 0}, menu, &PopupMenu::OnClickedSignOut);
+  Label(MenuButton(signOut, SideMenuSignOutButtonName, {0, 0}, menu, &PopupMenu::OnClickedSignOut),
+        "lobby_menu_sign_out_button");
   // The lines to the settings, help and guide popups, the rate-us prompt (while it is offered),
   // the fan page and the invitation.
   Label(MenuButton(panel, SideMenuSettingsButtonName, {0, -120}, menu,
@@ -84,7 +85,42 @@ eng::SceneObject* SideMenu() {
       "lobby_menu_fan_page_button");
   Label(MenuButton(panel, SideMenuInviteButtonName, {0, -670}, menu, &PopupMenu::OnClicked_Invite),
         "lobby_menu_invite_button");
-  menu->Version_Text = UiBuilder::Text(panel, "Text_Menu_Version", {0, -800}, {600, 80});
+  // The lines to the VIP lounge, the wallet and its history, the withdrawal and the daily
+  // attendance.
+  struct Line {
+    const char* name;
+    void (PopupMenu::*operation)();
+    const char* key;
+  };
+  const Line lines[] = {
+      {SideMenuVipButtonName, &PopupMenu::OnClicked_VIP, "lobby_menu_vip_button"},
+      {SideMenuWalletButtonName, &PopupMenu::OnClicked_Wallet, "lobby_menu_wallet_button"},
+      {SideMenuBalanceHistoryButtonName, &PopupMenu::OnClicked_BalanceHistory,
+       "lobby_menu_balance_history_button"},
+      {SideMenuWithdrawButtonName, &PopupMenu::OnClicked_Withdraw, "lobby_menu_withdraw_button"},
+      {SideMenuAttendanceButtonName, &PopupMenu::OnClicked_Attendance,
+       "lobby_menu_attendance_button"},
+  };
+  float y = -780;
+  for (const Line& line : lines) {
+    Label(MenuButton(panel, line.name, {0, y}, menu, line.operation), line.key);
+    y -= 110;
+  }
+  // The language choice: its panel lists a button of each shipped language.
+  Label(MenuButton(panel, SideMenuLanguageButtonName, {0, y}, menu, &PopupMenu::OnClicked_Language),
+        "lobby_menu_language_button");
+  y -= 110;
+  menu->botton_SelectLanguagePrefab = SideMenuLanguageTemplateName;
+  eng::SceneObject* languages = UiBuilder::Node(panel, "Language", {0, 0}, {600, 800});
+  languages->SetActive(false);
+  menu->language = languages;
+  menu->transform = UiBuilder::Node(languages, "List", {0, 0}, {600, 800});
+  // The account id, copied by its button, which then says so.
+  eng::SceneObject* copy =
+      MenuButton(panel, SideMenuCopyIdButtonName, {200, 620}, menu, &PopupMenu::OnClicked_CopyUlid);
+  menu->CopyUlidText = UiBuilder::Text(copy, "Text", {0, 0}, {200, 80});
+  UI::UIText(menu->CopyUlidText.Get()).SetLocalizeKey("lobby_ulid_copy_before_text");
+  menu->Version_Text = UiBuilder::Text(panel, "Text_Menu_Version", {0, y - 20}, {600, 80});
   MenuButton(panel, SideMenuCloseButtonName, {300, 850}, menu, &PopupMenu::Remove);
   return root;
 }

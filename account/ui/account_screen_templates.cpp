@@ -554,7 +554,10 @@ eng::SceneObject* TermsAgreePopup() {
   UIText(privacy).SetLocalizeKey("accept_popup_privacy_text");
   privacy->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
   Bind(AccountLabelledButton(root, "Button_Terms_Agree", {0, -400}, "accept_popup_button"), popup,
-       [](Popup_UI_Common_Terms_Agree& live) { live.Remove(); });
+       [](Popup_UI_Common_Terms_Agree& live) { live.OnClicked_Agree(); });
+  // Closing without agreeing accepts nothing.
+  Bind(AccountLabelledButton(root, "Button_Terms_Later", {0, -530}, "accept_popup_later_button"),
+       popup, [](Popup_UI_Common_Terms_Agree& live) { live.Remove(); });
   return root;
 }
 

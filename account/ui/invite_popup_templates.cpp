@@ -1,7 +1,9 @@
 #include "account/ui/invite_popup_templates.h"
 
 #include <string>
+#include <tuple>
 
+#include "account/login/process/login_ports.h"
 #include "account/ui/popup_ui_invite.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -55,7 +57,18 @@ eng::SceneObject* FanPagePopup() {
   FixedText(root, "Text_Title", {0, 400}, {700, 100}, "Our fan page");
   FixedText(root, "Text_Desc", {0, 150}, {760, 300},
             "Follow our fan page for news, events and a gift from time to time.");
-  CloseButton(root, popup, {320, 480});
+  // Each page's address is the server's, under its key in the external links.
+  for (const auto& [name, key, caption, at] :
+       {std::tuple{"Button_Fan_Page_Facebook", "facebook", "Facebook", eng::Vector2{0, -120}},
+        std::tuple{"Button_Fan_Page_Instagram", "instagram", "Instagram", eng::Vector2{0, -260}}}) {
+    const std::string linkKey = key;
+    CaptionedButton(root, name, at, {500, 110}, caption, popup, [linkKey](UIKit::UICorvelPopup&) {
+      Account::LoginPorts::OpenExternalLink(linkKey);
+    });
+  }
+  // The back button closes the page: the plain popup has no back handling of its own.
+  BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
+              [](UIKit::UICorvelPopup& live) { live.Remove(); });
   return root;
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* FanPagePopupName = "Popup_UI_Fan_Page";
 // amounts, the invitation limit, "Button_Invite_Share", "Button_Invite_Messenger" and the close
 // button.
 eng::SceneObject* InvitePopup();
-// The fan page's information, fixed in the template, and the close button.
+// The fan page's information, fixed in the template, "Button_Fan_Page_Facebook" and
+// "Button_Fan_Page_Instagram" opening the server's links to the two pages, and the close button.
 eng::SceneObject* FanPagePopup();
 
 }  // namespace Corvel::UI::Templates

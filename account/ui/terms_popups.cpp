@@ -28,7 +28,7 @@ void Popup_UI_Common_Terms::RemapReferences(const eng::ObjectRemap& remap) {
 }
 
 void Popup_UI_Common_Terms_Agree::OnEnter() {
-  UIKit::UICorvelPopup::OnEnter();
+  UIKit::UICorvelPopupT<bool>::OnEnter();
   Plugins::PluginsProvider::Instance()->AddEvent("Terms_Policy", "", "");
   TitleText.SetLocalizeKey(Flag("FirstOpen") ? "accept_popup_title" : "accept_popup_update_title");
   if (eng::SceneObject* part = TermsOfUse.Get()) part->SetActive(Flag("TermsOfUse"));
@@ -40,7 +40,12 @@ void Popup_UI_Common_Terms_Agree::OnEnter() {
 
 void Popup_UI_Common_Terms_Agree::OnExit() {
   RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Common_Terms_Agree::OnTextLink));
-  UIKit::UICorvelPopup::OnExit();
+  UIKit::UICorvelPopupT<bool>::OnExit();
+}
+
+void Popup_UI_Common_Terms_Agree::OnClicked_Agree() {
+  SetResult(true);
+  Remove();
 }
 
 void Popup_UI_Common_Terms_Agree::OnTextLink(::Corvel::UI::Component::eTextLinkType type) {
@@ -57,7 +62,7 @@ void Popup_UI_Common_Terms_Agree::OnTextLink(::Corvel::UI::Component::eTextLinkT
 }
 
 void Popup_UI_Common_Terms_Agree::RemapReferences(const eng::ObjectRemap& remap) {
-  UIKit::UICorvelPopup::RemapReferences(remap);
+  UIKit::UICorvelPopupT<bool>::RemapReferences(remap);
   TitleText.Remap(remap);
   remap.Remap(TermsOfUse);
   remap.Remap(PrivacyPolicy);

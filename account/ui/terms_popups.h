@@ -31,8 +31,9 @@ class Popup_UI_Common_Terms : public UIKit::UICorvelPopup {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-// Parameters "FirstOpen", "TermsOfUse", "PrivacyPolicy" (bools; missing counts as false).
-class Popup_UI_Common_Terms_Agree : public UIKit::UICorvelPopup {
+// Parameters "FirstOpen", "TermsOfUse", "PrivacyPolicy" (bools; missing counts as false). Its
+// result is true only when the player agreed; closed any other way it is false.
+class Popup_UI_Common_Terms_Agree : public UIKit::UICorvelPopupT<bool> {
  public:
   UIText TitleText;
   eng::ObjPtr<eng::SceneObject> TermsOfUse;
@@ -41,6 +42,8 @@ class Popup_UI_Common_Terms_Agree : public UIKit::UICorvelPopup {
   // The analytics event "Terms_Policy", the title, the parts, the link callback.
   void OnEnter() override;
   void OnExit() override;
+  // The agree button: the result becomes true and the notice closes.
+  void OnClicked_Agree();
   // The privacy policy or the terms page; other links are ignored.
   void OnTextLink(::Corvel::UI::Component::eTextLinkType type);
 

@@ -22,7 +22,7 @@ Account::Process_Login_Screens::Paths AccountScreenPaths() {
           account.Password_UI_Common_Change,       account.UICommonUnregistWarningPopup,
           account.UICommonUnregistPopup,           account.Account_UI_Common_Connected,
           account.Info_UI_Common_Personal,         account.Account_UI_Common_My,
-          account.Password_UI_Common_Find};
+          account.Password_UI_Common_Find,         paths->Terms().Popup_UI_Common_Terms_Agree};
 }
 
 }  // namespace

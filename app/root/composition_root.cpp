@@ -84,6 +84,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/format.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/sdk/gallery_sdk.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/worker_pool.h"
 #include "engine/text/label.h"
@@ -448,6 +449,17 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
         }
         break;
       }
+    }
+  }
+
+  // What a phone would hand to other applications, as the run's log shows it: each share sheet
+  // the client asks for (its title and text), once.
+  std::size_t sharesSeen = 0;
+  void RecordShares() {
+    const auto& shares = eng::sdk::ShareSdk::Requests();
+    for (; sharesSeen < shares.size(); ++sharesSeen) {
+      const eng::sdk::ShareSdk::Request& share = shares[sharesSeen];
+      eng::Log::Info("client: share sheet \"" + share.title + "\": " + share.text);
     }
   }
 
@@ -1310,6 +1322,7 @@ bool CompositionRoot::Step(double dt) {
   if (impl.finished) return false;
   impl.AnswerBoxes();
   if (impl.finished) return false;
+  impl.RecordShares();
   impl.Tap();
   if (impl.finished) return false;
   impl.WatchSettling(dt);

@@ -80,6 +80,10 @@ class AccountPopupScreens final : public Account::ILoginScreensPort {
         if (auto* find = dynamic_cast<UI::Password_UI_Common_Find*>(popup))
           return Given(find->GetResultAsync());
         break;
+      case eLoginScreen::Terms:
+        if (auto* notice = dynamic_cast<UI::Popup_UI_Common_Terms_Agree*>(popup))
+          return Confirmed(notice->GetResultAsync());
+        break;
       case eLoginScreen::UnregisterComplete:
         if (auto* box = dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(popup))
           return Pressed(box->GetResultAsync());

@@ -67,6 +67,9 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
   void RestartRedDots() override {
     if (auto* dots = RedDot::Helper_Red_Dot::Instance()) dots->Init();
   }
+  void OpenExternalLink(const std::string& key) override {
+    Outgame::Process_Outgame::Instance().OpenExternalLink(key);
+  }
 };
 
 // The side menu's flows that live above the lobby: e-mail verification, rate-us, the game

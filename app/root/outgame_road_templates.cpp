@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "account/profile/editors/change_profile_template.h"
 #include "account/profile/editors/profile_select_templates.h"
@@ -12,9 +13,11 @@
 #include "app/root/prefab_template.h"
 #include "cash/mine/cash_mine_templates.h"
 #include "cash/missions/cash_out_templates.h"
+#include "cash/missions/language_button_template.h"
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_templates.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/core/template_registry.h"
 #include "lobby/popup_menu_template.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/exchange/exchange_templates.h"
@@ -35,6 +38,10 @@ void RegisterOutgameRoadTemplates() {
   // The side menu, opened from the top bar's settings button, and the sign-up popup its login
   // line opens to save a guest's account.
   RegisterPrefabTemplate(Lobby::Templates::SideMenuName, &Lobby::Templates::SideMenu);
+  // The menu's language panel makes one of these for each shipped language.
+  static_assert(std::string_view(Lobby::Templates::SideMenuLanguageTemplateName) ==
+                std::string_view(Templates::LanguageButtonName));
+  eng::TemplateRegistry::Register(Templates::LanguageButtonName, &Templates::LanguageButton);
   RegisterPrefabTemplate(UI::Templates::SignUpPopupName, &UI::Templates::SignUpPopup);
   // The sign-in popup the login opens for a returning member.
   RegisterPrefabTemplate(UI::Templates::SignInPopupName, &UI::Templates::SignInPopup);

@@ -59,6 +59,7 @@
 #include "services/manager_local_notification.h"
 #include "services/open_url.h"
 #include "services/plugins/invite_game_link.h"
+#include "services/plugins/invite_reward_link.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -637,6 +638,10 @@ eng::task::Task<void> AppState_LoadLobby::LobbyEnter(std::shared_ptr<AppState_Lo
     co_return;
   }
   Manager_Client_Info::Instance().Apply(response, type);
+  // The invitation popup shares the link the attribution service makes for the player's code.
+  const Shared::InviteInfo* invite = response->inviteInfo.get();
+  Plugins::Deeplink::InviteRewardLink::RequestGenerateInviteRewardLink(invite);
+  Plugins::Deeplink::InviteGameLink::RequestGenerateInviteGameLink(invite);
   auto& outgame = Outgame::Process_Outgame::Instance();
   eng::task::Forget(outgame.UpdateWallet());
   eng::task::Forget(outgame.GetLeagueInfo(type == LOBBY_CLASSIFICATION_TYPE::CASH

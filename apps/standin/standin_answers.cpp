@@ -238,6 +238,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
+  if (name == "side-menu") return SideMenuScenario(std::move(sequences));
+  if (name == "terms") return TermsScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

@@ -28,6 +28,9 @@
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
+//   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
+//              the fan pages' links
+//   terms      a fresh device's guest who meets newer terms of use and privacy policy
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -59,5 +62,7 @@ AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 AnswerSequences LevelUpScenario(AnswerSequences defaults);
 AnswerSequences DailyRewardScenario(AnswerSequences defaults);
+AnswerSequences SideMenuScenario(AnswerSequences defaults);
+AnswerSequences TermsScenario(AnswerSequences defaults);
 
 }  // namespace standin

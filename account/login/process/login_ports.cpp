@@ -61,6 +61,10 @@ void LoginPorts::OpenTermsPPPopup() {
   if (auto port = Outgame()) port->OpenTermsPPPopup();
 }
 
+void LoginPorts::OpenExternalLink(const std::string& key) {
+  if (auto port = Outgame()) port->OpenExternalLink(key);
+}
+
 void LoginPorts::RestartRedDots() {
   if (auto port = Outgame()) port->RestartRedDots();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Corvel::Account {
 
@@ -31,6 +32,8 @@ class ILoginOutgamePort {
   virtual void OpenTermsPPPopup() {}
   // Restarts the red-dot observers for the account just signed in.
   virtual void RestartRedDots() {}
+  // The address the server's link table holds under the key, outside the application.
+  virtual void OpenExternalLink(const std::string& /*key*/) {}
 };
 
 class LoginPorts {
@@ -52,6 +55,7 @@ class LoginPorts {
   static void OpenTermsTOUPopup();
   static void OpenTermsPPPopup();
   static void RestartRedDots();
+  static void OpenExternalLink(const std::string& key);
 };
 
 }  // namespace Corvel::Account

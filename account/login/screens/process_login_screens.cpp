@@ -239,6 +239,17 @@ eng::task::Task<void> Process_Login_Screens::OpenAccountSetting(std::vector<UIBa
   return OpenOver(CurrentPaths().AccountSetting, std::move(owners));
 }
 
+eng::task::Task<bool> Process_Login_Screens::OpenTermsAgree(bool firstOpen, bool termsOfUse,
+                                                            bool privacyPolicy) {
+  auto* popup = Open(CurrentPaths().TermsAgree, [=](UIParams& params) {
+    params.Set("FirstOpen", firstOpen);
+    params.Set("TermsOfUse", termsOfUse);
+    params.Set("PrivacyPolicy", privacyPolicy);
+  });
+  if (!popup) return eng::task::FromResult(false);
+  return AwaitOk(AnswerOf(eLoginScreen::Terms, popup));
+}
+
 eng::task::Task<std::string> Process_Login_Screens::OpenFindPassword() {
   auto* popup = Open(CurrentPaths().FindPassword, [](UIParams&) {});
   if (!popup) return eng::task::FromResult(std::string());

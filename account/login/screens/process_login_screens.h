@@ -70,6 +70,7 @@ class Process_Login_Screens {
     std::string PersonalInfo;
     std::string AccountSetting;
     std::string FindPassword;
+    std::string TermsAgree;
   };
   static void SetPaths(Paths paths);
   // Where the GUIDs come from when they may change after start-up (the template paths asset
@@ -105,6 +106,9 @@ class Process_Login_Screens {
   static eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);
   static eng::task::Task<void> OpenPersonalInfo(std::vector<UIBase*> owners);
   static eng::task::Task<void> OpenAccountSetting(std::vector<UIBase*> owners);
+  // The consent notice for the terms ("FirstOpen", "TermsOfUse", "PrivacyPolicy"): true only
+  // when the player agrees; closed any other way, or not opened, false.
+  static eng::task::Task<bool> OpenTermsAgree(bool firstOpen, bool termsOfUse, bool privacyPolicy);
   // The password-find popup: the text it answers with its OK, else "".
   static eng::task::Task<std::string> OpenFindPassword();
   // The password change popup over the owner windows; ends when it closes.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/login/process/login_ports.h"
@@ -15,6 +16,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -117,6 +119,26 @@ TEST_F(TermsPopupsTest, TheNoticesLinksOpenTheDocumentsWhileItIsOpen) {
   driver_.TickFor(1.0);
   link->OnClickLink().Invoke(eTextLinkType::OpenPrivacyPolicy);
   EXPECT_EQ(pages_->opened.size(), 2u);  // removed on leaving
+}
+
+// The notice answers true only for its agree button; either button closes it from inside its
+// own press, and the answer is read after the close.
+TEST_F(TermsPopupsTest, OnlyTheAgreeButtonAnswersTheNoticeWithConsent) {
+  for (const auto& [button, agreed] :
+       {std::pair{"Button_Terms_Agree", true}, std::pair{"Button_Terms_Later", false}}) {
+    SCOPED_TRACE(button);
+    auto* popup = Open<Popup_UI_Common_Terms_Agree>("g-agree", UIParams{});
+    ASSERT_NE(popup, nullptr);
+    const eng::ObjPtr<Popup_UI_Common_Terms_Agree> held(popup);
+    auto answer = popup->GetResultAsync();
+    eng::SceneObject* child = popup->GetSceneObject()->FindChild(button);
+    ASSERT_NE(child, nullptr);
+    child->GetComponent<eng::Button>()->Press();
+    driver_.TickFor(1.0);
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_EQ(answer.GetResult(), agreed);
+    EXPECT_TRUE(!held || !held->IsOpened());
+  }
 }
 
 }  // namespace terms_popups_test

@@ -14,14 +14,17 @@
 #include "account/login/process/process_login.h"
 #include "account/login/screens/login_screens_port.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/ui/account_screen_templates.h"
 #include "account/ui/password_popups.h"
 #include "account/ui/popup_ui_common_sign_up.h"
+#include "account/ui/terms_popups.h"
 #include "account/ui/unregister_popups.h"
 #include "engine/core/scene_object.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "services/plugins/sign_in_login_plugin.h"
@@ -127,6 +130,9 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<A::Login_Screen_Window>()->Screen = A::eLoginScreen::SignIn;
       return root;
     });
+    // The consent notice as the client ships it.
+    Template("g-terms-agree", "Popup_UI_Common_Terms_Agree",
+             &Corvel::UI::Templates::TermsAgreePopup);
     Template("g-verify", "Email_UI_Common_Verify", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
       root->AddComponent<eng::LayoutRect>();
@@ -146,6 +152,7 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
     paths.Unregist = "g-email";
     paths.UnregistCancel = "g-cancel";
     paths.UnregistComplete = "g-cancel";
+    paths.TermsAgree = "g-terms-agree";
     A::Process_Login_Screens::SetPaths(paths);
     Corvel::App::RegisterLoginScreenPorts();
   }
@@ -164,6 +171,39 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
 
   testing_support::FrameDriver driver_;
 };
+
+// The consent notice opens with what it is asked to tell, and answers true only for its agree
+// button; left with its later button, or destroyed, it answers false.
+TEST_F(LoginScreenPortsTest, TheConsentNoticeAnswersTrueOnlyForTheAgreement) {
+  struct Case {
+    const char* name;
+    std::function<void(Corvel::UI::Popup_UI_Common_Terms_Agree*)> act;
+    bool answer;
+  };
+  const Case cases[] = {
+      {"agreed", [](auto* p) { p->OnClicked_Agree(); }, true},
+      {"later",
+       [](auto* p) {
+         p->GetSceneObject()
+             ->FindChild("Button_Terms_Later")
+             ->template GetComponent<eng::Button>()
+             ->Press();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto asked = A::Process_Login_Screens::OpenTermsAgree(true, true, false);
+    driver_.Tick();
+    auto* popup = Top<Corvel::UI::Popup_UI_Common_Terms_Agree>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->TermsOfUse->ActiveSelf());
+    EXPECT_FALSE(popup->PrivacyPolicy->ActiveSelf());
+    EXPECT_FALSE(asked.IsCompleted());
+    c.act(popup);
+    EXPECT_EQ(Finish(asked), c.answer);
+  }
+}
 
 TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnswersComeBack) {
   struct WarningCase {

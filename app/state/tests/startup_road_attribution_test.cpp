@@ -2,10 +2,17 @@
 // attributions and the invitation to another player's room.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/state/tests/startup_road_fixture.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
+#include "services/plugins/appsflyer_plugin.h"
 
 namespace {
 
@@ -177,6 +184,41 @@ TEST_F(AttributionRoadTest, TheMachineDestroyedFromInsideTheLobbysAttributionCal
   Provider()->OnAppOpenAttribution("media=tw");
   driver_.Tick(10);
   EXPECT_EQ(LinesWith("# AppState_Lobby Listner : "), 1u);
+}
+
+// What the attribution service is asked to make links for: each key with its parameters.
+class InviteLinkRecorder final : public ::Plugins::AppsflyerPlugin {
+ public:
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> asked;
+  void GenerateUserInviteLink(const std::string& key,
+                              const std::map<std::string, std::string>& parameters) override {
+    asked.emplace_back(key, parameters);
+  }
+};
+
+// The lobby's entry hands the player's invite code to the attribution service for the
+// invitation's reward link and its game link, under the settings' keys.
+TEST_F(AttributionRoadTest, TheLobbysInvitationCodeIsGivenForTheRewardAndGameLinks) {
+  AssetGUIDToPathMP map;
+  packed_assets::AddSettingsOverride<App::Object_Setting_Scriptable>(
+      map, PackageFolder(),
+      R"({"OneLink_InviteCode_Key":"invite_code","OneLink_InviteReward_Key":"invite_reward",)"
+      R"("OneLink_InviteGameCode_Key":"room_code"})");
+  InstallPackedMap(map);
+  auto links = std::make_shared<InviteLinkRecorder>();
+  Provider()->SetPlugin<::Plugins::AppsflyerPlugin>(links);
+  Sh::LobbyInfo lobby;
+  lobby.inviteInfo = rt::New<Sh::InviteInfo>();
+  lobby.inviteInfo->myInviteCode = rt::NStr("FRIEND42");
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_EQ(links->asked.size(), 2u);
+  EXPECT_EQ(links->asked[0].first, "invite_code");
+  EXPECT_EQ(links->asked[0].second.at("invite_code"), "FRIEND42");
+  EXPECT_EQ(links->asked[0].second.count("invite_reward"), 1u);
+  EXPECT_EQ(links->asked[1].first, "room_code");
+  EXPECT_EQ(links->asked[1].second.at("room_code"), "FRIEND42");
 }
 
 struct InviteCase {

@@ -94,7 +94,7 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
     A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin",
                                         "g-cancel", "g-cancel", "g-password", "g-warning",
                                         "g-unregist", "g-connected", "g-personal", "g-my",
-                                        "g-password"});
+                                        "g-password", ""});
     // The connected wrapper over the loopback server.
     environment_->port = server_.Port();
     namespace N = Corvel::Client::Network;

@@ -1,0 +1,322 @@
+// The side menu's lines and the popups behind them, and the terms consent of a new device, in
+// the running client as a user meets them: the stand-in with the road's scenario, the headless
+// client tapping its way there, then the calls the stand-in received, what the client handed to
+// other applications (links, share sheets) and the text picture the client shows.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/testing/client_run_fixture.h"
+
+namespace account_menu_e2e_test {
+
+using e2e::ClientRun;
+using e2e::Lines;
+
+constexpr const char* kMenuButton = "Top_Common_Menu/Button_Settings";
+constexpr const char* kPassword = "Velvet#Fox42";
+
+class AccountMenuE2eTest : public e2e::ClientRunTest {
+ protected:
+  // The roads run on 2 January 2027 (the evening of the server's day), whatever day it is.
+  AccountMenuE2eTest() { clock_ = "2027-01-02T20:00:00Z"; }
+
+  // The client run through the steps until the screen settles, showing it at each step.
+  ClientRun Walk(const std::vector<std::string>& steps, const std::string& goal = "") {
+    std::vector<std::string> extra{"--show"};
+    extra.insert(extra.end(), steps.begin(), steps.end());
+    extra.push_back("--settle");
+    return RunClient(extra, goal);
+  }
+  // The client run through the steps until the window of that name is open and shown on a
+  // settled screen.
+  ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
+    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
+    extra.insert(extra.end(), steps.begin(), steps.end());
+    return RunClient(extra, "");
+  }
+
+  // The guest of the side-menu scenario saving the account with the e-mail login: the side menu
+  // is left open on the member.
+  static std::vector<std::string> SignUp(std::vector<std::string> after = {}) {
+    std::vector<std::string> steps{
+        "--answer", "guest_sign_in_refuse_popup_title=ok",
+        "--answer", "regist_complete_popup_title=ok",
+        "--tap",    kMenuButton,
+        "--tap",    "Button_Menu_Login",
+        "--type",   "Input_SignUp_Email=player@example.com",
+        "--tap",    "Button_SignUp_Send_Code",
+        "--type",   "Input_SignUp_Auth_Code=482913",
+        "--tap",    "Button_SignUp_Next",
+        "--type",   std::string("Input_SignUp_Password=") + kPassword,
+        "--type",   std::string("Input_SignUp_Password_Confirm=") + kPassword,
+        "--tap",    "Button_SignUp_Next",
+        "--tap",    "Button_SignUp_Birthday",
+        "--tap",    "Button_Date_Picker_Done",
+        "--tap",    "Button_SignUp_Next"};
+    steps.insert(steps.end(), after.begin(), after.end());
+    return steps;
+  }
+
+  // The lines of the window's part of the picture (the window line and those indented under it).
+  static std::vector<std::string> Window(const std::vector<std::string>& picture,
+                                         const std::string& name) {
+    std::vector<std::string> lines;
+    std::size_t depth = std::string::npos;
+    for (const std::string& line : picture) {
+      const std::size_t indent = line.find_first_not_of(' ');
+      if (depth != std::string::npos && indent <= depth) break;
+      if (depth == std::string::npos && line.find("window " + name + "(") == std::string::npos)
+        continue;
+      if (depth == std::string::npos) depth = indent;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+  static std::string Tail(const std::string& log) {
+    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+  }
+  // The log's lines that start with the prefix, the prefix taken off.
+  static std::vector<std::string> LinesAfter(const std::string& log, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+  }
+  static void ExpectNoError(const std::string& log) {
+    for (const std::string& line : Lines(log))
+      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+  // No text key stands on the screen in place of its text.
+  static void ExpectNoKey(const std::vector<std::string>& lines) {
+    EXPECT_EQ(Joined(lines).find("\"@"), std::string::npos) << Joined(lines);
+  }
+};
+
+// One line of the side menu, how the road comes to it, and what it opens.
+struct MenuLine {
+  enum class Who { Guest, GuestAnsweringTheSaveQuestion, Member };
+  const char* line;
+  Who who;
+  const char* window;           // the window that opens, or
+  const char* box;              // the box that opens
+  const char* shows = nullptr;  // a line the window then shows
+};
+
+void PrintTo(const MenuLine& line, std::ostream* out) {
+  *out << line.line;
+}
+
+class MenuLineE2eTest : public AccountMenuE2eTest,
+                        public ::testing::WithParamInterface<MenuLine> {};
+
+// Every line of the side menu opens its popup: a guest's settings, help, how-to-play, rate-us,
+// fan page, invitation, VIP lounge, wallet, balance history, withdrawal and daily bonus lines,
+// the language choice (listing the shipped language), the account id's copy (which then says so),
+// the guest's sign-in (asked to save the account first, as the guest holds cash), and a member's
+// account settings and sign-out.
+TEST_P(MenuLineE2eTest, TheSideMenusLineOpensItsPopup) {
+  const MenuLine& c = GetParam();
+  std::vector<std::string> steps;
+  switch (c.who) {
+    case MenuLine::Who::Guest:
+      steps = {"--tap", kMenuButton, "--tap", c.line};
+      break;
+    case MenuLine::Who::GuestAnsweringTheSaveQuestion:
+      steps = {"--answer", "guest_sign_in_refuse_popup_title=ok", "--tap", kMenuButton, "--tap",
+               c.line};
+      break;
+    case MenuLine::Who::Member:
+      steps = SignUp({"--tap", c.line});
+      break;
+  }
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run = c.window ? Reach(c.window, steps) : Walk(steps);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  // The line the road tapped stands in the menu with its text, under what it opened.
+  const auto menu = Window(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
+  EXPECT_NE(LineOf(menu, std::string("[") + c.line + "] \""), "") << Joined(menu);
+  if (c.window) {
+    const auto window = Window(EndPicture(run.log), c.window);
+    ASSERT_FALSE(window.empty()) << Tail(run.log);
+    ExpectNoKey(window);
+    if (c.shows) {
+      EXPECT_NE(LineOf(window, c.shows), "") << Joined(window);
+    }
+  } else {
+    const auto boxes = LinesAfter(run.log, "client: box \"");
+    EXPECT_NE(LineOf(boxes, std::string(c.box) + "\""), "") << Joined(boxes);
+  }
+}
+
+using Who = MenuLine::Who;
+INSTANTIATE_TEST_SUITE_P(
+    SideMenu, MenuLineE2eTest,
+    ::testing::Values(
+        MenuLine{"Button_Menu_Settings", Who::Guest, "Popup_UI_Settings", nullptr},
+        MenuLine{"Button_Menu_Help", Who::Guest, "Popup_UI_Help", nullptr},
+        MenuLine{"Button_Menu_How_To_Play", Who::Guest, "Popup_UI_Game_Guide", nullptr},
+        MenuLine{"Button_Menu_Rate_Us", Who::Guest, "Popup_UI_Rate_Us_Open", nullptr},
+        MenuLine{"Button_Menu_Fan_Page", Who::Guest, "Popup_UI_Fan_Page", nullptr},
+        MenuLine{"Button_Menu_Invite", Who::Guest, "Popup_UI_Invite", nullptr},
+        MenuLine{"Button_Menu_VIP", Who::Guest, "UIVIPMain", nullptr},
+        MenuLine{"Button_Menu_Wallet", Who::Guest, "Popup_UI_Wallet", nullptr},
+        MenuLine{"Button_Menu_Balance_History", Who::Guest, "Popup_UI_Wallet", nullptr},
+        MenuLine{"Button_Menu_Withdraw", Who::Guest, "Withdraw_UI_Common", nullptr},
+        MenuLine{"Button_Menu_Attendance", Who::Guest, "Popup_UI_Attendance", nullptr},
+        MenuLine{"Button_Menu_Language", Who::Guest, "PopupMenu", nullptr,
+                 "[Button_Language] \"English\""},
+        MenuLine{"Button_Menu_Copy_Id", Who::Guest, "PopupMenu", nullptr,
+                 "[Button_Menu_Copy_Id] \"Copied\""},
+        MenuLine{"Button_Menu_Login", Who::GuestAnsweringTheSaveQuestion, "Popup_UI_Common_Sign_Up",
+                 nullptr},
+        MenuLine{"Button_Menu_Account_Setting", Who::Member, "Account_UI_Common_My", nullptr},
+        MenuLine{"Button_Menu_SignOut", Who::Member, nullptr, "lobby_logout_popup_title"}),
+    [](const ::testing::TestParamInfo<MenuLine>& info) {
+      return std::string(info.param.line).substr(std::string("Button_Menu_").size());
+    });
+
+// The rating popup the rate-us line opens names the game; its rate button reports the rating
+// once, collects the 50 gems the server thanks it with into the top bar and hands the player to
+// the store's review, and the menu no longer offers the rating, neither then nor at the next
+// start.
+TEST_F(AccountMenuE2eTest, TheRatingIsReportedOnceAndHandsThePlayerToTheStoresReview) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run =
+      Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Rate_Us", "--tap", "Button_Rate_Us_Store"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto rating =
+      Window(Picture(run.log, "after tap Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open");
+  ASSERT_FALSE(rating.empty()) << Tail(run.log);
+  ExpectNoKey(rating);
+  EXPECT_NE(LineOf(rating, "\"Do you enjoy Pentroll?\""), "") << Joined(rating);
+  EXPECT_NE(LineOf(rating, "[Button_Rate_Us_Store] \"Rate now\""), "") << Joined(rating);
+  EXPECT_EQ(ArgsOf("/ILobbyService/SetRateUs"), std::vector<std::string>{"nil"});
+  EXPECT_NE(run.log.find("\nin-app review success\n"), std::string::npos) << Tail(run.log);
+  const auto end = EndPicture(run.log);
+  EXPECT_EQ(Window(end, "Popup_UI_Rate_Us_Open"), std::vector<std::string>{}) << Joined(end);
+  EXPECT_NE(LineOf(Picture(run.log, "after tap Button_Menu_Rate_Us"), "[Button_Gem] \"0\""), "");
+  EXPECT_NE(LineOf(end, "[Button_Gem] \"50\""), "") << Joined(end);
+  const auto menu = Window(end, "PopupMenu");
+  ASSERT_FALSE(menu.empty()) << Joined(end);
+  EXPECT_EQ(LineOf(menu, "[Button_Menu_Rate_Us]"), "") << Joined(menu);
+
+  const ClientRun again = Reach("PopupMenu", {"--tap", kMenuButton});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
+  const auto next = Window(EndPicture(again.log), "PopupMenu");
+  ASSERT_FALSE(next.empty()) << Tail(again.log);
+  EXPECT_NE(LineOf(next, "[Button_Menu_Fan_Page]"), "") << Joined(next);
+  EXPECT_EQ(LineOf(next, "[Button_Menu_Rate_Us]"), "") << Joined(next);
+  EXPECT_EQ(ArgsOf("/ILobbyService/SetRateUs").size(), 1u);
+}
+
+// The invitation shows the player's code, the 5.00 a friend's sign-up brings and the limit; its
+// share button hands the share sheet the invitation with the game's name and the reward; the
+// messenger, not installed here, gives its error box and the invitation stays open.
+TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run =
+      Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Invite", "--tap", "Button_Invite_Copy",
+            "--tap", "Button_Invite_Share", "--tap", "Button_Invite_Messenger"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const auto invite = Window(Picture(run.log, "after tap Button_Menu_Invite"), "Popup_UI_Invite");
+  ASSERT_FALSE(invite.empty()) << Tail(run.log);
+  ExpectNoKey(invite);
+  for (const char* line :
+       {"\"FRIEND42\"", "\"$5\"", "\"Invite up to 10 friends\"", "[Button_Invite_Copy] \"Copy\"",
+        "[Button_Invite_Share] \"Share\"", "[Button_Invite_Messenger] \"Send by messenger\""}) {
+    EXPECT_NE(LineOf(invite, line), "") << line << "\n" << Joined(invite);
+  }
+  EXPECT_EQ(LinesAfter(run.log, "client: share sheet "),
+            std::vector<std::string>{"\"Invite friends\": Join me in Pentroll! Sign up with my "
+                                     "invitation and we both get $5."});
+  const auto boxes = LinesAfter(run.log, "client: box ");
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "\"error_popup_title\": Messenger is not installed on this device."});
+  EXPECT_FALSE(Window(EndPicture(run.log), "Popup_UI_Invite").empty()) << Tail(run.log);
+}
+
+// The fan page tells what it is, opens each of its pages at the address the server's link table
+// gives, outside the application, and closes with its close button.
+TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
+  StartStandin({"--scenario", "side-menu"});
+  const ClientRun run = Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Fan_Page", "--tap",
+                              "Button_Fan_Page_Facebook", "--tap", "Button_Fan_Page_Instagram",
+                              "--tap", "Popup_UI_Fan_Page(Clone)/Button_Close"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto fanPage =
+      Window(Picture(run.log, "after tap Button_Fan_Page_Instagram"), "Popup_UI_Fan_Page");
+  ASSERT_FALSE(fanPage.empty()) << Tail(run.log);
+  ExpectNoKey(fanPage);
+  for (const char* line : {"\"Our fan page\"", "[Button_Fan_Page_Facebook] \"Facebook\"",
+                           "[Button_Fan_Page_Instagram] \"Instagram\""}) {
+    EXPECT_NE(LineOf(fanPage, line), "") << line << "\n" << Joined(fanPage);
+  }
+  // The log names a link by its scheme and host.
+  EXPECT_EQ(LinesAfter(run.log, "Application.OpenURL: "),
+            (std::vector<std::string>{"https://www.facebook.com", "https://www.instagram.com"}));
+  // Its close button closes it, back on the side menu.
+  const auto end = EndPicture(run.log);
+  EXPECT_TRUE(Window(end, "Popup_UI_Fan_Page").empty()) << Joined(end);
+  EXPECT_FALSE(Window(end, "PopupMenu").empty()) << Joined(end);
+}
+
+// A new device whose guest never accepted the terms meets newer terms of use and privacy
+// policy: the sign-in stops on the consent notice for a first consent to both, and nothing is
+// accepted while it is open.
+TEST_F(AccountMenuE2eTest, ANewDeviceStopsOnTheConsentNoticeForBothDocuments) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Reach("Popup_UI_Common_Terms_Agree", {});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Login");
+  const auto notice = Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree");
+  ASSERT_FALSE(notice.empty()) << Tail(run.log);
+  ExpectNoKey(notice);
+  for (const char* line : {"\"Terms of Service\"", "[Text_Terms_Of_Use] \"Please read our",
+                           "[Text_Privacy_Policy] \"Please read our",
+                           "[Button_Terms_Agree] \"Agree\"", "[Button_Terms_Later] \"Not now\""}) {
+    EXPECT_NE(LineOf(notice, line), "") << line << "\n" << Joined(notice);
+  }
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+}
+
+// The player's agreement sends the versions the server named, terms of use first, and the
+// start-up goes on to the lobby.
+TEST_F(AccountMenuE2eTest, AgreeingToTheNoticeAcceptsTheVersionsTheServerNamed) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Walk({"--tap", "Button_Terms_Agree"}, "AppState_Lobby");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Lobby");
+  EXPECT_EQ(ArgsOf("/IAccountService/AcceptTOUNPP"), std::vector<std::string>{"[3, 2]"});
+  EXPECT_TRUE(Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree").empty());
+}
+
+// Not agreeing accepts nothing: the player still reaches the lobby, and the next start asks
+// again.
+TEST_F(AccountMenuE2eTest, ANoticeLeftWithoutAgreeingAcceptsNothingAndIsAskedAgain) {
+  StartStandin({"--scenario", "terms"});
+  const ClientRun run = Walk({"--tap", "Button_Terms_Later"}, "AppState_Lobby");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(run.States().back(), "AppState_Lobby");
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+  const ClientRun again = Reach("Popup_UI_Common_Terms_Agree", {});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
+  EXPECT_FALSE(Window(EndPicture(again.log), "Popup_UI_Common_Terms_Agree").empty());
+  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+}
+
+}  // namespace account_menu_e2e_test
