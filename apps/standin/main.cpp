@@ -25,10 +25,10 @@
 // fall on the server day a test names.
 //
 // NAME is league-game, solitaire-game, bubble-game, dice-game, lobby-tour, account, cash-out,
-// vip, minigames, cashback or cashback-offer (standin_scenarios.h). A --status with a number
-// answers the method with that gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH,
-// EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the scenario's, or a
-// default record of the method's answer type) refusing with that code.
+// vip, vip-unlock, vip-keep, minigames, cashback or cashback-offer (standin_scenarios.h). A
+// --status with a number answers the method with that gRPC status; with an error code's name
+// (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
+// scenario's, or a default record of the method's answer type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
