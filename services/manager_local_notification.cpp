@@ -146,7 +146,11 @@ eng::task::Task<void> Manager_Local_Notification::NotificationAuthorizationReque
 }
 
 void Manager_Local_Notification::GotoNotificationSetting() {
-  if (eng::Application::platform() != eng::RuntimePlatform::Android) return;
+  if (eng::Application::platform() != eng::RuntimePlatform::Android) {
+    // Only Android has a page of the application's notification settings to open.
+    eng::Log::Info("[Notification] OpenNotification Settings: no settings page on this platform.");
+    return;
+  }
   try {
     const auto activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass)
                               .GetStatic<eng::AndroidJavaObject>("currentActivity");

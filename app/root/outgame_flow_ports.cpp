@@ -44,10 +44,10 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
   eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override {
     return Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(placement);
   }
+  // The lounge opens through the driver's flow: the VIP record and the tier-down warning are
+  // fetched first, and a player the programme is still locked for gets no lounge.
   void OpenVIP() override {
-    if (auto* events = Outgame::Event::Manager_Event::Instance()) {
-      events->RaiseEvent(std::make_shared<Outgame::Event::Main_Open_Vip>());
-    }
+    eng::task::Forget(Outgame::Process_Outgame::Instance().OpenVIP({}, {}));
   }
 };
 

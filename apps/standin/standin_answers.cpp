@@ -228,6 +228,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "account") return AccountScenario(std::move(sequences));
   if (name == "cash-out") return CashOutScenario(std::move(sequences));
   if (name == "vip") return VipScenario(std::move(sequences));
+  if (name == "vip-unlock") return VipUnlockScenario(std::move(sequences));
+  if (name == "vip-keep") return VipKeepScenario(std::move(sequences));
   if (name == "minigames") return MiniGamesScenario(std::move(sequences));
   if (name == "compensation") return CompensationScenario(std::move(sequences));
   if (name == "cashback") return CashbackScenario(std::move(sequences));
@@ -350,33 +352,52 @@ std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName) {
   return static_cast<int32_t>(code);
 }
 
+namespace standin_answers {
+
+// The answer record with one element of its base response replaced by the value's bytes;
+// nullopt for an answer that is no response record.
+std::optional<std::vector<uint8_t>> WithBaseElement(const std::vector<uint8_t>& usual, uint32_t at,
+                                                    const std::vector<uint8_t>& value) {
+  try {
+    eng::MessagePackReader reader(usual);
+    if (reader.PeekType() != eng::MessagePackType::Array) return std::nullopt;
+    const uint32_t count = reader.ReadArrayHeader();
+    if (count <= at) return std::nullopt;
+    eng::MessagePackWriter writer;
+    writer.WriteArrayHeader(count);
+    for (uint32_t i = 0; i < count; ++i) {
+      const std::span<const uint8_t> element = reader.ReadRaw();
+      if (i == at) {
+        writer.WriteRaw(value);
+      } else {
+        writer.WriteRaw(element);
+      }
+    }
+    if (reader.End()) return writer.TakeBytes();
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace standin_answers
+
 std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode) {
   // Where the base response keeps its code in every answer record's array.
   constexpr uint32_t kCodeAt = 100;
-  try {
-    eng::MessagePackReader reader(usual);
-    if (reader.PeekType() == eng::MessagePackType::Array) {
-      const uint32_t count = reader.ReadArrayHeader();
-      if (count > kCodeAt) {
-        eng::MessagePackWriter writer;
-        writer.WriteArrayHeader(count);
-        for (uint32_t i = 0; i < count; ++i) {
-          const std::span<const uint8_t> element = reader.ReadRaw();
-          if (i == kCodeAt) {
-            writer.WriteInt(errorCode);
-          } else {
-            writer.WriteRaw(element);
-          }
-        }
-        if (reader.End()) return writer.TakeBytes();
-      }
-    }
-  } catch (const std::exception&) {
-  }
+  if (auto refused = standin_answers::WithBaseElement(usual, kCodeAt, Bytes(errorCode)))
+    return *std::move(refused);
   // No answer record to refuse with (a bare value, or no record at all): the base response alone.
   Sh::Base_Response refusal;
   refusal.errorCode = static_cast<Sh::ErrorCode>(errorCode);
   return Bytes(refusal);
+}
+
+std::vector<uint8_t> WithRedDots(const std::vector<uint8_t>& usual,
+                                 const std::vector<Sh::RedDotInfo>& redDots) {
+  // Where the base response keeps its red dots in every answer record's array.
+  constexpr uint32_t kRedDotsAt = 102;
+  auto marked = standin_answers::WithBaseElement(usual, kRedDotsAt, Bytes(redDots));
+  return marked ? *std::move(marked) : usual;
 }
 
 namespace standin_answers {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Corvel::Shared {
+struct RedDotInfo;
+}  // namespace Corvel::Shared
+
 namespace standin {
 
 // The session key the sign-in answer hands out.
@@ -44,6 +48,10 @@ std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName);
 // record. An answer that is no response record (a bare value) gives way to a base response
 // carrying the code.
 std::vector<uint8_t> Refused(const std::vector<uint8_t>& usual, int32_t errorCode);
+// The answer with its base response's red dots replaced by these (the marks a server carries on
+// every answer until they are cleared); an answer that is no response record stays as it is.
+std::vector<uint8_t> WithRedDots(const std::vector<uint8_t>& usual,
+                                 const std::vector<Corvel::Shared::RedDotInfo>& redDots);
 // For a method no scenario answers: a record of defaults of the method's answer type (the type
 // the client's service interface declares) refusing with the error code; nullopt for a method
 // the client does not have, or one answering a bare value. With code 0 it is the method's plain

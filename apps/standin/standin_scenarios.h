@@ -7,6 +7,9 @@
 //              calls up to a processed request, the cash missions and the cash mine
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
+//   vip-unlock  a player the lounge is locked for, whose first collected prize (room R9's 200
+//              gems on the results tab) unlocks the Bronze rank
+//   vip-keep   the gold VIP warned that the rank is at risk, with each rank's monthly deposit
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
@@ -52,6 +55,8 @@ std::vector<uint8_t> RecordBytes(const T& record) {
 AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
+AnswerSequences VipUnlockScenario(AnswerSequences defaults);
+AnswerSequences VipKeepScenario(AnswerSequences defaults);
 AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);

@@ -114,6 +114,7 @@ void ReadDevice(const Reader& in, DeviceProfile& profile) {
   in.Text("graphicsDeviceType", profile.graphics_device_type);
   in.Text("operatingSystem", profile.operating_system);
   in.Flag("supportsVibration", profile.supports_vibration);
+  in.Flag("notificationsEnabled", profile.notifications_enabled);
 }
 
 void ReadScreen(const Reader& in, DeviceProfile& profile) {

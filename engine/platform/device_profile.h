@@ -39,6 +39,9 @@ struct DeviceProfile {
   std::string operating_system = "Linux";
   // Whether the device can vibrate (a headless run cannot).
   bool supports_vibration = false;
+  // Whether the device's settings allow the application's notifications; a scripted answer of
+  // the notification service (LocalNotificationSdk::SetNotificationsEnabled) goes before it.
+  bool notifications_enabled = true;
 
   // The device's location service, scripted: a profile with a "location" section answers
   // every location request with it; without one the device has no location service.

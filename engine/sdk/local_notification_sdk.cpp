@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
 
 namespace eng::sdk {
@@ -23,7 +24,8 @@ struct NotificationState {
   int permissionRequests = 0;
   std::optional<LocalNotificationSdk::PermissionAnswer> automaticAnswer =
       LocalNotificationSdk::PermissionAnswer::Granted;
-  bool enabled = true;
+  // Unscripted, the device profile tells.
+  std::optional<bool> enabled;
 };
 
 NotificationState& Notifications() {
@@ -169,7 +171,8 @@ bool LocalNotificationSdk::AnswerPermission(PermissionAnswer answer) {
 }
 
 bool LocalNotificationSdk::AreNotificationsEnabled() {
-  return detail_n::Notifications().enabled;
+  return detail_n::Notifications().enabled.value_or(
+      Application::deviceProfile().notifications_enabled);
 }
 void LocalNotificationSdk::SetNotificationsEnabled(bool enabled) {
   detail_n::Notifications().enabled = enabled;

@@ -92,6 +92,7 @@ class LocalNotificationSdk {
   // Answers the held request; false when none is held.
   static bool AnswerPermission(PermissionAnswer answer);
 
+  // As the device's settings have it (the device profile's notificationsEnabled) until set.
   static bool AreNotificationsEnabled();
   static void SetNotificationsEnabled(bool enabled);
 };

@@ -423,6 +423,33 @@ TEST_F(WindowStackTest, AWindowClosedDuringItsOwnEntryLeavesItsStackAsTheEntryRe
   }
 }
 
+// A popup a window opens from its own entry (one it shows at once) is drawn above it, and stays
+// above it on the stack once the entry returns: it is the top the blocker and the back key reach.
+TEST_F(WindowStackTest, APopupOpenedDuringAWindowsEntryStaysAboveItOnTheStack) {
+  TestWindow* lower = Open("Lower", {.popup = true});
+  ASSERT_NE(lower, nullptr);
+  // Opened once, closed into the pool and opened again with the hook.
+  TestWindow* first = Open("Screen", {.popup = true});
+  ASSERT_NE(first, nullptr);
+  first->Remove();
+  TestWindow* shown = nullptr;
+  first->onEnter = [this, &shown](TestWindow&) {
+    shown = Open("Shown", {.popup = true, .back = true});
+  };
+  TestWindow* screen = Open("Screen", {.popup = true, .back = true});
+  ASSERT_EQ(screen, first);
+  ASSERT_NE(shown, nullptr);
+  screen->onEnter = nullptr;
+  EXPECT_EQ(Manager().GetUIStackCount(), 3);
+  EXPECT_EQ(Manager().GetLastUIBase(), shown);
+  EXPECT_GT(shown->GetSceneObject()->SiblingIndex(), screen->GetSceneObject()->SiblingIndex());
+  EXPECT_EQ(BlockerParent(), shown->GetSceneObject());
+  // Closing it leaves the window that opened it on top.
+  shown->Remove();
+  EXPECT_EQ(Manager().GetLastUIBase(), screen);
+  EXPECT_EQ(BlockerParent(), screen->GetSceneObject());
+}
+
 }  // namespace
 
 namespace {

@@ -185,11 +185,11 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
     window->Params.reset();  // a copy of the dictionary given
     window->Params.emplace(*param);
   }
+  // Placed as it will be once the window is on its stack, before OnEnter sees it.
+  std::size_t position = 0;
   {
-    // Placed as it will be once the window is on its stack, before OnEnter sees it.
     const std::vector<eng::ObjPtr<UIBase>>& stack = *Stack(layer);
-    const auto position =
-        insertAt < 0 ? stack.size() : std::min<std::size_t>(insertAt, stack.size());
+    position = insertAt < 0 ? stack.size() : std::min<std::size_t>(insertAt, stack.size());
     pending_ = {window, layer, position};
     FollowTopWindow();
     pending_ = {};
@@ -209,12 +209,10 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
   }
   if (!self) return opened.Get();
   if (!opened) return nullptr;
+  // It joins where it was placed: the windows its entry opened meanwhile (a popup it shows at
+  // once) stay above it, as they were drawn above it.
   std::vector<eng::ObjPtr<UIBase>>& stack = *Stack(layer);
-  if (insertAt < 0) {
-    stack.push_back(opened);
-  } else {
-    stack.insert(stack.begin() + std::min<std::size_t>(insertAt, stack.size()), opened);
-  }
+  stack.insert(stack.begin() + std::min<std::size_t>(position, stack.size()), opened);
   // The removal asked for during the entry.
   if (entered.removeAsked) Remove(window, entered.destroy);
   return opened.Get();

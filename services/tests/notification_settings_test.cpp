@@ -102,6 +102,9 @@ TEST_F(NotificationSettingsTest, AFailingBridgeIsLoggedAndOtherPlatformsOpenNoth
   eng::Application::SetPlatform(eng::RuntimePlatform::IPhonePlayer);
   Manager_Local_Notification::Instance().GotoNotificationSetting();
   EXPECT_TRUE(device.intents.empty());
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info,
+                            "[Notification] OpenNotification Settings: no settings page on this "
+                            "platform."));
 }
 
 }  // namespace notification_settings_test

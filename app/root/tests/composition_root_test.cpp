@@ -835,6 +835,7 @@ TEST_F(CompositionRootTest,
   gold.dicBenefits.emplace();
   gold.dicBenefits->Set(Sh::VIP_TIER::GOLD, benefits);
   Answer("ILobbyService/VipInfo", gold);
+  Answer("ILobbyService/VipTierDownWarning", Sh::Info_Vip_Tier_Down{});
   // The lobby entry carries the tier and the benefit table the lounge's buttons read.
   Sh::LobbyInfo lobby;
   lobby.listLeagues = rt::NList<Sh::League>::Empty();

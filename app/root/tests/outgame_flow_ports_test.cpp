@@ -1,6 +1,6 @@
 // The ports the composition root fills for the kit and the sign-in reach the out-game flow
-// driver: the VIP lounge and the reward collects queue their events, the start point comes
-// with the rewards, and the reward check answers as the driver does.
+// driver: the VIP lounge goes through the driver's flow, the reward collects queue their events,
+// the start point comes with the rewards, and the reward check answers as the driver does.
 #include "app/root/outgame_flow_ports.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,16 @@ TEST_F(OutgameFlowPortsTest, BothPortsAreFilled) {
   EXPECT_NE(Corvel::Account::LoginPorts::Outgame(), nullptr);
 }
 
-TEST_F(OutgameFlowPortsTest, TheVipLoungeAndACollectQueueTheirEventsTheCollectAtTheFront) {
+// The lounge opens through the driver's flow, which asks the server for the VIP record and the
+// tier-down warning first: with no server to answer either, no lounge is queued.
+TEST_F(OutgameFlowPortsTest, TheVipLoungeWaitsForTheServersVipRecordsAndWithoutThemStaysShut) {
   OutgameFlowPort::OpenVIP();
+  driver.Tick(5);
+  EXPECT_FALSE(Events().IsEventReservedOrProcess<Ev::Main_Open_Vip>());
+}
+
+TEST_F(OutgameFlowPortsTest, ACollectQueuesItsEventAtTheFront) {
+  Events().RaiseEvent(std::make_shared<Ev::Main_Open_Vip>());
   ASSERT_TRUE(Events().IsEventReservedOrProcess<Ev::Main_Open_Vip>());
 
   eng::SceneObject* from = eng::SceneObject::Create("CollectFrom");

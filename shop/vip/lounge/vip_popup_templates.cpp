@@ -26,10 +26,11 @@ namespace VipPopup = UI::Popup::VIP;
 
 namespace vip_popup_templates {
 
+// The popup base's back key only sounds; OK closes the popup.
 template <class T>
 eng::Button* OkButton(eng::SceneObject* root, const char* name, T* popup, float y) {
   return CaptionedButton(root, name, {0, y}, {400, 110}, "OK", popup,
-                         [](T& live) { live.OnBackButton(); });
+                         [](T& live) { live.Remove(); });
 }
 
 eng::ScrollView* View(eng::SceneObject* root, const char* name, eng::Vector2 at,

@@ -3,6 +3,9 @@
 // lists) and the benefit grid popup with the player's column selected.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -39,6 +42,7 @@ class VipPopupsTest : public VipLoungeTest {
       return root;
     });
     Template("g-rankup", "Up_UIVIP_Rank", &Corvel::UI::VIP::Templates::RankUpPopup);
+    Template("g-guide", "Popup_UIVIP_Rank_Guide", &Corvel::UI::VIP::Templates::RankGuidePopup);
     GridTemplates();
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_VIP": {"UIVIPBenefitPopup": "g-grid"}})");
     StartWithSettings();
@@ -52,6 +56,13 @@ class VipPopupsTest : public VipLoungeTest {
     Template("g-cell", "g-cell", &T::BenefitCell);
     Template("g-grid", "Benefit_UI_VIP",
              [] { return T::BenefitPopup("g-col", "g-row", "g-cell"); });
+  }
+  static eng::Button* ButtonNamed(eng::SceneObject* object, const std::string& name) {
+    if (object->Name() == name) return object->GetComponent<eng::Button>();
+    for (eng::SceneObject* child : object->Children()) {
+      if (eng::Button* found = ButtonNamed(child, name)) return found;
+    }
+    return nullptr;
   }
   template <class T>
   static T* OpenOn(const std::string& guid, const UIParams* params = nullptr) {
@@ -83,6 +94,22 @@ TEST_F(VipPopupsTest, ThePointMaintenanceShowsTheHeldTiersAndWhatIsLeftToKeepThe
   ApplyVip(info);
   popup = OpenOn<VipPopup::Maintenance_UIVIP_Point>("g-maintenance");
   EXPECT_FALSE(popup->_RemainCostObj->ActiveSelf());
+}
+
+TEST_F(VipPopupsTest, TheOkOfTheUnlockPointAndRankGuidePopupsClosesThem) {
+  ApplyVip(Vip(S::VIP_TIER::GOLD, {S::VIP_TIER::GOLD}));
+  auto pressOk = [this](auto* popup, const char* button) {
+    ASSERT_NE(popup, nullptr);
+    using Popup = std::remove_pointer_t<decltype(popup)>;
+    eng::Button* ok = ButtonNamed(popup->GetSceneObject(), button);
+    ASSERT_NE(ok, nullptr) << button;
+    ok->OnClick().Invoke();
+    driver_.Tick(2);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup>(eUILayer::BASE), nullptr) << button;
+  };
+  pressOk(OpenOn<VipPopup::Popup_UIVIP_Unlock>("g-unlock"), "Button_VIP_Unlock_OK");
+  pressOk(OpenOn<VipPopup::Maintenance_UIVIP_Point>("g-maintenance"), "Button_Point_OK");
+  pressOk(OpenOn<VipPopup::Popup_UIVIP_Rank_Guide>("g-guide"), "Button_Rank_Guide_OK");
 }
 
 TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
