@@ -63,7 +63,7 @@ eng::SceneObject* FanPagePopup() {
         std::tuple{"Button_Fan_Page_Instagram", "instagram", "Instagram", eng::Vector2{0, -260}}}) {
     const std::string linkKey = key;
     CaptionedButton(root, name, at, {500, 110}, caption, popup, [linkKey](UIKit::UICorvelPopup&) {
-      Account::LoginPorts::OpenExternalLink(linkKey);
+      Corvel::Account::LoginPorts::OpenExternalLink(linkKey);
     });
   }
   // The back button closes the page: the plain popup has no back handling of its own.
