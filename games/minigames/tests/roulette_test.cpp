@@ -365,6 +365,18 @@ TEST_F(RouletteTest, GemsArrivingAfterTheOpeningMakeTheWheelSpinnable) {
       << popup->RequireText.GetText();
 }
 
+TEST_F(RouletteTest, TheCloseButtonClosesThePopupWithoutASpin) {
+  AddEvent(4, {{1, 100}});
+  SetCurrency(300, 0, 0);
+  Roulette_UI_Gemto_Cash* popup = Roulette_UI_Gemto_Cash::Open(4);
+  ASSERT_NE(popup, nullptr);
+  eng::SceneObject* close = popup->GetSceneObject()->FindChild("Button_Close");
+  ASSERT_NE(close, nullptr);
+  close->GetComponent<eng::Button>()->Press();
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return Shown() == nullptr; }, 5.0));
+  EXPECT_TRUE(Received(kSpin).empty());
+}
+
 TEST_F(RouletteTest, TheFirstWheelShowsAtOnceAndASwitchShrinksTheOldOneThenGrowsTheNew) {
   AddEvent(3, {{1, 100}, {2, 500}});
   SetCurrency(600, 0, 0);
