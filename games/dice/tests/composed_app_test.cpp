@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text/label.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
@@ -35,6 +36,7 @@
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "testing/frame_driver.h"
+#include "testing/ui_driver.h"
 
 namespace composed_app_test {
 
@@ -171,6 +173,19 @@ TEST_F(ComposedAppTest, TheMatchsSituationalHintsShowOnTheHintBanner) {
   EXPECT_TRUE(banner->GetSceneObject()->ActiveSelf());
   EXPECT_TRUE(Holds(TextsUnder(banner->GetSceneObject()), hint));
   EXPECT_NE(hint.find("Tap a box"), std::string::npos) << "the shipped text";
+  // The banner stands over the board: a touch on its strip or its text goes to what lies beneath.
+  const testing_support::UiDriver taps(*frames);
+  eng::SceneObject* root = banner->GetSceneObject();
+  std::vector<eng::SceneObject*> parts;
+  for (eng::Label* label : root->GetComponentsInChildren<eng::Label>(true))
+    parts.push_back(label->GetSceneObject());
+  for (eng::Image* image : root->GetComponentsInChildren<eng::Image>(true))
+    parts.push_back(image->GetSceneObject());
+  ASSERT_FALSE(parts.empty());
+  for (eng::SceneObject* part : parts) {
+    for (const eng::RaycastResult& hit : eng::EventSystem::RaycastAll(taps.ScreenCenter(*part)))
+      EXPECT_FALSE(hit.object->IsChildOf(root)) << "the banner took a touch at " << part->Name();
+  }
 }
 
 // The app manager's first updates: the toolbar shows Play, Hint and Leagues with their texts,

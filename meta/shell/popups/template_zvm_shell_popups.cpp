@@ -185,7 +185,10 @@ eng::SceneObject* BuildHintBanner() {
   eng::SceneObject* strip = SharedNode(made.object, "Strip", 0.5f, 0.55f, 0.9f, 0.06f);
   layout->hintBanner = strip->AddComponent<eng::Image>();
   layout->hintBanner->SetRaycastTarget(false);
+  // The banner shows over the board while the player plays: neither its strip nor its text may
+  // take the touches meant for the dice and the score card beneath.
   layout->hintLabel = SharedText(strip, "Hint", 0.5f, 0.5f, 0.95f, 0.9f);
+  layout->hintLabel->SetRaycastTarget(false);
   return made.root;
 }
 
