@@ -452,7 +452,7 @@ void Manager_Roll_Mere_UI::ShowDisplayScorePopup(
     std::function<void()> onClose, std::function<void()> onPlayAgain) {
   displayScorePopup_ = std::make_shared<Popup_Roll_Mere_Display_Score>(
       score, timeBonus, coachScore, std::move(avatarInfo), canPlayAgain, std::move(onClose),
-      std::move(onPlayAgain));
+      std::move(onPlayAgain), _prefabDefs ? &_prefabDefs->controllerUIDisplayScorePopup : nullptr);
   Record("ShowDisplayScorePopup(" + std::to_string(score) + "," + std::to_string(timeBonus) + "," +
          std::to_string(coachScore) + "," + (canPlayAgain ? "true" : "false") + ")");
 }

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
@@ -65,7 +67,8 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
 Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
     int32_t score, int32_t timeBonus, int32_t coachScore,
     std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
-    std::function<void()> onClose, std::function<void()> onPlayAgain)
+    std::function<void()> onClose, std::function<void()> onPlayAgain,
+    const KVX::KVXStringBackedAsset* templatePath)
     : _score(score),
       _timeBonus(timeBonus),
       _coachScore(coachScore),
@@ -75,9 +78,14 @@ Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
       _onPlayAgain(std::move(onPlayAgain)) {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   if (ui == nullptr) return;
-  ZVM::Shell::Controller_ZVM_DisplayScore* templ = popup_roll_mere_display_score::BuildTemplate();
-  _view = ui->InstantiateMultiLayoutUI(templ, ui->GetUiRoot());
-  eng::DestroyImmediate(templ->GetSceneObject());
+  // The UI manager's template path when it names one; otherwise the same layout built here.
+  if (templatePath != nullptr && templatePath->IsSet()) {
+    _view = ui->InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_DisplayScore>(templatePath);
+  } else {
+    ZVM::Shell::Controller_ZVM_DisplayScore* templ = popup_roll_mere_display_score::BuildTemplate();
+    _view = ui->InstantiateMultiLayoutUI(templ, ui->GetUiRoot());
+    eng::DestroyImmediate(templ->GetSceneObject());
+  }
   ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get();
   if (view == nullptr) return;
   ui->ShowView(view);
@@ -92,6 +100,12 @@ Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
       [self, alive] {
         if (!alive.expired()) self->PlayAgain();
       });
+}
+
+void Popup_Roll_Mere_Display_Score::RegisterTemplate() {
+  eng::AssetRegistry::RegisterTemplate(TemplateName, [] {
+    return popup_roll_mere_display_score::BuildTemplate()->GetSceneObject();
+  });
 }
 
 Popup_Roll_Mere_Display_Score::~Popup_Roll_Mere_Display_Score() {

@@ -20,6 +20,9 @@
 namespace ZVM::Shell {
 class Controller_ZVM_DisplayScore;
 }
+namespace KVX {
+class KVXStringBackedAsset;
+}
 
 namespace Rollmere {
 
@@ -28,7 +31,14 @@ class Popup_Roll_Mere_Display_Score {
   Popup_Roll_Mere_Display_Score(int32_t score, int32_t timeBonus, int32_t coachScore,
                                 std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
                                 bool canPlayAgain, std::function<void()> onClose,
-                                std::function<void()> onPlayAgain);
+                                std::function<void()> onPlayAgain,
+                                const KVX::KVXStringBackedAsset* templatePath = nullptr);
+  // The popup's template, under the name and asset path the UI manager's paths name it by.
+  static constexpr const char* TemplateName = "UI/Dice/DisplayScore";
+  static constexpr const char* TemplateAssetPath =
+      "Assets/Game/Resources/UI/Dice/DisplayScore.prefab";
+  // Registers the template's builder under TemplateName; registering again replaces it.
+  static void RegisterTemplate();
   // Takes the popup's view away.
   ~Popup_Roll_Mere_Display_Score();
   Popup_Roll_Mere_Display_Score(const Popup_Roll_Mere_Display_Score&) = delete;

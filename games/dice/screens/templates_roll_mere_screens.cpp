@@ -11,6 +11,7 @@
 #include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "meta/leagues/crosspromo/template_zvm_cross_promo_tray.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
@@ -38,6 +39,9 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths) {
   Shell::Register();
   Shell::SetPaths(paths);
   paths.controllerUISettingsPopup.SetAssetPath(Shell::AssetPath(Shell::SettingsPopupName));
+  Popup_Roll_Mere_Display_Score::RegisterTemplate();
+  paths.controllerUIDisplayScorePopup.SetAssetPath(
+      Popup_Roll_Mere_Display_Score::TemplateAssetPath);
   ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray::Register();
   paths.crossPromoTrayPath.SetAssetPath(ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray::AssetPath);
   namespace Progression = ZVM::Progression::Template_ZVM_Progression_Screens;
@@ -101,6 +105,7 @@ std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths) {
       {"skipTutorialPopupPath", &p.skipTutorialPopupPath},
       {"crossPromoTrayPath", &p.crossPromoTrayPath},
       {"controllerUISettingsPopup", &p.controllerUISettingsPopup},
+      {"controllerUIDisplayScorePopup", &p.controllerUIDisplayScorePopup},
       {"controllerContinueGamePopup", &p.controllerContinueGamePopup},
       {"controllerReplayGamePopup", &p.controllerReplayGamePopup},
       {"headerPath", &p.headerPath},

@@ -108,7 +108,7 @@ class DiceScreenTemplatesTest : public match_test_support::MatchRun {
 TEST_F(DiceScreenTemplatesTest, EveryTemplatePathOfTheComposedWorldIsSetAndLoads) {
   ASSERT_TRUE(ui->_prefabDefs);
   const auto paths = Rollmere::Templates_Roll_Mere_Screens::Paths(*ui->_prefabDefs);
-  EXPECT_EQ(paths.size(), 42u);
+  EXPECT_EQ(paths.size(), 43u);
   for (const auto& [name, path] : paths) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(path->IsSet());
