@@ -18,7 +18,9 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
 
 class MoneyRoadsE2eTest : public e2e::ClientRunTest {
  protected:
@@ -43,14 +45,6 @@ class MoneyRoadsE2eTest : public e2e::ClientRunTest {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.find(text) != std::string::npos;
     });
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
   }
   // The boxes the client showed, by their "client: box" lines.
   static std::vector<std::string> Boxes(const std::string& log) {

@@ -21,6 +21,7 @@
 namespace roads_e2e_test {
 
 namespace fs = std::filesystem;
+using e2e::ExpectNoError;
 using e2e::Lines;
 using e2e::Process;
 using e2e::ReadText;
@@ -49,10 +50,6 @@ class RoadsE2eTest : public e2e::ClientRunTest {
     return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) {
       return line.find(text) != std::string::npos;
     });
-  }
-  static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : Lines(log))
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
   }
 };
 
