@@ -63,11 +63,6 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
   static bool Shows(const std::vector<std::string>& lines, const std::string& text) {
     return Joined(lines).find(text) != std::string::npos;
   }
-  int CallsOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    return static_cast<int>(std::count_if(
-        calls.begin(), calls.end(), [&](const std::string& c) { return Method(c) == method; }));
-  }
   // Neither the client's log nor the stand-in's holds the card's number or its security code,
   // and no file of the client's data folder holds the number.
   void ExpectNoCardIn(const std::string& clientLog, const std::string& number) const {

@@ -36,11 +36,6 @@ class DiceTutorialE2eTest : public e2e::ClientRunTest {
     return RunClient({"--autoplay", "--show"});
   }
 
-  std::size_t CallsOf(const std::string& method) const {
-    const auto calls = Calls();
-    return static_cast<std::size_t>(std::count_if(
-        calls.begin(), calls.end(), [&method](const auto& c) { return Method(c) == method; }));
-  }
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
     return !LineOf(picture, text).empty();
   }
@@ -104,7 +99,7 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
   EXPECT_EQ(ScoresBefore(first, "client_headless: reached"), 5) << "the rest is skipped";
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"true"})
       << "one tutorial end, skipped";
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0u);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
 
   StartStandin({"--scenario", "dice-game"});
   const ClientRun later = RunClient(
@@ -115,8 +110,8 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
   const auto lobby = std::find(again.begin(), again.end(), "AppState_Lobby");
   EXPECT_EQ(std::find(again.begin(), lobby, "AppState_Game"), lobby) << "the lobby first";
   EXPECT_FALSE(Logged(later, "screen: dice skip tutorial"));
-  EXPECT_EQ(CallsOf("/ILobbyService/TutorialComplete"), 0u);
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 1u) << "one game end for the match";
+  EXPECT_EQ(CallsOf("/ILobbyService/TutorialComplete"), 0);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 1) << "one game end for the match";
   // The whole match (a lost one played again once more).
   EXPECT_GE(ScoresBefore(later, "client_headless: reached"), 13);
   const auto hub = Picture(later.log, "dice leagues hub from the toolbar");
@@ -152,7 +147,7 @@ TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the score popup's confirm"));
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"false"})
       << "one tutorial end, played through";
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0u);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
   EXPECT_EQ(run.States().back(), "AppState_Lobby");
 }
 

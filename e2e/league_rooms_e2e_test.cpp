@@ -27,15 +27,6 @@ class LeagueRoomsE2eTest : public e2e::ClientRunTest {
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "AppState_Game");
   }
-
-  // Where the method stands among the calls answered (-1: never called).
-  int CallIndex(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (Method(calls[i]) == method) return static_cast<int>(i);
-    }
-    return -1;
-  }
 };
 
 constexpr const char* kFriendsRule =
@@ -184,8 +175,8 @@ TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
             {"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
              "Button_Leaderboard_Close", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ASSERT_GE(CallIndex("/ILobbyService/GameEnd"), 0);
-  EXPECT_GT(CallIndex("/ILobbyService/GetWinnersTip"), CallIndex("/ILobbyService/GameEnd"));
+  ASSERT_GE(IndexOf("/ILobbyService/GameEnd"), 0);
+  EXPECT_GT(IndexOf("/ILobbyService/GetWinnersTip"), IndexOf("/ILobbyService/GameEnd"));
   const std::string tip = WindowSection(EndPicture(run.log), "Popup_UI_Common_Winners_Tip");
   ExpectShows(tip, {"\"Winner's tip\"", "\"Kestrel\"",
                     "\"Place your early balls on the corners: they finish the most lines.\"",

@@ -46,27 +46,6 @@ class VipPushE2eTest : public e2e::ClientRunTest {
     return RunClient(steps, "", device);
   }
 
-  // The position of the first call of the method the stand-in answered; -1 when none.
-  long IndexOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (Method(calls[i]) == method) return static_cast<long>(i);
-    }
-    return -1;
-  }
-  long LastIndexOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = calls.size(); i-- > 0;) {
-      if (Method(calls[i]) == method) return static_cast<long>(i);
-    }
-    return -1;
-  }
-  long CountOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    return std::count_if(calls.begin(), calls.end(),
-                         [&](const std::string& call) { return Method(call) == method; });
-  }
-
   // The name of the topmost window of a picture's first layer.
   static std::string TopWindow(const std::vector<std::string>& picture) {
     for (const std::string& line : picture) {
@@ -92,7 +71,7 @@ TEST_F(VipPushE2eTest, TheFirstCollectedPrizeUnlocksTheVipLoungeAndNamesTheRankR
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/Collect_V2"), std::vector<std::string>{"[\"R9\", false]"});
   // The lounge's record is asked for again once the prize is in, and answers the rank reached.
-  EXPECT_EQ(CountOf("/ILobbyService/VipInfo"), 2);
+  EXPECT_EQ(CallsOf("/ILobbyService/VipInfo"), 2);
   EXPECT_LT(IndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
   EXPECT_GT(LastIndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
 

@@ -279,6 +279,23 @@ class ClientRunTest : public ::testing::Test {
     for (const std::string& call : Calls()) methods.push_back(Method(call));
     return methods;
   }
+  // Where the first and the last call of the method stand among the calls answered; -1 when
+  // it was never called.
+  long IndexOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    const auto at = std::find(methods.begin(), methods.end(), method);
+    return at == methods.end() ? -1 : static_cast<long>(at - methods.begin());
+  }
+  long LastIndexOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    const auto at = std::find(methods.rbegin(), methods.rend(), method);
+    return at == methods.rend() ? -1 : static_cast<long>(methods.rend() - at - 1);
+  }
+  // How many calls of the method the stand-in answered.
+  int CallsOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    return static_cast<int>(std::count(methods.begin(), methods.end(), method));
+  }
   bool Received(const std::string& method) const {
     const std::vector<std::string> methods = Methods();
     return std::find(methods.begin(), methods.end(), method) != methods.end();
