@@ -14,7 +14,12 @@
 namespace account_cash_popups_e2e_test {
 
 using e2e::ClientRun;
+using e2e::ExpectNoError;
+using e2e::ExpectNoRawKeys;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowTree;
 
 constexpr const char* kPassword = "Velvet#Fox42";
 
@@ -53,38 +58,6 @@ class AccountCashPopupsE2eTest : public e2e::ClientRunTest {
     steps.insert(steps.end(), after.begin(), after.end());
     return steps;
   }
-
-  // The lines of the window's part of the picture (the window line and those indented under it).
-  static std::vector<std::string> Window(const std::vector<std::string>& picture,
-                                         const std::string& name) {
-    std::vector<std::string> lines;
-    std::size_t depth = std::string::npos;
-    for (const std::string& line : picture) {
-      const std::size_t indent = line.find_first_not_of(' ');
-      if (depth != std::string::npos && indent <= depth) break;
-      if (depth == std::string::npos && line.find("window " + name + "(") == std::string::npos)
-        continue;
-      if (depth == std::string::npos) depth = indent;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : Lines(log))
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
-  // No text key stands on the screen in place of its text.
-  static void ExpectNoKey(const std::vector<std::string>& lines) {
-    EXPECT_EQ(Joined(lines).find("\"@"), std::string::npos) << Joined(lines);
-  }
 };
 
 // The side menu a guest opens from the top bar carries its lines to the settings, help, game
@@ -94,9 +67,9 @@ TEST_F(AccountCashPopupsE2eTest, TheSideMenuCarriesEveryLineWithItsText) {
   const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Settings"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto menu = Window(EndPicture(run.log), "PopupMenu");
+  const auto menu = WindowTree(EndPicture(run.log), "PopupMenu");
   ASSERT_FALSE(menu.empty()) << Tail(run.log);
-  ExpectNoKey(menu);
+  ExpectNoRawKeys(menu);
   for (const char* line :
        {"[Button_Menu_Settings] \"Settings\"", "[Button_Menu_Help] \"Help\"",
         "[Button_Menu_How_To_Play] \"How to Play\"", "[Button_Menu_Fan_Page] \"Fan Page\"",
@@ -117,13 +90,13 @@ TEST_F(AccountCashPopupsE2eTest, TheSignUpsDatePickerShowsTheBirthDateTheSignUpS
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto picker =
-      Window(Picture(run.log, "after tap Button_SignUp_Birthday"), "Picker_UI_Date");
+      WindowTree(Picture(run.log, "after tap Button_SignUp_Birthday"), "Picker_UI_Date");
   ASSERT_FALSE(picker.empty()) << Tail(run.log);
   for (const char* value :
        {"\"January\"", "\"1\"", "\"2009\"", "[Button_Date_Picker_Done] \"Done\""})
     EXPECT_NE(LineOf(picker, value), "") << value << "\n" << Joined(picker);
   const auto picked = Picture(run.log, "after tap Button_Date_Picker_Done");
-  EXPECT_EQ(Window(picked, "Picker_UI_Date"), std::vector<std::string>{}) << Joined(picked);
+  EXPECT_EQ(WindowTree(picked, "Picker_UI_Date"), std::vector<std::string>{}) << Joined(picked);
   EXPECT_NE(LineOf(picked, "[Input_SignUp_Birthday off] \"January 1, 2009\""), "")
       << Joined(picked);
   const auto sent = ArgsOf("/IAccountService/UpdateBirthDay");
@@ -142,17 +115,17 @@ TEST_F(AccountCashPopupsE2eTest,
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto picture = EndPicture(run.log);
-  const auto my = Window(picture, "Account_UI_Common_My");
+  const auto my = WindowTree(picture, "Account_UI_Common_My");
   ASSERT_FALSE(my.empty()) << Tail(run.log);
-  ExpectNoKey(my);
+  ExpectNoRawKeys(my);
   for (const char* line : {"\"My Account\"", "\"Member\"", "\"player@example.com\"",
                            "[Button_Account_Change_Password] \"Change Password\"",
                            "[Button_Account_Unregister] \"Delete Account\""}) {
     EXPECT_NE(LineOf(my, line), "") << line << "\n" << Joined(my);
   }
-  const auto personal = Window(picture, "Info_UI_Common_Personal");
+  const auto personal = WindowTree(picture, "Info_UI_Common_Personal");
   ASSERT_FALSE(personal.empty()) << Joined(picture);
-  ExpectNoKey(personal);
+  ExpectNoRawKeys(personal);
   EXPECT_NE(LineOf(personal, "[Input_Personal_First_Name] \"Ada\""), "") << Joined(personal);
   EXPECT_NE(LineOf(personal, "[Input_Personal_Last_Name] \"Player\""), "") << Joined(personal);
   // Read from the server for the account settings.
@@ -180,9 +153,9 @@ TEST_F(AccountCashPopupsE2eTest, ThePasswordChangeSendsOneChangeAndShowsItsDoneP
     EXPECT_EQ(run.log.find(secret), std::string::npos);
     EXPECT_EQ(e2e::ReadText(StandinLog()).find(secret), std::string::npos);
   }
-  const auto done = Window(EndPicture(run.log), "Password_UI_Common_Change");
+  const auto done = WindowTree(EndPicture(run.log), "Password_UI_Common_Change");
   ASSERT_FALSE(done.empty()) << Tail(run.log);
-  ExpectNoKey(done);
+  ExpectNoRawKeys(done);
   EXPECT_NE(LineOf(done, "\"Your password has been changed.\""), "") << Joined(done);
   EXPECT_NE(LineOf(done, "[Button_Password_Confirm] \"OK\""), "") << Joined(done);
 }
@@ -206,10 +179,10 @@ TEST_F(AccountCashPopupsE2eTest, AForgottenPasswordIsResetWithTheMailedCodesVeri
                                      "--tap",    "Button_Password_Confirm"}));
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto find =
-      Window(Picture(run.log, "after tap Button_SignIn_Find_Password"), "Password_UI_Common_Find");
+  const auto find = WindowTree(Picture(run.log, "after tap Button_SignIn_Find_Password"),
+                               "Password_UI_Common_Find");
   ASSERT_FALSE(find.empty()) << Tail(run.log);
-  ExpectNoKey(find);
+  ExpectNoRawKeys(find);
   EXPECT_NE(LineOf(find, "\"Find Password\""), "") << Joined(find);
   EXPECT_NE(LineOf(find, "[Button_Password_Confirm off] \"Next\""), "") << Joined(find);
   EXPECT_EQ(ArgsOf("/IAccountService/Request_Auth_CodeForAuth").size(), 1u);
@@ -238,22 +211,22 @@ TEST_F(AccountCashPopupsE2eTest, TheDeletionWarnsWithTheBalancesSendsTheAddressA
                    "Input_Unregist_Email", "--tap", "Button_Unregist_Confirm"}));
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto warning = Window(Picture(run.log, "after tap Button_Account_Unregister"),
-                              "Up_UI_Common_Unregist_Warning_Pop");
+  const auto warning = WindowTree(Picture(run.log, "after tap Button_Account_Unregister"),
+                                  "Up_UI_Common_Unregist_Warning_Pop");
   ASSERT_FALSE(warning.empty()) << Tail(run.log);
-  ExpectNoKey(warning);
+  ExpectNoRawKeys(warning);
   EXPECT_NE(LineOf(warning, "\"$1\""), "") << Joined(warning);  // the guest's winnings
   EXPECT_NE(LineOf(warning, "[Button_Unregist_Confirm off]"), "") << Joined(warning);
   const auto email =
-      Window(Picture(run.log, "after tap Input_Unregist_Email"), "Up_UI_Common_Unregist_Pop");
+      WindowTree(Picture(run.log, "after tap Input_Unregist_Email"), "Up_UI_Common_Unregist_Pop");
   ASSERT_FALSE(email.empty()) << Tail(run.log);
   EXPECT_NE(LineOf(email, "\"player@example.com\""), "") << Joined(email);
   EXPECT_NE(LineOf(email, "[Button_Unregist_Confirm] \"Confirm\""), "") << Joined(email);
   EXPECT_EQ(ArgsOf("/ILobbyService/Account_Unreg"),
             std::vector<std::string>{"\"player@example.com\""});
-  const auto complete = Window(EndPicture(run.log), "Up_UI_Common_Unregist_Complete_Pop");
+  const auto complete = WindowTree(EndPicture(run.log), "Up_UI_Common_Unregist_Complete_Pop");
   ASSERT_FALSE(complete.empty()) << Tail(run.log);
-  ExpectNoKey(complete);
+  ExpectNoRawKeys(complete);
   EXPECT_NE(LineOf(complete, "\"Account Deletion Requested\""), "") << Joined(complete);
   EXPECT_NE(LineOf(complete, "\"01-09-2027 12:00:00 ("), "") << Joined(complete);
 }
@@ -274,16 +247,16 @@ TEST_F(AccountCashPopupsE2eTest,
             "Button_Account_Transaction_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto withdrawal =
-      Window(Picture(run.log, "after tap Button_Wallet_Withdraw"), "Popup_UI_Account_Withdrawal");
+  const auto withdrawal = WindowTree(Picture(run.log, "after tap Button_Wallet_Withdraw"),
+                                     "Popup_UI_Account_Withdrawal");
   ASSERT_FALSE(withdrawal.empty()) << Tail(run.log);
-  ExpectNoKey(withdrawal);
+  ExpectNoRawKeys(withdrawal);
   for (const char* line : {"\"$27\"", "\"-$10\"", "[Button_Account_Withdrawal_Next]"})
     EXPECT_NE(LineOf(withdrawal, line), "") << line << "\n" << Joined(withdrawal);
-  const auto refunds = Window(Picture(run.log, "after tap Button_Account_Transaction_Confirm"),
-                              "Popup_UI_Account_Transaction");
+  const auto refunds = WindowTree(Picture(run.log, "after tap Button_Account_Transaction_Confirm"),
+                                  "Popup_UI_Account_Transaction");
   ASSERT_FALSE(refunds.empty()) << Tail(run.log);
-  ExpectNoKey(refunds);
+  ExpectNoRawKeys(refunds);
   EXPECT_NE(LineOf(refunds, "\"Card ending in 4242\""), "") << Joined(refunds);
   EXPECT_NE(LineOf(refunds, "\"$7.50\""), "") << Joined(refunds);
   EXPECT_NE(LineOf(refunds, "#9001"), "") << Joined(refunds);
@@ -291,7 +264,7 @@ TEST_F(AccountCashPopupsE2eTest,
   const auto sent = ArgsOf("/ICashService/WithdrawalProcess");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].rfind("[9001, ", 0), 0u) << sent[0];
-  const auto wallet = Window(EndPicture(run.log), "Popup_UI_Wallet");
+  const auto wallet = WindowTree(EndPicture(run.log), "Popup_UI_Wallet");
   ASSERT_FALSE(wallet.empty()) << Tail(run.log);
   EXPECT_NE(LineOf(wallet, "\"$7\""), "") << Joined(wallet);
 }
@@ -306,16 +279,16 @@ TEST_F(AccountCashPopupsE2eTest, TheCashbackPayoutChoiceTakesItNowAfterItsReconf
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto asked = Picture(run.log, "after tap Button_Cash_Back_Immediately");
-  const auto choice = Window(asked, "Popup_UI_Cash_Back_Choose_Bonus");
+  const auto choice = WindowTree(asked, "Popup_UI_Cash_Back_Choose_Bonus");
   ASSERT_FALSE(choice.empty()) << Tail(run.log);
-  ExpectNoKey(choice);
+  ExpectNoRawKeys(choice);
   for (const char* line : {"\"$12\"", "\"$14.40\"", "\"20%\"", "\"1st payment\"",
                            "\"Final payment\"", "[Button_Cash_Back_Installments]"}) {
     EXPECT_NE(LineOf(choice, line), "") << line << "\n" << Joined(choice);
   }
-  const auto again = Window(asked, "Popup_UI_Cash_Back_Reconfirm");
+  const auto again = WindowTree(asked, "Popup_UI_Cash_Back_Reconfirm");
   ASSERT_FALSE(again.empty()) << Joined(asked);
-  ExpectNoKey(again);
+  ExpectNoRawKeys(again);
   EXPECT_NE(LineOf(again, "[Button_Cash_Back_Reconfirm] \"Collect Now\""), "") << Joined(again);
   EXPECT_EQ(ArgsOf("/ILobbyService/Payback_PersonalReq"), std::vector<std::string>{"[32, false]"});
   EXPECT_NE(run.log.find("[Popup_UI_Cash_Back_Collect(Clone)] OnOpen"), std::string::npos);
@@ -330,9 +303,9 @@ TEST_F(AccountCashPopupsE2eTest, TheRunningCashbackOfferShowsItsMileageRateAndTi
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto picture = EndPicture(run.log);
-  const auto offer = Window(picture, "Popup_UI_Cash_Back");
+  const auto offer = WindowTree(picture, "Popup_UI_Cash_Back");
   ASSERT_FALSE(offer.empty()) << Tail(run.log);
-  ExpectNoKey(offer);
+  ExpectNoRawKeys(offer);
   for (const char* line :
        {"\"Cashback collected: $3\"", "\"10%\"", "\"Instalments give a 20% bonus\"",
         "\"1 day left\"", "[Button_Cash_Back_Collect] \"OK\""}) {

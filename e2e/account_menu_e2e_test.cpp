@@ -14,7 +14,13 @@
 namespace account_menu_e2e_test {
 
 using e2e::ClientRun;
+using e2e::ExpectNoError;
+using e2e::ExpectNoRawKeys;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::LinesAfter;
+using e2e::Tail;
+using e2e::WindowTree;
 
 constexpr const char* kMenuButton = "Top_Common_Menu/Button_Settings";
 constexpr const char* kPassword = "Velvet#Fox42";
@@ -30,13 +36,6 @@ class AccountMenuE2eTest : public e2e::ClientRunTest {
     extra.insert(extra.end(), steps.begin(), steps.end());
     extra.push_back("--settle");
     return RunClient(extra, goal);
-  }
-  // The client run through the steps until the window of that name is open and shown on a
-  // settled screen.
-  ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
-    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
-    extra.insert(extra.end(), steps.begin(), steps.end());
-    return RunClient(extra, "");
   }
 
   // The guest of the side-menu scenario saving the account with the e-mail login: the side menu
@@ -59,46 +58,6 @@ class AccountMenuE2eTest : public e2e::ClientRunTest {
         "--tap",    "Button_SignUp_Next"};
     steps.insert(steps.end(), after.begin(), after.end());
     return steps;
-  }
-
-  // The lines of the window's part of the picture (the window line and those indented under it).
-  static std::vector<std::string> Window(const std::vector<std::string>& picture,
-                                         const std::string& name) {
-    std::vector<std::string> lines;
-    std::size_t depth = std::string::npos;
-    for (const std::string& line : picture) {
-      const std::size_t indent = line.find_first_not_of(' ');
-      if (depth != std::string::npos && indent <= depth) break;
-      if (depth == std::string::npos && line.find("window " + name + "(") == std::string::npos)
-        continue;
-      if (depth == std::string::npos) depth = indent;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  // The log's lines that start with the prefix, the prefix taken off.
-  static std::vector<std::string> LinesAfter(const std::string& log, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const std::string& line : Lines(log)) {
-      if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
-    }
-    return found;
-  }
-  static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : Lines(log))
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
-  // No text key stands on the screen in place of its text.
-  static void ExpectNoKey(const std::vector<std::string>& lines) {
-    EXPECT_EQ(Joined(lines).find("\"@"), std::string::npos) << Joined(lines);
   }
 };
 
@@ -144,12 +103,12 @@ TEST_P(MenuLineE2eTest, TheSideMenusLineOpensItsPopup) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   // The line the road tapped stands in the menu with its text, under what it opened.
-  const auto menu = Window(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
+  const auto menu = WindowTree(Picture(run.log, std::string("after tap ") + c.line), "PopupMenu");
   EXPECT_NE(LineOf(menu, std::string("[") + c.line + "] \""), "") << Joined(menu);
   if (c.window) {
-    const auto window = Window(EndPicture(run.log), c.window);
+    const auto window = WindowTree(EndPicture(run.log), c.window);
     ASSERT_FALSE(window.empty()) << Tail(run.log);
-    ExpectNoKey(window);
+    ExpectNoRawKeys(window);
     if (c.shows) {
       EXPECT_NE(LineOf(window, c.shows), "") << Joined(window);
     }
@@ -197,24 +156,24 @@ TEST_F(AccountMenuE2eTest, TheRatingIsReportedOnceAndHandsThePlayerToTheStoresRe
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto rating =
-      Window(Picture(run.log, "after tap Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open");
+      WindowTree(Picture(run.log, "after tap Button_Menu_Rate_Us"), "Popup_UI_Rate_Us_Open");
   ASSERT_FALSE(rating.empty()) << Tail(run.log);
-  ExpectNoKey(rating);
+  ExpectNoRawKeys(rating);
   EXPECT_NE(LineOf(rating, "\"Do you enjoy Pentroll?\""), "") << Joined(rating);
   EXPECT_NE(LineOf(rating, "[Button_Rate_Us_Store] \"Rate now\""), "") << Joined(rating);
   EXPECT_EQ(ArgsOf("/ILobbyService/SetRateUs"), std::vector<std::string>{"nil"});
   EXPECT_NE(run.log.find("\nin-app review success\n"), std::string::npos) << Tail(run.log);
   const auto end = EndPicture(run.log);
-  EXPECT_EQ(Window(end, "Popup_UI_Rate_Us_Open"), std::vector<std::string>{}) << Joined(end);
+  EXPECT_EQ(WindowTree(end, "Popup_UI_Rate_Us_Open"), std::vector<std::string>{}) << Joined(end);
   EXPECT_NE(LineOf(Picture(run.log, "after tap Button_Menu_Rate_Us"), "[Button_Gem] \"0\""), "");
   EXPECT_NE(LineOf(end, "[Button_Gem] \"50\""), "") << Joined(end);
-  const auto menu = Window(end, "PopupMenu");
+  const auto menu = WindowTree(end, "PopupMenu");
   ASSERT_FALSE(menu.empty()) << Joined(end);
   EXPECT_EQ(LineOf(menu, "[Button_Menu_Rate_Us]"), "") << Joined(menu);
 
   const ClientRun again = Reach("PopupMenu", {"--tap", kMenuButton});
   ASSERT_EQ(again.code, 0) << Tail(again.log);
-  const auto next = Window(EndPicture(again.log), "PopupMenu");
+  const auto next = WindowTree(EndPicture(again.log), "PopupMenu");
   ASSERT_FALSE(next.empty()) << Tail(again.log);
   EXPECT_NE(LineOf(next, "[Button_Menu_Fan_Page]"), "") << Joined(next);
   EXPECT_EQ(LineOf(next, "[Button_Menu_Rate_Us]"), "") << Joined(next);
@@ -230,9 +189,10 @@ TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
       Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Invite", "--tap", "Button_Invite_Copy",
             "--tap", "Button_Invite_Share", "--tap", "Button_Invite_Messenger"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  const auto invite = Window(Picture(run.log, "after tap Button_Menu_Invite"), "Popup_UI_Invite");
+  const auto invite =
+      WindowTree(Picture(run.log, "after tap Button_Menu_Invite"), "Popup_UI_Invite");
   ASSERT_FALSE(invite.empty()) << Tail(run.log);
-  ExpectNoKey(invite);
+  ExpectNoRawKeys(invite);
   for (const char* line :
        {"\"FRIEND42\"", "\"$5\"", "\"Invite up to 10 friends\"", "[Button_Invite_Copy] \"Copy\"",
         "[Button_Invite_Share] \"Share\"", "[Button_Invite_Messenger] \"Send by messenger\""}) {
@@ -244,7 +204,7 @@ TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
   const auto boxes = LinesAfter(run.log, "client: box ");
   EXPECT_EQ(boxes, std::vector<std::string>{
                        "\"error_popup_title\": Messenger is not installed on this device."});
-  EXPECT_FALSE(Window(EndPicture(run.log), "Popup_UI_Invite").empty()) << Tail(run.log);
+  EXPECT_FALSE(WindowTree(EndPicture(run.log), "Popup_UI_Invite").empty()) << Tail(run.log);
 }
 
 // The fan page tells what it is, opens each of its pages at the address the server's link table
@@ -257,9 +217,9 @@ TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   const auto fanPage =
-      Window(Picture(run.log, "after tap Button_Fan_Page_Instagram"), "Popup_UI_Fan_Page");
+      WindowTree(Picture(run.log, "after tap Button_Fan_Page_Instagram"), "Popup_UI_Fan_Page");
   ASSERT_FALSE(fanPage.empty()) << Tail(run.log);
-  ExpectNoKey(fanPage);
+  ExpectNoRawKeys(fanPage);
   for (const char* line : {"\"Our fan page\"", "[Button_Fan_Page_Facebook] \"Facebook\"",
                            "[Button_Fan_Page_Instagram] \"Instagram\""}) {
     EXPECT_NE(LineOf(fanPage, line), "") << line << "\n" << Joined(fanPage);
@@ -269,8 +229,8 @@ TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
             (std::vector<std::string>{"https://www.facebook.com", "https://www.instagram.com"}));
   // Its close button closes it, back on the side menu.
   const auto end = EndPicture(run.log);
-  EXPECT_TRUE(Window(end, "Popup_UI_Fan_Page").empty()) << Joined(end);
-  EXPECT_FALSE(Window(end, "PopupMenu").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Fan_Page").empty()) << Joined(end);
+  EXPECT_FALSE(WindowTree(end, "PopupMenu").empty()) << Joined(end);
 }
 
 // A new device whose guest never accepted the terms meets newer terms of use and privacy
@@ -282,9 +242,9 @@ TEST_F(AccountMenuE2eTest, ANewDeviceStopsOnTheConsentNoticeForBothDocuments) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.States().back(), "AppState_Login");
-  const auto notice = Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree");
+  const auto notice = WindowTree(EndPicture(run.log), "Popup_UI_Common_Terms_Agree");
   ASSERT_FALSE(notice.empty()) << Tail(run.log);
-  ExpectNoKey(notice);
+  ExpectNoRawKeys(notice);
   for (const char* line : {"\"Terms of Service\"", "[Text_Terms_Of_Use] \"Please read our",
                            "[Text_Privacy_Policy] \"Please read our",
                            "[Button_Terms_Agree] \"Agree\"", "[Button_Terms_Later] \"Not now\""}) {
@@ -302,7 +262,7 @@ TEST_F(AccountMenuE2eTest, AgreeingToTheNoticeAcceptsTheVersionsTheServerNamed) 
   ExpectNoError(run.log);
   EXPECT_EQ(run.States().back(), "AppState_Lobby");
   EXPECT_EQ(ArgsOf("/IAccountService/AcceptTOUNPP"), std::vector<std::string>{"[3, 2]"});
-  EXPECT_TRUE(Window(EndPicture(run.log), "Popup_UI_Common_Terms_Agree").empty());
+  EXPECT_TRUE(WindowTree(EndPicture(run.log), "Popup_UI_Common_Terms_Agree").empty());
 }
 
 // Not agreeing accepts nothing: the player still reaches the lobby, and the next start asks
@@ -315,7 +275,7 @@ TEST_F(AccountMenuE2eTest, ANoticeLeftWithoutAgreeingAcceptsNothingAndIsAskedAga
   EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
   const ClientRun again = Reach("Popup_UI_Common_Terms_Agree", {});
   ASSERT_EQ(again.code, 0) << Tail(again.log);
-  EXPECT_FALSE(Window(EndPicture(again.log), "Popup_UI_Common_Terms_Agree").empty());
+  EXPECT_FALSE(WindowTree(EndPicture(again.log), "Popup_UI_Common_Terms_Agree").empty());
   EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
 }
 

@@ -16,7 +16,11 @@
 namespace ads_card_e2e_test {
 
 using e2e::ClientRun;
+using e2e::ExpectNoRawKeys;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowTree;
 
 // A number the card's check refuses (its last digit is off by one), and two it takes.
 constexpr const char* kMistypedCard = "4111111111111112";
@@ -56,43 +60,8 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
             "--type", "Input_Card_Cvv=" + code,      "--tap",  "Button_Card_Deposit"};
   }
 
-  // The lines of the window's part of the picture: its "window <name>(Clone)" line (or the
-  // scene object's line) and those indented under it.
-  static std::vector<std::string> Window(const std::vector<std::string>& picture,
-                                         const std::string& name) {
-    std::vector<std::string> lines;
-    std::size_t depth = std::string::npos;
-    for (const std::string& line : picture) {
-      const std::size_t indent = line.find_first_not_of(' ');
-      if (depth != std::string::npos && indent <= depth) break;
-      if (depth == std::string::npos) {
-        const std::string trimmed = indent == std::string::npos ? line : line.substr(indent);
-        if (trimmed != "window " + name + "(Clone)" && trimmed != name) continue;
-        depth = indent;
-      }
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
   static bool Shows(const std::vector<std::string>& lines, const std::string& text) {
     return Joined(lines).find(text) != std::string::npos;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  // No text key stands on the screen in place of its text.
-  static void ExpectNoKey(const std::vector<std::string>& lines) {
-    EXPECT_FALSE(Shows(lines, "\"@")) << Joined(lines);
-  }
-  int CallsOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    return static_cast<int>(std::count_if(
-        calls.begin(), calls.end(), [&](const std::string& c) { return Method(c) == method; }));
   }
   // Neither the client's log nor the stand-in's holds the card's number or its security code,
   // and no file of the client's data folder holds the number.
@@ -125,20 +94,20 @@ TEST_F(AdsCardE2eTest, TheAdvertBonusWaitsForItsAdvertThenTheClaimPaysItsGems) {
   // The bonus row as its button was tapped, under the waiting advert it opened.
   const auto tapped = Picture(run.log, "after tap Button_Shop_Bonus_Ad");
   EXPECT_TRUE(Shows(tapped, "[Button_Shop_Bonus_Ad] \"Watch an ad\" \"20\"")) << Joined(tapped);
-  const auto waiting = Window(tapped, "Popup_UI_Waiting_Advertisement");
+  const auto waiting = WindowTree(tapped, "Popup_UI_Waiting_Advertisement");
   ASSERT_FALSE(waiting.empty()) << Tail(run.log);
   EXPECT_TRUE(Shows(waiting, "\"Loading video\"")) << Joined(waiting);
   EXPECT_TRUE(Shows(waiting, "\"10\"")) << "the countdown starts at 10\n" << Joined(waiting);
   EXPECT_TRUE(Shows(waiting, "\"Loading the ad...\"")) << Joined(waiting);
   EXPECT_FALSE(Shows(waiting, "[Button_Close]")) << "nothing to close while it loads";
-  ExpectNoKey(waiting);
+  ExpectNoRawKeys(waiting);
 
   EXPECT_EQ(CallsOf("/ILobbyService/GetReward_Ad_View"), 1);
   const auto end = EndPicture(run.log);
-  EXPECT_TRUE(Window(end, "Popup_UI_Waiting_Advertisement").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Waiting_Advertisement").empty()) << Joined(end);
   EXPECT_TRUE(Shows(end, "[Button_Gem] \"270\"")) << "250 gems and the advert's 20\n"
                                                   << Joined(end);
-  ExpectNoKey(end);
+  ExpectNoRawKeys(end);
 }
 
 // Without an advert to show, the waiting advert counts its ten seconds down, then tells that the
@@ -150,13 +119,13 @@ TEST_F(AdsCardE2eTest, AnAdvertThatNeverLoadsEndsInTheFailureTextAndClaimsNothin
       Walk({"--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Ad", "--until-window",
             "Popup_UI_Waiting_Advertisement(Clone)/PlayImage"});
   ASSERT_EQ(failed.code, 0) << Tail(failed.log);
-  const auto waiting = Window(EndPicture(failed.log), "Popup_UI_Waiting_Advertisement");
+  const auto waiting = WindowTree(EndPicture(failed.log), "Popup_UI_Waiting_Advertisement");
   ASSERT_FALSE(waiting.empty()) << Tail(failed.log);
   EXPECT_TRUE(Shows(waiting, "\"The ad could not be played. Please try again later.\""))
       << Joined(waiting);
   EXPECT_TRUE(Shows(waiting, "[Button_Close]")) << Joined(waiting);
   EXPECT_FALSE(Shows(waiting, "\"Loading the ad...\"")) << Joined(waiting);
-  ExpectNoKey(waiting);
+  ExpectNoRawKeys(waiting);
   EXPECT_EQ(CallsOf("/ILobbyService/GetReward_Ad_View"), 0);
 
   const ClientRun closed =
@@ -164,10 +133,10 @@ TEST_F(AdsCardE2eTest, AnAdvertThatNeverLoadsEndsInTheFailureTextAndClaimsNothin
             "Button_Shop_Bonus_Ad", "--until-window", "Popup_UI_Waiting_Advertisement(Clone)"});
   ASSERT_EQ(closed.code, 0) << Tail(closed.log);
   EXPECT_TRUE(
-      Window(Picture(closed.log, "after tap Button_Close"), "Popup_UI_Waiting_Advertisement")
+      WindowTree(Picture(closed.log, "after tap Button_Close"), "Popup_UI_Waiting_Advertisement")
           .empty())
       << "the close button closes it";
-  EXPECT_FALSE(Window(EndPicture(closed.log), "Popup_UI_Waiting_Advertisement").empty())
+  EXPECT_FALSE(WindowTree(EndPicture(closed.log), "Popup_UI_Waiting_Advertisement").empty())
       << "the bonus can be tried again";
   EXPECT_EQ(CallsOf("/ILobbyService/GetReward_Ad_View"), 0);
 }
@@ -179,22 +148,23 @@ TEST_F(AdsCardE2eTest, AMistypedCardNumberIsRefusedByItsBoxAndNothingIsPaid) {
   StartStandin({"--scenario", "shop"});
   const ClientRun run = Walk(CardDeposit(kMistypedCard));
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  const auto methods = Window(Picture(run.log, "after tap Toggle_Terms"), "Popup_UI_Shop_Payment");
+  const auto methods =
+      WindowTree(Picture(run.log, "after tap Toggle_Terms"), "Popup_UI_Shop_Payment");
   EXPECT_TRUE(Shows(methods, "[Button_Card] \"Credit or debit card\"")) << Joined(methods);
   EXPECT_TRUE(Shows(methods, "\"New balance\"")) << Joined(methods);
   EXPECT_TRUE(Shows(methods, "\"$22\"")) << Joined(methods);
-  ExpectNoKey(methods);
+  ExpectNoRawKeys(methods);
 
   const auto end = EndPicture(run.log);
-  const auto box = Window(end, "Box_UI_MessageOk2");
+  const auto box = WindowTree(end, "Box_UI_MessageOk2");
   ASSERT_FALSE(box.empty()) << Joined(end);
   EXPECT_TRUE(Shows(box, "\"Please check the card number.\"")) << Joined(box);
-  ExpectNoKey(box);
-  const auto card = Window(end, "Popup_UI_Shop_Card_Info");
+  ExpectNoRawKeys(box);
+  const auto card = WindowTree(end, "Popup_UI_Shop_Card_Info");
   ASSERT_FALSE(card.empty()) << "the card entry stays open\n" << Joined(end);
   EXPECT_TRUE(Shows(card, "[Input_Card_Number] \"**** **** **** 1112\"")) << Joined(card);
   EXPECT_TRUE(Shows(card, "[Input_Card_Cvv] \"***\"")) << Joined(card);
-  ExpectNoKey(card);
+  ExpectNoRawKeys(card);
 
   EXPECT_EQ(CallsOf("/ICashService/CardPurchase"), 0);
   // The deposit's tap is recorded (PURCHASE_CLICK of a card) before the number is checked.
@@ -239,16 +209,16 @@ TEST_F(AdsCardE2eTest, ACardRefusedByItsChecksOrByTheServerShowsItsBoxAndPaysNot
               std::string::npos)
         << Tail(run.log);
     const auto end = EndPicture(run.log);
-    const auto box = Window(end, "Box_UI_MessageOk2");
+    const auto box = WindowTree(end, "Box_UI_MessageOk2");
     if (refusedByServer) {
       EXPECT_TRUE(box.empty()) << "answered\n" << Joined(end);
     } else {
       EXPECT_TRUE(Shows(box, "\"" + std::string(c.text) + "\"")) << Joined(end);
     }
-    ExpectNoKey(end);
+    ExpectNoRawKeys(end);
     EXPECT_EQ(CallsOf("/ICashService/CardPurchase"), c.deposits);
-    EXPECT_EQ(Window(end, "Popup_UI_Shop_Card_Info").empty(), refusedByServer) << Joined(end);
-    EXPECT_FALSE(Window(end, "Popup_UI_Shop_Payment").empty()) << Joined(end);
+    EXPECT_EQ(WindowTree(end, "Popup_UI_Shop_Card_Info").empty(), refusedByServer) << Joined(end);
+    EXPECT_FALSE(WindowTree(end, "Popup_UI_Shop_Payment").empty()) << Joined(end);
     EXPECT_TRUE(Shows(end, "[Button_Cash] \"$12\"")) << Joined(end);
     ExpectNoCardIn(run.log, kCard);
   }
@@ -267,14 +237,14 @@ TEST_F(AdsCardE2eTest, ANewCardPaysAndIsKeptThenTheSavedCardPaysTheNextDeposit) 
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The saved card's popup as its Deposit was tapped.
   const auto saved =
-      Window(Picture(run.log, "after tap Button_Binding_Deposit"), "Popup_UI_Shop_Binding");
+      WindowTree(Picture(run.log, "after tap Button_Binding_Deposit"), "Popup_UI_Shop_Binding");
   ASSERT_FALSE(saved.empty()) << Tail(run.log);
   for (const char* text : {"\"Deposit with your saved card\"", "\"**** 1111\"", "\"$10\"",
                            "\"New balance\"", "\"$32\"", "[Button_Binding_Deposit] \"Deposit\"",
                            "[Button_Binding_Modify] \"Use another card\""}) {
     EXPECT_TRUE(Shows(saved, text)) << text << "\n" << Joined(saved);
   }
-  ExpectNoKey(saved);
+  ExpectNoRawKeys(saved);
 
   EXPECT_EQ(ArgsOf("/ICashService/CardPurchase"),
             (std::vector<std::string>{
@@ -282,10 +252,10 @@ TEST_F(AdsCardE2eTest, ANewCardPaysAndIsKeptThenTheSavedCardPaysTheNextDeposit) 
                 "<security code hidden, 3 digits>, \"\", 102, 0, true]",
                 "[2, \"\", \"\", \"\", <token hidden, 17 characters>, 102, 0, false]"}));
   const auto end = EndPicture(run.log);
-  EXPECT_TRUE(Window(end, "Popup_UI_Shop_Binding").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Shop_Binding").empty()) << Joined(end);
   EXPECT_TRUE(Shows(end, "[Button_Cash] \"$32\"")) << Joined(end);
   EXPECT_TRUE(Shows(end, "[Button_Gem] \"350\"")) << Joined(end);
-  ExpectNoKey(end);
+  ExpectNoRawKeys(end);
   ExpectNoCardIn(run.log, kCard);
 }
 
@@ -301,11 +271,11 @@ TEST_F(AdsCardE2eTest, TheSavedCardsOtherCardOpensTheCardEntryWhichPaysWithTheNe
   const ClientRun run = Walk(steps);
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const auto opened = Picture(run.log, "after tap Button_Binding_Modify");
-  const auto entry = Window(opened, "Popup_UI_Shop_Card_Info");
+  const auto entry = WindowTree(opened, "Popup_UI_Shop_Card_Info");
   ASSERT_FALSE(entry.empty()) << Joined(opened);
   EXPECT_TRUE(Shows(entry, "[Input_Card_Number]\n")) << "an empty number\n" << Joined(entry);
-  EXPECT_FALSE(Window(opened, "Popup_UI_Shop_Binding").empty()) << "the saved card stays below";
-  ExpectNoKey(entry);
+  EXPECT_FALSE(WindowTree(opened, "Popup_UI_Shop_Binding").empty()) << "the saved card stays below";
+  ExpectNoRawKeys(entry);
 
   const auto deposits = ArgsOf("/ICashService/CardPurchase");
   ASSERT_EQ(deposits.size(), 2u);
@@ -313,10 +283,10 @@ TEST_F(AdsCardE2eTest, TheSavedCardsOtherCardOpensTheCardEntryWhichPaysWithTheNe
             "[1, <card number ending 4444, 16 digits>, <expiry hidden, 4 characters>, "
             "<security code hidden, 3 digits>, \"\", 102, 0, true]");
   const auto end = EndPicture(run.log);
-  EXPECT_TRUE(Window(end, "Popup_UI_Shop_Binding").empty()) << Joined(end);
-  EXPECT_TRUE(Window(end, "Popup_UI_Shop_Card_Info").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Shop_Binding").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Shop_Card_Info").empty()) << Joined(end);
   EXPECT_TRUE(Shows(end, "[Button_Cash] \"$32\"")) << Joined(end);
-  ExpectNoKey(end);
+  ExpectNoRawKeys(end);
   ExpectNoCardIn(run.log, kOtherCard);
 }
 

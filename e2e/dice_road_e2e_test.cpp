@@ -24,8 +24,10 @@ namespace dice_road_e2e_test {
 
 namespace fs = std::filesystem;
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
 using e2e::ReadText;
+using e2e::Tail;
 
 using e2e::FromHex;
 using e2e::GameEndArgs;
@@ -70,11 +72,6 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
       return line.find(text) != std::string::npos;
     });
   }
-  static std::string Joined(const std::vector<std::string>& picture) {
-    std::string all;
-    for (const std::string& line : picture) all += line + "\n";
-    return all;
-  }
   // The position of the first line from `from` on (0 for npos) that begins with the text, or npos.
   static std::size_t LineAt(const ClientRun& run, const std::string& text,
                             std::size_t from = std::string::npos) {
@@ -118,9 +115,6 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
     }
     return level + " " + amount;
   }
-  static std::string Tail(const ClientRun& run) {
-    return run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
-  }
 };
 
 // A won match: the toolbar's buttons over the board (no Play inside a platform match), the hub
@@ -129,7 +123,7 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
 // end with the score the popup showed.
 TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOneGameEnd) {
   const ClientRun run = PlayMatch();
-  ASSERT_EQ(run.code, 0) << Tail(run);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
 
@@ -215,7 +209,7 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
 TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
   setenv("CORVEL_DICE_AUTOPLAY", "lose", 1);
   const ClientRun run = PlayMatch();
-  ASSERT_EQ(run.code, 0) << Tail(run);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   const auto results = Picture(run.log, "dice results");
   EXPECT_TRUE(Shows(results, "\"You Lost\"")) << Joined(results);
@@ -231,9 +225,9 @@ TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
 // level-up screen shows, and the hub starts from the tier and points the first run earned.
 TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp) {
   const ClientRun first = PlayMatch();
-  ASSERT_EQ(first.code, 0) << Tail(first);
+  ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
   const ClientRun second = PlayMatch();
-  ASSERT_EQ(second.code, 0) << Tail(second);
+  ASSERT_EQ(second.code, 0) << Tail(second.log, 8000);
   const auto hub = Picture(second.log, "dice leagues hub from the toolbar");
   EXPECT_TRUE(Shows(hub, "\"Bronze III\"")) << "the tier of the first run\n" << Joined(hub);
   EXPECT_TRUE(Shows(hub, "\"9 points to the next tier\"")) << "the first run's points\n"

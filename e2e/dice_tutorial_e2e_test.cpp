@@ -17,7 +17,9 @@ namespace dice_tutorial_e2e_test {
 
 namespace fs = std::filesystem;
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
 
 class DiceTutorialE2eTest : public e2e::ClientRunTest {
  public:
@@ -34,18 +36,8 @@ class DiceTutorialE2eTest : public e2e::ClientRunTest {
     return RunClient({"--autoplay", "--show"});
   }
 
-  std::size_t CallsOf(const std::string& method) const {
-    const auto calls = Calls();
-    return static_cast<std::size_t>(std::count_if(
-        calls.begin(), calls.end(), [&method](const auto& c) { return Method(c) == method; }));
-  }
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
     return !LineOf(picture, text).empty();
-  }
-  static std::string Joined(const std::vector<std::string>& picture) {
-    std::string all;
-    for (const std::string& line : picture) all += line + "\n";
-    return all;
   }
   static bool Logged(const ClientRun& run, const std::string& text) {
     return run.log.find(text) != std::string::npos;
@@ -73,9 +65,6 @@ class DiceTutorialE2eTest : public e2e::ClientRunTest {
     }
     return errors;
   }
-  static std::string Tail(const ClientRun& run) {
-    return run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
-  }
 };
 
 // The picture of the question: its texts and both buttons, over the first game's board, whose
@@ -85,8 +74,7 @@ void ExpectTheSkipQuestion(const std::vector<std::string>& picture) {
        {"\"Skip the tutorial?\"",
         "\"You have the hang of it! Skip the rest of the tutorial and play for real?\"",
         "[KeepPractising] \"Keep Practicing\"", "[Play] \"Play\"", "\"Three of a Kind\""}) {
-    EXPECT_TRUE(DiceTutorialE2eTest::Shows(picture, shown)) << shown << "\n"
-                                                            << DiceTutorialE2eTest::Joined(picture);
+    EXPECT_TRUE(DiceTutorialE2eTest::Shows(picture, shown)) << shown << "\n" << Joined(picture);
   }
   EXPECT_FALSE(DiceTutorialE2eTest::Shows(picture, "@")) << "a text no table holds";
 }
@@ -98,7 +86,7 @@ void ExpectTheSkipQuestion(const std::vector<std::string>& picture) {
 // and with the second game's hint to tap the score card's boxes.
 TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALaterStartDoesNot) {
   const ClientRun first = PlayTutorial();
-  ASSERT_EQ(first.code, 0) << Tail(first);
+  ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
   EXPECT_EQ(ErrorLines(first), std::vector<std::string>{});
   const auto states = first.States();
   const auto game = std::find(states.begin(), states.end(), "AppState_Game");
@@ -111,19 +99,19 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
   EXPECT_EQ(ScoresBefore(first, "client_headless: reached"), 5) << "the rest is skipped";
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"true"})
       << "one tutorial end, skipped";
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0u);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
 
   StartStandin({"--scenario", "dice-game"});
   const ClientRun later = RunClient(
       {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
        "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
-  ASSERT_EQ(later.code, 0) << Tail(later);
+  ASSERT_EQ(later.code, 0) << Tail(later.log, 8000);
   const auto again = later.States();
   const auto lobby = std::find(again.begin(), again.end(), "AppState_Lobby");
   EXPECT_EQ(std::find(again.begin(), lobby, "AppState_Game"), lobby) << "the lobby first";
   EXPECT_FALSE(Logged(later, "screen: dice skip tutorial"));
-  EXPECT_EQ(CallsOf("/ILobbyService/TutorialComplete"), 0u);
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 1u) << "one game end for the match";
+  EXPECT_EQ(CallsOf("/ILobbyService/TutorialComplete"), 0);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 1) << "one game end for the match";
   // The whole match (a lost one played again once more).
   EXPECT_GE(ScoresBefore(later, "client_headless: reached"), 13);
   const auto hub = Picture(later.log, "dice leagues hub from the toolbar");
@@ -146,7 +134,7 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
 TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   setenv("CORVEL_DICE_AUTOPLAY", "practice", 1);
   const ClientRun run = PlayTutorial();
-  ASSERT_EQ(run.code, 0) << Tail(run);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   ExpectTheSkipQuestion(Picture(run.log, "dice skip tutorial"));
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the skip-tutorial popup's keep practicing"));
@@ -159,7 +147,7 @@ TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the score popup's confirm"));
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"false"})
       << "one tutorial end, played through";
-  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0u);
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
   EXPECT_EQ(run.States().back(), "AppState_Lobby");
 }
 

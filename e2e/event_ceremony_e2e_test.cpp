@@ -13,6 +13,10 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoError;
+using e2e::Joined;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class EventCeremonyE2eTest : public e2e::ClientRunTest {
  protected:
@@ -32,31 +36,6 @@ class EventCeremonyE2eTest : public e2e::ClientRunTest {
     args.insert(args.end(), taps.begin(), taps.end());
     return RunClient(args, "");
   }
-  // The lines of one window of a picture: its "window <name>" line up to the next window's.
-  static std::string Window(const std::string& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : e2e::Lines(picture)) {
-      if (line.rfind("  window ", 0) == 0) inside = line == "  window " + name;
-      if (inside) text += line + "\n";
-    }
-    return text;
-  }
-  static std::string Window(const std::vector<std::string>& picture, const std::string& name) {
-    return Window(Joined(picture), name);
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
-  }
-  static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : e2e::Lines(log))
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
 };
 
 // The saved pair "Well played!" with "Champion!" in use, the locked message marked and apply
@@ -67,13 +46,13 @@ TEST_F(EventCeremonyE2eTest, TheProfileOpensTheCeremonyEditorWhoseApplySavesTheC
   const ClientRun run =
       Walk(kProfile, {"--tap", "Cell_Ceremony_Basic_Cell_0", "--tap", "Toggle_Ceremony_Special",
                       "--tap", "Button_Ceremony_Emoji(Clone)", "--tap", "Button_Ceremony_Apply"});
-  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   ExpectNoError(run.log);
 
   // Opened: the preview of the saved pair, the Basic list with the saved message in use and the
   // message not owned locked, nothing to apply.
   const std::string opened =
-      Window(PictureAfter(run.log, "after tap Button_Profile_Edit_Ceremony"), kEditor);
+      WindowSection(PictureAfter(run.log, "after tap Button_Profile_Edit_Ceremony"), kEditor);
   EXPECT_EQ(opened,
             "  window Popup_UI_Ceremony_Edit(Clone)\n"
             "    \"Edit ceremony\"\n"
@@ -89,12 +68,12 @@ TEST_F(EventCeremonyE2eTest, TheProfileOpensTheCeremonyEditorWhoseApplySavesTheC
             "    [Button_Ceremony_Close]\n");
   // A new message chosen: the preview shows it and apply is on.
   const std::string chosen =
-      Window(PictureAfter(run.log, "after tap Cell_Ceremony_Basic_Cell_0"), kEditor);
+      WindowSection(PictureAfter(run.log, "after tap Cell_Ceremony_Basic_Cell_0"), kEditor);
   EXPECT_NE(chosen.find("    \"Good game!\"\n    \"Champion!\"\n"), std::string::npos) << chosen;
   EXPECT_NE(chosen.find("[Button_Ceremony_Apply] \"Apply\""), std::string::npos) << chosen;
   // The Special tab: the emoji row (the emoji not owned locked) and the special element in use.
   const std::string special =
-      Window(PictureAfter(run.log, "after tap Toggle_Ceremony_Special"), kEditor);
+      WindowSection(PictureAfter(run.log, "after tap Toggle_Ceremony_Special"), kEditor);
   EXPECT_NE(special.find("    [Button_Ceremony_Emoji(Clone)]\n"
                          "    [Button_Ceremony_Emoji(Clone)] \"Locked\"\n"
                          "    [Cell_Ceremony_Special_Cell_1] \"In use\" \"Champion!\"\n"),
@@ -103,7 +82,7 @@ TEST_F(EventCeremonyE2eTest, TheProfileOpensTheCeremonyEditorWhoseApplySavesTheC
   EXPECT_EQ(special.find("Cell_Ceremony_Basic"), std::string::npos) << special;
   // The emoji chosen takes the special element's place in the preview.
   const std::string emoji =
-      Window(PictureAfter(run.log, "after tap Button_Ceremony_Emoji(Clone)"), kEditor);
+      WindowSection(PictureAfter(run.log, "after tap Button_Ceremony_Emoji(Clone)"), kEditor);
   EXPECT_NE(emoji.find("    \"Edit ceremony\"\n    \"Good game!\"\n    [Toggle_Ceremony_Basic]"),
             std::string::npos)
       << emoji;
@@ -113,8 +92,8 @@ TEST_F(EventCeremonyE2eTest, TheProfileOpensTheCeremonyEditorWhoseApplySavesTheC
             std::vector<std::string>{"[10400001, 10500001]"});
   // Saved: the editor closed, and the profile shows the new message.
   const auto picture = EndPicture(run.log);
-  EXPECT_EQ(Window(picture, kEditor), "") << Joined(picture);
-  const std::string profile = Window(picture, kProfile);
+  EXPECT_EQ(WindowSection(picture, kEditor), "") << Joined(picture);
+  const std::string profile = WindowSection(picture, kProfile);
   EXPECT_NE(profile.find("\"Good game!\""), std::string::npos) << profile;
   EXPECT_EQ(profile.find("\"Well played!\""), std::string::npos) << profile;
   EXPECT_EQ(profile.find("\"Champion!\""), std::string::npos) << profile;
@@ -129,9 +108,9 @@ TEST_F(EventCeremonyE2eTest, ALockedMessageIsNotChosenAndARefusedSaveKeepsTheEdi
   const ClientRun run =
       Walk("Box_UI_MessageOk2", {"--tap", "Cell_Ceremony_Basic_Cell_2", "--tap",
                                  "Cell_Ceremony_Basic_Cell_0", "--tap", "Button_Ceremony_Apply"});
-  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   const std::string locked =
-      Window(PictureAfter(run.log, "after tap Cell_Ceremony_Basic_Cell_2"), kEditor);
+      WindowSection(PictureAfter(run.log, "after tap Cell_Ceremony_Basic_Cell_2"), kEditor);
   EXPECT_NE(locked.find("    \"Well played!\"\n    \"Champion!\"\n"), std::string::npos) << locked;
   EXPECT_NE(locked.find("[Button_Ceremony_Apply off]"), std::string::npos) << locked;
   EXPECT_EQ(ArgsOf("/IAccountService/ChangeCeremony"),
@@ -141,7 +120,7 @@ TEST_F(EventCeremonyE2eTest, ALockedMessageIsNotChosenAndARefusedSaveKeepsTheEdi
   const std::string box =
       "  Box_UI_MessageOk2\n    \"Error\"\n    \"" + ShippedText("NOT_FOUND_ACCOUNT") + "\"\n";
   EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
-  const std::string editor = Window(picture, kEditor);
+  const std::string editor = WindowSection(picture, kEditor);
   EXPECT_NE(editor.find("    \"Good game!\"\n    \"Champion!\"\n"), std::string::npos)
       << Joined(picture);
   EXPECT_EQ(run.log.find("| \"@"), std::string::npos) << "a text key without a text is shown";
@@ -154,17 +133,17 @@ TEST_F(EventCeremonyE2eTest, TheGuideExplainsCeremoniesAndCloseSendsNothing) {
   const ClientRun run = Walk(
       kProfile, {"--tap", "Cell_Ceremony_Basic_Cell_0", "--tap", "Button_Ceremony_Guide", "--tap",
                  "Popup_UI_Ceremony_Guide/Button_Close", "--tap", "Button_Ceremony_Close"});
-  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   ExpectNoError(run.log);
-  const std::string guide = Window(PictureAfter(run.log, "after tap Button_Ceremony_Guide"),
-                                   "Popup_UI_Ceremony_Guide(Clone)");
+  const std::string guide = WindowSection(PictureAfter(run.log, "after tap Button_Ceremony_Guide"),
+                                          "Popup_UI_Ceremony_Guide(Clone)");
   EXPECT_NE(guide.find("\"Winning ceremony\""), std::string::npos) << guide;
   EXPECT_NE(guide.find("[Button_Close]"), std::string::npos) << guide;
   EXPECT_EQ(ArgsOf("/IAccountService/ChangeCeremony"), std::vector<std::string>{});
   const auto picture = EndPicture(run.log);
-  EXPECT_EQ(Window(picture, kEditor), "") << Joined(picture);
-  EXPECT_EQ(Window(picture, "Popup_UI_Ceremony_Guide(Clone)"), "") << Joined(picture);
-  const std::string profile = Window(picture, kProfile);
+  EXPECT_EQ(WindowSection(picture, kEditor), "") << Joined(picture);
+  EXPECT_EQ(WindowSection(picture, "Popup_UI_Ceremony_Guide(Clone)"), "") << Joined(picture);
+  const std::string profile = WindowSection(picture, kProfile);
   EXPECT_NE(profile.find("    \"Well played!\"\n    \"Champion!\"\n"), std::string::npos)
       << profile;
   EXPECT_EQ(run.log.find("| \"@"), std::string::npos) << "a text key without a text is shown";

@@ -14,58 +14,18 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoRawKeys;
+using e2e::ExpectShows;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class LeagueRoomsE2eTest : public e2e::ClientRunTest {
  protected:
-  // The client run through the steps until the window of that name is open and shown on a
-  // settled screen.
-  ClientRun ReachWindow(const std::string& window, const std::vector<std::string>& steps) {
-    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
-    extra.insert(extra.end(), steps.begin(), steps.end());
-    return RunClient(extra, "");
-  }
   // The client run through the steps into the game the last of them starts.
   ClientRun ReachGame(const std::vector<std::string>& steps) {
     std::vector<std::string> extra{"--show", "--settle"};
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "AppState_Game");
-  }
-
-  bool Received(const std::string& method) const {
-    for (const std::string& call : Calls()) {
-      if (Method(call) == method) return true;
-    }
-    return false;
-  }
-  // Where the method stands among the calls answered (-1: never called).
-  int CallIndex(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (Method(calls[i]) == method) return static_cast<int>(i);
-    }
-    return -1;
-  }
-
-  // One window of a picture: its "window <name>" line up to the next window's.
-  static std::string WindowOf(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0) inside = line.rfind("  window " + name, 0) == 0;
-      if (inside) text += line + "\n";
-    }
-    return text;
-  }
-  static std::string LogTail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  static void ExpectShows(const std::string& window, const std::vector<std::string>& texts) {
-    for (const std::string& text : texts)
-      EXPECT_NE(window.find(text), std::string::npos) << text << "\n" << window;
-  }
-  // No text key that no table holds ("@key") on the window.
-  static void ExpectNoRawKeys(const std::string& window) {
-    EXPECT_EQ(window.find("\"@"), std::string::npos) << window;
   }
 };
 
@@ -79,16 +39,16 @@ constexpr const char* kFriendsRuleSub =
 // and a tap on the card opens the rules of friend battles.
 TEST_F(LeagueRoomsE2eTest, TheGemLobbysFriendsCardShowsItsRoomButtonsAndOpensTheRules) {
   StartStandin({"--scenario", "friend-rooms"});
-  const ClientRun run = ReachWindow("Popup_UI_League_Rules",
-                                    {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_7"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  const ClientRun run =
+      Reach("Popup_UI_League_Rules", {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_7"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/LobbyEnter_Lite"));
-  const std::string lobby = WindowOf(EndPicture(run.log), "Container_UI_Lobby_Tab");
+  const std::string lobby = WindowSection(EndPicture(run.log), "Container_UI_Lobby_Tab");
   ExpectShows(lobby, {"[List_UI_Lobby_League_7] \"Rules\" \"Friends\"",
                       "[Button_Create] \"Create a room\"", "[FriendsButton] \"Join a room\""});
   ExpectNoRawKeys(lobby);
 
-  const std::string rules = WindowOf(EndPicture(run.log), "Popup_UI_League_Rules");
+  const std::string rules = WindowSection(EndPicture(run.log), "Popup_UI_League_Rules");
   ExpectShows(rules, {"\"Rules\"", kFriendsRule, kFriendsRuleSub, "[Button_Rules_OK] \"OK\""});
   ExpectNoRawKeys(rules);
   EXPECT_FALSE(Received("/ILobbyService/FriendGameStart"));
@@ -99,24 +59,25 @@ TEST_F(LeagueRoomsE2eTest, TheGemLobbysFriendsCardShowsItsRoomButtonsAndOpensThe
 // play button starts a practice game.
 TEST_F(LeagueRoomsE2eTest, TheGemLobbysPracticeCardShowsItsRulesAndItsPlayButtonStartsAGame) {
   StartStandin({"--scenario", "practice-league"});
-  const ClientRun rules = ReachWindow("Popup_UI_League_Rules",
-                                      {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_8"});
-  ASSERT_EQ(rules.code, 0) << LogTail(rules.log);
+  const ClientRun rules =
+      Reach("Popup_UI_League_Rules", {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_8"});
+  ASSERT_EQ(rules.code, 0) << Tail(rules.log);
   const std::vector<std::string> shown = EndPicture(rules.log);
-  ExpectShows(WindowOf(shown, "Container_UI_Lobby_Tab"),
+  ExpectShows(WindowSection(shown, "Container_UI_Lobby_Tab"),
               {"[List_UI_Lobby_League_8] \"Rules\" \"1 player\"", "\"Practice\""});
-  const std::string text = WindowOf(shown, "Popup_UI_League_Rules");
+  const std::string text = WindowSection(shown, "Popup_UI_League_Rules");
   ExpectShows(text, {"\"Practice games are free to play. They give experience but no prize.\"",
                      "\"Play as often as you like to learn the game.\""});
   ExpectNoRawKeys(text);
 
   const ClientRun game = ReachGame({"--tap", "GemButton", "--tap", "PlayButton/GemButton"});
-  ASSERT_EQ(game.code, 0) << LogTail(game.log);
+  ASSERT_EQ(game.code, 0) << Tail(game.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/PracticeGameStart"), std::vector<std::string>{"8"});
   EXPECT_FALSE(Received("/ILobbyService/Match"));
-  EXPECT_NE(WindowOf(EndPicture(game.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
-            std::string::npos)
-      << LogTail(game.log);
+  EXPECT_NE(
+      WindowSection(EndPicture(game.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
+      std::string::npos)
+      << Tail(game.log);
 }
 
 // The first room a host makes shows the rules first, then the room: the host's invitation code,
@@ -127,13 +88,13 @@ TEST_F(LeagueRoomsE2eTest, MakingARoomShowsTheCodeAndStakeAndSendsThePickedPlaye
   const ClientRun run =
       ReachGame({"--tap", "GemButton", "--tap", "Button_Create", "--tap", "Button_Rules_OK",
                  "--tap", "Button_Players_3", "--tap", "Button_Create_Room_Play"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::string rules =
-      WindowOf(Picture(run.log, "after tap Button_Create"), "Popup_UI_League_Rules");
+      WindowSection(Picture(run.log, "after tap Button_Create"), "Popup_UI_League_Rules");
   ExpectShows(rules, {kFriendsRule, "[Button_Rules_OK] \"OK\""});
 
   const std::string room =
-      WindowOf(Picture(run.log, "after tap Button_Rules_OK"), "Popup_UI_League_Create_Room");
+      WindowSection(Picture(run.log, "after tap Button_Rules_OK"), "Popup_UI_League_Create_Room");
   ExpectShows(room, {"\"Create a room\"", "\"Your invitation code\"\n    \"ROZ7QK\"",
                      "[Button_Players_2] \"2 players\"", "[Button_Players_3] \"3 players\"",
                      "[Button_Players_4] \"4 players\"", "\"Gems to play\"\n    \"100\"",
@@ -141,7 +102,7 @@ TEST_F(LeagueRoomsE2eTest, MakingARoomShowsTheCodeAndStakeAndSendsThePickedPlaye
                      "[Button_Create_Room_Play] \"Play\""});
   ExpectNoRawKeys(room);
   const std::string picked =
-      WindowOf(Picture(run.log, "after tap Button_Players_3"), "Popup_UI_League_Create_Room");
+      WindowSection(Picture(run.log, "after tap Button_Players_3"), "Popup_UI_League_Create_Room");
   EXPECT_NE(picked.find("\"Gems to play\"\n    \"150\""), std::string::npos)
       << "three players at 50 gems\n"
       << picked;
@@ -149,22 +110,24 @@ TEST_F(LeagueRoomsE2eTest, MakingARoomShowsTheCodeAndStakeAndSendsThePickedPlaye
   EXPECT_EQ(ArgsOf("/ILobbyService/FriendGameStart"), std::vector<std::string>{"[7, 3]"});
   EXPECT_FALSE(Received("/ILobbyService/Match"));
   EXPECT_FALSE(Received("/ILobbyService/GameStart"));
-  EXPECT_NE(WindowOf(EndPicture(run.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
-            std::string::npos)
-      << LogTail(run.log);
+  EXPECT_NE(
+      WindowSection(EndPicture(run.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
+      std::string::npos)
+      << Tail(run.log);
 
   // The next room: straight to the room popup, whose rules button shows the rules again above
   // it.
-  const ClientRun again = ReachWindow(
-      "Popup_UI_League_Rules",
-      {"--tap", "GemButton", "--tap", "Button_Create", "--tap", "Button_Create_Room_Rules"});
-  ASSERT_EQ(again.code, 0) << LogTail(again.log);
+  const ClientRun again =
+      Reach("Popup_UI_League_Rules",
+            {"--tap", "GemButton", "--tap", "Button_Create", "--tap", "Button_Create_Room_Rules"});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
   const std::vector<std::string> shown = Picture(again.log, "after tap Button_Create");
-  EXPECT_EQ(WindowOf(shown, "Popup_UI_League_Rules"), "") << "the rules show before the first only";
-  ExpectShows(WindowOf(shown, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
+  EXPECT_EQ(WindowSection(shown, "Popup_UI_League_Rules"), "")
+      << "the rules show before the first only";
+  ExpectShows(WindowSection(shown, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
   const std::vector<std::string> end = EndPicture(again.log);
-  ExpectShows(WindowOf(end, "Popup_UI_League_Rules"), {kFriendsRule, kFriendsRuleSub});
-  ExpectShows(WindowOf(end, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
+  ExpectShows(WindowSection(end, "Popup_UI_League_Rules"), {kFriendsRule, kFriendsRuleSub});
+  ExpectShows(WindowSection(end, "Popup_UI_League_Create_Room"), {"\"ROZ7QK\""});
 }
 
 // The first room a guest joins shows the rules first, then the join popup with its play button
@@ -174,29 +137,31 @@ TEST_F(LeagueRoomsE2eTest, JoiningARoomByItsCodeSendsTheTypedCode) {
   const ClientRun run =
       ReachGame({"--tap", "GemButton", "--tap", "FriendsButton", "--tap", "Button_Rules_OK",
                  "--type", "Input_Join_Code=MAYA42", "--tap", "Button_Join_Room_Play"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
-  ExpectShows(WindowOf(Picture(run.log, "after tap FriendsButton"), "Popup_UI_League_Rules"),
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectShows(WindowSection(Picture(run.log, "after tap FriendsButton"), "Popup_UI_League_Rules"),
               {kFriendsRule});
   const std::string empty =
-      WindowOf(Picture(run.log, "after tap Button_Rules_OK"), "Popup_UI_League_Join_Room");
+      WindowSection(Picture(run.log, "after tap Button_Rules_OK"), "Popup_UI_League_Join_Room");
   ExpectShows(empty, {"\"Join a room\"", "\"Enter the invitation code\"", "[Input_Join_Code]",
                       "[Button_Join_Room_Play off] \"Play\""});
   ExpectNoRawKeys(empty);
   EXPECT_EQ(ArgsOf("/ILobbyService/FriendGameJoin"), std::vector<std::string>{"\"MAYA42\""});
   EXPECT_FALSE(Received("/ILobbyService/FriendGameStart"));
   EXPECT_FALSE(Received("/ILobbyService/GameStart"));
-  EXPECT_NE(WindowOf(EndPicture(run.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
-            std::string::npos)
-      << LogTail(run.log);
+  EXPECT_NE(
+      WindowSection(EndPicture(run.log), "UI_Rozed_Gameboard").find("[Button_Rozed_Settings]"),
+      std::string::npos)
+      << Tail(run.log);
 
   // The rules seen, the join button goes straight to the popup; the typed code shows and
   // switches the play button on.
   const ClientRun typed =
-      ReachWindow("Popup_UI_League_Join_Room",
-                  {"--tap", "GemButton", "--tap", "FriendsButton", "--type", "Input_Join_Code=K2"});
-  ASSERT_EQ(typed.code, 0) << LogTail(typed.log);
-  EXPECT_EQ(WindowOf(Picture(typed.log, "after tap FriendsButton"), "Popup_UI_League_Rules"), "");
-  ExpectShows(WindowOf(EndPicture(typed.log), "Popup_UI_League_Join_Room"),
+      Reach("Popup_UI_League_Join_Room",
+            {"--tap", "GemButton", "--tap", "FriendsButton", "--type", "Input_Join_Code=K2"});
+  ASSERT_EQ(typed.code, 0) << Tail(typed.log);
+  EXPECT_EQ(WindowSection(Picture(typed.log, "after tap FriendsButton"), "Popup_UI_League_Rules"),
+            "");
+  ExpectShows(WindowSection(EndPicture(typed.log), "Popup_UI_League_Join_Room"),
               {"[Input_Join_Code] \"K2\"", "[Button_Join_Room_Play] \"Play\""});
 }
 
@@ -206,13 +171,13 @@ TEST_F(LeagueRoomsE2eTest, JoiningARoomByItsCodeSendsTheTypedCode) {
 TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
   StartStandin({"--scenario", "winners-tip"});
   const ClientRun run =
-      ReachWindow("Popup_UI_Common_Winners_Tip",
-                  {"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                   "--tap", "Button_Leaderboard_Close", "--timeout", "300"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
-  ASSERT_GE(CallIndex("/ILobbyService/GameEnd"), 0);
-  EXPECT_GT(CallIndex("/ILobbyService/GetWinnersTip"), CallIndex("/ILobbyService/GameEnd"));
-  const std::string tip = WindowOf(EndPicture(run.log), "Popup_UI_Common_Winners_Tip");
+      Reach("Popup_UI_Common_Winners_Tip",
+            {"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+             "Button_Leaderboard_Close", "--timeout", "300"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ASSERT_GE(IndexOf("/ILobbyService/GameEnd"), 0);
+  EXPECT_GT(IndexOf("/ILobbyService/GetWinnersTip"), IndexOf("/ILobbyService/GameEnd"));
+  const std::string tip = WindowSection(EndPicture(run.log), "Popup_UI_Common_Winners_Tip");
   ExpectShows(tip, {"\"Winner's tip\"", "\"Kestrel\"",
                     "\"Place your early balls on the corners: they finish the most lines.\"",
                     "\"Kestrel won 12 games this week\"", "[Button_Close]"});
@@ -225,7 +190,7 @@ TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
     lost += line == "Lobby tab Result: \"Better luck next time\"";
     EXPECT_EQ(line.find("\"@"), std::string::npos) << line;
   }
-  EXPECT_EQ(lost, 3) << LogTail(run.log);
+  EXPECT_EQ(lost, 3) << Tail(run.log);
 }
 
 // A won game brings no tip: the client does not even ask.
@@ -234,7 +199,7 @@ TEST_F(LeagueRoomsE2eTest, AWonGameBringsNoWinnersTip) {
   const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap",
                                    "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close",
                                    "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
   ASSERT_TRUE(Received("/ILobbyService/GameEnd"));
   EXPECT_FALSE(Received("/ILobbyService/GetWinnersTip"));
 }

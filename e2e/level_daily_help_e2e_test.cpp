@@ -14,48 +14,19 @@
 namespace level_daily_help_e2e_test {
 
 using e2e::ClientRun;
+using e2e::ExpectNoRawKeys;
+using e2e::ExpectShows;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class LevelDailyHelpE2eTest : public e2e::ClientRunTest {
  protected:
-  // The methods of the calls the stand-in answered, in order.
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> methods;
-    for (const std::string& call : Calls()) methods.push_back(Method(call));
-    return methods;
-  }
-  bool Received(const std::string& method) const {
-    for (const std::string& call : Calls()) {
-      if (Method(call) == method) return true;
-    }
-    return false;
-  }
-  // The lines of one window of the picture, from its "window <name>" line up to the next window's.
-  static std::string WindowOf(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0) inside = line.rfind("  window " + name, 0) == 0;
-      if (inside) text += line + "\n";
-    }
-    return text;
-  }
-  static std::string LogTail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  // The picture holds no text key that no table holds ("@key").
-  static void ExpectNoRawKeys(const std::string& window) {
-    EXPECT_EQ(window.find("\"@"), std::string::npos) << window;
-  }
   static std::vector<std::string> ErrorLines(const std::string& log) {
     std::vector<std::string> errors;
     for (const std::string& line : e2e::Lines(log)) {
       if (line.rfind("[error]", 0) == 0) errors.push_back(line);
     }
     return errors;
-  }
-  static void ExpectShows(const std::string& window, const std::vector<std::string>& texts) {
-    for (const std::string& text : texts)
-      EXPECT_NE(window.find(text), std::string::npos) << text << "\n" << window;
   }
 
   // The Rozed league game played from the lobby's versus league up to the leaderboard its end
@@ -79,21 +50,21 @@ TEST_F(LevelDailyHelpE2eTest, AGameThatEndsWithALevelUpOpensTheLevelUpPopupAndIt
   StartStandin({"--scenario", "level-up"});
   const ClientRun shown =
       RunClient(PlayedGame({"--until-window", "Up_UI_Common_Level(Clone)"}), "");
-  ASSERT_EQ(shown.code, 0) << LogTail(shown.log);
+  ASSERT_EQ(shown.code, 0) << Tail(shown.log);
   const std::vector<std::string> methods = Methods();
   const auto end = std::find(methods.begin(), methods.end(), "/ILobbyService/GameEnd");
   ASSERT_NE(end, methods.end());
   EXPECT_NE(std::find(end, methods.end(), "/ILobbyService/CheckReward_Level_Up"), methods.end())
       << "the level's rewards are asked for after the game's end";
   EXPECT_FALSE(Received("/ILobbyService/GetReward_Level_Up_V3")) << "nothing claimed yet";
-  const std::string popup = WindowOf(EndPicture(shown.log), "Up_UI_Common_Level");
+  const std::string popup = WindowSection(EndPicture(shown.log), "Up_UI_Common_Level");
   ExpectShows(popup,
               {"\"Level up!\"", "\"2\"", "\"$0.50\"", "\"50\"", "[Button_Level_Claim] \"Claim\""});
   EXPECT_EQ(popup.find("Button_Level_Claim_Double"), std::string::npos) << popup;
   ExpectNoRawKeys(popup);
 
   const ClientRun claimed = RunClient(PlayedGame({"--tap", "Button_Level_Claim", "--settle"}), "");
-  ASSERT_EQ(claimed.code, 0) << LogTail(claimed.log);
+  ASSERT_EQ(claimed.code, 0) << Tail(claimed.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Level_Up_V3"),
             std::vector<std::string>{"[false, false]"})
       << "one claim, neither given up nor after an advert";
@@ -102,8 +73,8 @@ TEST_F(LevelDailyHelpE2eTest, AGameThatEndsWithALevelUpOpensTheLevelUpPopupAndIt
   EXPECT_EQ(ErrorLines(claimed.log), std::vector<std::string>{});
   EXPECT_EQ(claimed.MissingContentLines(), std::vector<std::string>{});
   const std::vector<std::string> lobby = EndPicture(claimed.log);
-  EXPECT_EQ(WindowOf(lobby, "Up_UI_Common_Level"), "") << "the claim closed the popup";
-  const std::string top = WindowOf(lobby, "Top_Common_Menu");
+  EXPECT_EQ(WindowSection(lobby, "Up_UI_Common_Level"), "") << "the claim closed the popup";
+  const std::string top = WindowSection(lobby, "Top_Common_Menu");
   ExpectShows(top, {"[Button_Gem] \"1.06K\"", "[Button_Cash] \"$6\""});
 }
 
@@ -118,25 +89,25 @@ TEST_F(LevelDailyHelpE2eTest, TheShopsFreeGiftOpensTheDailyRewardPopupWhichClose
       {"--show", "--settle-seconds", "1", "--until-window", "Popup_UI_Common_Daily_Reward(Clone)",
        "--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Daily"},
       "");
-  ASSERT_EQ(shown.code, 0) << LogTail(shown.log);
+  ASSERT_EQ(shown.code, 0) << Tail(shown.log);
   const std::vector<std::string> shop = Picture(shown.log, "after tap Btn_Shop");
   EXPECT_NE(LineOf(shop, "[Button_Shop_Bonus_Daily] \"Free gift: take it now\""), "")
-      << WindowOf(shop, "Container_UI_Lobby_Tab");
+      << WindowSection(shop, "Container_UI_Lobby_Tab");
   EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Daily").size(), 1u);
-  const std::string popup = WindowOf(EndPicture(shown.log), "Popup_UI_Common_Daily_Reward");
+  const std::string popup = WindowSection(EndPicture(shown.log), "Popup_UI_Common_Daily_Reward");
   ExpectShows(popup, {"\"You got gems!\"", "\"100\""});
   EXPECT_EQ(popup.find("You got cash!"), std::string::npos) << popup;
   ExpectNoRawKeys(popup);
 
   const ClientRun paid = RunClient(
       {"--show", "--settle", "--tap", "Btn_Shop", "--tap", "Button_Shop_Bonus_Daily"}, "");
-  ASSERT_EQ(paid.code, 0) << LogTail(paid.log);
+  ASSERT_EQ(paid.code, 0) << Tail(paid.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/GetReward_Daily").size(), 2u);
   const std::vector<std::string> lobby = EndPicture(paid.log);
-  EXPECT_EQ(WindowOf(lobby, "Popup_UI_Common_Daily_Reward"), "") << "it closed itself";
-  ExpectShows(WindowOf(lobby, "Top_Common_Menu"), {"[Button_Gem] \"1.11K\""});
+  EXPECT_EQ(WindowSection(lobby, "Popup_UI_Common_Daily_Reward"), "") << "it closed itself";
+  ExpectShows(WindowSection(lobby, "Top_Common_Menu"), {"[Button_Gem] \"1.11K\""});
   EXPECT_NE(LineOf(lobby, "[Button_Shop_Bonus_Daily] \"Next free gift in\" \"03:5"), "")
-      << WindowOf(lobby, "Container_UI_Lobby_Tab");
+      << WindowSection(lobby, "Container_UI_Lobby_Tab");
 }
 
 // The side menu's help line opens the help popup on the FAQ categories; a category lists its
@@ -150,10 +121,10 @@ TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWh
                  "Cell_UI_Help_Category_cash", "--tap", "Cell_UI_Help_Question_faq_cash_withdraw",
                  "--tap", "Button_Help_Yes"},
                 "");
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
 
   const std::string categories =
-      WindowOf(Picture(run.log, "after tap Button_Menu_Help"), "Popup_UI_Help");
+      WindowSection(Picture(run.log, "after tap Button_Menu_Help"), "Popup_UI_Help");
   ExpectShows(categories,
               {"\"Help\"", "[Input_Help_Search]", "[Cell_UI_Help_Category_account] \"Account\"",
                "[Cell_UI_Help_Category_games] \"Games and leagues\"",
@@ -163,7 +134,7 @@ TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWh
   ExpectNoRawKeys(categories);
 
   const std::string questions =
-      WindowOf(Picture(run.log, "after tap Cell_UI_Help_Category_cash"), "Popup_UI_Help");
+      WindowSection(Picture(run.log, "after tap Cell_UI_Help_Category_cash"), "Popup_UI_Help");
   ExpectShows(questions, {"\"Cash and withdrawals\"", "[Button_Help_Previous]",
                           "\"How do I withdraw my cash?\"", "\"What is bonus cash?\"",
                           "[Text_Help_Contact] \"Still need help? "});
@@ -172,7 +143,7 @@ TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWh
   EXPECT_EQ(questions.find("How do I keep my progress?"), std::string::npos) << questions;
   ExpectNoRawKeys(questions);
 
-  const std::string answer = WindowOf(EndPicture(run.log), "Popup_UI_Help");
+  const std::string answer = WindowSection(EndPicture(run.log), "Popup_UI_Help");
   ExpectShows(answer, {"\"How do I withdraw my cash?\"", "Only withdrawable cash can be paid out.",
                        "\"Was this helpful?\"", "[Button_Help_Yes off] \"Yes\"",
                        "[Button_Help_No off] \"No\""});

@@ -13,48 +13,13 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoRawKeys;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class LobbyPopupsE2eTest : public e2e::ClientRunTest {
  protected:
-  // The client run through the taps until the window of that name is open and shown (the window
-  // stack instantiates it as "<name>(Clone)") on a settled screen, showing the screen at the end.
-  ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
-    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
-    extra.insert(extra.end(), steps.begin(), steps.end());
-    return RunClient(extra, "");
-  }
-
-  // The methods of the calls the stand-in answered, in order.
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> methods;
-    for (const std::string& call : Calls()) methods.push_back(Method(call));
-    return methods;
-  }
-  bool Received(const std::string& method) const {
-    for (const std::string& call : Calls()) {
-      if (Method(call) == method) return true;
-    }
-    return false;
-  }
-
-  // The lines of one window of the picture: its "window <name>" line up to the next window's.
-  static std::string Window(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0) inside = line.rfind("  window " + name, 0) == 0;
-      if (inside) text += line + "\n";
-    }
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  // The picture holds no text key that no table holds ("@key").
-  static void ExpectNoRawKeys(const std::string& window) {
-    EXPECT_EQ(window.find("\"@"), std::string::npos) << window;
-  }
 };
 
 // A league entry the server refuses for lack of money: the league card's cash entry is sent as a
@@ -67,7 +32,7 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
                               {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/GameStart"));
-  const std::string charge = Window(EndPicture(run.log), "Popup_UI_Common_Charge");
+  const std::string charge = WindowSection(EndPicture(run.log), "Popup_UI_Common_Charge");
   EXPECT_NE(charge.find("\"Not enough to enter\""), std::string::npos) << charge;
   EXPECT_NE(charge.find("[Button_Charge_Shop] \"Shop\""), std::string::npos) << charge;
   ExpectNoRawKeys(charge);
@@ -82,7 +47,7 @@ TEST_F(LobbyPopupsE2eTest, TheVipLoungeOpensTheBenefitGridAndTheRankGuide) {
                                   "Top_Common_Menu/VIP", "--tap", "Button_VIP_Benefits"});
   ASSERT_EQ(grid.code, 0) << Tail(grid.log);
   EXPECT_TRUE(Received("/ILobbyService/VipInfo"));
-  const std::string benefits = Window(EndPicture(grid.log), "UIVIPBenefitPopup");
+  const std::string benefits = WindowSection(EndPicture(grid.log), "UIVIPBenefitPopup");
   EXPECT_NE(benefits.find("\"VIP benefits\""), std::string::npos) << benefits;
   ExpectNoRawKeys(benefits);
 
@@ -90,7 +55,7 @@ TEST_F(LobbyPopupsE2eTest, TheVipLoungeOpensTheBenefitGridAndTheRankGuide) {
       Reach("Popup_UIVIP_Rank_Guide", {"--tap", "Button_Bounce_Back_Claim", "--tap",
                                        "Top_Common_Menu/VIP", "--tap", "Button_VIP_Rank_Guide"});
   ASSERT_EQ(guide.code, 0) << Tail(guide.log);
-  const std::string ranks = Window(EndPicture(guide.log), "Popup_UIVIP_Rank_Guide");
+  const std::string ranks = WindowSection(EndPicture(guide.log), "Popup_UIVIP_Rank_Guide");
   EXPECT_NE(ranks.find("\"VIP ranks\""), std::string::npos) << ranks;
   EXPECT_NE(ranks.find("[Button_Rank_Guide_OK] \"OK\""), std::string::npos) << ranks;
 }
@@ -104,7 +69,7 @@ TEST_F(LobbyPopupsE2eTest, TheRozedBoardsSettingsOpenTheSettingsPopupAndItsGameG
                                   "--tap", "Button_Rozed_Settings"});
   ASSERT_EQ(settings.code, 0) << Tail(settings.log);
   EXPECT_TRUE(Received("/ILobbyService/GameStart"));
-  const std::string rows = Window(EndPicture(settings.log), "Popup_UI_Settings");
+  const std::string rows = WindowSection(EndPicture(settings.log), "Popup_UI_Settings");
   for (const char* text : {"\"Settings\"", "\"Music\"", "\"Sound effects\"", "\"Vibration\"",
                            "[Button_HowToPlay] \"How to play\"", "[Button_GameEnd] \"End game\""}) {
     EXPECT_NE(rows.find(text), std::string::npos) << text << "\n" << rows;
@@ -115,7 +80,7 @@ TEST_F(LobbyPopupsE2eTest, TheRozedBoardsSettingsOpenTheSettingsPopupAndItsGameG
       Reach("Popup_UI_Game_Guide", {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
                                     "--tap", "Button_Rozed_Settings", "--tap", "Button_HowToPlay"});
   ASSERT_EQ(guide.code, 0) << Tail(guide.log);
-  const std::string pages = Window(EndPicture(guide.log), "Popup_UI_Game_Guide");
+  const std::string pages = WindowSection(EndPicture(guide.log), "Popup_UI_Game_Guide");
   EXPECT_FALSE(pages.empty()) << Tail(guide.log);
   ExpectNoRawKeys(pages);
 }
@@ -127,7 +92,7 @@ TEST_F(LobbyPopupsE2eTest, TheFreeRollCardOpensTheFreeRollPopup) {
   const ClientRun run = Reach("UILeagueFreeRollPopup", {"--tap", "List_UI_Lobby_League_2"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
-  const std::string popup = Window(EndPicture(run.log), "UILeagueFreeRollPopup");
+  const std::string popup = WindowSection(EndPicture(run.log), "UILeagueFreeRollPopup");
   for (const char* text :
        {"\"Free roll\"", "\"Unlimited\"", "\"Watch an ad to enter\"", "[Button_Enter_Free]"}) {
     EXPECT_NE(popup.find(text), std::string::npos) << text << "\n" << popup;
@@ -142,7 +107,7 @@ TEST_F(LobbyPopupsE2eTest, TheSpinAndGoCardOpensTheSpinAndGoPopup) {
   const ClientRun run = Reach("UILeagueSpinAndGoPopup", {"--tap", "List_UI_Lobby_League_6"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
-  const std::string popup = Window(EndPicture(run.log), "UILeagueSpinAndGoPopup");
+  const std::string popup = WindowSection(EndPicture(run.log), "UILeagueSpinAndGoPopup");
   for (const char* text :
        {"\"Spin & Go\"", "\"Win up to\"", "[Tab_Rules] \"Rules\"", "[Tab_Odds] \"Odds\"",
         "[Tab_Winners] \"Winners\"", "[Button_Spin_Go_Enter_Gem] \"Play\""}) {
@@ -159,7 +124,7 @@ TEST_F(LobbyPopupsE2eTest, TheEventBannersPictureOpensTheBannerList) {
       Reach("Popup_UI_Lobby_Event_Banner_List", {"--tap", "Button_Event_Banner_Image"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/LobbyEnter"));
-  const std::string list = Window(EndPicture(run.log), "Popup_UI_Lobby_Event_Banner_List");
+  const std::string list = WindowSection(EndPicture(run.log), "Popup_UI_Lobby_Event_Banner_List");
   EXPECT_NE(list.find("\"Events\""), std::string::npos) << list;
   EXPECT_NE(list.find("[Button_Event_Banner_Open]"), std::string::npos) << list;
   EXPECT_EQ(list.find("\"No events right now\""), std::string::npos) << list;

@@ -17,7 +17,10 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowSection;
 
 // The prize claim's window, which opens only for a prize the server granted.
 constexpr const char* kClaimName = "Popup_UI_MiniGame_Reward";
@@ -43,26 +46,6 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
     return RunClient({"--settle", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon});
   }
 
-  // The lines of one window of the picture (its "window <name>" line to the next window's).
-  static std::string Window(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0)
-        inside = line == "  window " + name;
-      else if (inside)
-        text += line + "\n";
-    }
-    return text;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
   // The collect popup lands the amounts on the top bar without a fly-in window, which the client
   // does not ship yet, and says so; any other error line is a fault.
   static void ExpectNoError(const std::string& log) {
@@ -110,7 +93,7 @@ TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndThe
   // Both top bars, the game's and the lobby's, show the prize landed and the ticket spent.
   const auto picture = EndPicture(run.log);
   for (const char* bar : {"Top_UI_Mission_Menu(Clone)", "Top_Common_Menu(Clone)"}) {
-    const std::string shown = Window(picture, bar);
+    const std::string shown = WindowSection(picture, bar);
     EXPECT_NE(shown.find("[" + std::string(road.amount) + "] \"" + road.raised + "\""),
               std::string::npos)
         << bar << "\n"
@@ -211,11 +194,11 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed"), std::string::npos);
   EXPECT_EQ(run.log.find(std::string(kClaimName) + "(Clone)] OnOpen"), std::string::npos);
   const auto picture = EndPicture(run.log);
-  EXPECT_NE(Window(picture, "Top_UI_Mission_Menu(Clone)").find("[Button_MiniGame_Back]"),
+  EXPECT_NE(WindowSection(picture, "Top_UI_Mission_Menu(Clone)").find("[Button_MiniGame_Back]"),
             std::string::npos)
       << Joined(picture);
   for (const char* bar : {"Top_UI_Mission_Menu(Clone)", "Top_Common_Menu(Clone)"}) {
-    const std::string shown = Window(picture, bar);
+    const std::string shown = WindowSection(picture, bar);
     EXPECT_NE(shown.find("[Button_Gem] \"100\""), std::string::npos) << bar << "\n"
                                                                      << Joined(picture);
     EXPECT_NE(shown.find("[Button_Ticket] \"5\""), std::string::npos) << bar << "\n" << shown;

@@ -18,7 +18,10 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class MoneyRoadsE2eTest : public e2e::ClientRunTest {
  protected:
@@ -28,29 +31,10 @@ class MoneyRoadsE2eTest : public e2e::ClientRunTest {
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra, "");
   }
-  // The lines of the picture under the window of that name, up to the next window; empty when
-  // the window is not shown.
-  static std::vector<std::string> Window(const std::vector<std::string>& picture,
-                                         const std::string& name) {
-    const auto window = std::find(picture.begin(), picture.end(), "  window " + name + "(Clone)");
-    if (window == picture.end()) return {};
-    const auto next = std::find_if(window + 1, picture.end(), [](const std::string& line) {
-      return line.rfind("  window ", 0) == 0;
-    });
-    return std::vector<std::string>(window, next);
-  }
   static bool Shows(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.find(text) != std::string::npos;
     });
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
   }
   // The boxes the client showed, by their "client: box" lines.
   static std::vector<std::string> Boxes(const std::string& log) {
@@ -74,7 +58,8 @@ TEST_F(MoneyRoadsE2eTest, TheWithdrawalSummaryShowsAndTakesOffTheFeeTheServerAns
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_EQ(ArgsOf("/ICashService/Ready_Withdrawal"), std::vector<std::string>{R"(["20", "0"])"});
   EXPECT_TRUE(ArgsOf("/ICashService/WithdrawalProcess").empty());
-  const auto transaction = Window(EndPicture(run.log), "Popup_UI_Account_Transaction");
+  const auto transaction =
+      Lines(WindowSection(EndPicture(run.log), "Popup_UI_Account_Transaction"));
   ASSERT_FALSE(transaction.empty()) << Joined(EndPicture(run.log));
   EXPECT_TRUE(Shows(transaction, "$2.50")) << Joined(transaction);
   EXPECT_TRUE(Shows(transaction, "$17.50")) << Joined(transaction);
@@ -97,7 +82,7 @@ TEST_F(MoneyRoadsE2eTest, ARefusedCompensationClaimShowsItsBoxAndThePrizeStaysTo
     return box.rfind("\"error_popup_title\"", 0) == 0;
   })) << Joined(boxes);
   const auto picture = EndPicture(run.log);
-  const auto prize = Window(picture, "Popup_UI_Common_Prize");
+  const auto prize = Lines(WindowSection(picture, "Popup_UI_Common_Prize"));
   ASSERT_FALSE(prize.empty()) << Joined(picture);
   EXPECT_TRUE(Shows(prize, "\"Sorry for the outage\"")) << Joined(prize);
   EXPECT_TRUE(Shows(prize, "[Button_Prize_Claim]")) << Joined(prize);

@@ -15,7 +15,10 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoError;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
 
 class RoadTapsE2eTest : public e2e::ClientRunTest {
  protected:
@@ -25,22 +28,6 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
     std::vector<std::string> extra{"--settle", "--show"};
     extra.insert(extra.end(), steps.begin(), steps.end());
     return RunClient(extra);
-  }
-
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  // No error line but the given ones.
-  static void ExpectNoError(const std::string& log, const std::vector<std::string>& known = {}) {
-    for (const std::string& line : Lines(log)) {
-      if (std::find(known.begin(), known.end(), line) != known.end()) continue;
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-    }
   }
 };
 

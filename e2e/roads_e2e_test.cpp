@@ -21,6 +21,7 @@
 namespace roads_e2e_test {
 
 namespace fs = std::filesystem;
+using e2e::ExpectNoError;
 using e2e::Lines;
 using e2e::Process;
 using e2e::ReadText;
@@ -34,11 +35,6 @@ class RoadsE2eTest : public e2e::ClientRunTest {
     return {run.code, run.log};
   }
 
-  bool Called(const std::string& method) const {
-    const auto calls = Calls();
-    return std::any_of(calls.begin(), calls.end(),
-                       [&](const std::string& call) { return call.rfind(method + " ", 0) == 0; });
-  }
   static std::string LobbyLine(const std::string& log) {
     for (const std::string& line : Lines(log)) {
       if (line.rfind("client_headless: lobby ", 0) == 0) return line;
@@ -49,10 +45,6 @@ class RoadsE2eTest : public e2e::ClientRunTest {
     return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) {
       return line.find(text) != std::string::npos;
     });
-  }
-  static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : Lines(log))
-      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
   }
 };
 
@@ -78,8 +70,8 @@ TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
   EXPECT_NE(log.find("last state AppState_Lobby"), std::string::npos);
   ExpectNoError(log);
   EXPECT_NE(LobbyLine(log).find(road.wallet), std::string::npos) << LobbyLine(log);
-  EXPECT_TRUE(Called(road.call)) << road.call;
-  EXPECT_TRUE(Called("/ILobbyService/GetMyWallet"));
+  EXPECT_TRUE(Received(road.call)) << road.call;
+  EXPECT_TRUE(Received("/ILobbyService/GetMyWallet"));
   // The lobby stands on the screen at the end: its top bar and its tabs.
   const auto picture = EndPicture(log);
   EXPECT_TRUE(Shows(picture, "window Top_Common_Menu"));

@@ -22,8 +22,11 @@ namespace timeup_roulette_e2e_test {
 
 namespace fs = std::filesystem;
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
 using e2e::ReadText;
+using e2e::Tail;
+using e2e::WindowSection;
 
 class TimeUpRouletteE2eTest : public e2e::ClientRunTest {
  protected:
@@ -44,26 +47,6 @@ class TimeUpRouletteE2eTest : public e2e::ClientRunTest {
     }
     return ends;
   }
-  // The lines of one window of the picture, from its "window <name>" line to the next window's.
-  static std::string WindowOf(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0)
-        inside = line == "  window " + name;
-      else if (inside)
-        text += line + "\n";
-    }
-    return text;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  static std::string LogTail(const std::string& log) {
-    return log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
-  }
   // The seconds of the window's time left, a "mm:ss" text; -1 when the window shows none.
   static int RemainSeconds(const std::string& window) {
     for (std::size_t at = window.find('"'); at != std::string::npos;
@@ -77,7 +60,7 @@ class TimeUpRouletteE2eTest : public e2e::ClientRunTest {
     return -1;
   }
   // Every picture the run printed, "@" (a text no table holds) in none of them.
-  static void ExpectNoRawKeys(const std::string& log) {
+  static void ExpectNoRawKeysInPictures(const std::string& log) {
     for (const std::string& line : Lines(log)) {
       if (line.rfind("| ", 0) != 0) continue;
       EXPECT_EQ(line.find('@'), std::string::npos) << line;
@@ -126,13 +109,13 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameLeftAndComeBackToIsContinuedFromItsPopu
       {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
        "--background-at", "ExitBtn", "--tap", "Button_Continue_Resume", "--tap",
        "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
   EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});
-  ExpectNoRawKeys(run.log);
+  ExpectNoRawKeysInPictures(run.log);
 
   const std::vector<std::string> paused = Picture(run.log, "after tap background at ExitBtn");
-  const std::string popup = WindowOf(paused, kContinuePopup);
+  const std::string popup = WindowSection(paused, kContinuePopup);
   ASSERT_FALSE(popup.empty()) << "the continue popup opened\n" << Joined(paused);
   EXPECT_NE(popup.find("\"Game paused\""), std::string::npos) << popup;
   EXPECT_NE(popup.find("[Button_Continue_Resume] \"Continue\""), std::string::npos) << popup;
@@ -140,7 +123,7 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameLeftAndComeBackToIsContinuedFromItsPopu
   const int left = RemainSeconds(popup);
   EXPECT_GT(left, 50 * 60) << popup;
   EXPECT_LE(left, 60 * 60) << popup;
-  EXPECT_EQ(WindowOf(Picture(run.log, "after tap Button_Continue_Resume"), kContinuePopup), "")
+  EXPECT_EQ(WindowSection(Picture(run.log, "after tap Button_Continue_Resume"), kContinuePopup), "")
       << "Continue closes the popup";
 
   // Paused behind the popup, the game took no shot; resumed, it was played on to its end.
@@ -177,21 +160,21 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameWhoseRoomClosesBehindItsPopupEndsWithNo
       RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
                  "Button_Enter_Cash", "--background-at", "ExitBtn", "--tap", "TimesUp/Text_Title",
                  "--tap", "Button_Continue_Confirm", "--timeout", "300"});
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
   EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});
-  ExpectNoRawKeys(run.log);
+  ExpectNoRawKeysInPictures(run.log);
 
   const std::string paused =
-      WindowOf(Picture(run.log, "after tap background at ExitBtn"), kContinuePopup);
-  ASSERT_FALSE(paused.empty()) << LogTail(run.log);
+      WindowSection(Picture(run.log, "after tap background at ExitBtn"), kContinuePopup);
+  ASSERT_FALSE(paused.empty()) << Tail(run.log, 8000);
   EXPECT_NE(paused.find("\"Game paused\""), std::string::npos) << paused;
   const int left = RemainSeconds(paused);
   EXPECT_GT(left, 0) << paused;
   EXPECT_LE(left, 60) << paused;
 
   const std::string timesUp =
-      WindowOf(Picture(run.log, "after tap TimesUp/Text_Title"), kContinuePopup);
+      WindowSection(Picture(run.log, "after tap TimesUp/Text_Title"), kContinuePopup);
   EXPECT_NE(timesUp.find("\"Time's up\""), std::string::npos) << timesUp;
   EXPECT_NE(timesUp.find("\"The room closed before you came back: the game ended with a score of "
                          "0.\""),
@@ -223,25 +206,25 @@ TEST_F(TimeUpRouletteE2eTest, TheGemToCashRouletteSpinsTheWheelTheGemsPayAndItsC
   StartStandin({"--scenario", "event-roulette"});
   const ClientRun run =
       RunClient({"--show", "--settle", "--tap", "Button_Gemto_Cash_Spin_Bronze"}, "");
-  ASSERT_EQ(run.code, 0) << LogTail(run.log);
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
   // The spin's own block is bounded by the wheel's turn and a few seconds; the prize's fly-in may
   // outlast it. Any other block lapsing outlived its answer.
   for (const std::string& line : LapsedIndicators(run.log))
     EXPECT_NE(line.find("[Manager_Indicator] SpinTask is expired on "), std::string::npos) << line;
-  ExpectNoRawKeys(run.log);
+  ExpectNoRawKeysInPictures(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/EventRoulette"), std::vector<std::string>{"[51, 1]"});
 
   const std::vector<std::string> opened =
       Picture(run.log, "after tap Button_Gemto_Cash_Spin_Bronze");
-  const std::string popup = WindowOf(opened, "Roulette_UI_Gemto_Cash(Clone)");
+  const std::string popup = WindowSection(opened, "Roulette_UI_Gemto_Cash(Clone)");
   ASSERT_FALSE(popup.empty()) << Joined(opened);
   EXPECT_NE(popup.find("\"Play for 100 tickets\""), std::string::npos) << popup;
 
   const std::vector<std::string> end = EndPicture(run.log);
-  const std::string shown = WindowOf(end, "Roulette_UI_Gemto_Cash(Clone)");
+  const std::string shown = WindowSection(end, "Roulette_UI_Gemto_Cash(Clone)");
   ASSERT_FALSE(shown.empty()) << "the popup stays open for another spin\n" << Joined(end);
-  const std::string bar = WindowOf(end, "Top_Common_Menu(Clone)");
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
   EXPECT_NE(bar.find("[Button_Gem] \"200\""), std::string::npos) << Joined(end);
   EXPECT_NE(bar.find("[Button_Cash] \"$1\""), std::string::npos) << Joined(end);
   // The wheel shows the prize it stopped on among its wedges.

@@ -16,7 +16,10 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoRawKeys;
 using e2e::Lines;
+using e2e::Tail;
+using e2e::WindowSection;
 namespace fs = std::filesystem;
 
 class VipPushE2eTest : public e2e::ClientRunTest {
@@ -43,37 +46,6 @@ class VipPushE2eTest : public e2e::ClientRunTest {
     return RunClient(steps, "", device);
   }
 
-  // The position of the first call of the method the stand-in answered; -1 when none.
-  long IndexOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (Method(calls[i]) == method) return static_cast<long>(i);
-    }
-    return -1;
-  }
-  long LastIndexOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    for (std::size_t i = calls.size(); i-- > 0;) {
-      if (Method(calls[i]) == method) return static_cast<long>(i);
-    }
-    return -1;
-  }
-  long CountOf(const std::string& method) const {
-    const std::vector<std::string> calls = Calls();
-    return std::count_if(calls.begin(), calls.end(),
-                         [&](const std::string& call) { return Method(call) == method; });
-  }
-
-  // The lines of one window of a picture: its "window <name>" line up to the next window's.
-  static std::string WindowOf(const std::vector<std::string>& picture, const std::string& name) {
-    std::string text;
-    bool inside = false;
-    for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0) inside = line.rfind("  window " + name, 0) == 0;
-      if (inside) text += line + "\n";
-    }
-    return text;
-  }
   // The name of the topmost window of a picture's first layer.
   static std::string TopWindow(const std::vector<std::string>& picture) {
     for (const std::string& line : picture) {
@@ -82,12 +54,6 @@ class VipPushE2eTest : public e2e::ClientRunTest {
     return {};
   }
   static std::vector<std::string> PictureLines(const std::string& text) { return Lines(text); }
-  static std::string Tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-  }
-  static void ExpectNoRawKeys(const std::string& text) {
-    EXPECT_EQ(text.find("\"@"), std::string::npos) << text;
-  }
 
   const std::vector<std::string> toThePrize_{"--tap", "Btn_Result", "--tap",
                                              "Container_UI_Lobby_Tab/Collect"};
@@ -105,26 +71,27 @@ TEST_F(VipPushE2eTest, TheFirstCollectedPrizeUnlocksTheVipLoungeAndNamesTheRankR
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/Collect_V2"), std::vector<std::string>{"[\"R9\", false]"});
   // The lounge's record is asked for again once the prize is in, and answers the rank reached.
-  EXPECT_EQ(CountOf("/ILobbyService/VipInfo"), 2);
+  EXPECT_EQ(CallsOf("/ILobbyService/VipInfo"), 2);
   EXPECT_LT(IndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
   EXPECT_GT(LastIndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
 
   const std::vector<std::string> picture = EndPicture(run.log);
   EXPECT_EQ(TopWindow(picture), "Popup_UIVIP_Unlock(Clone)");
-  const std::string unlock = WindowOf(picture, "Popup_UIVIP_Unlock");
+  const std::string unlock = WindowSection(picture, "Popup_UIVIP_Unlock");
   for (const char* text :
        {"\"VIP lounge unlocked!\"", "\"Bronze\"", "[Button_VIP_Unlock_OK] \"OK\""}) {
     EXPECT_NE(unlock.find(text), std::string::npos) << text << "\n" << unlock;
   }
   ExpectNoRawKeys(unlock);
-  const std::string push = WindowOf(picture, "Popup_UI_Common_Push");
+  const std::string push = WindowSection(picture, "Popup_UI_Common_Push");
   EXPECT_NE(push.find("\"Turn on notifications to hear about rewards and events.\""),
             std::string::npos)
       << push;
   EXPECT_NE(push.find("[Button_Push_Setting] \"Settings\""), std::string::npos) << push;
   ExpectNoRawKeys(push);
   // The gems the prize brought are on the top bar.
-  EXPECT_NE(LineOf(picture, "[Button_Gem] \"1.20K\""), "") << WindowOf(picture, "Top_Common_Menu");
+  EXPECT_NE(LineOf(picture, "[Button_Gem] \"1.20K\""), "")
+      << WindowSection(picture, "Top_Common_Menu");
 }
 
 // The prompt's settings button: once the unlock popup is closed the prompt is on top; its
@@ -146,11 +113,12 @@ TEST_F(VipPushE2eTest, ThePromptsSettingsButtonClosesItAndAsksForTheNotification
   const std::vector<std::string> prompt =
       PictureLines(PictureAfter(run.log, "after tap Button_VIP_Unlock_OK"));
   EXPECT_EQ(TopWindow(prompt), "Popup_UI_Common_Push(Clone)");
-  EXPECT_NE(WindowOf(prompt, "Popup_UI_Common_Push").find("\"Notifications\""), std::string::npos);
+  EXPECT_NE(WindowSection(prompt, "Popup_UI_Common_Push").find("\"Notifications\""),
+            std::string::npos);
 
   const std::vector<std::string> end = EndPicture(run.log);
-  EXPECT_EQ(WindowOf(end, "Popup_UI_Common_Push"), "");
-  EXPECT_EQ(WindowOf(end, "Popup_UIVIP_Unlock"), "");
+  EXPECT_EQ(WindowSection(end, "Popup_UI_Common_Push"), "");
+  EXPECT_EQ(WindowSection(end, "Popup_UIVIP_Unlock"), "");
   EXPECT_NE(run.log.find("[Notification] OpenNotification Settings: no settings page on this "
                          "platform.\n"),
             std::string::npos);
@@ -167,8 +135,8 @@ TEST_F(VipPushE2eTest, APhoneWithNotificationsOnGetsTheUnlockWithoutThePrompt) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::vector<std::string> end = EndPicture(run.log);
   EXPECT_EQ(TopWindow(end), "Popup_UIVIP_Unlock(Clone)");
-  EXPECT_NE(WindowOf(end, "Popup_UIVIP_Unlock").find("\"Bronze\""), std::string::npos);
-  EXPECT_EQ(WindowOf(end, "Popup_UI_Common_Push"), "");
+  EXPECT_NE(WindowSection(end, "Popup_UIVIP_Unlock").find("\"Bronze\""), std::string::npos);
+  EXPECT_EQ(WindowSection(end, "Popup_UI_Common_Push"), "");
 }
 
 // A gold VIP warned that the rank is at risk opens the lounge: the point popup opens over it
@@ -185,7 +153,7 @@ TEST_F(VipPushE2eTest, TheRankWarningOpensThePointPopupOverTheLoungeWithTheDepos
 
   const std::vector<std::string> picture = EndPicture(run.log);
   EXPECT_EQ(TopWindow(picture), "Maintenance_UIVIP_PointPopup(Clone)");
-  const std::string points = WindowOf(picture, "Maintenance_UIVIP_PointPopup");
+  const std::string points = WindowSection(picture, "Maintenance_UIVIP_PointPopup");
   const std::vector<std::string> lines = Lines(points);
   std::vector<std::string> texts;
   for (const std::string& line : lines) {
@@ -198,7 +166,7 @@ TEST_F(VipPushE2eTest, TheRankWarningOpensThePointPopupOverTheLoungeWithTheDepos
       << points;
   ExpectNoRawKeys(points);
   // The lounge it opened over is still there under it.
-  EXPECT_NE(WindowOf(picture, "UIVIPMain"), "");
+  EXPECT_NE(WindowSection(picture, "UIVIPMain"), "");
 }
 
 }  // namespace

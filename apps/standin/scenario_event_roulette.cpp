@@ -2,6 +2,7 @@
 // three wheels at 100, 500 and 1,000 gems a spin, each of eight wedges (the bronze wheel's third
 // one 1.00 cash, the others gems); the spin of the bronze wheel lands on that third wedge, takes
 // the 100 gems and pays the 1.00 into the wallet.
+#include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/event_records.h"
@@ -18,27 +19,19 @@ namespace Sh = Corvel::Shared;
 constexpr int64_t kGems = 300;
 constexpr int32_t kEventIndex = 51;
 
-Sh::ItemTypeValue RouletteReward(Sh::REWARD_TYPE type, const char* value) {
-  Sh::ItemTypeValue reward;
-  reward.type = type;
-  reward.value = rt::Decimal::Parse(value);
-  reward.amount = static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(reward.value)));
-  return reward;
-}
-
 // A wheel of eight wedges numbered from 1; the bronze wheel's third pays the cash.
 Sh::Kind_Event_Mission_Roulette Wheel(int32_t kind, const char* name, const char* fee) {
   Sh::Kind_Event_Mission_Roulette wheel;
   wheel.rouletteKind = kind;
   wheel.kindName = rt::NStr(name);
-  wheel.participationFee = rt::NList<Sh::ItemTypeValue>{RouletteReward(Sh::REWARD_TYPE::GEM, fee)};
+  wheel.participationFee = rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::GEM, fee)};
   wheel.listPrize = rt::NList<Sh::Component_Roulette>::Empty();
   for (int32_t i = 1; i <= 8; ++i) {
     Sh::Component_Roulette wedge;
     wedge.idx = i;
     wedge.rewards = rt::NList<Sh::ItemTypeValue>{
-        kind == 1 && i == 3 ? RouletteReward(Sh::REWARD_TYPE::CASH, "1.00")
-                            : RouletteReward(Sh::REWARD_TYPE::GEM, i % 2 ? "50" : "20")};
+        kind == 1 && i == 3 ? ScenarioReward(Sh::REWARD_TYPE::CASH, "1.00")
+                            : ScenarioReward(Sh::REWARD_TYPE::GEM, i % 2 ? "50" : "20")};
     wheel.listPrize.Add(wedge);
   }
   return wheel;
@@ -84,7 +77,7 @@ AnswerSequences EventRouletteScenario(AnswerSequences sequences) {
   spin.spinResult = rt::New<Sh::Component_Gacha>();
   spin.spinResult->idx = 3;
   spin.spinResult->rewards =
-      rt::NList<Sh::ItemTypeValue>{RouletteReward(Sh::REWARD_TYPE::CASH, "1.00")};
+      rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::CASH, "1.00")};
   spin.changedCurrency = rt::New<Sh::Currency_Info>();
   spin.changedCurrency->prev_gem = kGems;
   spin.changedCurrency->gem = kGems - 100;

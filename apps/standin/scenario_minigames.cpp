@@ -2,6 +2,7 @@
 // tickets, the components of the roulette, the nine lucky cards, the bee's first stage and the
 // fruit slice, and the prize calls of each: the roulette and the cards (the gacha calls) give
 // 20 gems, the bee 0.50 cash, the fruit slice 30 gems.
+#include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/event_records.h"
@@ -17,14 +18,6 @@ namespace Sh = Corvel::Shared;
 
 constexpr int32_t kTickets = 5;
 constexpr int64_t kGems = 100;
-
-Sh::ItemTypeValue Reward(Sh::REWARD_TYPE type, const char* value) {
-  Sh::ItemTypeValue reward;
-  reward.type = type;
-  reward.value = rt::Decimal::Parse(value);
-  reward.amount = static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(reward.value)));
-  return reward;
-}
 
 rt::Ref<Sh::Currency_Info> Currency(int64_t gem, const char* cash, int32_t ticket) {
   auto currency = rt::New<Sh::Currency_Info>();
@@ -43,7 +36,7 @@ rt::NList<C> Components(int count) {
     C component;
     component.idx = i + 1;
     component.rewards =
-        rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
+        rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
     components.Add(component);
   }
   return components;
@@ -93,19 +86,19 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   bee.ticket = kTickets;
   bee.currentStage = 1;
   bee.currentStageComponentCount = 7;
-  bee.stageRewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
+  bee.stageRewards = rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::CASH, "0.50")};
   sequences["/ILobbyService/GetMinigameComponentBumbleBee"] = {RecordBytes(bee)};
   Sh::Slice_Res_Minigame_Component_Fruit fruit;
   fruit.ticket = kTickets;
   fruit.components = Components<Sh::Component_Fruit_Slice>(6);
-  fruit.winnerMaxReward = rt::New<Sh::ItemTypeValue>(Reward(Sh::REWARD_TYPE::GEM, "30"));
+  fruit.winnerMaxReward = rt::New<Sh::ItemTypeValue>(ScenarioReward(Sh::REWARD_TYPE::GEM, "30"));
   sequences["/ILobbyService/GetMinigameComponentFruitSlice"] = {RecordBytes(fruit)};
 
   // The roulette's and the cards' prize: component 1, 20 gems, one ticket spent.
   Sh::Gacha_Res_Minigame_Play gacha;
   gacha.minigameId = Sh::MINIGAME_ID::ROULETTE_BRONZE;
   gacha.idx = 1;
-  gacha.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, "20")};
+  gacha.rewards = rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::GEM, "20")};
   gacha.changedCurrency = Currency(kGems + 20, "1", kTickets - 1);
   for (const char* method :
        {"/ILobbyService/MinigamePlayGacha", "/ILobbyService/MinigamePlayGacha_V2"}) {
@@ -118,7 +111,7 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   flown.bumbleBeeComponent->coordinate = 7;
   flown.bumbleBeeComponent->componentType = Sh::BUMBLEBEE_COMPONENT_TYPE::CASH;
   flown.bumbleBeeComponent->rewards =
-      rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
+      rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::CASH, "0.50")};
   flown.changedCurrency = Currency(kGems, "1.50", kTickets - 1);
   for (const char* method :
        {"/ILobbyService/MinigamePlayBumbleBee", "/ILobbyService/MinigamePlayBumbleBee_V2"}) {
@@ -132,7 +125,7 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
     sequences[method] = {RecordBytes(started)};
   }
   Sh::Slice_Res_Minigame_Clear_Fruit cleared;
-  cleared.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, "30")};
+  cleared.rewards = rt::NList<Sh::ItemTypeValue>{ScenarioReward(Sh::REWARD_TYPE::GEM, "30")};
   cleared.changedCurrency = Currency(kGems + 30, "1", kTickets - 1);
   sequences["/ILobbyService/MinigameClearFruitSlice"] = {RecordBytes(cleared)};
   return sequences;

@@ -4,8 +4,20 @@
 #include <cstdint>
 
 #include "apps/standin/standin_answers.h"
+#include "net/protocol/shared_values.h"
 
 namespace standin {
+
+// A reward of the type worth the value, its amount the value's whole part, as the server words
+// the prizes and fees it answers.
+inline Corvel::Shared::ItemTypeValue ScenarioReward(Corvel::Shared::REWARD_TYPE type,
+                                                    const char* value) {
+  Corvel::Shared::ItemTypeValue reward;
+  reward.type = type;
+  reward.value = rt::Decimal::Parse(value);
+  reward.amount = static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(reward.value)));
+  return reward;
+}
 
 // A league game of the game type played from the lobby, layered over the defaults: a funded
 // wallet (1,010 gems, 5.50 cash), free league 2 and versus league 3 of that game, mission

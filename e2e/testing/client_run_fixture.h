@@ -24,6 +24,84 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// The lines, each ending in a newline, as one text.
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The end of a log, short enough to print under a failed check.
+inline std::string Tail(const std::string& log, std::size_t chars = 6000) {
+  return log.substr(log.size() > chars ? log.size() - chars : 0);
+}
+
+// The log's lines that start with the prefix, the prefix taken off.
+inline std::vector<std::string> LinesAfter(const std::string& log, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : Lines(log)) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+  }
+  return found;
+}
+
+// No text key that no table holds ("@key") stands in the text in place of its text.
+inline void ExpectNoRawKeys(const std::string& text) {
+  EXPECT_EQ(text.find("\"@"), std::string::npos) << text;
+}
+inline void ExpectNoRawKeys(const std::vector<std::string>& lines) {
+  ExpectNoRawKeys(Joined(lines));
+}
+
+// Each of the texts stands in the window's text.
+inline void ExpectShows(const std::string& window, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts)
+    EXPECT_NE(window.find(text), std::string::npos) << text << "\n" << window;
+}
+
+// No error line in the log but the known ones, given whole.
+inline void ExpectNoError(const std::string& log, const std::vector<std::string>& known = {}) {
+  for (const std::string& line : Lines(log)) {
+    if (std::find(known.begin(), known.end(), line) != known.end()) continue;
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  }
+}
+
+// One window of a picture as a text: its "window <name>" line (the name as given, or followed by
+// its "(Clone)") up to the next window's line of the same layer.
+inline std::string WindowSection(const std::vector<std::string>& picture, const std::string& name) {
+  const std::string head = "  window " + name;
+  std::string text;
+  bool inside = false;
+  for (const std::string& line : picture) {
+    if (line.rfind("  window ", 0) == 0) inside = line == head || line.rfind(head + "(", 0) == 0;
+    if (inside) text += line + "\n";
+  }
+  return text;
+}
+inline std::string WindowSection(const std::string& picture, const std::string& name) {
+  return WindowSection(Lines(picture), name);
+}
+
+// One window of a picture as its lines: its "window <name>(...)" line (or, for a scene object,
+// the line of that name) and the lines indented under it, at any depth of the picture.
+inline std::vector<std::string> WindowTree(const std::vector<std::string>& picture,
+                                           const std::string& name) {
+  std::vector<std::string> lines;
+  std::size_t depth = std::string::npos;
+  for (const std::string& line : picture) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (depth != std::string::npos && indent <= depth) break;
+    if (depth == std::string::npos) {
+      const std::string trimmed = indent == std::string::npos ? line : line.substr(indent);
+      if (trimmed.rfind("window " + name + "(", 0) != 0 && trimmed != name) continue;
+      depth = indent;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 struct ClientRun {
   std::optional<int> code;
   std::string log;
@@ -178,6 +256,14 @@ class ClientRunTest : public ::testing::Test {
     return run;
   }
 
+  // The client run through the steps until the window of that name is open (the window stack
+  // instantiates it as "<name>(Clone)") and shown on a settled screen, showing the screen.
+  ClientRun Reach(const std::string& window, const std::vector<std::string>& steps) {
+    std::vector<std::string> extra{"--show", "--until-window", window + "(Clone)"};
+    extra.insert(extra.end(), steps.begin(), steps.end());
+    return RunClient(extra, "");
+  }
+
   // The game-server calls the stand-in answered, in order: one line each.
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
@@ -187,6 +273,33 @@ class ClientRunTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The methods of the calls the stand-in answered, in order.
+  std::vector<std::string> Methods() const {
+    std::vector<std::string> methods;
+    for (const std::string& call : Calls()) methods.push_back(Method(call));
+    return methods;
+  }
+  // Where the first and the last call of the method stand among the calls answered; -1 when
+  // it was never called.
+  long IndexOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    const auto at = std::find(methods.begin(), methods.end(), method);
+    return at == methods.end() ? -1 : static_cast<long>(at - methods.begin());
+  }
+  long LastIndexOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    const auto at = std::find(methods.rbegin(), methods.rend(), method);
+    return at == methods.rend() ? -1 : static_cast<long>(methods.rend() - at - 1);
+  }
+  // How many calls of the method the stand-in answered.
+  int CallsOf(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    return static_cast<int>(std::count(methods.begin(), methods.end(), method));
+  }
+  bool Received(const std::string& method) const {
+    const std::vector<std::string> methods = Methods();
+    return std::find(methods.begin(), methods.end(), method) != methods.end();
+  }
   // The arguments of every call of the method the stand-in answered, in order.
   std::vector<std::string> ArgsOf(const std::string& method) const {
     std::vector<std::string> args;
