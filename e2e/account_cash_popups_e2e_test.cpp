@@ -10,6 +10,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/sign_up_steps.h"
 
 namespace account_cash_popups_e2e_test {
 
@@ -39,24 +40,8 @@ class AccountCashPopupsE2eTest : public e2e::ClientRunTest {
 
   // The account scenario's guest saving the account with the e-mail login, the birth date
   // picked on the date picker: the side menu is left open on the member.
-  static std::vector<std::string> SignUp(std::vector<std::string> after = {}) {
-    std::vector<std::string> steps{
-        "--answer", "guest_sign_in_refuse_popup_title=ok",
-        "--answer", "regist_complete_popup_title=ok",
-        "--tap",    "Top_Common_Menu/Button_Settings",
-        "--tap",    "Button_Menu_Login",
-        "--type",   "Input_SignUp_Email=player@example.com",
-        "--tap",    "Button_SignUp_Send_Code",
-        "--type",   "Input_SignUp_Auth_Code=482913",
-        "--tap",    "Button_SignUp_Next",
-        "--type",   std::string("Input_SignUp_Password=") + kPassword,
-        "--type",   std::string("Input_SignUp_Password_Confirm=") + kPassword,
-        "--tap",    "Button_SignUp_Next",
-        "--tap",    "Button_SignUp_Birthday",
-        "--tap",    "Button_Date_Picker_Done",
-        "--tap",    "Button_SignUp_Next"};
-    steps.insert(steps.end(), after.begin(), after.end());
-    return steps;
+  static std::vector<std::string> SignUp(const std::vector<std::string>& after = {}) {
+    return e2e::EmailSignUpSteps(kPassword, after);
   }
 };
 
