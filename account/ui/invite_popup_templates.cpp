@@ -66,9 +66,7 @@ eng::SceneObject* FanPagePopup() {
       Corvel::Account::LoginPorts::OpenExternalLink(linkKey);
     });
   }
-  // The back button closes the page: the plain popup has no back handling of its own.
-  BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
-              [](UIKit::UICorvelPopup& live) { live.Remove(); });
+  RemovingCloseButton(root, popup, {320, 480});
   return root;
 }
 

@@ -62,9 +62,7 @@ eng::SceneObject* GemToCashRoulette(const std::string& wedgeTemplate) {
   eng::Button* guide = BoundButton(root, "Button_Gemto_Cash_Info", {-440, 860}, {90, 90}, popup,
                                    &Popup::OnClickGuide);
   popup->InfoButtonRect = eng::LayoutRect::Of(guide->GetSceneObject());
-  // The close button closes the popup: its device back only plays the base's refusal sound.
-  BoundButton(root, "Button_Close", {440, 860}, {110, 110}, popup,
-              [](Popup& live) { live.Remove(); });
+  UI::Templates::RemovingCloseButton(root, popup, {440, 860});
   return root;
 }
 

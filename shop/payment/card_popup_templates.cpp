@@ -50,8 +50,7 @@ eng::Image* BrandIcon(eng::SceneObject* root, eng::Vector2 at) {
 // does).
 template <class Popup>
 void CloseControl(eng::SceneObject* root, Popup* popup) {
-  UI::Templates::BoundButton(root, "Button_Close", {420, 620}, {110, 110}, popup,
-                             [](Popup& live) { live.Remove(); });
+  UI::Templates::RemovingCloseButton(root, popup);
 }
 
 }  // namespace card_popup_templates

@@ -51,4 +51,11 @@ eng::Button* CloseButton(eng::SceneObject* parent, T* popup, eng::Vector2 at = {
                      [](T& live) { live.OnBackButton(); });
 }
 
+// The close button of a popup without back handling of its own: the popup base's back handling
+// only plays its refusal sound, so the press removes the popup.
+template <class T>
+eng::Button* RemovingCloseButton(eng::SceneObject* parent, T* popup, eng::Vector2 at = {420, 620}) {
+  return BoundButton(parent, "Button_Close", at, {110, 110}, popup, [](T& live) { live.Remove(); });
+}
+
 }  // namespace Corvel::UI::Templates

@@ -17,10 +17,7 @@ eng::SceneObject* CeremonyGuidePopup() {
   FixedText(root, "Text_Guide", {0, 100}, {760, 400},
             "Your ceremony shows to the players you beat: pick a message and an emoji for it. "
             "Special ceremonies unlock as you play.");
-  // The guide has no back handling of its own (the popup base's only plays its sound), so its
-  // close button removes it.
-  UI::Templates::BoundButton(root, "Button_Close", {320, 480}, {110, 110}, popup,
-                             [](Popup_UI_Ceremony_Guide& live) { live.Remove(); });
+  UI::Templates::RemovingCloseButton(root, popup, {320, 480});
   return root;
 }
 
