@@ -119,6 +119,8 @@ void KVXCustomerServiceManager::RegisterDefaultMetaData() {
   RegisterMetaData({
       pair("App Version Full", [] { return KVXUtil::versionFull(); }),
       pair("App Identifier", [] { return eng::Application::identifier(); }),
+      pair(std::string(eng::Application::kEngineName) + " Version",
+           [] { return std::string(eng::Application::kEngineVersion); }),
       pair("Install Date", [] { return d::DateText(KVXAppSessionInfo::freshInstallDateTime); }),
       pair("Game Last Ran Date",
            [] { return d::DateText(KVXAppSessionInfo::gameLastRanDateTime); }),
