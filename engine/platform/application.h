@@ -22,10 +22,6 @@ namespace eng {
 
 class Application {
  public:
-  // The engine's own name and version, as support metadata names the engine a build runs on.
-  static constexpr std::string_view kEngineName = "Corvel Engine";
-  static constexpr std::string_view kEngineVersion = "1.0.0";
-
   // Set-up by the composition root: the folders, and the device profile file when one is
   // named (LoadDeviceProfile's failures pass through). The data and cache folders are created.
   static void Configure(const RunConfig& config);

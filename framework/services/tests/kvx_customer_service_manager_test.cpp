@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/engine_version.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/base/kvx_user_device_info.h"
@@ -233,7 +234,7 @@ TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
   eng::Screen::SetSize(1080, 1920);
   const auto values = manager_->GetCurrMetaData();
   EXPECT_EQ(values.size(), 24u) << "no getter fails off the phone";
-  EXPECT_EQ(values.at("Corvel Engine Version"), eng::Application::kEngineVersion);
+  EXPECT_EQ(values.at("Corvel Engine Version"), eng::kEngineVersion);
   EXPECT_EQ(values.at("Screen Resolution"), "1080 x 1920");
   EXPECT_EQ(values.at("Store"), "Google");
 }
