@@ -1,6 +1,9 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/detail/world.h"
 #include "engine/core/log.h"
@@ -55,6 +58,58 @@ std::vector<SceneObject*> AllRoots() {
 std::vector<std::unique_ptr<SceneObject>>& SiblingList(SceneObject* obj) {
   if (obj->Parent()) return Access::Children(obj->Parent());
   return world_detail::FindScene(obj->GetScene().Handle())->roots;
+}
+
+// The answers of the queries' type tests, kept by (test, dynamic type): a test's answer depends
+// on the component's dynamic type alone, and working it out with dynamic_cast walks the class
+// tree and, between shared libraries, compares the types' names. An open-addressed table,
+// grown at half full; one per thread, as the queries run on the main thread.
+class TypeTestMemo {
+ public:
+  bool Test(Component::Match match, const Component* component) {
+    const std::type_info* type = &typeid(*component);
+    if (slots_.empty()) slots_.resize(64);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(match, type) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.match == match && slot.type == type) return slot.answer;
+      if (slot.match != nullptr) continue;
+      const bool answer = match(component);
+      slots_[i] = {match, type, answer};
+      if (++used_ * 2 > slots_.size()) Grow();
+      return answer;
+    }
+  }
+
+ private:
+  struct Slot {
+    Component::Match match = nullptr;
+    const std::type_info* type = nullptr;
+    bool answer = false;
+  };
+  static std::size_t Hash(Component::Match match, const std::type_info* type) {
+    const auto a = reinterpret_cast<std::uintptr_t>(match);
+    const auto b = reinterpret_cast<std::uintptr_t>(type);
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full)) >> 4;
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.match == nullptr) continue;
+      std::size_t i = Hash(slot.match, slot.type) & mask;
+      while (slots_[i].match != nullptr) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+bool Matches(Component::Match match, const Component* component) {
+  thread_local TypeTestMemo memo;
+  return memo.Test(match, component);
 }
 
 }  // namespace scene_object_detail
@@ -265,7 +320,7 @@ Component* SceneObject::FindComponent(Component::Match match, Component::Scope s
                                       bool include_inactive) const {
   auto self = [&](const SceneObject* obj) -> Component* {
     for (auto& c : obj->components_) {
-      if (match(c.get())) return c.get();
+      if (scene_object_detail::Matches(match, c.get())) return c.get();
     }
     return nullptr;
   };
@@ -297,7 +352,7 @@ std::vector<Component*> SceneObject::CollectComponents(Component::Match match,
   std::vector<Component*> found;
   auto self = [&](const SceneObject* obj) {
     for (auto& c : obj->components_) {
-      if (match(c.get())) found.push_back(c.get());
+      if (scene_object_detail::Matches(match, c.get())) found.push_back(c.get());
     }
   };
   switch (scope) {
@@ -359,7 +414,7 @@ bool SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
 
 Component* FindFirstComponent(Component::Match match, bool include_inactive) {
   for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !match(entry.component)) continue;
+    if (!entry.Alive() || !scene_object_detail::Matches(match, entry.component)) continue;
     SceneObject* owner = entry.component->GetSceneObject();
     if (owner && (include_inactive || owner->ActiveInHierarchy())) return entry.component;
   }
@@ -369,7 +424,7 @@ Component* FindFirstComponent(Component::Match match, bool include_inactive) {
 std::vector<Component*> FindAllComponents(Component::Match match, bool include_inactive) {
   std::vector<Component*> found;
   for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !match(entry.component)) continue;
+    if (!entry.Alive() || !scene_object_detail::Matches(match, entry.component)) continue;
     SceneObject* owner = entry.component->GetSceneObject();
     if (owner && (include_inactive || owner->ActiveInHierarchy())) found.push_back(entry.component);
   }

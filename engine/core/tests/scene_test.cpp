@@ -150,6 +150,37 @@ TEST_F(SceneTest, ComponentQueriesRespectActiveState) {
   EXPECT_EQ(mb->GetComponentInParent<eng::Transform>(), b->GetTransform());
 }
 
+// The queries ask a type test once per dynamic type and answer the same as the test for every
+// component of that type, in each query form.
+TEST_F(SceneTest, ATypeTestRunsOncePerTypeAndAnswersForEveryComponent) {
+  struct Base : eng::Behaviour {};
+  struct Derived : Base {};
+  struct Other : eng::Behaviour {};
+  static int asked = 0;
+  const eng::Component::Match is_base = [](const eng::Component* c) {
+    ++asked;
+    return dynamic_cast<const Base*>(c) != nullptr;
+  };
+  asked = 0;
+  auto* root = eng::SceneObject::Create("Root");
+  std::vector<eng::Component*> bases;
+  for (int i = 0; i < 5; ++i) {
+    auto* child = eng::SceneObject::Create("Child" + std::to_string(i), root);
+    child->AddComponent<Other>();
+    bases.push_back(child->AddComponent<Base>());
+    bases.push_back(child->AddComponent<Derived>());
+  }
+  EXPECT_EQ(root->CollectComponents(is_base, eng::Component::Scope::Children, false), bases);
+  EXPECT_EQ(eng::FindAllComponents(is_base, false), bases);
+  EXPECT_EQ(root->GetChild(4)->FindComponent(is_base, eng::Component::Scope::Self, true), bases[8]);
+  EXPECT_EQ(root->FindComponent(is_base, eng::Component::Scope::Self, true), nullptr);
+  // Transform, Other, Base, Derived.
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(root->GetComponentsInChildren<Derived>().size(), 5u);
+  EXPECT_EQ(root->GetComponentsInChildren<Other>().size(), 5u);
+  EXPECT_EQ(eng::FindObjectsByType<Base>().size(), 10u);
+}
+
 TEST_F(SceneTest, WorldResetLeavesAnEmptyWorld) {
   eng::SceneObject::Create("Leftover");
   eng::SceneManager::RegisterScene("Registered", [] {});
