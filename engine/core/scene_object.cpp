@@ -63,7 +63,7 @@ std::vector<std::unique_ptr<SceneObject>>& SiblingList(SceneObject* obj) {
 // The answers of the queries' type tests, kept by (test, dynamic type): a test's answer depends
 // on the component's dynamic type alone, and working it out with dynamic_cast walks the class
 // tree and, between shared libraries, compares the types' names. An open-addressed table,
-// grown at half full; one per thread, as the queries run on the main thread.
+// grown at half full; the queries run on the main thread only.
 class TypeTestMemo {
  public:
   bool Test(Component::Match match, const Component* component) {
@@ -108,7 +108,7 @@ class TypeTestMemo {
 };
 
 bool Matches(Component::Match match, const Component* component) {
-  thread_local TypeTestMemo memo;
+  static TypeTestMemo memo;
   return memo.Test(match, component);
 }
 
