@@ -80,6 +80,16 @@ class TypeTestMemo {
       return answer;
     }
   }
+  // The answer already known for components of that type, or nullptr.
+  const bool* Known(Component::Match match, const std::type_info* type) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(match, type) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.match == match && slot.type == type) return &slot.answer;
+      if (slot.match == nullptr) return nullptr;
+    }
+  }
 
  private:
   struct Slot {
@@ -107,9 +117,21 @@ class TypeTestMemo {
   std::size_t used_ = 0;
 };
 
-bool Matches(Component::Match match, const Component* component) {
+TypeTestMemo& Memo() {
   static TypeTestMemo memo;
-  return memo.Test(match, component);
+  return memo;
+}
+
+bool Matches(Component::Match match, const Component* component) {
+  return Memo().Test(match, component);
+}
+
+// A world entry passes the test: an entry whose registered type is known to fail is passed over
+// without reading its component (what fails for a type fails for its bases too, the types a
+// component has while it is torn down); the others are tested by their type as it is now.
+bool EntryMatches(Component::Match match, const world_detail::ComponentEntry& entry) {
+  if (const bool* known = Memo().Known(match, entry.type); known && !*known) return false;
+  return entry.Alive() && Matches(match, entry.component);
 }
 
 }  // namespace scene_object_detail
@@ -414,7 +436,7 @@ bool SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
 
 Component* FindFirstComponent(Component::Match match, bool include_inactive) {
   for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !scene_object_detail::Matches(match, entry.component)) continue;
+    if (!scene_object_detail::EntryMatches(match, entry)) continue;
     SceneObject* owner = entry.component->GetSceneObject();
     if (owner && (include_inactive || owner->ActiveInHierarchy())) return entry.component;
   }
@@ -424,7 +446,7 @@ Component* FindFirstComponent(Component::Match match, bool include_inactive) {
 std::vector<Component*> FindAllComponents(Component::Match match, bool include_inactive) {
   std::vector<Component*> found;
   for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !scene_object_detail::Matches(match, entry.component)) continue;
+    if (!scene_object_detail::EntryMatches(match, entry)) continue;
     SceneObject* owner = entry.component->GetSceneObject();
     if (owner && (include_inactive || owner->ActiveInHierarchy())) found.push_back(entry.component);
   }

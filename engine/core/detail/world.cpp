@@ -155,7 +155,7 @@ void Access::PropagateActive(SceneObject* obj) {
 }
 
 void Access::Register(Component* c) {
-  GetWorld().components.push_back({c, c->LivenessHandle()});
+  GetWorld().components.push_back({c, c->LivenessHandle(), &typeid(*c)});
 }
 
 void Access::DestroyNow(Object* object) {

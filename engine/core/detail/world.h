@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,6 +33,8 @@ struct ComponentEntry {
   Component* component;
   // Kept so the entry can tell a freed component (the handle outlives it).
   std::shared_ptr<object_detail::Handle> handle;
+  // Its dynamic type when registered (built whole), for the type tests of the world queries.
+  const std::type_info* type = nullptr;
   bool Alive() const { return handle->alive; }
 };
 
