@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/detail/world.h"
 #include "engine/core/log.h"
@@ -132,6 +133,39 @@ bool Matches(Component::Match match, const Component* component) {
 bool EntryMatches(Component::Match match, const world_detail::ComponentEntry& entry) {
   if (const bool* known = Memo().Known(match, entry.type); known && !*known) return false;
   return entry.Alive() && Matches(match, entry.component);
+}
+
+// The indices of the world's entries whose type passes a test, in creation order, kept per
+// test, so that a world query reads only those: the list only grows at its end between epochs,
+// so each query extends them by the entries added since the last one, and a new epoch (entries
+// removed) starts them again. An entry already dead when scanned never comes back.
+struct Candidates {
+  int64_t epoch = -1;
+  std::size_t scanned = 0;
+  std::vector<std::size_t> indices;
+};
+
+const std::vector<std::size_t>& CandidatesOf(Component::Match match) {
+  static std::unordered_map<Component::Match, Candidates> all;
+  const auto& world = world_detail::GetWorld();
+  Candidates& kept = all[match];
+  if (kept.epoch != world.components_epoch || kept.scanned > world.components.size()) {
+    kept = Candidates{};
+    kept.epoch = world.components_epoch;
+  }
+  for (; kept.scanned < world.components.size(); ++kept.scanned) {
+    if (EntryMatches(match, world.components[kept.scanned])) kept.indices.push_back(kept.scanned);
+  }
+  return kept.indices;
+}
+
+// The component of a candidate entry when it is still alive, still passes and its object is
+// active (or inactive ones are asked for); nullptr otherwise.
+Component* Found(Component::Match match, std::size_t index, bool include_inactive) {
+  const world_detail::ComponentEntry& entry = world_detail::GetWorld().components[index];
+  if (!entry.Alive() || !Matches(match, entry.component)) return nullptr;
+  SceneObject* owner = entry.component->GetSceneObject();
+  return owner && (include_inactive || owner->ActiveInHierarchy()) ? entry.component : nullptr;
 }
 
 }  // namespace scene_object_detail
@@ -435,20 +469,17 @@ bool SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
 }
 
 Component* FindFirstComponent(Component::Match match, bool include_inactive) {
-  for (auto& entry : world_detail::GetWorld().components) {
-    if (!scene_object_detail::EntryMatches(match, entry)) continue;
-    SceneObject* owner = entry.component->GetSceneObject();
-    if (owner && (include_inactive || owner->ActiveInHierarchy())) return entry.component;
+  for (std::size_t index : scene_object_detail::CandidatesOf(match)) {
+    if (Component* found = scene_object_detail::Found(match, index, include_inactive)) return found;
   }
   return nullptr;
 }
 
 std::vector<Component*> FindAllComponents(Component::Match match, bool include_inactive) {
   std::vector<Component*> found;
-  for (auto& entry : world_detail::GetWorld().components) {
-    if (!scene_object_detail::EntryMatches(match, entry)) continue;
-    SceneObject* owner = entry.component->GetSceneObject();
-    if (owner && (include_inactive || owner->ActiveInHierarchy())) found.push_back(entry.component);
+  for (std::size_t index : scene_object_detail::CandidatesOf(match)) {
+    if (Component* c = scene_object_detail::Found(match, index, include_inactive))
+      found.push_back(c);
   }
   return found;
 }

@@ -63,6 +63,8 @@ struct World {
   int64_t next_instance_id = 1;
 
   std::vector<ComponentEntry> components;  // creation order
+  // Bumped whenever entries leave the list (between bumps it only grows at its end).
+  int64_t components_epoch = 0;
   std::vector<PendingDestroy> pending_destroys;
   int hold_create = 0;                      // > 0 while builders run
   std::vector<ComponentEntry> held_create;  // components whose OnCreate waits

@@ -181,6 +181,36 @@ TEST_F(SceneTest, ATypeTestRunsOncePerTypeAndAnswersForEveryComponent) {
   EXPECT_EQ(eng::FindObjectsByType<Base>().size(), 10u);
 }
 
+// The world queries keep each test's passing entries between calls: what they answer follows
+// the components added since, those destroyed (before and after the frame's end drops them),
+// objects switched off and on, and a world reset.
+TEST_F(SceneTest, WorldQueriesFollowAddsDestroysActivationAndResets) {
+  struct Marker : eng::Behaviour {};
+  struct Other : eng::Behaviour {};
+  auto* first = eng::SceneObject::Create("First")->AddComponent<Marker>();
+  eng::SceneObject::Create("Plain")->AddComponent<Other>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first}));
+  auto* second_object = eng::SceneObject::Create("Second");
+  auto* second = second_object->AddComponent<Marker>();
+  auto* third = eng::SceneObject::Create("Third")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first, second, third}));
+  second_object->SetActive(false);
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first, third}));
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(true), (std::vector<Marker*>{first, second, third}));
+  second_object->SetActive(true);
+  eng::DestroyImmediate(first->GetSceneObject());
+  EXPECT_EQ(eng::FindFirstObjectByType<Marker>(), second);
+  driver.Tick();  // the frame's end drops the dead entries
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{second, third}));
+  auto* fourth = eng::SceneObject::Create("Fourth")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{second, third, fourth}));
+  testing_support::FrameDriver::ResetWorld();
+  EXPECT_EQ(eng::FindFirstObjectByType<Marker>(true), nullptr);
+  auto* fresh = eng::SceneObject::Create("Fresh")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{fresh}));
+  EXPECT_EQ(eng::FindObjectsByType<Other>().size(), 0u);
+}
+
 TEST_F(SceneTest, WorldResetLeavesAnEmptyWorld) {
   eng::SceneObject::Create("Leftover");
   eng::SceneManager::RegisterScene("Registered", [] {});
