@@ -240,7 +240,7 @@ int32_t Manager_Local_Notification::SendNotification(
   const std::shared_ptr<CorvelNotification::IGameNotification> notification =
       platform_->CreateNotification();
   if (!notification) return -1;
-  if (id) notification->SetId(*id);
+  if (id) notification->SetId(id);
   notification->SetTitle(std::move(title));
   notification->SetBody(std::move(body));
   notification->SetGroup(channelId.empty() ? std::string(ChannelId) : std::move(channelId));

@@ -136,15 +136,58 @@ const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
 
 // The lobby as the player sees it, read between frames from the loaded scenes.
 class LobbyWatch {
+  // The active components of the kinds the watch reads, in every loaded scene (roots in order,
+  // depth first), found in one walk of the tree a frame.
+  struct Sight {
+    std::vector<Corvel::Lobby::Matching_UI_Common*> matching;
+    std::vector<Corvel::Lobby::Notice_UI_Victory*> notices;
+    std::vector<Corvel::Lobby::Container_UI_Lobby_Tab*> containers;
+    std::vector<Corvel::Lobby::League_UI_Lobby*> leagues;
+    std::vector<Corvel::UI::Banner_UI_Lobby_Event*> banners;
+  };
+  static bool Watched(const eng::Component* c) {
+    return eng::Component::IsA<Corvel::Lobby::Matching_UI_Common>(c) ||
+           eng::Component::IsA<Corvel::Lobby::Notice_UI_Victory>(c) ||
+           eng::Component::IsA<Corvel::Lobby::Container_UI_Lobby_Tab>(c) ||
+           eng::Component::IsA<Corvel::Lobby::League_UI_Lobby>(c) ||
+           eng::Component::IsA<Corvel::UI::Banner_UI_Lobby_Event>(c);
+  }
+  template <class T>
+  static void Keep(eng::Component* c, std::vector<T*>& into) {
+    if (T* found = dynamic_cast<T*>(c)) into.push_back(found);
+  }
+  static Sight See() {
+    std::vector<eng::Scene> scenes;
+    for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+      scenes.push_back(eng::SceneManager::GetSceneAt(i));
+    scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+    Sight sight;
+    for (const eng::Scene& scene : scenes) {
+      if (!scene.IsValid()) continue;
+      for (eng::SceneObject* root : scene.GetRootObjects()) {
+        if (!root) continue;
+        for (eng::Component* c :
+             root->CollectComponents(&Watched, eng::Component::Scope::Children, false)) {
+          Keep(c, sight.matching);
+          Keep(c, sight.notices);
+          Keep(c, sight.containers);
+          Keep(c, sight.leagues);
+          Keep(c, sight.banners);
+        }
+      }
+    }
+    return sight;
+  }
+
  public:
   // Once a frame: logs each lobby built (a tab container seen with its tabs for the first time)
   // and each change of an open matching screen, and keeps what the lobby shows.
   void Look() {
-    LookAtMatching();
-    LookAtNotices();
-    const auto containers = Find<Corvel::Lobby::Container_UI_Lobby_Tab>();
+    const Sight sight = See();
+    LookAtMatching(sight);
+    LookAtNotices(sight);
     Corvel::Lobby::Container_UI_Lobby_Tab* container =
-        containers.empty() ? nullptr : containers.front();
+        sight.containers.empty() ? nullptr : sight.containers.front();
     if (!container || container->Tabs().empty()) return;
     if (container != built_.Get()) {
       built_ = container;
@@ -161,7 +204,7 @@ class LobbyWatch {
     shown_ = std::string("lobby current ") + TabName(container->CurrentTab()) + "; gems " +
              Ext::ToGemTextShort(currency ? currency->Gem() : 0) + "; cash " +
              Ext::ToCashText(currency ? currency->Cash() : rt::Decimal(), true) + "; categories " +
-             Categories() + "; banners " + Banners() + "; results " + Results();
+             Categories(sight) + "; banners " + Banners(sight) + "; results " + Results();
   }
   // "" before any lobby was built.
   const std::string& Shown() const { return shown_; }
@@ -197,10 +240,9 @@ class LobbyWatch {
 
  private:
   // "Matching: timer <text>; cards <(own)|name|(searching)>,...", logged when it changes.
-  void LookAtMatching() {
-    const auto screens = Find<Corvel::Lobby::Matching_UI_Common>();
-    if (screens.empty()) return;
-    Corvel::Lobby::Matching_UI_Common* screen = screens.front();
+  void LookAtMatching(const Sight& sight) {
+    if (sight.matching.empty()) return;
+    Corvel::Lobby::Matching_UI_Common* screen = sight.matching.front();
     std::string cards;
     for (Corvel::Lobby::List_Common_Matching* card :
          screen->GetSceneObject()->GetComponentsInChildren<Corvel::Lobby::List_Common_Matching>()) {
@@ -218,9 +260,9 @@ class LobbyWatch {
   }
 
   // "Notice <type>: shown at (x, y)" each time a notice banner comes to rest at its shown place.
-  void LookAtNotices() {
+  void LookAtNotices(const Sight& sight) {
     std::vector<eng::ObjPtr<Corvel::Lobby::Notice_UI_Victory>> resting;
-    for (Corvel::Lobby::Notice_UI_Victory* banner : Find<Corvel::Lobby::Notice_UI_Victory>()) {
+    for (Corvel::Lobby::Notice_UI_Victory* banner : sight.notices) {
       if (!Resting(*banner)) continue;
       resting.emplace_back(banner);
       if (std::find(resting_.begin(), resting_.end(), resting.back()) != resting_.end()) continue;
@@ -236,28 +278,10 @@ class LobbyWatch {
     return text;
   }
 
-  // The active components of type T in every loaded scene, roots in order, depth first.
-  template <class T>
-  static std::vector<T*> Find() {
-    std::vector<eng::Scene> scenes;
-    for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
-      scenes.push_back(eng::SceneManager::GetSceneAt(i));
-    scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
-    std::vector<T*> found;
-    for (const eng::Scene& scene : scenes) {
-      if (!scene.IsValid()) continue;
-      for (eng::SceneObject* root : scene.GetRootObjects()) {
-        if (!root) continue;
-        for (T* component : root->GetComponentsInChildren<T>()) found.push_back(component);
-      }
-    }
-    return found;
-  }
-
   // "Free[2] Versus[3]": the league list's categories in their order with their leagues' ids.
-  static std::string Categories() {
+  static std::string Categories(const Sight& sight) {
     std::string text;
-    for (Corvel::Lobby::League_UI_Lobby* list : Find<Corvel::Lobby::League_UI_Lobby>()) {
+    for (Corvel::Lobby::League_UI_Lobby* list : sight.leagues) {
       for (const auto& [group, category] : list->CategoryContainer()) {
         if (!category.Get() || category->LeagueContainer().empty()) continue;
         std::string ids;
@@ -270,9 +294,9 @@ class LobbyWatch {
   }
 
   // "Mission_Event:11": the event banners shown, as type and event index.
-  static std::string Banners() {
+  static std::string Banners(const Sight& sight) {
     std::string text;
-    for (Corvel::UI::Banner_UI_Lobby_Event* banner : Find<Corvel::UI::Banner_UI_Lobby_Event>()) {
+    for (Corvel::UI::Banner_UI_Lobby_Event* banner : sight.banners) {
       if (!banner->Info()) continue;
       text += (text.empty() ? "" : " ") +
               std::string(rt::ToString(banner->Info()->EventBannerType())) + ":" +

@@ -93,7 +93,7 @@ class Component : public Object {
     return static_cast<T*>(Find(&IsA<T>, Scope::Parents, include_inactive));
   }
 
-  // Type test used by the component queries.
+  // Type test of the queries: answers by the dynamic type alone (remembered per type).
   using Match = bool (*)(const Component*);
   template <class T>
   static bool IsA(const Component* component) {

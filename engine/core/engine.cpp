@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/detail/time_state.h"
@@ -29,22 +31,41 @@ void RunPhase(FramePhase phase) {
   RunCallbacks(phase);
 }
 
-// Components that may take part in this phase: those that exist when it begins.
-std::vector<ComponentEntry> Snapshot() {
-  return GetWorld().components;
-}
+// A pass over the components that exist when it begins, in creation order, without a copy of
+// the list: during a pass entries are only appended (a component added by a hook) and the dead
+// ones stay in place until the graveyard is freed, which waits for the outermost dispatch scope
+// the frame holds. A world reset inside the pass drops the list and ends the pass.
+class Pass {
+ public:
+  Pass() : count_(GetWorld().components.size()), generation_(GetWorld().reset_generation) {}
+  // Calls visit(component) for each entry of the pass whose component is still alive. The entry
+  // is not touched after the call: a hook adding a component may move the list.
+  template <class F>
+  void ForEach(F&& visit) const {
+    auto& world = GetWorld();
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (world.reset_generation != generation_ || i >= world.components.size()) return;
+      const ComponentEntry& entry = world.components[i];
+      if (entry.Alive()) visit(entry.component);
+    }
+  }
 
-bool Runs(const ComponentEntry& entry) {
-  return entry.Alive() && Access::IsLive(entry.component) && Access::IsStarted(entry.component);
+ private:
+  std::size_t count_;
+  int64_t generation_;
+};
+
+bool Runs(const Component* c) {
+  return Access::IsLive(c) && Access::IsStarted(c);
 }
 
 void RunFixedSteps() {
   auto& world = GetWorld();
   world.phase = FramePhase::FixedUpdate;
   while (time_detail::BeginFixedStep()) {
-    for (auto& entry : Snapshot()) {
-      if (Runs(entry)) Access::RunFixedUpdate(entry.component);
-    }
+    Pass().ForEach([](Component* c) {
+      if (Runs(c)) Access::RunFixedUpdate(c);
+    });
     RunCallbacks(FramePhase::FixedUpdate);
   }
   time_detail::EndFixedSteps();
@@ -52,23 +73,21 @@ void RunFixedSteps() {
 
 void RunUpdate() {
   GetWorld().phase = FramePhase::Update;
-  auto snapshot = Snapshot();
-  for (auto& entry : snapshot) {
-    if (entry.Alive() && Access::IsLive(entry.component) && !Access::IsStarted(entry.component)) {
-      Access::RunStart(entry.component);
-    }
-  }
-  for (auto& entry : snapshot) {
-    if (Runs(entry)) Access::RunUpdate(entry.component);
-  }
+  const Pass pass;
+  pass.ForEach([](Component* c) {
+    if (Access::IsLive(c) && !Access::IsStarted(c)) Access::RunStart(c);
+  });
+  pass.ForEach([](Component* c) {
+    if (Runs(c)) Access::RunUpdate(c);
+  });
   RunCallbacks(FramePhase::Update);
 }
 
 void RunLateUpdate() {
   GetWorld().phase = FramePhase::LateUpdate;
-  for (auto& entry : Snapshot()) {
-    if (Runs(entry)) Access::RunLateUpdate(entry.component);
-  }
+  Pass().ForEach([](Component* c) {
+    if (Runs(c)) Access::RunLateUpdate(c);
+  });
   RunCallbacks(FramePhase::LateUpdate);
 }
 
@@ -93,14 +112,12 @@ void RunDueDestroys() {
 template <class F>
 void ForEachAwake(F&& deliver) {
   world_detail::DispatchScope scope;
-  for (auto& entry : Snapshot()) {
-    if (!entry.Alive()) continue;
-    Component* c = entry.component;
+  Pass().ForEach([&](Component* c) {
     SceneObject* owner = Access::Owner(c);
     if (Access::IsCreated(c) && !Access::IsDestroying(c) && owner && owner->ActiveInHierarchy()) {
       deliver(c);
     }
-  }
+  });
 }
 
 struct FrameGuard {

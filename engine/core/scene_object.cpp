@@ -1,6 +1,10 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/detail/world.h"
 #include "engine/core/log.h"
@@ -55,6 +59,113 @@ std::vector<SceneObject*> AllRoots() {
 std::vector<std::unique_ptr<SceneObject>>& SiblingList(SceneObject* obj) {
   if (obj->Parent()) return Access::Children(obj->Parent());
   return world_detail::FindScene(obj->GetScene().Handle())->roots;
+}
+
+// The answers of the queries' type tests, kept by (test, dynamic type): a test's answer depends
+// on the component's dynamic type alone, and working it out with dynamic_cast walks the class
+// tree and, between shared libraries, compares the types' names. An open-addressed table,
+// grown at half full; the queries run on the main thread only.
+class TypeTestMemo {
+ public:
+  bool Test(Component::Match match, const Component* component) {
+    const std::type_info* type = &typeid(*component);
+    if (slots_.empty()) slots_.resize(64);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(match, type) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.match == match && slot.type == type) return slot.answer;
+      if (slot.match != nullptr) continue;
+      const bool answer = match(component);
+      slots_[i] = {match, type, answer};
+      if (++used_ * 2 > slots_.size()) Grow();
+      return answer;
+    }
+  }
+  // The answer already known for components of that type, or nullptr.
+  const bool* Known(Component::Match match, const std::type_info* type) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(match, type) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.match == match && slot.type == type) return &slot.answer;
+      if (slot.match == nullptr) return nullptr;
+    }
+  }
+
+ private:
+  struct Slot {
+    Component::Match match = nullptr;
+    const std::type_info* type = nullptr;
+    bool answer = false;
+  };
+  static std::size_t Hash(Component::Match match, const std::type_info* type) {
+    const auto a = reinterpret_cast<std::uintptr_t>(match);
+    const auto b = reinterpret_cast<std::uintptr_t>(type);
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full)) >> 4;
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.match == nullptr) continue;
+      std::size_t i = Hash(slot.match, slot.type) & mask;
+      while (slots_[i].match != nullptr) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+TypeTestMemo& Memo() {
+  static TypeTestMemo memo;
+  return memo;
+}
+
+bool Matches(Component::Match match, const Component* component) {
+  return Memo().Test(match, component);
+}
+
+// A world entry passes the test: an entry whose registered type is known to fail is passed over
+// without reading its component (what fails for a type fails for its bases too, the types a
+// component has while it is torn down); the others are tested by their type as it is now.
+bool EntryMatches(Component::Match match, const world_detail::ComponentEntry& entry) {
+  if (const bool* known = Memo().Known(match, entry.type); known && !*known) return false;
+  return entry.Alive() && Matches(match, entry.component);
+}
+
+// The indices of the world's entries whose type passes a test, in creation order, kept per
+// test, so that a world query reads only those: the list only grows at its end between epochs,
+// so each query extends them by the entries added since the last one, and a new epoch (entries
+// removed) starts them again. An entry already dead when scanned never comes back.
+struct Candidates {
+  int64_t epoch = -1;
+  std::size_t scanned = 0;
+  std::vector<std::size_t> indices;
+};
+
+const std::vector<std::size_t>& CandidatesOf(Component::Match match) {
+  static std::unordered_map<Component::Match, Candidates> all;
+  const auto& world = world_detail::GetWorld();
+  Candidates& kept = all[match];
+  if (kept.epoch != world.components_epoch || kept.scanned > world.components.size()) {
+    kept = Candidates{};
+    kept.epoch = world.components_epoch;
+  }
+  for (; kept.scanned < world.components.size(); ++kept.scanned) {
+    if (EntryMatches(match, world.components[kept.scanned])) kept.indices.push_back(kept.scanned);
+  }
+  return kept.indices;
+}
+
+// The component of a candidate entry when it is still alive, still passes and its object is
+// active (or inactive ones are asked for); nullptr otherwise.
+Component* Found(Component::Match match, std::size_t index, bool include_inactive) {
+  const world_detail::ComponentEntry& entry = world_detail::GetWorld().components[index];
+  if (!entry.Alive() || !Matches(match, entry.component)) return nullptr;
+  SceneObject* owner = entry.component->GetSceneObject();
+  return owner && (include_inactive || owner->ActiveInHierarchy()) ? entry.component : nullptr;
 }
 
 }  // namespace scene_object_detail
@@ -265,7 +376,7 @@ Component* SceneObject::FindComponent(Component::Match match, Component::Scope s
                                       bool include_inactive) const {
   auto self = [&](const SceneObject* obj) -> Component* {
     for (auto& c : obj->components_) {
-      if (match(c.get())) return c.get();
+      if (scene_object_detail::Matches(match, c.get())) return c.get();
     }
     return nullptr;
   };
@@ -297,7 +408,7 @@ std::vector<Component*> SceneObject::CollectComponents(Component::Match match,
   std::vector<Component*> found;
   auto self = [&](const SceneObject* obj) {
     for (auto& c : obj->components_) {
-      if (match(c.get())) found.push_back(c.get());
+      if (scene_object_detail::Matches(match, c.get())) found.push_back(c.get());
     }
   };
   switch (scope) {
@@ -358,20 +469,17 @@ bool SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
 }
 
 Component* FindFirstComponent(Component::Match match, bool include_inactive) {
-  for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !match(entry.component)) continue;
-    SceneObject* owner = entry.component->GetSceneObject();
-    if (owner && (include_inactive || owner->ActiveInHierarchy())) return entry.component;
+  for (std::size_t index : scene_object_detail::CandidatesOf(match)) {
+    if (Component* found = scene_object_detail::Found(match, index, include_inactive)) return found;
   }
   return nullptr;
 }
 
 std::vector<Component*> FindAllComponents(Component::Match match, bool include_inactive) {
   std::vector<Component*> found;
-  for (auto& entry : world_detail::GetWorld().components) {
-    if (!entry.Alive() || !match(entry.component)) continue;
-    SceneObject* owner = entry.component->GetSceneObject();
-    if (owner && (include_inactive || owner->ActiveInHierarchy())) found.push_back(entry.component);
+  for (std::size_t index : scene_object_detail::CandidatesOf(match)) {
+    if (Component* c = scene_object_detail::Found(match, index, include_inactive))
+      found.push_back(c);
   }
   return found;
 }

@@ -84,7 +84,8 @@ void FreeGraveyard() {
     components.clear();
     objects.clear();
   }
-  std::erase_if(world.components, [](const ComponentEntry& e) { return !e.Alive(); });
+  if (std::erase_if(world.components, [](const ComponentEntry& e) { return !e.Alive(); }) > 0)
+    ++world.components_epoch;
   std::erase_if(world.held_create, [](const ComponentEntry& e) { return !e.Alive(); });
 }
 
@@ -155,7 +156,7 @@ void Access::PropagateActive(SceneObject* obj) {
 }
 
 void Access::Register(Component* c) {
-  GetWorld().components.push_back({c, c->LivenessHandle()});
+  GetWorld().components.push_back({c, c->LivenessHandle(), &typeid(*c)});
 }
 
 void Access::DestroyNow(Object* object) {
@@ -341,6 +342,7 @@ void Access::ResetAll() {
   scenes.clear();
   FreeGraveyard();
   world.components.clear();
+  ++world.components_epoch;
   // Marked as well as dropped: a pass already running over a snapshot skips them.
   for (auto& list : world.phase_callbacks) {
     for (auto& callback : list) callback->removed = true;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,6 +33,8 @@ struct ComponentEntry {
   Component* component;
   // Kept so the entry can tell a freed component (the handle outlives it).
   std::shared_ptr<object_detail::Handle> handle;
+  // Its dynamic type when registered (built whole), for the type tests of the world queries.
+  const std::type_info* type = nullptr;
   bool Alive() const { return handle->alive; }
 };
 
@@ -60,6 +63,8 @@ struct World {
   int64_t next_instance_id = 1;
 
   std::vector<ComponentEntry> components;  // creation order
+  // Bumped whenever entries leave the list (between bumps it only grows at its end).
+  int64_t components_epoch = 0;
   std::vector<PendingDestroy> pending_destroys;
   int hold_create = 0;                      // > 0 while builders run
   std::vector<ComponentEntry> held_create;  // components whose OnCreate waits

@@ -100,6 +100,55 @@ TEST_F(LifeCycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
                             "late.LateUpdate"}));
 }
 
+// The frame's passes walk the component list in place: a hook that adds enough components to
+// move the list must not make the pass read the old one (ASan), skip the components after it or
+// run the new ones before their Start.
+TEST_F(LifeCycleTest, ManyComponentsAddedDuringUpdateLeaveThePassWhole) {
+  auto* obj = eng::SceneObject::Create("Spawner");
+  auto* spawner = obj->AddComponent<Recorder>("spawner");
+  obj->AddComponent<Recorder>("after");
+  spawner->on_update = [](Recorder& self) {
+    for (int i = 0; i < 300; ++i) self.GetSceneObject()->AddComponent<Recorder>("x");
+    self.GetSceneObject()->AddComponent<Recorder>("late");
+    self.on_update = nullptr;
+  };
+  Trace().clear();
+  driver.Tick();
+  std::erase_if(Trace(), [](const std::string& line) { return line.starts_with("x."); });
+  EXPECT_EQ(Trace(),
+            (Lines{"spawner.Start", "after.Start", "spawner.Update", "late.OnCreate",
+                   "late.OnEnable", "after.Update", "spawner.LateUpdate", "after.LateUpdate"}));
+  Trace().clear();
+  driver.Tick();
+  std::erase_if(Trace(), [](const std::string& line) { return line.starts_with("x."); });
+  EXPECT_EQ(Trace(), (Lines{"late.Start", "spawner.Update", "after.Update", "late.Update",
+                            "spawner.LateUpdate", "after.LateUpdate", "late.LateUpdate"}));
+}
+
+// A world reset from a component's Update frees the components the pass had still to visit:
+// the pass ends there (ASan reports a visit of a freed one).
+struct Resetter : eng::Behaviour {
+  bool armed = false;
+  void Update() override {
+    if (!armed) return;
+    Trace().push_back("resetter.Update");
+    eng::Engine::ResetWorld();  // frees this component too: nothing of it is read after
+  }
+};
+
+TEST_F(LifeCycleTest, AWorldResetInsideAnUpdateEndsThePass) {
+  auto* resetter = eng::SceneObject::Create("Resetter")->AddComponent<Resetter>();
+  eng::SceneObject::Create("Other")->AddComponent<Recorder>("other");
+  driver.Tick();
+  resetter->armed = true;
+  Trace().clear();
+  driver.Tick();
+  EXPECT_EQ(Trace(), (Lines{"resetter.Update"}));
+  Trace().clear();
+  driver.Tick();
+  EXPECT_TRUE(Trace().empty());
+}
+
 TEST_F(LifeCycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {
   auto* victim_obj = eng::SceneObject::Create("Victim");
   auto* killer_obj = eng::SceneObject::Create("Killer");

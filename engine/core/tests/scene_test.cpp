@@ -150,6 +150,67 @@ TEST_F(SceneTest, ComponentQueriesRespectActiveState) {
   EXPECT_EQ(mb->GetComponentInParent<eng::Transform>(), b->GetTransform());
 }
 
+// The queries ask a type test once per dynamic type and answer the same as the test for every
+// component of that type, in each query form.
+TEST_F(SceneTest, ATypeTestRunsOncePerTypeAndAnswersForEveryComponent) {
+  struct Base : eng::Behaviour {};
+  struct Derived : Base {};
+  struct Other : eng::Behaviour {};
+  static int asked = 0;
+  const eng::Component::Match is_base = [](const eng::Component* c) {
+    ++asked;
+    return dynamic_cast<const Base*>(c) != nullptr;
+  };
+  asked = 0;
+  auto* root = eng::SceneObject::Create("Root");
+  std::vector<eng::Component*> bases;
+  for (int i = 0; i < 5; ++i) {
+    auto* child = eng::SceneObject::Create("Child" + std::to_string(i), root);
+    child->AddComponent<Other>();
+    bases.push_back(child->AddComponent<Base>());
+    bases.push_back(child->AddComponent<Derived>());
+  }
+  EXPECT_EQ(root->CollectComponents(is_base, eng::Component::Scope::Children, false), bases);
+  EXPECT_EQ(eng::FindAllComponents(is_base, false), bases);
+  EXPECT_EQ(root->GetChild(4)->FindComponent(is_base, eng::Component::Scope::Self, true), bases[8]);
+  EXPECT_EQ(root->FindComponent(is_base, eng::Component::Scope::Self, true), nullptr);
+  // Transform, Other, Base, Derived.
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(root->GetComponentsInChildren<Derived>().size(), 5u);
+  EXPECT_EQ(root->GetComponentsInChildren<Other>().size(), 5u);
+  EXPECT_EQ(eng::FindObjectsByType<Base>().size(), 10u);
+}
+
+// The world queries keep each test's passing entries between calls: what they answer follows
+// the components added since, those destroyed (before and after the frame's end drops them),
+// objects switched off and on, and a world reset.
+TEST_F(SceneTest, WorldQueriesFollowAddsDestroysActivationAndResets) {
+  struct Marker : eng::Behaviour {};
+  struct Other : eng::Behaviour {};
+  auto* first = eng::SceneObject::Create("First")->AddComponent<Marker>();
+  eng::SceneObject::Create("Plain")->AddComponent<Other>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first}));
+  auto* second_object = eng::SceneObject::Create("Second");
+  auto* second = second_object->AddComponent<Marker>();
+  auto* third = eng::SceneObject::Create("Third")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first, second, third}));
+  second_object->SetActive(false);
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{first, third}));
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(true), (std::vector<Marker*>{first, second, third}));
+  second_object->SetActive(true);
+  eng::DestroyImmediate(first->GetSceneObject());
+  EXPECT_EQ(eng::FindFirstObjectByType<Marker>(), second);
+  driver.Tick();  // the frame's end drops the dead entries
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{second, third}));
+  auto* fourth = eng::SceneObject::Create("Fourth")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{second, third, fourth}));
+  testing_support::FrameDriver::ResetWorld();
+  EXPECT_EQ(eng::FindFirstObjectByType<Marker>(true), nullptr);
+  auto* fresh = eng::SceneObject::Create("Fresh")->AddComponent<Marker>();
+  EXPECT_EQ(eng::FindObjectsByType<Marker>(), (std::vector<Marker*>{fresh}));
+  EXPECT_EQ(eng::FindObjectsByType<Other>().size(), 0u);
+}
+
 TEST_F(SceneTest, WorldResetLeavesAnEmptyWorld) {
   eng::SceneObject::Create("Leftover");
   eng::SceneManager::RegisterScene("Registered", [] {});

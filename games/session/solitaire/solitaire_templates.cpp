@@ -175,8 +175,9 @@ void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
   eng::AssetRegistry::RegisterTemplate(CardPath, [table] { return Card(table, true); });
   eng::AssetRegistry::RegisterTemplate(BoardPath, [] {
     ResourcesLoader* loader = ResourcesLoader::Instance();
-    return Board(loader ? loader->GetPathToGUID(std::string("assets/resources/") + CardPath)
-                        : std::string());
+    std::string cardPath = "assets/resources/";
+    cardPath += CardPath;
+    return Board(loader ? loader->GetPathToGUID(cardPath) : std::string());
   });
   eng::AssetRegistry::RegisterTemplate(ResultPath, [] { return Result(); });
 }
