@@ -1,9 +1,13 @@
 #include "engine/core/random.h"
 
+#include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 namespace eng {
 namespace random_detail {
@@ -19,14 +23,36 @@ void Seed(State& state, uint32_t seed) {
   if ((state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0) state.s[0] = 1;
 }
 
+// The seed a fresh stream starts from: CORVEL_RANDOM_SEED when it holds a number (a run
+// replayed), else, like the engine, an unpredictable one from the device. Logged either way, so
+// that any run can be replayed with that variable.
+uint32_t StartSeed() {
+  const char* text = std::getenv(kRandomSeedVariable);
+  if (text != nullptr && *text != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno == 0 && *end == '\0' && value <= UINT32_MAX) {
+      const auto seed = static_cast<uint32_t>(value);
+      Log::Info("random: seed " + std::to_string(seed) + " (from " + kRandomSeedVariable + ")");
+      return seed;
+    }
+    Log::Warning(std::string("random: ") + kRandomSeedVariable + " is no 32-bit seed: '" + text +
+                 "'; a fresh one is drawn");
+  }
+  const uint32_t seed = std::random_device{}();
+  Log::Info("random: seed " + std::to_string(seed) + " (" + kRandomSeedVariable + "=" +
+            std::to_string(seed) + " replays it)");
+  return seed;
+}
+
 State& Get() {
   static State state;
   static bool seeded = false;
   static const bool registered = rt::StaticReset::Register([] { seeded = false; });
   (void)registered;
   if (!seeded) {
-    // Like the engine, a fresh run starts from an unpredictable state.
-    Seed(state, std::random_device{}());
+    Seed(state, StartSeed());
     seeded = true;
   }
   return state;

@@ -1,10 +1,16 @@
 // The engine's shared random generator (what game code calls for a quick random number):
-// one process-wide xorshift128 stream, seedable for reproducible runs. Main thread only.
+// one process-wide xorshift128 stream, seedable for reproducible runs. Main thread only. The
+// stream starts, at its first draw, from the seed in the environment variable CORVEL_RANDOM_SEED
+// when it holds one, else from the device's source; either way the log's "random: seed N" line
+// names it, so that a run is replayed with CORVEL_RANDOM_SEED=N.
 #pragma once
 
 #include <cstdint>
 
 namespace eng {
+
+// The environment variable a run's seed is read from.
+inline constexpr const char* kRandomSeedVariable = "CORVEL_RANDOM_SEED";
 
 class Random {
  public:
