@@ -22,7 +22,7 @@
 // run's clock.
 // --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
 // the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
-// same flag, so both agree on the server's day). --match-seed N starts every game match of the
+// same flag, so both agree on the server's day). --match-seed N starts every dice match of the
 // run from the seed N (a dice match logs "game: the dice match starts from match seed N" as it
 // is dealt, so a match is replayed with its seed); without it each match draws a fresh one.
 //
