@@ -26,9 +26,10 @@ namespace fs = std::filesystem;
 
 // The time bounds of a run. A bound detects a hang and is never a speed check: no verdict rests
 // on how fast a run went, and every bound is at least three times the longest run measured
-// alone on the asan preset (the dice tutorial played to its end, 170 s alone on a loaded
-// machine and past 200 s on one loaded by a whole test run beside it: the client's bound is
-// three times 240 s).
+// alone on the asan preset: the dice tutorial played to its end, 170 s against the stand-in and
+// 273 s against it holding each answer 300 ms, on a machine shared with other builds and tests
+// (past 200 s already under a whole test run beside it), so the client's bound is three times
+// 300 s.
 // They nest, so that the innermost fires first and a run that ends at its bound ends with the
 // client's own last line of where it stood (its goal, its last state, the boxes left open):
 //  - the client's --timeout, kClientTimeoutSeconds, which the fixture alone gives;
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 //    over the test's runs: one run unless e2e/CMakeLists.txt lists the test with its runs, and
 //    a test that makes more runs than it is listed for fails, naming them.
 // scripts/run gives the client the same --timeout, so the README's roads nest in the same way.
-inline constexpr int kClientTimeoutSeconds = 720;
+inline constexpr int kClientTimeoutSeconds = 900;
 inline constexpr int kClientKillSeconds = kClientTimeoutSeconds + 60;
 inline constexpr int kRunCTestSeconds = kClientKillSeconds + 60;
 // The CTest timeout of one run (e2e/CMakeLists.txt) holds the fixture's.
