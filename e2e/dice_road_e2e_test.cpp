@@ -41,12 +41,23 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
   }
   ~DiceRoadE2eTest() override { unsetenv("CORVEL_DICE_AUTOPLAY"); }
 
+  // The match seeds the roads play: with the first the headless player wins its match (and,
+  // on the same data folder, the next one against the tier it reached), with the second the
+  // losing player ("lose") loses it. A match is the same on every run of its seed, so a road
+  // that fails is replayed with it (scripts/run --game Dice --match-seed N).
+  static constexpr const char* kWinningSeed = "1";
+  static constexpr const char* kLosingSeed = "1";
+
   // One platform match from the lobby to the lobby again, the stand-in started for it.
-  ClientRun PlayMatch() {
+  ClientRun PlayMatch(const char* seed) {
     StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
-    return RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
-                      "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
-                      "Notice_UI_Victory/Collect"});
+    return RunClient({"--autoplay", "--show", "--match-seed", seed, "--tap",
+                      "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                      "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
+  }
+  // The seed every match of the run was dealt from, as its deals logged it.
+  static std::vector<std::string> MatchSeeds(const ClientRun& run) {
+    return e2e::LinesAfter(run.log, "game: the dice match starts from match seed ");
   }
 
   // The GameEnd calls' request bytes, in order.
@@ -125,8 +136,9 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
 // results with the bar, the promotion to the first tier and the hub's end of game, then one game
 // end with the score the popup showed.
 TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOneGameEnd) {
-  const ClientRun run = PlayMatch();
+  const ClientRun run = PlayMatch(kWinningSeed);
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(MatchSeeds(run), std::vector<std::string>{kWinningSeed}) << "won at the first deal";
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
 
@@ -211,8 +223,10 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
 // still hears of one game end.
 TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
   setenv("CORVEL_DICE_AUTOPLAY", "lose", 1);
-  const ClientRun run = PlayMatch();
+  const ClientRun run = PlayMatch(kLosingSeed);
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(MatchSeeds(run), (std::vector<std::string>{kLosingSeed, kLosingSeed}))
+      << "the match and its play-again, both from the run's seed";
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   const auto results = Picture(run.log, "dice results");
   EXPECT_TRUE(Shows(results, "\"You Lost\"")) << Joined(results);
@@ -227,10 +241,11 @@ TEST_F(DiceRoadE2eTest, ALostMatchLosesItsLeaguePointsAndSendsOneGameEnd) {
 // Two runs on one data folder: the second win's experience reaches the next level, whose
 // level-up screen shows, and the hub starts from the tier and points the first run earned.
 TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp) {
-  const ClientRun first = PlayMatch();
+  const ClientRun first = PlayMatch(kWinningSeed);
   ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
-  const ClientRun second = PlayMatch();
+  const ClientRun second = PlayMatch(kWinningSeed);
   ASSERT_EQ(second.code, 0) << Tail(second.log, 8000);
+  EXPECT_EQ(MatchSeeds(second), std::vector<std::string>{kWinningSeed}) << "won at the first deal";
   const auto hub = Picture(second.log, "dice leagues hub from the toolbar");
   EXPECT_TRUE(Shows(hub, "\"Bronze III\"")) << "the tier of the first run\n" << Joined(hub);
   EXPECT_TRUE(Shows(hub, "\"9 points to the next tier\"")) << "the first run's points\n"

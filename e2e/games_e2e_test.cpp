@@ -89,9 +89,9 @@ TEST_P(GameRunE2eTest,
   const GameCase& c = GetParam();
   UseGame(c.code);
   StartStandin({"--scenario", c.scenario, "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap",
-                                   "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close",
-                                   "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
+  const ClientRun run =
+      RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                 "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   // The game's sounds, texts and screens are all shipped: nothing reports a missing row or asset.
@@ -259,10 +259,9 @@ TEST_F(GameRunE2eTest,
        TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
   StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run =
-      RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
-                 "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
-                 "Notice_UI_Victory/Collect", "--timeout", "300"});
+  const ClientRun run = RunClient(
+      {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+       "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});

@@ -199,10 +199,9 @@ TEST_F(LeagueRoomsE2eTest, ARefusedCodeShowsItsErrorBoxAndLeavesThePlayerInTheLo
 // tab lists the three rooms lost.
 TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
   StartStandin({"--scenario", "winners-tip"});
-  const ClientRun run =
-      Reach("Popup_UI_Common_Winners_Tip",
-            {"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-             "Button_Leaderboard_Close", "--timeout", "300"});
+  const ClientRun run = Reach("Popup_UI_Common_Winners_Tip",
+                              {"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap",
+                               "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ASSERT_GE(IndexOf("/ILobbyService/GameEnd"), 0);
   EXPECT_GT(IndexOf("/ILobbyService/GetWinnersTip"), IndexOf("/ILobbyService/GameEnd"));
@@ -225,9 +224,9 @@ TEST_F(LeagueRoomsE2eTest, AGameLostAfterTwoOtherLossesBringsTheWinnersTip) {
 // A won game brings no tip: the client does not even ask.
 TEST_F(LeagueRoomsE2eTest, AWonGameBringsNoWinnersTip) {
   StartStandin({"--scenario", "league-game"});
-  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap",
-                                   "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close",
-                                   "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
+  const ClientRun run =
+      RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                 "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ASSERT_TRUE(Received("/ILobbyService/GameEnd"));
   EXPECT_FALSE(Received("/ILobbyService/GetWinnersTip"));

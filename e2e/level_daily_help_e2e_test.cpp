@@ -32,11 +32,9 @@ class LevelDailyHelpE2eTest : public e2e::ClientRunTest {
   // The Rozed league game played from the lobby's versus league up to the leaderboard its end
   // opens, closed again, then the given steps.
   static std::vector<std::string> PlayedGame(const std::vector<std::string>& steps) {
-    std::vector<std::string> args{"--show",    "--autoplay",
-                                  "--timeout", "240",
-                                  "--tap",     "List_UI_Lobby_League_3",
-                                  "--tap",     "Button_Enter_Cash",
-                                  "--tap",     "Button_Leaderboard_Close"};
+    std::vector<std::string> args{
+        "--show", "--autoplay",        "--tap", "List_UI_Lobby_League_3",
+        "--tap",  "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close"};
     args.insert(args.end(), steps.begin(), steps.end());
     return args;
   }

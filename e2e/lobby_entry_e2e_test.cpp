@@ -199,18 +199,24 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
   EXPECT_NE(event.find("  window UI_Event_Mission_Popup(Clone)\n"), std::string::npos) << event;
 }
 
-// The day's popups open again once the server's day has turned: a start a minute before its
-// midnight (UTC-8) shows the prize ranking's announcement after the notice, and a start two
-// minutes later, on the same data folder, the next day, shows it again where a later start the
-// same day would have gone on to the cash mine's popup.
+// The day's popups open again once the server's day has turned: a start an hour before its
+// midnight (UTC-8) shows the prize ranking's announcement after the notice, and a start a minute
+// after it, on the same data folder, the next day, shows it again where a later start the same
+// day would have gone on to the cash mine's popup.
 TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAgainAtTheFirstStartAfterTheServersMidnight) {
   const std::string day = clock_.substr(0, 10);
   const std::vector<std::string> closeTheNotice = {"--show", "--settle", "--tap",
                                                    "Button_Notice_Close"};
-  // 23:59:00 of the server's day before today's noon: today's date at 07:59 UTC.
-  clock_ = day + "T07:59:00Z";
+  // 23:00:00 of the server's day before today's noon: today's date at 07:00 UTC. The hour left
+  // to midnight is more than the first run can take on either clock, however slow it is: the
+  // stand-in's clock follows the wall clock, which the fixture's kill bounds, and the client's
+  // the run's clock, which the frame limit below holds to 50 minutes (180,000 steps of 1/60 s).
+  static_assert(e2e::kClientKillSeconds < 3000, "the first run ends before the server's midnight");
+  clock_ = day + "T07:00:00Z";
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun before = RunClient(closeTheNotice);
+  std::vector<std::string> firstRun = closeTheNotice;
+  firstRun.insert(firstRun.end(), {"--frames", "180000"});
+  const ClientRun before = RunClient(firstRun);
   ASSERT_EQ(before.code, 0) << before.LastLine();
   EXPECT_NE(PictureAfter(before.log, "end of run").find("UI_Event_PrizesRanking_Entry_Popup"),
             std::string::npos)

@@ -102,7 +102,7 @@ TEST_F(MoneyRoadsE2eTest, ARefusedLeaderboardCollectShowsItsBoxAndCountsNothing)
       {"--scenario", "league-game-prize", "--status", "/ILobbyService/Collect_V2=INVALID_PARAM"});
   const ClientRun run = Walk({"--answer", "error_popup_title=ok", "--tap", "List_UI_Lobby_League_3",
                               "--tap", "Button_Enter_Cash", "--tap", "Button_Rozed_Result_OK",
-                              "--tap", "Popup_UI_Leaderboard/Collect", "--timeout", "300"});
+                              "--tap", "Popup_UI_Leaderboard/Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_NE(run.log.find("client: tap Popup_UI_Leaderboard/Collect\n"), std::string::npos)
       << Tail(run.log);

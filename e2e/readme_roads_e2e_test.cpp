@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/child_process.h"
+#include "e2e/testing/client_run_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace readme_roads_e2e_test {
@@ -107,7 +108,15 @@ TEST(RoadsReadmeTableTest, TheReadmeNamesTheGamesAndTheScenariosRoads) {
   for (const Road& road : roads) {
     EXPECT_EQ(road.command.find("--frames"), std::string::npos)
         << road.name << ": a road's verdict never rests on a frame count";
+    EXPECT_EQ(road.command.find("--timeout"), std::string::npos)
+        << road.name << ": a road runs within scripts/run's bound";
   }
+  // scripts/run bounds the client as the fixture does, so that a road's run ends at the client's
+  // own bound, with its line of where it stood, before the test's wait below gives up on it.
+  EXPECT_NE(ReadText(SourceDir() / "scripts" / "run")
+                .find("defaults=(--dt 0.0167 --timeout " +
+                      std::to_string(e2e::kClientTimeoutSeconds) + ")"),
+            std::string::npos);
 }
 
 TEST_P(RoadsReadmeE2eTest, TheCommandAsPrintedEndsAtItsGoalWithoutAnError) {
@@ -123,7 +132,9 @@ TEST_P(RoadsReadmeE2eTest, TheCommandAsPrintedEndsAtItsGoalWithoutAnError) {
   std::optional<int> code;
   {
     Process shell({"/bin/bash", "-c", script}, output);
-    code = shell.Wait(280);
+    // scripts/run's client bound, the stand-in's start and the run's copy of the content fit
+    // in the fixture's bound of a run (see e2e::kClientTimeoutSeconds).
+    code = shell.Wait(e2e::kRunCTestSeconds - 20);
   }
   const std::string printed = ReadText(output);
   std::string last;

@@ -427,7 +427,7 @@ TEST_F(StartupE2eTest,
   const ClientRun run =
       RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
                  "Button_Rozed_Result_OK", "--tap", "Button_Leaderboard_Close", "--tap",
-                 "Notice_UI_Victory/Collect", "--timeout", "300"});
+                 "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   std::string shown;
   std::vector<std::string> errors;
@@ -500,9 +500,8 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
   const fs::path reserve = Data() / "Message_LocalData" / "ReserveData";
   StartStandin({"--scenario", "league-game", "--status", "/ILobbyService/GameEnd=14", "--rooms",
                 rooms.string()});
-  const ClientRun first =
-      RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                 "Button_Rozed_Result_OK", "--timeout", "300"});
+  const ClientRun first = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap",
+                                     "Button_Enter_Cash", "--tap", "Button_Rozed_Result_OK"});
   ASSERT_EQ(first.code, 0) << first.LastLine();
   EXPECT_NE(first.log.find("client: box \"System_Network_Error_Title\""), std::string::npos);
   std::vector<std::string> firstEnds;
@@ -555,7 +554,7 @@ TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits)
   const fs::path empty = folder_.Path() / "no-bundles";
   fs::create_directories(empty);
   StartStandin({"--bundles", empty.string()});
-  const ClientRun run = RunClient({"--answer", "System_Data_Title=no", "--timeout", "60"});
+  const ClientRun run = RunClient({"--answer", "System_Data_Title=no"});
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
   ASSERT_FALSE(ShippedText("System_Data_Downloading_Fail_Text").empty());
   EXPECT_NE(run.log.find("client: box \"System_Data_Title\": " +

@@ -108,7 +108,7 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameLeftAndComeBackToIsContinuedFromItsPopu
   const ClientRun run = RunClient(
       {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
        "--background-at", "ExitBtn", "--tap", "Button_Continue_Resume", "--tap",
-       "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--timeout", "300"});
+       "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
   EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});
@@ -159,7 +159,7 @@ TEST_F(TimeUpRouletteE2eTest, ABubbleGameWhoseRoomClosesBehindItsPopupEndsWithNo
   const ClientRun run =
       RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
                  "Button_Enter_Cash", "--background-at", "ExitBtn", "--tap", "TimesUp/Text_Title",
-                 "--tap", "Button_Continue_Confirm", "--timeout", "300"});
+                 "--tap", "Button_Continue_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
   EXPECT_EQ(LapsedIndicators(run.log), std::vector<std::string>{});

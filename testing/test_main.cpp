@@ -2,8 +2,9 @@
 // start-up state, so no test sees what an earlier one left behind.
 //
 // Each test draws its identifiers, and the fresh seeds taken from them (a dice match's, the
-// spin wheel's shuffle), from a generator seeded for that test: a failing test prints its seed,
-// and CORVEL_TEST_SEED=<seed> runs it again with the same draws.
+// spin wheel's shuffle), from a generator seeded for that test, and the engine's random stream
+// starts from the same seed: a failing test prints its seed, and CORVEL_TEST_SEED=<seed> runs it
+// again with the same draws.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/runtime/guid.h"
 #include "engine/runtime/static_reset.h"
 
@@ -46,12 +48,13 @@ class ReplaySeedListener : public ::testing::EmptyTestEventListener {
         fixed_ ? *fixed_ : (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     reported_ = false;
     rt::Guid::SeedNewGuids(seed_);
+    eng::Random::InitState(static_cast<std::int32_t>(static_cast<std::uint32_t>(seed_)));
   }
   void OnTestPartResult(const ::testing::TestPartResult& result) override {
     if (!result.failed() || reported_) return;
     reported_ = true;
     std::printf(
-        "[   SEED   ] this test drew its identifiers and fresh seeds from "
+        "[   SEED   ] this test drew its identifiers, fresh seeds and random numbers from "
         "CORVEL_TEST_SEED=%" PRIu64 " (set it to run the same draws again)\n",
         seed_);
     std::fflush(stdout);

@@ -18,6 +18,12 @@ class Gate {
   }
   // Blocks the calling thread until Open.
   void Wait() const { future_.wait(); }
+  // Blocks the calling thread until Open, at most real_seconds (a bound that only keeps a
+  // test that never opens it from hanging); returns whether it was opened.
+  bool WaitFor(double real_seconds) const {
+    return future_.wait_for(std::chrono::duration<double>(real_seconds)) ==
+           std::future_status::ready;
+  }
 
  private:
   std::atomic<bool> opened_{false};

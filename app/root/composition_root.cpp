@@ -83,6 +83,7 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/random.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/gallery_sdk.h"
 #include "engine/tasks/forget.h"
@@ -1204,6 +1205,7 @@ void CompositionRoot::Build() {
     eng::Time::SetClock(impl.steadyClock);
     impl.lastReal = impl.steadyClock->NowSeconds();
   }
+  rt::Random::SetMatchSeed(impl.options.match_seed);
   if (impl.options.clock_start_utc_ticks) {
     const int64_t start = *impl.options.clock_start_utc_ticks;
     const double origin = eng::Time::RealtimeSinceStartup();

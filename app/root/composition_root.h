@@ -92,6 +92,9 @@ struct RootOptions {
   // there; none keeps the system's. Runs that must fall on one server day, or cross its
   // midnight, give the same one to the client and the stand-in.
   std::optional<int64_t> clock_start_utc_ticks;
+  // The seed every game match of the run starts from (rt::Random::MatchSeed); none: a fresh
+  // one each match.
+  std::optional<int32_t> match_seed;
   std::vector<BoxAnswer> answers;
   // Objects to tap, in order, each once: the first active object of that name in the loaded
   // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is

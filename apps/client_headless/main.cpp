@@ -9,7 +9,7 @@
 //                   [--settle] [--settle-seconds SECONDS] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--background-at NAME]...
 //                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
-//                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS]
+//                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS] [--match-seed N]
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
 // touch input the screens take (autoplay.h).
@@ -22,7 +22,9 @@
 // run's clock.
 // --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
 // the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
-// same flag, so both agree on the server's day).
+// same flag, so both agree on the server's day). --match-seed N starts every dice match of the
+// run from the seed N (a dice match logs "game: the dice match starts from match seed N" as it
+// is dealt, so a match is replayed with its seed); without it each match draws a fresh one.
 //
 // Exit status: 0 once the goals hold (or, without a goal, at a bound or a quit with code 0);
 // 2 for wrong arguments; otherwise non-zero, after a last line naming how the run ended, what
@@ -53,7 +55,9 @@
 // texts and tappable objects ("[Name]", a name --tap takes), indented by depth (screen_show.h);
 // with --autoplay also where the player's game calls for it (the dice match's end among them).
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -107,7 +111,7 @@ void Usage() {
       "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
       "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
       "                       [--until-window NAME] [--settle] [--settle-seconds SECONDS]\n"
-      "                       [--clock YYYY-MM-DDTHH:MM:SSZ]\n"
+      "                       [--clock YYYY-MM-DDTHH:MM:SSZ] [--match-seed N]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]... [--background-at OBJECT_NAME]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
@@ -410,6 +414,14 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
                                        rt::DateTimeStyles::None, start))
         return false;
       options.clock_start_utc_ticks = start.Ticks();
+    } else if (flag == "--match-seed") {
+      if (!value(text)) return false;
+      char* end = nullptr;
+      errno = 0;
+      const long long seed = std::strtoll(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || errno != 0 || seed < INT32_MIN || seed > INT32_MAX)
+        return false;
+      options.match_seed = static_cast<int32_t>(seed);
     } else if (flag == "--settle") {
       options.goal_settled = true;
     } else if (flag == "--settle-seconds") {

@@ -24,6 +24,29 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// The time bounds of a run. A bound detects a hang and is never a speed check: no verdict rests
+// on how fast a run went, and every bound is at least three times the longest run measured
+// alone on the asan preset: the dice tutorial played to its end, 170 s against the stand-in and
+// 273 s against it holding each answer 300 ms, on a machine shared with other builds and tests
+// (past 200 s already under a whole test run beside it), so the client's bound is three times
+// 300 s.
+// They nest, so that the innermost fires first and a run that ends at its bound ends with the
+// client's own last line of where it stood (its goal, its last state, the boxes left open):
+//  - the client's --timeout, kClientTimeoutSeconds, which the fixture alone gives;
+//  - the fixture's kill of the client, kClientKillSeconds: the client's bound and the time it
+//    takes to print its last line and exit after it;
+//  - the CTest timeout of the test, kRunCTestSeconds (the kill and the stand-in's start) summed
+//    over the test's runs: one run unless e2e/CMakeLists.txt lists the test with its runs, and
+//    a test that makes more runs than it is listed for fails, naming them.
+// scripts/run gives the client the same --timeout, so the README's roads nest in the same way.
+inline constexpr int kClientTimeoutSeconds = 900;
+inline constexpr int kClientKillSeconds = kClientTimeoutSeconds + 60;
+inline constexpr int kRunCTestSeconds = kClientKillSeconds + 60;
+// The CTest timeout of one run (e2e/CMakeLists.txt) holds the fixture's.
+static_assert(kRunCTestSeconds <= E2E_RUN_CTEST_SECONDS, "e2e/CMakeLists.txt: e2e_run_seconds");
+// The environment variable CTest gives each test: the runs its CTest timeout was summed over.
+inline constexpr const char* kRunsVariable = "CORVEL_E2E_RUNS";
+
 // The lines, each ending in a newline, as one text.
 inline std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -151,6 +174,15 @@ class ClientRunTest : public ::testing::Test {
     fs::copy(CONTENT_DIR, Content(), fs::copy_options::recursive);
     fs::create_directories(Data());
   }
+  // A test that made more runs than its CTest timeout was summed over fails: its timeout would
+  // fire before the runs' own bounds (see kClientTimeoutSeconds).
+  ~ClientRunTest() override {
+    const char* budget = std::getenv(kRunsVariable);
+    if (budget == nullptr || *budget == '\0') return;
+    EXPECT_LE(runs_, std::atoi(budget))
+        << "the test runs the client " << runs_ << " times; its CTest timeout is summed over "
+        << budget << ": list it in e2e/CMakeLists.txt with its runs";
+  }
 
   fs::path Content() const { return folder_.Path() / "content"; }
   fs::path Data() const { return folder_.Path() / "data"; }
@@ -205,9 +237,9 @@ class ClientRunTest : public ::testing::Test {
   }
 
   // The device profile is the shipped portrait phone unless a test gives its own. Every run has
-  // a goal (the state, or goal flags among extra: --until-window, --settle), bounded in wall time;
-  // the frame limit is only a last bound, far beyond any road. The lobby as the goal, with no
-  // other, is the lobby settled.
+  // a goal (the state, or goal flags among extra: --until-window, --settle), bounded in wall time
+  // by the fixture's bounds alone (a test gives no --timeout); the frame limit is only a last
+  // bound, far beyond any road. The lobby as the goal, with no other, is the lobby settled.
   ClientRun RunClient(std::vector<std::string> extra = {},
                       const std::string& goal = "AppState_Lobby", fs::path device = {}) {
     const bool goalFlag = std::any_of(extra.begin(), extra.end(), [](const std::string& arg) {
@@ -215,6 +247,10 @@ class ClientRunTest : public ::testing::Test {
     });
     if (goal.empty() && !goalFlag) {
       ADD_FAILURE() << "a run needs a goal: a state, --until-window NAME or --settle";
+      return {};
+    }
+    if (std::find(extra.begin(), extra.end(), "--timeout") != extra.end()) {
+      ADD_FAILURE() << "the fixture bounds every run (kClientTimeoutSeconds): no --timeout";
       return {};
     }
     const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
@@ -231,7 +267,7 @@ class ClientRunTest : public ::testing::Test {
                                   "--frames",
                                   "1000000",
                                   "--timeout",
-                                  "200",
+                                  std::to_string(kClientTimeoutSeconds),
                                   "--gateway",
                                   http_ + "/gateway",
                                   "--init-log",
@@ -250,7 +286,7 @@ class ClientRunTest : public ::testing::Test {
     ClientRun run;
     {
       Process client(args, log);
-      run.code = client.Wait(260);
+      run.code = client.Wait(kClientKillSeconds);
     }
     run.log = ReadText(log);
     return run;

@@ -1,9 +1,13 @@
 #include "engine/core/random.h"
 
+#include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 namespace eng {
 namespace random_detail {
@@ -19,17 +23,49 @@ void Seed(State& state, uint32_t seed) {
   if ((state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0) state.s[0] = 1;
 }
 
-State& Get() {
-  static State state;
-  static bool seeded = false;
-  static const bool registered = rt::StaticReset::Register([] { seeded = false; });
-  (void)registered;
-  if (!seeded) {
-    // Like the engine, a fresh run starts from an unpredictable state.
-    Seed(state, std::random_device{}());
-    seeded = true;
+// The seed a fresh stream starts from: the low 32 bits of the tests' seed variable when it holds
+// a number (a run replayed), else, like the engine, an unpredictable one from the device. Logged
+// either way, so that any run can be replayed with that variable.
+uint32_t StartSeed() {
+  const char* text = std::getenv(kRandomSeedVariable);
+  if (text != nullptr && *text != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno == 0 && *end == '\0') {
+      const auto seed = static_cast<uint32_t>(value);
+      Log::Info("random: seed " + std::to_string(seed) + " (from " + kRandomSeedVariable + ")");
+      return seed;
+    }
+    Log::Warning(std::string("random: ") + kRandomSeedVariable + " is no seed: '" + text +
+                 "'; a fresh one is drawn");
   }
-  return state;
+  const uint32_t seed = std::random_device{}();
+  Log::Info("random: seed " + std::to_string(seed) + " (" + kRandomSeedVariable + "=" +
+            std::to_string(seed) + " replays it)");
+  return seed;
+}
+
+struct Stream {
+  State state;
+  bool seeded = false;
+};
+
+Stream& TheStream() {
+  static Stream stream;
+  static const bool registered = rt::StaticReset::Register([] { stream.seeded = false; });
+  (void)registered;
+  return stream;
+}
+
+// The stream, seeded at its first draw.
+State& Get() {
+  Stream& stream = TheStream();
+  if (!stream.seeded) {
+    Seed(stream.state, StartSeed());
+    stream.seeded = true;
+  }
+  return stream.state;
 }
 
 uint32_t Next(State& state) {
@@ -54,8 +90,9 @@ uint32_t Below(State& state, uint32_t bound) {
 }  // namespace random_detail
 
 void Random::InitState(int32_t seed) {
-  random_detail::State& state = random_detail::Get();
-  random_detail::Seed(state, static_cast<uint32_t>(seed));
+  random_detail::Stream& stream = random_detail::TheStream();
+  random_detail::Seed(stream.state, static_cast<uint32_t>(seed));
+  stream.seeded = true;
 }
 
 uint32_t Random::NextUInt() {

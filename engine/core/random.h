@@ -1,10 +1,17 @@
 // The engine's shared random generator (what game code calls for a quick random number):
-// one process-wide xorshift128 stream, seedable for reproducible runs. Main thread only.
+// one process-wide xorshift128 stream, seedable for reproducible runs. Main thread only. Unless
+// InitState seeded it, the stream starts at its first draw from the tests' seed variable,
+// CORVEL_TEST_SEED (its low 32 bits), when it holds a number, else from the device's source;
+// either way the log's "random: seed N" line names the seed, so that a run (a client run of the
+// end-to-end tests too, which inherits the variable) is replayed with CORVEL_TEST_SEED=N.
 #pragma once
 
 #include <cstdint>
 
 namespace eng {
+
+// The environment variable a run's seed is read from: the tests' seed variable.
+inline constexpr const char* kRandomSeedVariable = "CORVEL_TEST_SEED";
 
 class Random {
  public:

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/exception.h"
 #include "engine/runtime/guid.h"
+#include "engine/runtime/static_reset.h"
 
 namespace rt {
 
@@ -13,7 +14,23 @@ namespace random_detail {
 constexpr int32_t kBig = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSeed = 161803398;
 
+std::optional<int32_t>& RunMatchSeed() {
+  static std::optional<int32_t> seed;
+  static const bool registered = StaticReset::Register([] { seed.reset(); });
+  (void)registered;
+  return seed;
+}
+
 }  // namespace random_detail
+
+int32_t Random::MatchSeed() {
+  const std::optional<int32_t>& seed = random_detail::RunMatchSeed();
+  return seed ? *seed : FreshSeed();
+}
+
+void Random::SetMatchSeed(std::optional<int32_t> seed) {
+  random_detail::RunMatchSeed() = seed;
+}
 
 int32_t Random::FreshSeed() {
   std::uint32_t hash = 2166136261u;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace rt {
 
@@ -15,6 +16,13 @@ class Random {
   // A seed that differs on every run: the FNV-1a hash of a new GUID's text, so it comes from
   // the operating system's source unless Guid::SeedNewGuids made the run reproducible.
   static int32_t FreshSeed();
+
+  // The seed a game's match starts from: the run's own once SetMatchSeed named one (every match
+  // of the run then starts from it, so a match is replayed with the seed its start logged),
+  // else a fresh seed.
+  static int32_t MatchSeed();
+  // The seed every match of the run starts from; none: a fresh one each match.
+  static void SetMatchSeed(std::optional<int32_t> seed);
 
   // A non-negative integer below 2147483647.
   int32_t Next();

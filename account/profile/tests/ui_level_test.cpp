@@ -122,10 +122,34 @@ TEST_F(UILevelTest, NoToolTipWhileTheBarFillsAndOneAfter) {
   EXPECT_TRUE(level_->CanShowExpTooltip());
 }
 
+// A widget destroyed while its bar fills is left alone: a bar that outlives it still fills to the
+// experience and its tween ends, the end reaching no widget; a bar that goes with it takes its
+// tween along, killed before its end.
 TEST_F(UILevelTest, AWidgetDestroyedWhileItsBarFillsIsLeftAlone) {
-  eng::TweenPtr tween = level_->DoUpdateExp(Record(2, 10, 20));
+  eng::Slider* bar = level_->ExpGauge.Get();
+  eng::TweenPtr outlived = level_->DoUpdateExp(Record(2, 10, 20));
+  ASSERT_NE(outlived, nullptr);
+  driver_.Tick(2);
+  ASSERT_TRUE(outlived->IsPlaying());
   eng::DestroyImmediate(level_->GetSceneObject());
   driver_.TickFor(0.6);
+  EXPECT_TRUE(outlived->IsComplete());
+  EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+
+  UILevel* second = eng::SceneObject::Create("Level2")->AddComponent<UILevel>();
+  second->LevelText = eng::SceneObject::Create("Text2")->AddComponent<eng::Label>();
+  second->ExpText = eng::SceneObject::Create("Rate2")->AddComponent<eng::Label>();
+  eng::SceneObject* ownBar = eng::SceneObject::Create("Gauge2", second->GetSceneObject());
+  second->ExpGauge = ownBar->AddComponent<eng::Slider>();
+  driver_.Tick();
+  eng::TweenPtr taken = second->DoUpdateExp(Record(2, 10, 20));
+  ASSERT_NE(taken, nullptr);
+  driver_.Tick(2);
+  ASSERT_TRUE(taken->IsPlaying());
+  eng::DestroyImmediate(second->GetSceneObject());
+  driver_.TickFor(0.6);
+  EXPECT_FALSE(taken->IsActive());
+  EXPECT_FALSE(taken->IsComplete());
 }
 
 }  // namespace ui_level_test

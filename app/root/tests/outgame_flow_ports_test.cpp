@@ -102,7 +102,7 @@ TEST_F(OutgameFlowPortsTest, ACollectQueuesItsEventAtTheFront) {
 
 TEST_F(OutgameFlowPortsTest, RewardsWithoutCashMayBeTakenAtOnce) {
   auto check = OutgameFlowPort::CanGetRewardProcess({Gems(3)});
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return check.IsCompleted(); }, 2.0));
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return check.IsCompleted(); }));
   EXPECT_TRUE(check.GetResult());
 }
 

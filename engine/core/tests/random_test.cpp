@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
+
+#include "engine/core/log.h"
+#include "engine/runtime/static_reset.h"
 
 namespace eng {
 
@@ -49,6 +54,58 @@ TEST(RandomTest, FloatRangesIncludeBothEnds) {
     EXPECT_LE(unit, 1.0f);
   }
   EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+}
+
+// A fresh stream names its seed in the log once, at its first draw; CORVEL_TEST_SEED replays it,
+// and a value that is no seed is said so and replaced by a fresh one.
+TEST(RandomTest, AFreshStreamLogsItsSeedOnceAndTheSeedVariableReplaysIt) {
+  const auto freshDraws = [](std::vector<std::string>& logged) {
+    rt::StaticReset::ResetAll();
+    LogCapture capture;
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(Random::NextUInt());
+    for (const LogEntry& entry : capture.Entries()) logged.push_back(entry.message);
+    return draws;
+  };
+  const char* given = std::getenv(kRandomSeedVariable);
+  const std::string restored = given ? given : "";
+  unsetenv(kRandomSeedVariable);
+  std::vector<std::string> logged;
+  const std::vector<uint32_t> unseeded = freshDraws(logged);
+  ASSERT_EQ(logged.size(), 1u) << "the seed is logged once";
+  unsigned long seed = 0;
+  ASSERT_EQ(std::sscanf(logged[0].c_str(), "random: seed %lu (CORVEL_TEST_SEED=", &seed), 1)
+      << logged[0];
+
+  setenv(kRandomSeedVariable, std::to_string(seed).c_str(), 1);
+  logged.clear();
+  EXPECT_EQ(freshDraws(logged), unseeded) << "the logged seed replays the run";
+  EXPECT_EQ(logged, std::vector<std::string>{"random: seed " + std::to_string(seed) +
+                                             " (from CORVEL_TEST_SEED)"});
+
+  setenv(kRandomSeedVariable, "twelve", 1);
+  logged.clear();
+  (void)freshDraws(logged);
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_NE(logged[0].find("CORVEL_TEST_SEED is no seed: 'twelve'"), std::string::npos)
+      << logged[0];
+  EXPECT_EQ(logged[1].rfind("random: seed ", 0), 0u) << logged[1];
+  // A stream seeded before its first draw names no seed: its seeder knows it.
+  rt::StaticReset::ResetAll();
+  logged.clear();
+  {
+    LogCapture capture;
+    Random::InitState(7);
+    const uint32_t first = Random::NextUInt();
+    Random::InitState(7);
+    EXPECT_EQ(Random::NextUInt(), first);
+    EXPECT_EQ(capture.Entries().size(), 0u);
+  }
+  if (restored.empty())
+    unsetenv(kRandomSeedVariable);
+  else
+    setenv(kRandomSeedVariable, restored.c_str(), 1);
+  rt::StaticReset::ResetAll();
 }
 
 }  // namespace eng

@@ -64,3 +64,12 @@ TEST(RandomTest, FreshSeedsReplayWithTheIdentifiersSeed) {
   rt::Guid::UnseedNewGuids();
   EXPECT_NE(rt::Random::FreshSeed(), rt::Random::FreshSeed()) << "unseeded: the system's source";
 }
+
+// A run's match seed starts every match from it; without one each match draws a fresh seed.
+TEST(RandomTest, TheRunsMatchSeedStartsEveryMatchElseEachDrawsAFreshOne) {
+  rt::Random::SetMatchSeed(1234);
+  EXPECT_EQ(rt::Random::MatchSeed(), 1234);
+  EXPECT_EQ(rt::Random::MatchSeed(), 1234);
+  rt::Random::SetMatchSeed(std::nullopt);
+  EXPECT_NE(rt::Random::MatchSeed(), rt::Random::MatchSeed());
+}

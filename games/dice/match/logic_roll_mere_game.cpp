@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/runtime/json.h"
+#include "engine/runtime/random.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "framework/core/app/kvx_app_manager.h"
@@ -622,6 +623,11 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   const GameType type = activeGameState_.gameType;
   if (tutorialForece) Statistics_Roll_Mere::instance().CleanGameStartStatistics(type);
   const bool firstOfType = DealtCount(type) == 0;
+  // The match's seed, logged, so that the match is replayed with --match-seed.
+  const int32_t matchSeed = rt::Random::MatchSeed();
+  eng::Log::Info("game: the dice match starts from match seed " + std::to_string(matchSeed));
+  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance())
+    leagues->SetMatchSeed(matchSeed);
   humanPlayerGoesFirst = firstOfType;
   activeGameState_.SetIsTutorialDeal(firstOfType);
   opponentLastMove.reset();
@@ -639,6 +645,7 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   hasCheckpointSequenceStarted = false;
   hasSeenAreYouSureWarningThisTurn = false;
   activeGameState_.OnNewGameStarted(type, firstOfType, IsNoOpponentDeal());
+  activeGameState_.SeedMatch(matchSeed);
 
   Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get();
   if (bots != nullptr) {

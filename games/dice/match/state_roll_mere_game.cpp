@@ -63,6 +63,17 @@ void State_Roll_Mere_Game::OnNewGameStarted(GameType argGameType, bool argIsFTUE
   opponent->turnIndex = opponent->gameRules()->MaxTurn();
 }
 
+void State_Roll_Mere_Game::SeedMatch(int32_t matchSeed) {
+  for (std::size_t i = 0; i < playerModels.size(); ++i) {
+    if (!playerModels[i]) continue;
+    const auto seed = static_cast<std::uint32_t>(matchSeed);
+    playerModels[i]->SetRandomSeed(
+        static_cast<int32_t>(i == static_cast<std::size_t>(HUMAN_PLAYER_INDEX)
+                                 ? seed
+                                 : seed * 2654435761u + static_cast<std::uint32_t>(i)));
+  }
+}
+
 bool State_Roll_Mere_Game::IsValid(bool isNoOpponentDeal) const {
   if (isNoOpponentDeal) return humanGameModel() != nullptr && humanGameModel()->IsValid();
   for (const auto& model : playerModels) {

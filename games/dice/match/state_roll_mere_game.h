@@ -47,6 +47,9 @@ class State_Roll_Mere_Game {
   // Two fresh models; in a tutorial deal without an opponent the opponent's card is filled
   // with zeros and its turns are used up, so it never plays.
   void OnNewGameStarted(GameType argGameType, bool argIsFTUE, bool argIsNoOpponentDeal);
+  // The players' dice roll from the match's seed: the human's from the seed itself, the
+  // opponent's from one mixed from it, so that one seed replays both cards.
+  void SeedMatch(int32_t matchSeed);
 
   // Whether the match can be resumed; without an opponent only the human model counts.
   bool IsValid(bool isNoOpponentDeal) const;

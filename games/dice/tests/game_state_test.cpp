@@ -75,6 +75,32 @@ TEST_F(GameStateTest, AFreshProfileLoadsNoModelsAndIsNotResumable) {
   EXPECT_FALSE(state.IsValid(true));
 }
 
+// The match's seed seeds both cards: the human's from the seed, the opponent's from another mixed
+// from it; the same seed deals the same first rolls again.
+TEST_F(GameStateTest, AMatchSeedSeedsBothCardsSoThatTheMatchReplays) {
+  const auto firstRolls = [](int32_t seed) {
+    State_Roll_Mere_Game state;
+    state.OnNewGameStarted(GameType::Standard, false, false);
+    state.SeedMatch(seed);
+    std::vector<int32_t> seeds{state.humanGameModel()->randomSeed,
+                               state.opponentGameModel()->randomSeed};
+    std::vector<int32_t> rolls;
+    for (Rollmere::Model_Roll_Mere_Game* model :
+         {state.humanGameModel(), state.opponentGameModel()}) {
+      Rollmere::Move_Roll_Mere_Game roll;
+      roll.moveType = Rollmere::RollmereMoveType::Roll;
+      Rollmere::Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(model, &roll, false);
+      for (int32_t value : model->hand.GetDiceValues()) rolls.push_back(value);
+    }
+    return std::make_pair(seeds, rolls);
+  };
+  const auto dealt = firstRolls(90210);
+  EXPECT_EQ(dealt.first[0], 90210);
+  EXPECT_NE(dealt.first[1], 90210);
+  EXPECT_EQ(firstRolls(90210), dealt);
+  EXPECT_NE(firstRolls(90211).second, dealt.second);
+}
+
 TEST_F(GameStateTest, ASavedMatchLoadsBackIntoAFreshState) {
   State_Roll_Mere_Game state;
   state.SetGameType(GameType::Plus);

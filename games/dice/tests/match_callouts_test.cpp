@@ -176,7 +176,7 @@ TEST_F(MatchSequenceTest,
        {"A+", "A~", "B+", "B."}},
   };
   driver->defaultCheckpointTurnNumbers = {2, 4};
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     steps = RecordedSteps{};
@@ -211,7 +211,7 @@ TEST_F(MatchSequenceTest,
 }
 
 TEST_F(MatchSequenceTest, TheEndOfMatchStepsQueuedByTheScreensPlayThenTheResultsOpen) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   board.clear();
   ui->SetRecorder([this](const std::string& line) {
     board.push_back(line);
@@ -319,7 +319,7 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
     DropManagers();
     StartManagers();
     steps = RecordedSteps{};
-    DealSecondStandard();
+    ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
     c.arm(*this);
     EXPECT_FALSE(driver.IsAlive());
     frames->TickFor(3.0);
@@ -363,23 +363,33 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
       {"an earlier listener destroys the driver during the announcement", true, false, false, true,
        0},
   };
+  // Destroys the driver, noting whether the count had already moved (the driver's listener
+  // called first, which would leave the case testing nothing).
   struct Destroyer {
     MatchSequenceTest* test;
-    void Run() { eng::DestroyImmediate(test->driver); }
+    int countAtStart = 0;
+    bool countMovedFirst = false;
+    void Run() {
+      countMovedFirst = test->statistics.GetNumberOfCumulativeQuintzosByGameType(
+                            Rollmere::GameType::Standard) != countAtStart;
+      eng::DestroyImmediate(test->driver);
+    }
   };
   auto destroyer = std::make_shared<Destroyer>(Destroyer{this});
   auto& announcement = Rollmere::Logic_Roll_Mere_Game_Model::updateQuintzoStatistics;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DropManagers();
-    // Subscribed while the driver is gone, the destroyer takes the place the driver left and is
-    // called before the next driver's listener.
+    // Subscribed first to an announcement that has no listener left, the destroyer is called
+    // before the listener the next driver adds.
     std::optional<Listening> listening;
-    if (c.listenerDestroysDriver)
+    if (c.listenerDestroysDriver) {
+      announcement.ClearAll();
       listening.emplace(announcement, rt::Bind(destroyer.get(), &Destroyer::Run));
+    }
     if (c.replay) yacht = match_test_support::NewYachtGame(true);
     StartManagers();
-    DealSecondStandard();
+    ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
     // Held here too: a listener may destroy the driver, and the match with it, during the roll.
     const auto held = driver->activeGameState()->GetPlayerModels()[c.human ? 0 : 1];
     Model* model = held.get();
@@ -397,6 +407,7 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
     model->rollIndex = 0;
     const int before =
         statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard);
+    destroyer->countAtStart = before;
     const int bonusesBefore = model->numBonusQuintzos;
     Rollmere::Move_Roll_Mere_Game roll;
     roll.moveType = Rollmere::RollmereMoveType::Roll;
@@ -407,6 +418,9 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
         statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before,
         c.expectedCount);
     EXPECT_EQ(driver.IsAlive(), !c.destroyDriverFirst && !c.listenerDestroysDriver);
+    if (c.listenerDestroysDriver) {
+      EXPECT_FALSE(destroyer->countMovedFirst) << "the destroyer ran before the driver's listener";
+    }
     yacht = match_test_support::NewYachtGame(false);
   }
 }

@@ -60,7 +60,7 @@ class MatchTest : public MatchRun {
 };
 
 TEST_F(MatchTest, EqualTotalsAreAWinAndATieAndALeagueLoss) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   auto* opponent = driver->opponentGameModel();
   for (auto* model : {human, opponent}) {
@@ -124,7 +124,7 @@ TEST_F(MatchTest, TheFirstGameOfATypeHasNoOpponentAndEndsWithTheHumansCard) {
 }
 
 TEST_F(MatchTest, ScoringWithNoSlotSelectedGivesTheBestScoreHintAndAppliesNothing) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   driver->OnRollButtonPressed();
   ASSERT_TRUE(WaitForPlayerTurn());
   const std::string before = driver->humanGameModel()->ToString();
@@ -139,7 +139,7 @@ TEST_F(MatchTest, ScoringWithNoSlotSelectedGivesTheBestScoreHintAndAppliesNothin
 }
 
 TEST_F(MatchTest, OnTheLastTurnWithNoRollsLeftTheOpenSlotIsSelectedAndStays) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   for (auto& entry : human->allScoreSlots) {
     if (entry.slotType != T::Chance && entry.slotType != T::BonusQuintzo)
@@ -159,7 +159,7 @@ TEST_F(MatchTest, OnTheLastTurnWithNoRollsLeftTheOpenSlotIsSelectedAndStays) {
 }
 
 TEST_F(MatchTest, RollingWithEveryDieHeldShowsTheDeselectTextAndCountsNoRoll) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   driver->OnRollButtonPressed();
   ASSERT_TRUE(WaitForPlayerTurn());
   for (int die = 0; die < 5; ++die) driver->OnDicePressed(die, 0);
@@ -173,7 +173,7 @@ TEST_F(MatchTest, RollingWithEveryDieHeldShowsTheDeselectTextAndCountsNoRoll) {
 }
 
 TEST_F(MatchTest, AFreeRollAtTheLimitIsRefusedAndChangesNothing) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   for (int roll = 0; roll < 3; ++roll) {
     driver->OnRollButtonPressed();
@@ -189,7 +189,7 @@ TEST_F(MatchTest, AFreeRollAtTheLimitIsRefusedAndChangesNothing) {
 }
 
 TEST_F(MatchTest, AFreeRollBelowTheLimitGivesOneRollBackOnTheNextFrame) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   // Rolled to the limit; a press the dice are not ready for yet is pressed again, as a player
   // would, so the rolls' own timing on a loaded machine cannot leave one out.
   for (int presses = 0; driver->humanGameModel()->rollIndex < 3 && presses < 12; ++presses) {
@@ -231,7 +231,7 @@ TEST_F(MatchTest, AFreeRollBelowTheLimitGivesOneRollBackOnTheNextFrame) {
 }
 
 TEST_F(MatchTest, AScoreCrossingTheUpperBonusDelaysTheOpponentAndNotTheNextTurn) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   Score(*human, T::Ones, 3);
   Score(*human, T::Twos, 6);
@@ -261,7 +261,7 @@ TEST_F(MatchTest, AScoreCrossingTheUpperBonusDelaysTheOpponentAndNotTheNextTurn)
 }
 
 TEST_F(MatchTest, RollWarningsComeOnceAfterTheFirstRollAndTheNextPressRolls) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   // Before the first roll of a turn nothing warns.
   EXPECT_FALSE(driver->TryShowWarningWhenRolling());
@@ -275,7 +275,7 @@ TEST_F(MatchTest, RollWarningsComeOnceAfterTheFirstRollAndTheNextPressRolls) {
 }
 
 TEST_F(MatchTest, ScoreWarningsAndTheScratchThreshold) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   auto* human = driver->humanGameModel();
   SetDice(*human, {1, 1, 1, 4, 4}, 1);  // a full house: 25 open
   driver->OnScorecardSlotClicked(Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(T::Twos));
@@ -331,7 +331,7 @@ class KeyOrderWriter final : public KVX::KVXDictionaryStorage {
 };
 
 TEST_F(MatchTest, ASaveWritesTheStateThenTheDriverThenTheHintKeysInOrder) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   KeyOrderWriter writer;
   app->SaveMyData(&writer);
   const std::vector<std::string> match = {"Model_Roll_Mere_Game_0",
@@ -409,7 +409,7 @@ TEST_F(MatchTest, StoredListsReadSpacesAndBadEntriesAsTheFormatSays) {
 }
 
 TEST_F(MatchTest, AResumeWithTheOpponentBehindPlaysItsTurnThenTheHumansWithoutThePrompt) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   PlayHumanTurn();
   // Scored once each; put the opponent one turn behind the human.
   auto* opponent = driver->opponentGameModel();
@@ -487,7 +487,7 @@ class ReplayGuardTest : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    DealSecondStandard();
+    ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
     driver->OnRollButtonPressed();
     ASSERT_TRUE(WaitForPlayerTurn());
     yacht->IsReplay = true;
@@ -684,7 +684,7 @@ class WholeMatchTest : public MatchTest {
 TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   // Run A: straight through.
   rt::Guid::SeedNewGuids(20260101);
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   EXPECT_EQ(driver->opponentGameModel()->turnIndex, 1);
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 0);
   PlayOn();
@@ -698,7 +698,7 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   // dropped and made anew.
   FreshInstall();
   rt::Guid::SeedNewGuids(20260101);
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   PlayOn(6);
   ASSERT_EQ(driver->humanGameModel()->turnIndex, 6);
   ASSERT_EQ(driver->opponentGameModel()->turnIndex, 7);
@@ -722,7 +722,7 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   board.clear();
   yacht = match_test_support::NewYachtGame(true);
   StartManagers();
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   const auto events = yacht->GameEventQueue.size();
   for (const auto& record : recorded) {
     record->Action(*yacht);
@@ -741,7 +741,7 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
 TEST_F(WholeMatchTest, ASaveMidTurnWithDiceHeldAndRollsLeftResumesToTheStraightThroughCard) {
   // Run A: straight through, the human holding dice.
   rt::Guid::SeedNewGuids(20260207);
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   PlayHoldingOn();
   ASSERT_FALSE(HasFatalFailure());
   const std::vector<std::string> rollsA = Rolls();
@@ -755,7 +755,7 @@ TEST_F(WholeMatchTest, ASaveMidTurnWithDiceHeldAndRollsLeftResumesToTheStraightT
   // anew from the file.
   FreshInstall();
   rt::Guid::SeedNewGuids(20260207);
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   PlayHoldingOn(6);
   ASSERT_FALSE(HasFatalFailure());
   RollHoldingUpTo(1);
@@ -824,7 +824,7 @@ TEST_F(WholeMatchTest, ANewDealOverAMatchInProgressHasAnOpponentThatTakesItsTurn
       StartManagers();
       driver->neverShowAreYouSureWarnings = true;
     }
-    DealSecondStandard();
+    ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
     PlayOn(3);
     ASSERT_EQ(driver->humanGameModel()->turnIndex, 3);
     if (restart) {
@@ -915,7 +915,7 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
     SCOPED_TRACE(c.name);
     DropManagers();
     StartManagers();
-    DealSecondStandard();
+    ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
     c.arm(*this);
     frames->TickFor(6.0);
   }
@@ -926,7 +926,7 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
 namespace {
 
 TEST_F(MatchTest, AForfeitClosesTheLeagueGameCountsALossAndLeavesNothingToResume) {
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   driver->OnRollButtonPressed();
   ASSERT_TRUE(WaitForPlayerTurn());
   const int losses = statistics.GetTotalLossesByGameType(GameType::Standard);
@@ -1201,7 +1201,7 @@ TEST_F(MatchTest, ScoresAboveZeroReachThePlatformGameAndZerosDoNot) {
   yacht =
       std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false);
   driver->SetYachtGame(yacht);
-  DealSecondStandard();
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
   struct Case {
     T slot;
     std::vector<int32_t> sides;

@@ -9,10 +9,13 @@
 namespace ZVM::Leagues {
 
 std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>
-Definition_ZVM_Leagues_Tier::GetRandomBotParameters(int32_t num) {
+Definition_ZVM_Leagues_Tier::GetRandomBotParameters(int32_t num, std::optional<int32_t> seed) {
   std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> parameters(
       static_cast<std::size_t>(num > 0 ? num : 0));
-  KVX::ListExtensions::Shuffle(botParameters);
+  if (seed)
+    KVX::ListExtensions::Shuffle(botParameters, *seed);
+  else
+    KVX::ListExtensions::Shuffle(botParameters);
   if (botParameters.empty()) {
     KVX::KVXLogger::LogError("Leagues: No bot parameters to pull from, unable to build game.");
     return parameters;

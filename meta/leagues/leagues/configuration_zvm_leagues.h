@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ class Definition_ZVM_Leagues_Tier {
   std::shared_ptr<eng::Sprite> laurelSprite;
 
   // Parameters for num opponents: the tier's list is shuffled in place (seeded from the
-  // clock) and entry i takes list entry i modulo its length, so a short list repeats. An
-  // empty list logs and gives num empty entries.
-  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(int32_t num);
+  // seed given, else from the clock) and entry i takes list entry i modulo its length, so a
+  // short list repeats. An empty list logs and gives num empty entries.
+  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(
+      int32_t num, std::optional<int32_t> seed = std::nullopt);
   // The badge layers to stack: the base, then the prize and the laurel when set.
   std::vector<std::shared_ptr<eng::Sprite>> GetBadgeSprites() const;
   const std::shared_ptr<eng::Sprite>& GetPointsBadgeSprite() const { return pointsBadgeSprite; }

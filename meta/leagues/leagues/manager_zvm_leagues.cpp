@@ -140,7 +140,7 @@ std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetR
   const auto tierCount = static_cast<int32_t>(leaguesConfiguration->tiers.size());
   if (platformGameBotSeed_ < 0 || platformGameBotSeed_ >= tierCount) platformGameBotSeed_ = 0;
   return leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)]
-      .GetRandomBotParameters(num);
+      .GetRandomBotParameters(num, matchSeed_);
 }
 
 const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveParticipant(int32_t rank) const {

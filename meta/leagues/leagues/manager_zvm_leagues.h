@@ -66,9 +66,9 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
 
   // Bot parameters for the opponents of a new league game (players per game - 1 entries):
   // the tier selected by the platform game's bot seed has its assets shuffled (seeded from
-  // the clock) and the first entries are taken, cycling when there are fewer assets than
-  // needed. A seed past the last tier, or a negative one, is replaced by 0 in the game record
-  // and tier 0 is used. Empty without a configuration or tiers.
+  // the match seed, else from the clock) and the first entries are taken, cycling when there are
+  // fewer assets than needed. A seed past the last tier, or a negative one, is replaced by 0 in the
+  // game record and tier 0 is used. Empty without a configuration or tiers.
   std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetBotsForNewGame();
   // Parameters for num opponents from the tier the platform game's bot seed selects (see
   // above); empty without a configuration or tiers.
@@ -259,6 +259,9 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // The platform game's bot seed (the game record's "yacht_bot_seed").
   int32_t platformGameBotSeed() const { return platformGameBotSeed_; }
   void SetPlatformGameBotSeed(int32_t seed) { platformGameBotSeed_ = seed; }
+  // The seed of the match being dealt: the new game's bots are shuffled from it (none: from the
+  // clock), so that a match replays with its seed.
+  void SetMatchSeed(std::optional<int32_t> seed) { matchSeed_ = seed; }
 
   std::shared_ptr<Configuration_ZVM_Leagues> leaguesConfiguration;
   // The players of the current league game, the human included.
@@ -295,6 +298,7 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   bool CallUI(Call call);
 
   int32_t platformGameBotSeed_ = 0;
+  std::optional<int32_t> matchSeed_;
 };
 
 }  // namespace ZVM::Leagues

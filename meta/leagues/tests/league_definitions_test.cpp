@@ -95,6 +95,24 @@ TEST(LeagueDefinitionsTest, NoOpponentsStillShufflesAndWritesTheDebugLine) {
   EXPECT_EQ(debug.lines[0], "对局机器人行为段位名称" + tier.botParameters[0]->name);
 }
 
+// A match's seed shuffles the list the same way every time: the match replays with its bots.
+TEST(LeagueDefinitionsTest, AMatchSeedShufflesTheListTheSameWay) {
+  DebugLines debug;
+  const auto names = [](const Definition_ZVM_Leagues_Tier& tier) {
+    std::vector<std::string> order;
+    for (const auto& asset : tier.botParameters) order.push_back(asset->name);
+    return order;
+  };
+  Definition_ZVM_Leagues_Tier first = TierWith(12);
+  Definition_ZVM_Leagues_Tier second = TierWith(12);
+  Definition_ZVM_Leagues_Tier other = TierWith(12);
+  (void)first.GetRandomBotParameters(1, 4711);
+  (void)second.GetRandomBotParameters(1, 4711);
+  (void)other.GetRandomBotParameters(1, 4712);
+  EXPECT_EQ(names(first), names(second));
+  EXPECT_NE(names(first), names(other));
+}
+
 TEST(LeagueDefinitionsTest, AnEmptyParameterListLogsAndGivesEmptyEntries) {
   DebugLines debug;
   eng::LogCapture log;

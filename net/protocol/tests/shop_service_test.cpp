@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "testing/frame_driver.h"
 #include "testing/hex_bytes.h"
 #include "testing/servers/loopback_rpc_server.h"
+#include "testing/thread_gate.h"
 
 namespace {
 
@@ -356,12 +358,18 @@ eng::task::Task<void> AwaitOffers(S::ShopServiceClient* client, Resumed* resumed
 
 TEST_F(ShopServiceOverLoopbackTest, ALateAnswerNeverBlocksTheFrameLoop) {
   auto answer = SpecialOffers();
-  server.Handle("/IShopService/GetSpecialProductList", [answer](const RpcRequest&) {
+  // The server sits on the answer until the test lets it go (or, should the frame loop block on
+  // it, for a minute, after which the frames below would find the answer there).
+  testing_support::Gate held;
+  std::atomic<bool> asked{false};
+  server.Handle("/IShopService/GetSpecialProductList", [answer, &held, &asked](const RpcRequest&) {
+    asked = true;
+    (void)held.WaitFor(60.0);
     RpcReply reply;
     reply.body = answer;
-    reply.delay_ms = 500;
     return reply;
   });
+  testing_support::OpenOnExit release(held);
   testing_support::FrameDriver driver;
   channel->AttachToFrameLoop();
   auto client = Client();
@@ -369,21 +377,17 @@ TEST_F(ShopServiceOverLoopbackTest, ALateAnswerNeverBlocksTheFrameLoop) {
   const int sent_in_frame = eng::Time::FrameCount();
   auto task = AwaitOffers(&client, &resumed);
 
-  // Frames run one after another while the server sits on the answer; each Tick returns
-  // at once, so many frames pass before the answer is there.
-  int frames_while_waiting = 0;
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < give_up) {
-    driver.Tick();
-    if (!task.IsCompleted()) ++frames_while_waiting;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ASSERT_TRUE(task.IsCompleted());
+  // Frames run one after another while the server sits on the answer: each Tick returns at once.
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return asked.load(); }));
+  driver.Tick(20);
+  EXPECT_FALSE(task.IsCompleted()) << "the answer is still held";
+  const int frames_while_waiting = driver.FramesRun();
+  held.Open();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }));
   task.GetResult();
-  EXPECT_GT(frames_while_waiting, 10);
-  // Resumed inside a frame's polling step, on this (the main) thread.
+  // Resumed inside a frame's polling step after those frames, on this (the main) thread.
   EXPECT_EQ(resumed.thread, std::this_thread::get_id());
-  EXPECT_GT(resumed.frame, sent_in_frame);
+  EXPECT_GT(resumed.frame, sent_in_frame + frames_while_waiting);
   EXPECT_EQ(resumed.frame, sent_in_frame + driver.FramesRun());
   ASSERT_NE(resumed.list, nullptr);
   EXPECT_EQ(resumed.list->nextMidnightRemainSec, 120);

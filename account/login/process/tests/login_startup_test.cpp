@@ -91,7 +91,10 @@ TEST_F(LoginStartupTest, TheStoredLoginDecidesTheSilentSignIn) {
     const std::size_t before = server.RequestCount();
     auto login = process_.Login(true);
     Run(login);
-    driver.TickUntilWithin([&] { return server.RequestCount() > before || !moves_.empty(); }, 3);
+    // The sign-in either calls the server or moves on without a call.
+    ASSERT_TRUE(driver.TickUntilWithin([&] {
+      return server.RequestCount() > before || !moves_.empty();
+    })) << "neither a call nor a move";
     std::vector<std::string> calls;
     const auto requests = server.Requests();
     for (std::size_t i = before; i < requests.size(); ++i) calls.push_back(requests[i].method);

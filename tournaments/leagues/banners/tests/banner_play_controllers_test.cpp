@@ -299,15 +299,23 @@ TEST_F(BannerPlayControllersTest, AQuestionOnABadgeWithoutADescriptionLogsTheLea
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "LeagueList : Confirm League Setting (ID=42)"));
 }
 
+// The cash button waits out the league's guaranteed second behind its timer: once the timer runs
+// out, a controller still there turns the button on, and one gone before is not reached (the
+// banner keeps what it showed).
 TEST_F(BannerPlayControllersTest, AControllerGoneBeforeItsTimerEndsIsNotReached) {
-  auto play = std::make_unique<PlayButtonController>();
-  Build(*play);
-  auto league = League(S::LEAGUE_CATEGORY::TIME_GUARANTEED, 7, rt::Decimal(3), 0);
-  league->FriendLeagueEndTimeUtc = Now() + rt::TimeSpan::FromSeconds(1);
-  play->Set(league, listener_);
-  play.reset();
-  driver_.Tick(30);  // the timer on the banner runs out after its controller went
-  SUCCEED() << "ran under the address sanitizer";
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "the controller kept" : "the controller gone");
+    auto play = std::make_unique<PlayButtonController>();
+    Build(*play);
+    const eng::ObjPtr<eng::Button> cash = play->CashButton;
+    auto league = League(S::LEAGUE_CATEGORY::TIME_GUARANTEED, 7, rt::Decimal(3), 0);
+    league->FriendLeagueEndTimeUtc = Now() + rt::TimeSpan::FromSeconds(1);
+    play->Set(league, listener_);
+    ASSERT_FALSE(cash->Interactable()) << "the button waits behind its timer";
+    if (!kept) play.reset();
+    driver_.Tick(30);  // the timer on the banner runs out
+    EXPECT_EQ(cash->Interactable(), kept);
+  }
 }
 
 // A multi-round event running now whose league-play round earns 3 points in league 7.

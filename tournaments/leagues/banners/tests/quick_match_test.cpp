@@ -257,7 +257,7 @@ TEST_F(QuickMatchTest, AQuickStartThatNeverAnswersGoesBackToWaitingAndAsksAgain)
   ASSERT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0"}));
   ClearRequests();
   driver_.TickFor(16.0);
-  EXPECT_TRUE(TickUntil([&] { return Asked() > 0; }, 3.0));
+  EXPECT_TRUE(TickUntil([&] { return Asked() > 0; }));
 }
 
 TEST_F(QuickMatchTest, ThePanelDestroyedFromInsideItsFlowStopsIt) {
@@ -408,7 +408,7 @@ TEST_F(QuickMatchTest, TheOfferSlidesInAndOutOverItsTimes) {
   // 0.5 s in and 2 s of offer, then the slide-out.
   driver_.TickFor(1.6);
   EXPECT_FLOAT_EQ(y(), 0.0f);
-  ASSERT_TRUE(TickUntil([&] { return y() < 0.0f; }, 3.0));
+  ASSERT_TRUE(TickUntil([&] { return y() < 0.0f; }));
   EXPECT_GT(y(), -400.0f);
   driver_.TickFor(0.6);
   EXPECT_FLOAT_EQ(y(), -400.0f);
@@ -505,7 +505,7 @@ TEST_F(QuickMatchTest, TheCardShowsTheOfferThroughTheLeagueCardsControllersAndTh
   EXPECT_FLOAT_EQ(panel_->Root->AnchoredPosition().y, -400.0f);
   EXPECT_TRUE(handler_->starts.empty());
   driver_.TickFor(15.4);
-  EXPECT_TRUE(TickUntil([&] { return Asked() > asked; }, 2.0));
+  EXPECT_TRUE(TickUntil([&] { return Asked() > asked; }));
 
   // Play: the rooms in turn through the quick start.
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
@@ -602,7 +602,7 @@ TEST_F(QuickMatchTest, AnOfferTheCardCannotDrawIsDroppedAndTheNextIsAskedFor) {
   EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_Quick_Matching_League()->Get(),
             nullptr);
   driver_.TickFor(15.4);
-  EXPECT_TRUE(TickUntil([&] { return Asked() > 1; }, 2.0));
+  EXPECT_TRUE(TickUntil([&] { return Asked() > 1; }));
 }
 
 }  // namespace quick_match_test
