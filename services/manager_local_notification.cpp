@@ -111,7 +111,7 @@ void Manager_Local_Notification::Initialize(
       eng::Log::Warning(std::string("[Notification] no data folder: ") + failure.what());
     }
     if (!folder.empty()) {
-      serializer_ = std::make_unique<CorvelNotification::Serializer_Default>(
+      serializer_ = std::make_shared<CorvelNotification::Serializer_Default>(
           (std::filesystem::path(folder) / DefaultFilename).string());
     }
   }

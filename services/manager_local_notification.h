@@ -126,6 +126,15 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   OperatingMode mode = QueueClearAndReschedule;
   bool autoBadging = true;
 
+  // Where the pending notifications survive a restart; set before Initialize to keep them
+  // elsewhere. Without one, Initialize keeps them in "notifications.bin" of the data folder.
+  void SetSerializer(std::shared_ptr<CorvelNotification::INotification_PendingsSerializer> store) {
+    serializer_ = std::move(store);
+  }
+  const std::shared_ptr<CorvelNotification::INotification_PendingsSerializer>& Serializer() const {
+    return serializer_;
+  }
+
   ~Manager_Local_Notification();
 
  private:
@@ -148,7 +157,7 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   int _frameHook = 0;
   int _authorizationRequests = 0;
   std::unique_ptr<CorvelNotification::Platform_Android_Notifications> platform_;
-  std::unique_ptr<CorvelNotification::Serializer_Default> serializer_;
+  std::shared_ptr<CorvelNotification::INotification_PendingsSerializer> serializer_;
   std::vector<CorvelNotification::Notification_Pending> pendings_;
   std::shared_ptr<Permission> permission_ = std::make_shared<Permission>();
   mutable std::vector<Local_Notification> view_;

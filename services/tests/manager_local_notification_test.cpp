@@ -130,6 +130,67 @@ TEST_F(LocalNotificationManagerTest,
   for (const auto& n : *saved) EXPECT_FALSE(n->BadgeNumber().has_value()) << n->Title();
 }
 
+// A store of the caller's own, kept across the restart like the file would be.
+class MemoryPendings final : public CorvelNotification::INotification_PendingsSerializer {
+ public:
+  struct Saved {
+    std::string title;
+    int64_t startTicks = 0;
+    double seconds = 0;
+  };
+  void Serialize(
+      const std::vector<CorvelNotification::Notification_Pending>& pendings) const override {
+    ++saves;
+    saved.clear();
+    for (const auto& pending : pendings) {
+      const auto& notification = *pending.Notification;
+      saved.push_back({notification.Title(), notification.StartTime().Ticks(),
+                       notification.NotificationTime()->TotalSeconds()});
+    }
+  }
+  std::optional<std::vector<std::shared_ptr<CorvelNotification::IGameNotification>>> Deserialize(
+      CorvelNotification::IGameNotificationsPlatform& platform) const override {
+    ++loads;
+    std::vector<std::shared_ptr<CorvelNotification::IGameNotification>> loaded;
+    for (const Saved& entry : saved) {
+      auto notification = platform.CreateNotification();
+      notification->SetTitle(entry.title);
+      notification->SetStartTime(rt::DateTime(entry.startTicks, rt::DateTimeKind::Local));
+      notification->SetNotificationTime(rt::TimeSpan::FromSeconds(entry.seconds));
+      loaded.push_back(notification);
+    }
+    return loaded;
+  }
+  mutable std::vector<Saved> saved;
+  mutable int saves = 0;
+  mutable int loads = 0;
+};
+
+TEST_F(LocalNotificationManagerTest, AStoreSetBeforeTheStartKeepsThePendingsInPlaceOfTheFile) {
+  auto store = std::make_shared<MemoryPendings>();
+  Manager().SetSerializer(store);
+  Manager().Initialize();
+  EXPECT_EQ(Manager().Serializer(), store) << "the start keeps the store it was given";
+  EXPECT_EQ(store->loads, 1);
+  Manager().SendNotification(1, "kept", "b", 3600.0, false, std::nullopt, true, true);
+  Manager().ApplicationPause(true);
+  EXPECT_EQ(store->saves, 1);
+  ASSERT_EQ(store->saved.size(), 1u);
+  EXPECT_EQ(store->saved[0].title, "kept");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "notifications.bin"));
+
+  Restart();
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(120));
+  Manager().SetSerializer(store);
+  Manager().Initialize();
+  EXPECT_EQ(store->loads, 2);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "kept");
+  Manager().ApplicationPause(true);
+  ASSERT_EQ(Service::Scheduled().size(), 1u);
+  EXPECT_EQ(Service::Scheduled()[0].notification.title, "kept");
+}
+
 TEST_F(LocalNotificationManagerTest, AfterARestartOnlyRescheduledNotificationsStillAheadComeBack) {
   Manager().Initialize();
   Manager().SendNotification(1, "kept", "b", 3600.0, false, std::nullopt, true, true);
