@@ -76,11 +76,21 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   eng::task::Task<void> NotificationAuthorizationRequest();
   int AuthorizationRequests() const { return _authorizationRequests; }
   ePermissionStatus PermissionStatus() const { return permission_->status; }
+  // The platform's answers to the permission request, each with the permission's name; a
+  // pending NotificationAuthorizationRequest ends at the next frame.
+  void OnPermissionGranted(const std::string&) { permission_->status = ePermissionStatus::Granted; }
+  void OnPermissionDenied(const std::string&) { permission_->status = ePermissionStatus::Denied; }
+  void OnPermissionDeniedAndDontAskAgain(const std::string&) {
+    permission_->status = ePermissionStatus::DontAskAgain;
+  }
 
   // Opens the device's notification settings page of the application (Android only; on
   // other platforms nothing happens). A failure of the platform is logged, never raised.
   // Needs no Initialize.
   void GotoNotificationSetting();
+  // Whether the device runs Android at API level apiLevel or above; false on other platforms.
+  // A failure of the Java bridge is raised to the caller.
+  static bool IsAndroidVersionAbove(int32_t apiLevel);
   // False before Initialize.
   bool IsNotificationEnabled();
 

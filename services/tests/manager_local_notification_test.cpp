@@ -211,6 +211,28 @@ TEST_F(LocalNotificationManagerTest, AfterARestartOnlyRescheduledNotificationsSt
   EXPECT_EQ(Service::Scheduled()[0].notification.title, "kept");
 }
 
+TEST_F(LocalNotificationManagerTest, TheManagersPermissionHandlersEndAPendingRequest) {
+  using Handler = void (Manager_Local_Notification::*)(const std::string&);
+  const struct {
+    Handler handler;
+    Status status;
+  } cases[] = {
+      {&Manager_Local_Notification::OnPermissionGranted, Status::Granted},
+      {&Manager_Local_Notification::OnPermissionDenied, Status::Denied},
+      {&Manager_Local_Notification::OnPermissionDeniedAndDontAskAgain, Status::DontAskAgain}};
+  for (const auto& c : cases) {
+    Restart();
+    Service::SetAutomaticPermissionAnswer(std::nullopt);
+    auto routine = Manager().NotificationAuthorizationRequest();
+    driver_->Tick(2);
+    ASSERT_FALSE(routine.IsCompleted());
+    (Manager().*c.handler)(Manager_Local_Notification::PERMISSION_NOTIFICATION);
+    driver_->Tick(2);
+    EXPECT_TRUE(routine.IsCompleted());
+    EXPECT_EQ(Manager().PermissionStatus(), c.status);
+  }
+}
+
 TEST_F(LocalNotificationManagerTest,
        ThePermissionRoutineEndsWithEachAnswerAndAskNothingWhenGranted) {
   struct Case {
