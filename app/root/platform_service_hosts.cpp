@@ -123,12 +123,19 @@ class NotificationManagerListener final : public IApplicationEvent {
   int32_t order_ = Plugins::Manager_Local_Notification::Instance().Order;
 };
 
+// The leave report goes out when the application quits, each time it loses the focus and each
+// time it is paused; a focus loss and a pause in one gesture make two reports, the second
+// adding only the play time between them.
 class AnalyticsQuitListener final : public IApplicationEvent {
  public:
   int32_t Order() const override { return order_; }
   void SetOrder(int32_t order) override { order_ = order; }
-  void ApplicationFocus(bool) override {}
-  void ApplicationPause(bool) override {}
+  void ApplicationFocus(bool hasFocus) override {
+    if (!hasFocus) Plugins::Manager_Analytics::OnQuit();
+  }
+  void ApplicationPause(bool isPause) override {
+    if (isPause) Plugins::Manager_Analytics::OnQuit();
+  }
   void ApplicationQuit() override { Plugins::Manager_Analytics::OnQuit(); }
 
  private:
