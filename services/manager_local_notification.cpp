@@ -274,8 +274,12 @@ CorvelNotification::Notification_Pending* Manager_Local_Notification::ScheduleNo
     return nullptr;
   }
   if (!notification->Id()) {
-    notification->SetId(mln::GeneratedId(
-        rt::DateTime::Now().ToString("yyMMddHHmmssffffff", rt::Culture::Invariant())));
+    int32_t id = mln::GeneratedId(
+        rt::DateTime::Now().ToString("yyMMddHHmmssffffff", rt::Culture::Invariant()));
+    // Two sends within one clock tick hash alike: the later one takes the next free id, so
+    // the platform does not replace the first with it.
+    while (ContainNotification(id)) id = (id + 1) & 0x7FFFFFFF;
+    notification->SetId(id);
   }
   pendings_.emplace_back(notification);
   return &pendings_.back();

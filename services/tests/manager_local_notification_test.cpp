@@ -99,6 +99,24 @@ TEST_F(LocalNotificationManagerTest,
   EXPECT_EQ(Manager().Pending()[0].Id, second);
 }
 
+TEST_F(LocalNotificationManagerTest, TwoSendsWithoutAnIdInOneClockTickGetIdsOfTheirOwn) {
+  Manager().Initialize();
+  // The clock stands still: both generated ids come from the same instant.
+  const int32_t first = Manager().SendNotification(std::nullopt, "first", "b", 600.0, false);
+  const int32_t second = Manager().SendNotification(std::nullopt, "second", "b", 600.0, false);
+  EXPECT_NE(first, second);
+  EXPECT_GE(second, 0);
+  Manager().ApplicationPause(true);
+  std::vector<std::string> titles;
+  for (const auto& sent : Service::Scheduled()) titles.push_back(sent.notification.title);
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(titles, (std::vector<std::string>{"first", "second"}))
+      << "the second does not replace the first";
+  Manager().CancelNotification(first);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "second");
+}
+
 TEST_F(LocalNotificationManagerTest, ATimeBelowTheMinimumOrNoneFiresAfterOnePointTwoSeconds) {
   Manager().Initialize();
   Manager().SendNotification(1, "short", "b", 0.1, false);
