@@ -31,7 +31,7 @@ namespace manager_analytics {
 
 using Sdk = eng::sdk::AnalyticsSdk;
 constexpr const char* kFormatError = "格式错误";
-constexpr const char* kDeviceActivate = "device_activiate";
+constexpr std::string_view kDeviceActivate = AnalyticsDefines::DEVICE_ACTIVIATE;
 
 struct PendingEventData {
   std::string eventName;
@@ -374,11 +374,7 @@ void OnDependencies(uint64_t generation, const std::string& status) {
     return;
   }
   // The common properties queue behind everything waiting.
-  Manager_Analytics::UserSet({{"device_id", eng::DeviceInfo::deviceUniqueIdentifier()},
-                              {"APP_VERSION", eng::Application::version()},
-                              {"system", PlatformName()},
-                              {"IS_DEBUG", "False"}},
-                             false);
+  Manager_Analytics::SetCommonParameters();
   S().initState = Manager_Analytics::InitState::Success;
   ApplyConsent();
   if (!S().pendingUserId.empty()) Manager_Analytics::SetUserId(S().pendingUserId);
@@ -411,6 +407,14 @@ std::optional<std::string> AnalyticsValue::Text() const {
     }
   };
   return std::visit(Visitor{}, value_);
+}
+
+void Manager_Analytics::SetCommonParameters() {
+  UserSet({{"device_id", eng::DeviceInfo::deviceUniqueIdentifier()},
+           {"APP_VERSION", eng::Application::version()},
+           {"system", PlatformName()},
+           {"IS_DEBUG", "False"}},
+          false);
 }
 
 void Manager_Analytics::SetSink(std::shared_ptr<IAnalyticsSink> sink) {
@@ -562,7 +566,7 @@ void Manager_Analytics::OnQuit() {
 }
 
 void Manager_Analytics::LogEvent_SignUp() {
-  if (!LogEventOnce("register")) return;
+  if (!LogEventOnce(std::string(AnalyticsDefines::REGISTER))) return;
   std::string region = rt::Culture::Current().Name();
   if (const auto dash = region.rfind('-'); dash != std::string::npos)
     region = region.substr(dash + 1);
@@ -575,13 +579,13 @@ void Manager_Analytics::LogEvent_SignUp() {
 }
 
 void Manager_Analytics::LogEvent_Login(bool first) {
-  if (first && LogEventOnce("first_launch")) {
+  if (first && LogEventOnce(std::string(AnalyticsDefines::FIRST_LAUNCH))) {
     UserSet({{"first_login_time", NowText()}}, false);
-    LogAppEvent_Singular("register");
+    LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_REGISTER));
   }
-  LogAppEvent_Singular("launch_app");
-  LogAppEvent_Singular("login");
-  LogEvent("login", {{"first_login", first}});
+  LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_LAUNCH_APP));
+  LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_LOGIN));
+  LogEvent(std::string(AnalyticsDefines::LOGIN), {{"first_login", first}});
   std::string accountId;
   if (Data::Manager_Client_Info::IsValidInstance()) {
     if (const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account())
@@ -597,7 +601,7 @@ void Manager_Analytics::LogEvent_Login(bool first) {
 }
 
 void Manager_Analytics::LogEvent_DeviceActiviate() {
-  LogEventOnce(kDeviceActivate,
+  LogEventOnce(std::string(kDeviceActivate),
                {{"device_activate_time", eng::DeviceInfo::deviceUniqueIdentifier()},
                 {"first_check_id", NowText()}});
 }
@@ -623,7 +627,7 @@ void Manager_Analytics::LogEvent_GameStart(const std::shared_ptr<Data::LeagueInf
   const int32_t times = Store().GetInt(key, 0) + 1;
   Store().SetInt(key, times);
   Store().Save();
-  LogEvent("level_start",
+  LogEvent(std::string(AnalyticsDefines::LEVEL_START),
            {{"level_type", GetGameType(leagueInfo)},
             {"level_id", leagueInfo ? AnalyticsValue(leagueInfo->Id()) : AnalyticsValue()},
             {"game_times", times}});
@@ -639,53 +643,69 @@ void Manager_Analytics::LogEvent_GameStart(Shared::LEAGUE_CATEGORY, int32_t leag
   const int32_t times = Store().GetInt(key, 0) + 1;
   Store().SetInt(key, times);
   Store().Save();
-  LogEvent("level_start",
+  LogEvent(std::string(AnalyticsDefines::LEVEL_START),
            {{"level_type", GetGameType(nullptr)}, {"level_id", leagueId}, {"game_times", times}});
 }
 
 void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {
   const int32_t times = Store().GetInt(AnalyticsDefines::keyGamePlayTimes(), 0);
-  LogEvent("level_completed",
+  LogEvent(std::string(AnalyticsDefines::LEVEL_COMPLETED),
            {{"game_times", times},
             {"level_type", GetGameType(Data::Helper_League_Info::GetLeagueInfo(response.leagueId))},
             {"level_id", response.leagueId}});
-  if (times == 3 || times == 5 || times == 7 || times == 10)
-    LogEvent("level_completed_" + std::to_string(times));
+  switch (times) {
+    case 3:
+      LogEvent(std::string(AnalyticsDefines::LEVEL_COMPLETED_3));
+      break;
+    case 5:
+      LogEvent(std::string(AnalyticsDefines::LEVEL_COMPLETED_5));
+      break;
+    case 7:
+      LogEvent(std::string(AnalyticsDefines::LEVEL_COMPLETED_7));
+      break;
+    case 10:
+      LogEvent(std::string(AnalyticsDefines::LEVEL_COMPLETED_10));
+      break;
+    default:
+      break;
+  }
 }
 
 void Manager_Analytics::LogEvent_CompleteTutorial(const std::string& step) {
-  LogEvent("complete_guide", {{"guide_step", step}});
+  LogEvent(std::string(AnalyticsDefines::COMPLETE_GUIDE), {{"guide_step", step}});
   if (step == "first_tutorialgame_End" || step == "first_tutorialgame_skip")
-    LogAppEvent_Singular("complete_tutorial");
+    LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_COMPLETE_TUTORIAL));
 }
 
 void Manager_Analytics::LogEvent_ClaimReward() {
-  LogEvent("claim_reward");
+  LogEvent(std::string(AnalyticsDefines::CLAIM_REWARD));
 }
 void Manager_Analytics::LogEvent_ClaimDivedadaCashoutReward() {
-  LogEvent("claim_DivedadaCashoutreward");
+  LogEvent(std::string(AnalyticsDefines::CLAIM_DIVEDADACASHOUTREWARD));
 }
 void Manager_Analytics::LogEvent_ClaimLevelUpFirstReward() {
-  LogEvent("claim_levelupFirstreward");
+  LogEvent(std::string(AnalyticsDefines::CLAIM_LEVELUPEWARDFIRST));
 }
 void Manager_Analytics::LogEvent_ClaimLevelUpSecondReward() {
-  LogEvent("claim_levelupSecondreward");
+  LogEvent(std::string(AnalyticsDefines::CLAIM_LEVELUPEWARDSECOND));
 }
 void Manager_Analytics::LogEvent_ClaimLevelUpThirdReward() {
-  LogEvent("claim_levelupThirdreward");
+  LogEvent(std::string(AnalyticsDefines::CLAIM_LEVELUPEWARDTHIRD));
 }
 
 void Manager_Analytics::LogEvent_LevelUp(int32_t level) {
-  LogEvent("level_up", {{"current_player_level", level}});
-  if (level == 2) LogAppEvent_Singular("achieve_level");
+  LogEvent(std::string(AnalyticsDefines::LEVEL_UP), {{"current_player_level", level}});
+  if (level == 2) LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_ACHIEVE_LEVEL));
 }
 
 void Manager_Analytics::LogEvent_Cashout_Begin(int32_t cashLevel, int32_t phase) {
-  LogEvent("cashout_begin", {{"cashout_price", cashLevel}, {"cashout_stage", phase}});
+  LogEvent(std::string(AnalyticsDefines::CASHOUT_BEGIN),
+           {{"cashout_price", cashLevel}, {"cashout_stage", phase}});
 }
 
 void Manager_Analytics::LogEvent_Cashout_Complete(int32_t cashLevel, int32_t phase) {
-  LogEvent("cashout_complete", {{"cashout_price", cashLevel}, {"cashout_stage", phase}});
+  LogEvent(std::string(AnalyticsDefines::CASHOUT_COMPLETE),
+           {{"cashout_price", cashLevel}, {"cashout_stage", phase}});
 }
 
 void Manager_Analytics::LogEvent_Vibration_Failed(const std::string& source,
@@ -694,7 +714,8 @@ void Manager_Analytics::LogEvent_Vibration_Failed(const std::string& source,
 }
 
 void Manager_Analytics::LogEvent_ShowAd(const std::string& placement, ShowAdsType adsType) {
-  LogEvent("advertisement", {{"ads_position", placement}, {"ads_type", rt::ToString(adsType)}});
+  LogEvent(std::string(AnalyticsDefines::ADVERTISEMENT),
+           {{"ads_position", placement}, {"ads_type", rt::ToString(adsType)}});
 }
 
 namespace manager_analytics {
@@ -719,10 +740,14 @@ void ProcessAdsWatchCount() {
   const int32_t value = count == 2 ? 3 : 5;
   const AnalyticsParameters attributes = {{"kwai_key_event_action_type", int32_t{1}},
                                           {"kwai_key_event_action_value", value}};
-  Manager_Analytics::LogAppEvent_Singular(count == 2 ? "watchad_3times" : "watchad_5times",
-                                          attributes);
+  using D = AnalyticsDefines;
   Manager_Analytics::LogAppEvent_Singular(
-      count == 2 ? "EVENT_KEY_INAPP_EVENT" : "EVENT_KEY_INAPP_EVENT1", attributes);
+      std::string(count == 2 ? D::SINGULAR_WATCHED_3_TIME : D::SINGULAR_WATCHED_5_TIME),
+      attributes);
+  Manager_Analytics::LogAppEvent_Singular(
+      std::string(count == 2 ? D::SINGULAR_EVENT_KEY_INAPP_EVENT
+                             : D::SINGULAR_EVENT_KEY_INAPP_EVENT_1),
+      attributes);
 }
 
 void ProcessRewardAdWatchCount() {
@@ -731,16 +756,16 @@ void ProcessRewardAdWatchCount() {
   Store().Save();
   switch (count) {
     case 4:
-      Manager_Analytics::LogEvent("watchad_5times");
+      Manager_Analytics::LogEvent(std::string(AnalyticsDefines::Watch_Rewarded_Ad_Count_5));
       break;
     case 6:
-      Manager_Analytics::LogEvent("watchad_7times");
+      Manager_Analytics::LogEvent(std::string(AnalyticsDefines::Watch_Rewarded_Ad_Count_7));
       break;
     case 9:
-      Manager_Analytics::LogEvent("watchad_10times");
+      Manager_Analytics::LogEvent(std::string(AnalyticsDefines::Watch_Rewarded_Ad_Count_10));
       break;
     case 14:
-      Manager_Analytics::LogEvent("watchad_15times");
+      Manager_Analytics::LogEvent(std::string(AnalyticsDefines::Watch_Rewarded_Ad_Count_15));
       break;
     default:
       break;
@@ -751,7 +776,8 @@ void ProcessRewardAdWatchCount() {
 
 void Manager_Analytics::LogEvent_ShowAdCompleted(const std::string& placement, float watchTime,
                                                  ShowAdsType adsType) {
-  LogEvent("complete_ad", {{"ads_position", placement}, {"ads_type", rt::ToString(adsType)}});
+  LogEvent(std::string(AnalyticsDefines::COMPLETE_AD),
+           {{"ads_position", placement}, {"ads_type", rt::ToString(adsType)}});
   UserAdd("total_ad_num", 1);
   UserAdd(adsType == ShowAdsType::reward ? "reward_ad_num" : "inter_ad_num", 1);
   UserAdd("total_ad_time", watchTime);
@@ -760,29 +786,36 @@ void Manager_Analytics::LogEvent_ShowAdCompleted(const std::string& placement, f
 }
 
 void Manager_Analytics::LogEvent_AdValue(const AdRevenueInfo& adInfo) {
-  LogEvent("Ad_Impression_Revenue", {{"value", adInfo.Revenue},
-                                     {"currency", "USD"},
-                                     {"precisionType", adInfo.RevenuePrecision},
-                                     {"adNetwork", adInfo.NetworkName}});
+  LogEvent(std::string(AnalyticsDefines::AD_IMPRESSION_REVENUE),
+           {{"value", adInfo.Revenue},
+            {"currency", "USD"},
+            {"precisionType", adInfo.RevenuePrecision},
+            {"adNetwork", adInfo.NetworkName}});
 }
 
 void Manager_Analytics::LogEvent_tROAS(const AdRevenueInfo& adInfo) {
   float total = static_cast<float>(adInfo.Revenue) + Store().GetFloat("TaichiTroasCache", 0.0f);
   if (total >= 0.01f) {
-    LogEvent("Total_Ads_Revenue_001", {{"value", static_cast<double>(total)}, {"currency", "USD"}});
+    LogEvent(std::string(AnalyticsDefines::TOTAL_ADS_REVENUE_001),
+             {{"value", static_cast<double>(total)}, {"currency", "USD"}});
     total = 0;
   }
   Store().SetFloat("TaichiTroasCache", total);
+  LogAppEvent_Singular_tROAS(adInfo);
+  Store().SetFloat("AdCashEarnings",
+                   Store().GetFloat("AdCashEarnings", 0.0f) + static_cast<float>(adInfo.Revenue));
+}
+
+void Manager_Analytics::LogAppEvent_Singular_tROAS(const AdRevenueInfo& adInfo) {
   float singular =
       static_cast<float>(adInfo.Revenue) + Store().GetFloat("SingularRevenueCache", 0.0f);
   eng::Log::Info("[Singular] tROAS: " + FloatText(singular));
   if (singular >= 0.01f) {
-    LogAppEvent_Singular("purchase", AnalyticsParameters{{"revenue", singular}});
+    LogAppEvent_Singular(std::string(AnalyticsDefines::SINGULAR_PURCHASE),
+                         AnalyticsParameters{{"revenue", singular}});
     singular = 0;
   }
   Store().SetFloat("SingularRevenueCache", singular);
-  Store().SetFloat("AdCashEarnings",
-                   Store().GetFloat("AdCashEarnings", 0.0f) + static_cast<float>(adInfo.Revenue));
 }
 
 void Manager_Analytics::LogEvent_Ad_Impression(const AdRevenueInfo& adInfo) {

@@ -138,6 +138,9 @@ class Manager_Analytics {
   static void InitializeAsync_Firebase() { Initialize(); }
   // The conversion service starts from its own configuration.
   static void InitializeAsync_Singular() {}
+  // The properties every player carries ("device_id", "APP_VERSION", "system", "IS_DEBUG"),
+  // set (not once) when the service has started; queued like any other set before that.
+  static void SetCommonParameters();
   // Whether the start was asked for.
   static bool IsInitialized();
   // Whether the analytics service has started.
@@ -202,6 +205,9 @@ class Manager_Analytics {
   // A paid impression, in this order.
   static void LogEvent_AdValue(const AdRevenueInfo& adInfo);
   static void LogEvent_tROAS(const AdRevenueInfo& adInfo);
+  // The conversion service's share of the revenue, batched in its own cache to one cent:
+  // "purchase" with the batch, part of LogEvent_tROAS.
+  static void LogAppEvent_Singular_tROAS(const AdRevenueInfo& adInfo);
   static void LogEvent_Ad_Impression(const AdRevenueInfo& adInfo);
   static void LogEvent_Singular_AdRevenue(const AdRevenueInfo& adInfo);
   // All four.

@@ -111,7 +111,7 @@ void Manager_Local_Notification::Initialize(
       eng::Log::Warning(std::string("[Notification] no data folder: ") + failure.what());
     }
     if (!folder.empty()) {
-      serializer_ = std::make_unique<CorvelNotification::Serializer_Default>(
+      serializer_ = std::make_shared<CorvelNotification::Serializer_Default>(
           (std::filesystem::path(folder) / DefaultFilename).string());
     }
   }
@@ -145,6 +145,12 @@ eng::task::Task<void> Manager_Local_Notification::NotificationAuthorizationReque
   return mln::WaitForAnswer(state);
 }
 
+bool Manager_Local_Notification::IsAndroidVersionAbove(int32_t apiLevel) {
+  if (eng::Application::platform() != eng::RuntimePlatform::Android) return false;
+  return eng::AndroidJavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT") >=
+         apiLevel;
+}
+
 void Manager_Local_Notification::GotoNotificationSetting() {
   if (eng::Application::platform() != eng::RuntimePlatform::Android) {
     // Only Android has a page of the application's notification settings to open.
@@ -155,10 +161,8 @@ void Manager_Local_Notification::GotoNotificationSetting() {
     const auto activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass)
                               .GetStatic<eng::AndroidJavaObject>("currentActivity");
     const std::string packageName = activity.Call<std::string>("getPackageName");
-    const int32_t sdk =
-        eng::AndroidJavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT");
     std::optional<eng::AndroidJavaObject> intent;
-    if (sdk >= 26) {
+    if (IsAndroidVersionAbove(26)) {
       intent.emplace("android.content.Intent",
                      std::string("android.settings.APP_NOTIFICATION_SETTINGS"));
       intent->Call<eng::AndroidJavaObject>(
@@ -270,8 +274,12 @@ CorvelNotification::Notification_Pending* Manager_Local_Notification::ScheduleNo
     return nullptr;
   }
   if (!notification->Id()) {
-    notification->SetId(mln::GeneratedId(
-        rt::DateTime::Now().ToString("yyMMddHHmmssffffff", rt::Culture::Invariant())));
+    int32_t id = mln::GeneratedId(
+        rt::DateTime::Now().ToString("yyMMddHHmmssffffff", rt::Culture::Invariant()));
+    // Two sends within one clock tick hash alike: the later one takes the next free id, so
+    // the platform does not replace the first with it.
+    while (ContainNotification(id)) id = (id + 1) & 0x7FFFFFFF;
+    notification->SetId(id);
   }
   pendings_.emplace_back(notification);
   return &pendings_.back();

@@ -76,11 +76,21 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   eng::task::Task<void> NotificationAuthorizationRequest();
   int AuthorizationRequests() const { return _authorizationRequests; }
   ePermissionStatus PermissionStatus() const { return permission_->status; }
+  // The platform's answers to the permission request, each with the permission's name; a
+  // pending NotificationAuthorizationRequest ends at the next frame.
+  void OnPermissionGranted(const std::string&) { permission_->status = ePermissionStatus::Granted; }
+  void OnPermissionDenied(const std::string&) { permission_->status = ePermissionStatus::Denied; }
+  void OnPermissionDeniedAndDontAskAgain(const std::string&) {
+    permission_->status = ePermissionStatus::DontAskAgain;
+  }
 
   // Opens the device's notification settings page of the application (Android only; on
   // other platforms nothing happens). A failure of the platform is logged, never raised.
   // Needs no Initialize.
   void GotoNotificationSetting();
+  // Whether the device runs Android at API level apiLevel or above; false on other platforms.
+  // A failure of the Java bridge is raised to the caller.
+  static bool IsAndroidVersionAbove(int32_t apiLevel);
   // False before Initialize.
   bool IsNotificationEnabled();
 
@@ -126,6 +136,15 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   OperatingMode mode = QueueClearAndReschedule;
   bool autoBadging = true;
 
+  // Where the pending notifications survive a restart; set before Initialize to keep them
+  // elsewhere. Without one, Initialize keeps them in "notifications.bin" of the data folder.
+  void SetSerializer(std::shared_ptr<CorvelNotification::INotification_PendingsSerializer> store) {
+    serializer_ = std::move(store);
+  }
+  const std::shared_ptr<CorvelNotification::INotification_PendingsSerializer>& Serializer() const {
+    return serializer_;
+  }
+
   ~Manager_Local_Notification();
 
  private:
@@ -148,7 +167,7 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   int _frameHook = 0;
   int _authorizationRequests = 0;
   std::unique_ptr<CorvelNotification::Platform_Android_Notifications> platform_;
-  std::unique_ptr<CorvelNotification::Serializer_Default> serializer_;
+  std::shared_ptr<CorvelNotification::INotification_PendingsSerializer> serializer_;
   std::vector<CorvelNotification::Notification_Pending> pendings_;
   std::shared_ptr<Permission> permission_ = std::make_shared<Permission>();
   mutable std::vector<Local_Notification> view_;

@@ -12,7 +12,12 @@
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/info_user_local.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/league_info.h"
 #include "engine/sdk/notification_sdk.h"
+#include "foundation/ui/ui_manager.h"
 #include "framework/core/base/debug_log.h"
 #include "outgame/process_outgame.h"
 #include "services/ads/manager_applovin.h"
@@ -22,6 +27,9 @@
 #include "services/notifications/application_local_notification.h"
 #include "services/plugins/plugins_log_settings.h"
 #include "services/plugins_provider.h"
+#include "shop/payment/popup_ui_shop_binding.h"
+#include "shop/payment/popup_ui_shop_card_info.h"
+#include "shop/payment/popup_ui_shop_payment.h"
 #include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 #include "ui/kit/manager_sound.h"
 
@@ -53,8 +61,34 @@ class PluginsLogSettings final : public Plugins::IPluginsLogSettings {
 class ReminderConditions final : public LocalNotification::IReminderConditions {
  public:
   bool IsIdleRewardReady() override { return IdleRewardsManager::HasShowRedPoint(); }
-  // The base layer's window stack is not asked here yet.
-  bool IsPaymentPopupOnTop() override { return false; }
+  // A payment in progress: the base layer's top window is the payment, card-information or
+  // card-binding popup.
+  bool IsPaymentPopupOnTop() override {
+    if (!UIManager::IsValidInstance()) return false;
+    UIBase* top = UIManager::Instance()->GetLast(eUILayer::BASE);
+    return dynamic_cast<Shop::Popup_UI_Shop_Payment*>(top) ||
+           dynamic_cast<Shop::Popup_UI_Shop_Card_Info*>(top) ||
+           dynamic_cast<Shop::Popup_UI_Shop_Binding*>(top);
+  }
+  // The free-roll settlement of the infinite field while it cools down.
+  std::optional<rt::DateTime> InfiniteFieldSettlementTime() override {
+    const auto* leagues = Leagues();
+    const auto field = leagues ? leagues->GetCurrentInfiniteFieldInCooling() : nullptr;
+    if (!field || !field->Info_Free_Roll()) return std::nullopt;
+    return field->Info_Free_Roll()->settlementDateTime;
+  }
+  // The player's next opening of the spin field while it cools down.
+  std::optional<rt::DateTime> SpinFieldOpeningTime() override {
+    const auto* leagues = Leagues();
+    if (!leagues || !leagues->GetCurrentSpinFieldInCooling()) return std::nullopt;
+    return Data::Manager_Client_Info::Instance().Info_User_Local().LeagueSpinGoNextOpenTime();
+  }
+
+ private:
+  static const Data::Container_League_Info* Leagues() {
+    if (!Data::Manager_Client_Info::IsValidInstance()) return nullptr;
+    return Data::Manager_Client_Info::Instance().Container_League_Info().get();
+  }
 };
 
 // The application-event hub's listeners of the platform services: the reminder rules (first),
@@ -89,12 +123,19 @@ class NotificationManagerListener final : public IApplicationEvent {
   int32_t order_ = Plugins::Manager_Local_Notification::Instance().Order;
 };
 
+// The leave report goes out when the application quits, each time it loses the focus and each
+// time it is paused; a focus loss and a pause in one gesture make two reports, the second
+// adding only the play time between them.
 class AnalyticsQuitListener final : public IApplicationEvent {
  public:
   int32_t Order() const override { return order_; }
   void SetOrder(int32_t order) override { order_ = order; }
-  void ApplicationFocus(bool) override {}
-  void ApplicationPause(bool) override {}
+  void ApplicationFocus(bool hasFocus) override {
+    if (!hasFocus) Plugins::Manager_Analytics::OnQuit();
+  }
+  void ApplicationPause(bool isPause) override {
+    if (isPause) Plugins::Manager_Analytics::OnQuit();
+  }
   void ApplicationQuit() override { Plugins::Manager_Analytics::OnQuit(); }
 
  private:

@@ -75,16 +75,17 @@ rt::DateTime Now() {
   return ::Game::Manager_Time::Instance().GetCurrentTime();
 }
 
-// Sends the type's notification at target when it lies ahead of now.
+// Sends the type's notification at target when it lies ahead of now; the log line is the
+// prefix, the remaining seconds, the separator, the target and the id, then the row's keys.
 void SendAt(Type type, const Data::Data_Local_Notification& row, rt::DateTime target,
-            const char* logPrefix) {
+            const char* logPrefix, const char* atSeparator) {
   const rt::DateTime now = Now();
   if (target <= now) return;
   const double remain = std::ceil((target - now).TotalSeconds());
   const auto id = static_cast<int32_t>(type);
   if (!CancelPending(id)) return;
   eng::Log::Info(std::string(logPrefix) + std::to_string(static_cast<int64_t>(remain)) +
-                 " ,at: " + target.ToString() + ",id:" + std::to_string(id) +
+                 atSeparator + target.ToString() + ",id:" + std::to_string(id) +
                  ",titleKey:" + row.TITLE + ",bodyKey:" + row.SHORT_MSG);
   Send(id, row, remain, row.Repeat);
 }
@@ -236,7 +237,7 @@ void Application_Local_Notification::SetInfiniteFieldRefresh(bool isPause) {
   const auto settlement = conditions ? conditions->InfiniteFieldSettlementTime() : std::nullopt;
   if (!settlement) return;
   aln::SendAt(aln::Type::InfiniteFieldRefresh, *row, *settlement,
-              "[NotificationApplication] SetInfiniteFieldRefresh - remainingTime:");
+              "[NotificationApplication] SetInfiniteFieldRefresh - remainingTime:", " ,at: ");
 }
 
 void Application_Local_Notification::SetFieldRefresh(bool isPause) {
@@ -247,7 +248,7 @@ void Application_Local_Notification::SetFieldRefresh(bool isPause) {
   const auto opening = conditions ? conditions->SpinFieldOpeningTime() : std::nullopt;
   if (!opening) return;
   aln::SendAt(aln::Type::SpinFieldRefresh, *row, *opening,
-              "[NotificationApplication] SetFieldRefresh - remainingTime:");
+              "[NotificationApplication] SetFieldRefresh - remainingTime:", ",at:");
 }
 
 }  // namespace Corvel::LocalNotification

@@ -188,17 +188,28 @@ struct Notification_Pending {
   std::shared_ptr<IGameNotification> Notification;
 };
 
+// Where the pending notifications survive a restart: saved at each pause, read back (as fresh
+// notifications of the platform) at start and at each return to the foreground. Neither call
+// throws; a store that cannot be read answers none.
+class INotification_PendingsSerializer {
+ public:
+  virtual ~INotification_PendingsSerializer() = default;
+  virtual void Serialize(const std::vector<Notification_Pending>& notifications) const = 0;
+  virtual std::optional<std::vector<std::shared_ptr<IGameNotification>>> Deserialize(
+      IGameNotificationsPlatform& platform) const = 0;
+};
+
 // The pending-notification file: version 1, the count and the records (see the format note in
 // the source). A save replaces the file whole, so a failed one leaves the old file as it was.
-class Serializer_Default {
+class Serializer_Default final : public INotification_PendingsSerializer {
  public:
   static constexpr uint8_t Version = 1;
   explicit Serializer_Default(std::string filename) : filename_(std::move(filename)) {}
   // Failures are written to the error log.
-  void Serialize(const std::vector<Notification_Pending>& notifications) const;
+  void Serialize(const std::vector<Notification_Pending>& notifications) const override;
   // None when the file is missing or cannot be read whole (logged).
   std::optional<std::vector<std::shared_ptr<IGameNotification>>> Deserialize(
-      IGameNotificationsPlatform& platform) const;
+      IGameNotificationsPlatform& platform) const override;
   const std::string& Filename() const { return filename_; }
   // The bytes of a save; the file holds exactly these.
   static std::string Encode(const std::vector<Notification_Pending>& notifications);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/client/info_user_currency.h"
@@ -490,6 +492,80 @@ TEST_F(ManagerAnalyticsTest, AnAttributionEventCarriesItsParametersInTheirOrder)
   EXPECT_TRUE(sink->sent[1].parameters.empty());
   // Attribution goes to no analytics service.
   EXPECT_EQ(Find("af_purchase"), nullptr);
+}
+
+}  // namespace manager_analytics_test
+
+namespace manager_analytics_test {
+
+// Each operation of the catalogue sends the catalogue's name, to the analytics or to the
+// conversion service.
+TEST_F(ManagerAnalyticsTest, TheDomainOperationsSendTheCataloguesNames) {
+  using D = P::AnalyticsDefines;
+  using M = P::Manager_Analytics;
+  struct Case {
+    std::function<void()> call;
+    std::vector<std::string_view> analytics;
+    std::vector<std::string_view> conversion;
+  };
+  const std::vector<Case> cases = {
+      {[] { M::LogEvent_ClaimReward(); }, {D::CLAIM_REWARD}, {}},
+      {[] { M::LogEvent_ClaimDivedadaCashoutReward(); }, {D::CLAIM_DIVEDADACASHOUTREWARD}, {}},
+      {[] { M::LogEvent_ClaimLevelUpFirstReward(); }, {D::CLAIM_LEVELUPEWARDFIRST}, {}},
+      {[] { M::LogEvent_ClaimLevelUpSecondReward(); }, {D::CLAIM_LEVELUPEWARDSECOND}, {}},
+      {[] { M::LogEvent_ClaimLevelUpThirdReward(); }, {D::CLAIM_LEVELUPEWARDTHIRD}, {}},
+      {[] { M::LogEvent_Cashout_Begin(10, 1); }, {D::CASHOUT_BEGIN}, {}},
+      {[] { M::LogEvent_Cashout_Complete(10, 1); }, {D::CASHOUT_COMPLETE}, {}},
+      {[] { M::LogEvent_LevelUp(2); }, {D::LEVEL_UP}, {D::SINGULAR_ACHIEVE_LEVEL}},
+      {[] { M::LogEvent_CompleteTutorial("first_tutorialgame_skip"); },
+       {D::COMPLETE_GUIDE},
+       {D::SINGULAR_COMPLETE_TUTORIAL}},
+      {[] { M::LogEvent_ShowAd("game_end", P::ShowAdsType::interstitial); },
+       {D::ADVERTISEMENT},
+       {}},
+      {[] { M::LogEvent_SignUp(); }, {D::REGISTER}, {}},
+      {[] { M::LogEvent_Login(true); },
+       {D::FIRST_LAUNCH, D::LOGIN},
+       {D::SINGULAR_REGISTER, D::SINGULAR_LAUNCH_APP, D::SINGULAR_LOGIN}},
+  };
+  P::Manager_Analytics::Initialize();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::size_t analytics = Sdk::Events().size();
+    const std::size_t conversion = Conversion::Events().size();
+    cases[i].call();
+    std::vector<std::string> sent;
+    for (std::size_t e = analytics; e < Sdk::Events().size(); ++e)
+      sent.push_back(Sdk::Events()[e].name);
+    std::vector<std::string> converted;
+    for (std::size_t e = conversion; e < Conversion::Events().size(); ++e)
+      converted.push_back(Conversion::EventNames()[e]);
+    EXPECT_EQ(sent, std::vector<std::string>(cases[i].analytics.begin(), cases[i].analytics.end()))
+        << "case " << i;
+    EXPECT_EQ(converted,
+              std::vector<std::string>(cases[i].conversion.begin(), cases[i].conversion.end()))
+        << "case " << i;
+  }
+}
+
+// The conversion service's revenue share batches in its own cache, apart from the analytics
+// service's.
+TEST_F(ManagerAnalyticsTest, TheConversionRevenueShareBatchesInItsOwnCache) {
+  P::Manager_Analytics::Initialize();
+  const P::AdRevenueInfo info{0.006, "exact", "NetworkA", "INTER", "unit-2"};
+  P::Manager_Analytics::LogAppEvent_Singular_tROAS(info);
+  EXPECT_TRUE(Conversion::Events().empty());
+  EXPECT_NEAR(eng::StoredSettings::Shared().GetFloat("SingularRevenueCache", -1), 0.006, 1e-6);
+  P::Manager_Analytics::LogAppEvent_Singular_tROAS(info);
+  ASSERT_EQ(Conversion::EventNames(),
+            std::vector<std::string>{std::string(P::AnalyticsDefines::SINGULAR_PURCHASE)});
+  const auto& revenue = *Conversion::Events()[0].attributes;
+  EXPECT_EQ(revenue[0].first, "revenue");
+  EXPECT_NEAR(std::get<double>(revenue[0].second), 0.012, 1e-6);
+  EXPECT_FLOAT_EQ(eng::StoredSettings::Shared().GetFloat("SingularRevenueCache", -1), 0.0f);
+  // The analytics service's batch and the lifetime total are not touched by this share.
+  EXPECT_FLOAT_EQ(eng::StoredSettings::Shared().GetFloat("TaichiTroasCache", -1), -1.0f);
+  EXPECT_FLOAT_EQ(eng::StoredSettings::Shared().GetFloat("AdCashEarnings", -1), -1.0f);
+  EXPECT_FALSE(Find(std::string(P::AnalyticsDefines::TOTAL_ADS_REVENUE_001)));
 }
 
 }  // namespace manager_analytics_test

@@ -99,6 +99,24 @@ TEST_F(LocalNotificationManagerTest,
   EXPECT_EQ(Manager().Pending()[0].Id, second);
 }
 
+TEST_F(LocalNotificationManagerTest, TwoSendsWithoutAnIdInOneClockTickGetIdsOfTheirOwn) {
+  Manager().Initialize();
+  // The clock stands still: both generated ids come from the same instant.
+  const int32_t first = Manager().SendNotification(std::nullopt, "first", "b", 600.0, false);
+  const int32_t second = Manager().SendNotification(std::nullopt, "second", "b", 600.0, false);
+  EXPECT_NE(first, second);
+  EXPECT_GE(second, 0);
+  Manager().ApplicationPause(true);
+  std::vector<std::string> titles;
+  for (const auto& sent : Service::Scheduled()) titles.push_back(sent.notification.title);
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(titles, (std::vector<std::string>{"first", "second"}))
+      << "the second does not replace the first";
+  Manager().CancelNotification(first);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "second");
+}
+
 TEST_F(LocalNotificationManagerTest, ATimeBelowTheMinimumOrNoneFiresAfterOnePointTwoSeconds) {
   Manager().Initialize();
   Manager().SendNotification(1, "short", "b", 0.1, false);
@@ -130,6 +148,67 @@ TEST_F(LocalNotificationManagerTest,
   for (const auto& n : *saved) EXPECT_FALSE(n->BadgeNumber().has_value()) << n->Title();
 }
 
+// A store of the caller's own, kept across the restart like the file would be.
+class MemoryPendings final : public CorvelNotification::INotification_PendingsSerializer {
+ public:
+  struct Saved {
+    std::string title;
+    int64_t startTicks = 0;
+    double seconds = 0;
+  };
+  void Serialize(
+      const std::vector<CorvelNotification::Notification_Pending>& pendings) const override {
+    ++saves;
+    saved.clear();
+    for (const auto& pending : pendings) {
+      const auto& notification = *pending.Notification;
+      saved.push_back({notification.Title(), notification.StartTime().Ticks(),
+                       notification.NotificationTime()->TotalSeconds()});
+    }
+  }
+  std::optional<std::vector<std::shared_ptr<CorvelNotification::IGameNotification>>> Deserialize(
+      CorvelNotification::IGameNotificationsPlatform& platform) const override {
+    ++loads;
+    std::vector<std::shared_ptr<CorvelNotification::IGameNotification>> loaded;
+    for (const Saved& entry : saved) {
+      auto notification = platform.CreateNotification();
+      notification->SetTitle(entry.title);
+      notification->SetStartTime(rt::DateTime(entry.startTicks, rt::DateTimeKind::Local));
+      notification->SetNotificationTime(rt::TimeSpan::FromSeconds(entry.seconds));
+      loaded.push_back(notification);
+    }
+    return loaded;
+  }
+  mutable std::vector<Saved> saved;
+  mutable int saves = 0;
+  mutable int loads = 0;
+};
+
+TEST_F(LocalNotificationManagerTest, AStoreSetBeforeTheStartKeepsThePendingsInPlaceOfTheFile) {
+  auto store = std::make_shared<MemoryPendings>();
+  Manager().SetSerializer(store);
+  Manager().Initialize();
+  EXPECT_EQ(Manager().Serializer(), store) << "the start keeps the store it was given";
+  EXPECT_EQ(store->loads, 1);
+  Manager().SendNotification(1, "kept", "b", 3600.0, false, std::nullopt, true, true);
+  Manager().ApplicationPause(true);
+  EXPECT_EQ(store->saves, 1);
+  ASSERT_EQ(store->saved.size(), 1u);
+  EXPECT_EQ(store->saved[0].title, "kept");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "notifications.bin"));
+
+  Restart();
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(120));
+  Manager().SetSerializer(store);
+  Manager().Initialize();
+  EXPECT_EQ(store->loads, 2);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "kept");
+  Manager().ApplicationPause(true);
+  ASSERT_EQ(Service::Scheduled().size(), 1u);
+  EXPECT_EQ(Service::Scheduled()[0].notification.title, "kept");
+}
+
 TEST_F(LocalNotificationManagerTest, AfterARestartOnlyRescheduledNotificationsStillAheadComeBack) {
   Manager().Initialize();
   Manager().SendNotification(1, "kept", "b", 3600.0, false, std::nullopt, true, true);
@@ -148,6 +227,28 @@ TEST_F(LocalNotificationManagerTest, AfterARestartOnlyRescheduledNotificationsSt
   Manager().ApplicationPause(true);
   ASSERT_EQ(Service::Scheduled().size(), 1u);
   EXPECT_EQ(Service::Scheduled()[0].notification.title, "kept");
+}
+
+TEST_F(LocalNotificationManagerTest, TheManagersPermissionHandlersEndAPendingRequest) {
+  using Handler = void (Manager_Local_Notification::*)(const std::string&);
+  const struct {
+    Handler handler;
+    Status status;
+  } cases[] = {
+      {&Manager_Local_Notification::OnPermissionGranted, Status::Granted},
+      {&Manager_Local_Notification::OnPermissionDenied, Status::Denied},
+      {&Manager_Local_Notification::OnPermissionDeniedAndDontAskAgain, Status::DontAskAgain}};
+  for (const auto& c : cases) {
+    Restart();
+    Service::SetAutomaticPermissionAnswer(std::nullopt);
+    auto routine = Manager().NotificationAuthorizationRequest();
+    driver_->Tick(2);
+    ASSERT_FALSE(routine.IsCompleted());
+    (Manager().*c.handler)(Manager_Local_Notification::PERMISSION_NOTIFICATION);
+    driver_->Tick(2);
+    EXPECT_TRUE(routine.IsCompleted());
+    EXPECT_EQ(Manager().PermissionStatus(), c.status);
+  }
 }
 
 TEST_F(LocalNotificationManagerTest,

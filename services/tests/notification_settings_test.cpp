@@ -91,6 +91,22 @@ TEST_F(NotificationSettingsTest, EachAndroidVersionOpensItsSettingsPageForTheApp
       log_.Contains(eng::LogLevel::Info, "[Notification] OpenNotification Settings Completed."));
 }
 
+TEST_F(NotificationSettingsTest, TheVersionCheckReadsTheDevicesApiLevelOnAndroidOnly) {
+  const struct {
+    int32_t sdk;
+    bool above26;
+  } cases[] = {{25, false}, {26, true}, {33, true}};
+  for (const auto& c : cases) {
+    Device device;
+    RegisterDevice(device, c.sdk);
+    EXPECT_EQ(Manager_Local_Notification::IsAndroidVersionAbove(26), c.above26) << c.sdk;
+    EXPECT_TRUE(Manager_Local_Notification::IsAndroidVersionAbove(c.sdk)) << "the level itself";
+    EXPECT_FALSE(Manager_Local_Notification::IsAndroidVersionAbove(c.sdk + 1)) << c.sdk;
+  }
+  eng::Application::SetPlatform(eng::RuntimePlatform::WindowsPlayer);
+  EXPECT_FALSE(Manager_Local_Notification::IsAndroidVersionAbove(1)) << "not an Android device";
+}
+
 TEST_F(NotificationSettingsTest, AFailingBridgeIsLoggedAndOtherPlatformsOpenNothing) {
   // No Java classes registered: the failure is logged, not raised.
   EXPECT_NO_THROW(Manager_Local_Notification::Instance().GotoNotificationSetting());

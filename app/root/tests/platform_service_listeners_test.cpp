@@ -82,6 +82,24 @@ TEST_F(PlatformServiceListenersTest, TheQuitSendsTheAnalyticsLeaveReport) {
   EXPECT_GT(Corvel::Plugins::Manager_Analytics::GetUserAddValue("total_play_time"), 0.0f);
 }
 
+TEST_F(PlatformServiceListenersTest, AFocusLossAndAPauseEachSendALeaveReportOfTheTimeBetween) {
+  using Corvel::Plugins::Manager_Analytics;
+  Corvel::App::RegisterPlatformServiceListeners();
+  driver_->TickFor(2.0);
+  eng::Engine::SendApplicationFocus(true);
+  EXPECT_EQ(Manager_Analytics::GetUserAddValue("total_play_time"), 0.0f) << "a focus gain";
+  eng::Engine::SendApplicationFocus(false);
+  const float first = Manager_Analytics::GetUserAddValue("total_play_time");
+  EXPECT_GE(first, 2.0f);
+  driver_->TickFor(1.0);
+  eng::Engine::SendApplicationPause(true);
+  const float second = Manager_Analytics::GetUserAddValue("total_play_time");
+  EXPECT_GE(second - first, 1.0f);
+  EXPECT_LT(second - first, 1.5f) << "only the time since the focus loss";
+  eng::Engine::SendApplicationPause(false);
+  EXPECT_EQ(Manager_Analytics::GetUserAddValue("total_play_time"), second) << "a resume";
+}
+
 TEST_F(PlatformServiceListenersTest, WithoutTheRegistrationAPauseLeavesTheQueueWaiting) {
   (void)Object_Application_Event::Instance();
   Manager_Local_Notification::Instance().SendNotification(3, "come back", "b", 600.0, false);

@@ -23,6 +23,7 @@
 #include "lobby/manager_seasonal_ui.h"
 #include "netclient/weblog/wrapper_web_request.h"
 #include "services/manager_local_notification.h"
+#include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/window_ui_title.h"
@@ -32,6 +33,18 @@ namespace Corvel::App {
 bool LogoScene::isVisited = false;
 
 namespace {
+
+// The attribution plug-in's start answer: on success the invitation link is enabled.
+::Plugins::ResultCallback AttributionStarted(std::shared_ptr<::Plugins::AppsflyerPlugin> plugin) {
+  return [plugin = std::move(plugin)](const ::Plugins::ResultPtr& result) {
+    if (result && result->IsSuccess()) {
+      DebugLog::Log("Appsflyer Initialize Success!");
+      plugin->SetAppInviteOneLink();
+    } else {
+      DebugLog::Log("Appsflyer Initialize Failed!");
+    }
+  };
+}
 
 const bool kVisitedReset = rt::StaticReset::Register([] { LogoScene::isVisited = false; });
 
@@ -107,7 +120,14 @@ eng::task::Task<void> LogoScene::coRegisterAnalytics() {
 
 eng::task::Task<void> LogoScene::coRegisterAppsflyer() {
   co_await eng::task::WaitForEndOfFrame();
-  // No attribution plug-in is installed in this client: nothing to initialise.
+  // The attribution plug-in's start: on success the invitation link is enabled (this
+  // platform's plug-in answers NotSupported, so the start is logged as failed).
+  Plugins::PluginsProvider* provider = Plugins::PluginsProvider::Instance();
+  const std::shared_ptr<::Plugins::AppsflyerPlugin> attribution =
+      provider ? std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(
+                     provider->GetPlugin<::Plugins::AppsflyerPlugin>())
+               : nullptr;
+  if (attribution) co_await attribution->InitializeCoroutine(AttributionStarted(attribution));
   co_await eng::task::WaitForEndOfFrame();
 }
 

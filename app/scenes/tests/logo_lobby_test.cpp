@@ -210,6 +210,23 @@ TEST_F(ShellsTest, StartUpRegistrationOpensTheTitleWhoseIntroStartsTheStateMachi
   EXPECT_TRUE(Requested("stop M_OUTGAME_INTRO_ROZED"));
 }
 
+// The registration starts the attribution plug-in before it reports "App_Start"; this
+// platform's plug-in refuses, so the start is logged as failed and no invitation link is set.
+TEST_F(ShellsTest, StartUpRegistrationStartsTheAttributionPluginBeforeAppStart) {
+  eng::LogCapture logs;
+  Start("LogoScene");
+  ASSERT_TRUE(driver_.TickUntil([] { return Title() != nullptr; }, 30));
+  std::vector<std::string> order;
+  for (const auto& entry : logs.Entries()) {
+    if (entry.message == "Appsflyer Initialize Failed!" ||
+        entry.message == "Appsflyer Initialize Success!" ||
+        entry.message == "### AddEvent:App_Start")
+      order.push_back(entry.message);
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Appsflyer Initialize Failed!", "### AddEvent:App_Start"}));
+}
+
 TEST_F(ShellsTest, TheTitleShowsTheEnteredStatesLoadingKeyOrItsClassName) {
   Start("LogoScene");
   ASSERT_TRUE(driver_.TickUntil([] { return Title() != nullptr; }, 30));
