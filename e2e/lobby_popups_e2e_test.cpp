@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/child_process.h"
@@ -129,6 +130,31 @@ TEST_F(LobbyPopupsE2eTest, TheEventBannersPictureOpensTheBannerList) {
   EXPECT_NE(list.find("[Button_Event_Banner_Open]"), std::string::npos) << list;
   EXPECT_EQ(list.find("\"No events right now\""), std::string::npos) << list;
   ExpectNoRawKeys(list);
+}
+
+// A paid league entry by a player above level 3 plays the interstitial advertisement first: the
+// entry opens the waiting-interstitial popup, which plays it and closes, and the game starts; a
+// player of level 1 goes straight into the game.
+TEST_F(LobbyPopupsE2eTest, APaidEntryAboveLevelThreeWaitsForTheInterstitialBeforeTheGame) {
+  for (const auto& [scenario, waits] : std::vector<std::pair<std::string, bool>>{
+           {"league-game-level-5", true}, {"league-game", false}}) {
+    SCOPED_TRACE(scenario);
+    standin_.reset();
+    std::filesystem::remove(StandinLog());
+    StartStandin({"--scenario", scenario});
+    const ClientRun run = RunClient(
+        {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"}, "AppState_Game");
+    ASSERT_EQ(run.code, 0) << Tail(run.log);
+    EXPECT_NE(run.log.find("client: tap Button_Enter_Cash\n"), std::string::npos) << Tail(run.log);
+    const std::size_t opened = run.log.find("[Popup_UI_Waiting_Interstiital(Clone)] OnOpen");
+    EXPECT_EQ(opened != std::string::npos, waits) << Tail(run.log);
+    const std::size_t game = run.log.find("AppState_Game Enter");
+    ASSERT_NE(game, std::string::npos) << Tail(run.log);
+    if (waits) {
+      EXPECT_LT(opened, game) << "the advert plays before the game";
+    }
+    EXPECT_TRUE(Received("/ILobbyService/GameStart"));
+  }
 }
 
 }  // namespace

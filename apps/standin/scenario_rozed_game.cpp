@@ -8,6 +8,7 @@
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/game_room_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace standin {
 
@@ -24,6 +25,15 @@ void RozedLeagueGame(AnswerSequences& sequences) {
   option->gameValues = rt::NList<int32_t>(values);
   start.gameOption = option;
   starts.front() = RecordBytes(start);
+}
+
+void RozedLeagueGameLevelFive(AnswerSequences& sequences) {
+  RozedLeagueGame(sequences);
+  auto& wallets = sequences["/ILobbyService/GetMyWallet"];
+  if (wallets.empty()) return;
+  auto wallet = eng::MessagePackSerializer::Deserialize<Corvel::Shared::MyWallet>(wallets.front());
+  wallet.level = 5;
+  wallets.front() = RecordBytes(wallet);
 }
 
 void RozedLeagueGamePrize(AnswerSequences& sequences) {

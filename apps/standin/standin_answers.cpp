@@ -246,6 +246,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},
       {"league-game-prize", &RozedLeagueGamePrize},
+      {"league-game-level-5", &RozedLeagueGameLevelFive},
       {"solitaire-game", &SolitaireLeagueGame},
       {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},
