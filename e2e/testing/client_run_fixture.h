@@ -145,11 +145,13 @@ struct ClientRun {
   }
 };
 
-// Whether a line of a client's log reports a fault every run must be free of: an error, or a
-// text key that no shipped table holds.
+// Whether a line of a client's log reports a fault every run must be free of: an error, a text
+// key that no shipped table holds, or a picture line (--show) showing such a key ("@key") in
+// place of its text.
 inline bool IsFaultLine(const std::string& line) {
   return line.find("[error]") != std::string::npos ||
-         line.find("no text for key") != std::string::npos;
+         line.find("no text for key") != std::string::npos ||
+         (line.rfind("| ", 0) == 0 && line.find("\"@") != std::string::npos);
 }
 
 class ClientRunTest : public ::testing::Test {
@@ -159,8 +161,8 @@ class ClientRunTest : public ::testing::Test {
     fs::create_directories(Data());
   }
 
-  // Every client run of the test logged no error and no untranslated key but the lines the test
-  // expects (ExpectFaultLine), and each of those it logged.
+  // Every client run of the test logged no error and no untranslated key, and showed none in its
+  // pictures, but the lines the test expects (ExpectFaultLine), and each of those it logged.
   void TearDown() override {
     std::vector<bool> seen(expectedFaults_.size(), false);
     for (const auto& [name, log] : runLogs_) {
