@@ -28,13 +28,14 @@
 // --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
 // fall on the server day a test names.
 //
-// NAME is league-game, league-game-level-5, solitaire-game, bubble-game, bubble-game-timeup,
-// dice-game, lobby-tour, account, cash-out, vip, minigames, cashback, cashback-offer, ceremony,
-// shop, event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, level-up,
-// daily-reward, side-menu, terms, vip-unlock or vip-keep (standin_scenarios.h). A --status with a
-// number answers the method with that gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH,
-// EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the scenario's, or a
-// default record of the method's answer type) refusing with that code.
+// NAME is league-game, league-game-level-5, league-game-short, solitaire-game, bubble-game,
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
+// cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
+// winners-tip, dice-tutorial, level-up, daily-reward, side-menu, terms, vip-unlock or vip-keep
+// (standin_scenarios.h). A
+// --status with a number answers the method with that gRPC status; with an error code's name
+// (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
+// scenario's, or a default record of the method's answer type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>

@@ -27,13 +27,31 @@ void RozedLeagueGame(AnswerSequences& sequences) {
   starts.front() = RecordBytes(start);
 }
 
-void RozedLeagueGameLevelFive(AnswerSequences& sequences) {
-  RozedLeagueGame(sequences);
+namespace scenario_rozed_game {
+
+// The league game's opening wallet, changed.
+template <class Change>
+void ChangeWallet(AnswerSequences& sequences, Change change) {
   auto& wallets = sequences["/ILobbyService/GetMyWallet"];
   if (wallets.empty()) return;
   auto wallet = eng::MessagePackSerializer::Deserialize<Corvel::Shared::MyWallet>(wallets.front());
-  wallet.level = 5;
+  change(wallet);
   wallets.front() = RecordBytes(wallet);
+}
+
+}  // namespace scenario_rozed_game
+
+void RozedLeagueGameLevelFive(AnswerSequences& sequences) {
+  RozedLeagueGame(sequences);
+  scenario_rozed_game::ChangeWallet(sequences,
+                                    [](Corvel::Shared::MyWallet& wallet) { wallet.level = 5; });
+}
+
+void RozedLeagueGameShortOfCash(AnswerSequences& sequences) {
+  RozedLeagueGame(sequences);
+  scenario_rozed_game::ChangeWallet(sequences, [](Corvel::Shared::MyWallet& wallet) {
+    wallet.realCash = rt::Decimal::Parse("0.50");
+  });
 }
 
 void RozedLeagueGamePrize(AnswerSequences& sequences) {
