@@ -581,14 +581,20 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
   wrapper->restRequest = HttpClient()->Send(
-      std::move(request),
-      [wrapper, argReadWrite, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+      std::move(request), [wrapper, argReadWrite, url = argUrl,
+                           callback = std::move(argCallback)](eng::HttpOperation& operation) {
         if (!wrapper->IsPending()) return;  // cancelled
         std::shared_ptr<eng::Texture2D> texture;
         const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
         if (operation.Result() == eng::HttpResult::Success && buffer != nullptr) {
           auto loaded = std::make_shared<eng::Texture2D>(2, 2);
-          if (loaded->LoadImage(buffer->Data(), !argReadWrite)) texture = std::move(loaded);
+          std::string error = "not a picture";
+          if (loaded->LoadImage(buffer->Data(), !argReadWrite, &error)) {
+            texture = std::move(loaded);
+          } else {
+            KVXLogger::LogWarning("KVXNetworkingManager - image of " + eng::LinkSchemeAndHost(url) +
+                                  " refused: " + error);
+          }
         }
         wrapper->CleanUp();
         if (callback) callback(std::move(texture));
