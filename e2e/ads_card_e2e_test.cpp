@@ -297,4 +297,33 @@ TEST_F(AdsCardE2eTest, TheSavedCardsOtherCardOpensTheCardEntryWhichPaysWithTheNe
   ExpectNoCardIn(run.log, kOtherCard);
 }
 
+// A card deposit that takes a Bronze VIP to Silver opens the rank-up popup once the paid amounts
+// have landed: the new rank, the Silver benefits the player now has, and its OK.
+TEST_F(AdsCardE2eTest, ADepositThatRaisesTheVipRankOpensTheRankUpPopupWithTheNewRank) {
+  StartStandin({"--scenario", "shop-rank-up"});
+  std::vector<std::string> steps = CardDeposit(kCard);
+  steps.insert(steps.end(), {"--until-window", "Up_UIVIP_RankPopup(Clone)"});
+  const ClientRun run = Walk(steps);
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(CallsOf("/ICashService/CardPurchase"), 1);
+  const auto end = EndPicture(run.log);
+  const auto popup = WindowTree(end, "Up_UIVIP_RankPopup");
+  ASSERT_FALSE(popup.empty()) << Joined(end);
+  // The rank, then the benefits Silver gives (two exchanges a day, one more free advert).
+  std::vector<std::string> texts;
+  for (const std::string& line : popup) {
+    const std::size_t quote = line.find('"');
+    if (quote != std::string::npos) texts.push_back(line.substr(quote));
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"\"Rank up!\"", "\"Silver\"", "\"Gem exchanges\"",
+                                      "\"Extra free ad rewards\"", "\"Gem exchanges\"", "\"2\"",
+                                      "\"Extra free ad rewards\"", "\"+1\"", "\"OK\""}))
+      << Joined(popup);
+  ExpectNoRawKeys(popup);
+  // The paid cash and gems landed first.
+  EXPECT_TRUE(Shows(end, "[Button_Cash] \"$22\"")) << Joined(end);
+  ExpectNoCardIn(run.log, kCard);
+}
+
 }  // namespace ads_card_e2e_test

@@ -204,6 +204,15 @@ TEST_F(GameRunE2eTest, AGameCodeNamingNoGameGoesBackToTheLobbyThroughTheErrorBox
                 tables / "Data_Allow_Location_Poker.json");
   UseGame("Poker");
   StartStandin({"--scenario", "league-game"});
+  // A build of a game that does not exist: its lobby tab's name has no text, and its game cannot
+  // start.
+  ExpectFaultLine(
+      "[warning] #[LocalizationManager] no text for key \"lobby_main_tab_league_poker\"",
+      "the build's game code names a game no text table knows");
+  ExpectFaultLine(
+      "[error] game: the game cannot start, back to the lobby: the game code 'Poker' "
+      "names no game",
+      "the build's game code names no game");
   // The error box's OK is the last tap: the lobby counts only after it.
   const ClientRun run = RunClient(
       {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk"});
@@ -225,6 +234,12 @@ TEST_F(GameRunE2eTest, AGameCodeNamingNoGameGoesBackToTheLobbyThroughTheErrorBox
 TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTheErrorBoxNamingIt) {
   UseGame("Solitaire");
   StartStandin({"--scenario", "solitaire-game"});
+  // The board's GUID is in no map, so the window stack names no path for it.
+  ExpectFaultLine("[error] Not Prefab : ", "the resource map of this run lacks the board");
+  ExpectFaultLine(
+      "[error] game: the game cannot start, back to the lobby: the Solitaire board "
+      "'solitaire-board' did not load",
+      "the resource map of this run lacks the board");
   // The packed map without the board's entry.
   const std::string map = ReadText(Content() / "asset-guid-to-path-resources-mp.data");
   const std::string guid = "solitaire-board";

@@ -108,6 +108,31 @@ TEST_F(LevelDailyHelpE2eTest, TheShopsFreeGiftOpensTheDailyRewardPopupWhichClose
       << WindowSection(lobby, "Container_UI_Lobby_Tab");
 }
 
+// The free gift's gems stay: the tabs visited after it each ask the server for the wallet again,
+// and the top bar keeps the 1,110 gems (1,010 and the gift's 100) on the tabs and at the end.
+TEST_F(LevelDailyHelpE2eTest, TheFreeGiftsGemsStayInTheTopBarOnTheTabsVisitedAfterIt) {
+  StartStandin({"--scenario", "daily-reward"});
+  const std::vector<std::string> tabs{"Btn_Result", "Btn_League", "Btn_Quest", "Btn_Shop"};
+  std::vector<std::string> args{"--show",   "--settle", "--tap",
+                                "Btn_Shop", "--tap",    "Button_Shop_Bonus_Daily"};
+  for (const std::string& tab : tabs) args.insert(args.end(), {"--tap", tab});
+  const ClientRun run = RunClient(args, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const long gift = IndexOf("/ILobbyService/GetReward_Daily");
+  ASSERT_GE(gift, 0);
+  EXPECT_GT(LastIndexOf("/ILobbyService/GetMyWallet"), gift);
+  // The first tab may be picked while the gift's gems are still flying in; the later ones are
+  // picked after they landed.
+  for (const char* tab : {"Btn_Quest", "Btn_Shop"}) {
+    const std::vector<std::string> shown = Picture(run.log, std::string("after tap ") + tab);
+    ASSERT_FALSE(shown.empty()) << tab << "\n" << Tail(run.log);
+    EXPECT_NE(LineOf(shown, "[Button_Gem]").find("\"1.11K\""), std::string::npos)
+        << tab << "\n"
+        << WindowSection(shown, "Top_Common_Menu");
+  }
+  ExpectShows(WindowSection(EndPicture(run.log), "Top_Common_Menu"), {"[Button_Gem] \"1.11K\""});
+}
+
 // The side menu's help line opens the help popup on the FAQ categories; a category lists its
 // questions ending with the support footer, a question shows its answer, and the answer's vote is
 // sent with the category and the question's id once, both vote buttons then switched off.

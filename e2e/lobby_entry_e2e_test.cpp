@@ -21,21 +21,12 @@ using LobbyEntryE2eTest = e2e::ClientRunTest;
 
 constexpr const char* kClaim = "/ILobbyService/GetReward_Attendance_V2";
 
-// The run logs no error; the collect popup ships no window for its flying pieces, and the
-// line naming that aside is allowed.
-void ExpectNoErrorButTheCollectsFlyWindow(const std::string& log) {
-  for (const std::string& line : Lines(log)) {
-    if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
-    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
-}
-
 TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun run = RunClient({"--show", "--settle"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  e2e::ExpectNoError(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
   EXPECT_NE(end.find("  window Popup_UI_Notice(Clone)\n    \"Welcome to the lobby tour!\"\n    "
                      "[Toggle_NotToday]\n"
@@ -56,7 +47,7 @@ TEST_F(LobbyEntryE2eTest,
       RunClient({"--show", "--settle", "--tap", "Button_Notice_Close", "--tap",
                  "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  e2e::ExpectNoError(run.log);
   // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
   // played towards the first gift of 30 gems; nothing to collect yet.
   const std::string end = PictureAfter(run.log, "end of run");
@@ -81,7 +72,7 @@ TEST_F(LobbyEntryE2eTest,
                  "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  e2e::ExpectNoError(run.log);
 
   // Tapped once the calendar was open: its seven days with their gems, today's collect, and
   // over it the claim popup offering today's 20 gems (or 40 after an advert).
@@ -124,7 +115,7 @@ TEST_F(LobbyEntryE2eTest,
                  "--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
                  "Button_Event_Close", "--tap", "Button_Close"});
   ASSERT_EQ(run.code, 0) << run.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(run.log);
+  e2e::ExpectNoError(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
   EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
   EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << end;
@@ -157,7 +148,7 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
                                                    "Button_Notice_Close"};
   const ClientRun first = RunClient(closeTheNotice);
   ASSERT_EQ(first.code, 0) << first.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(first.log);
+  e2e::ExpectNoError(first.log);
   // The cash lobby's ranking, its five days left.
   const std::string tour = PictureAfter(first.log, "end of run");
   EXPECT_NE(
@@ -174,7 +165,7 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
 
   const ClientRun second = RunClient(closeTheNotice);
   ASSERT_EQ(second.code, 0) << second.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(second.log);
+  e2e::ExpectNoError(second.log);
   // The mine's gauge at 300 of 1000 towards its $20 pool, its two days left and the player's
   // three pickaxes.
   const std::string mine = PictureAfter(second.log, "end of run");
@@ -192,7 +183,7 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
 
   const ClientRun third = RunClient(closeTheNotice);
   ASSERT_EQ(third.code, 0) << third.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(third.log);
+  e2e::ExpectNoError(third.log);
   const std::string event = PictureAfter(third.log, "end of run");
   EXPECT_EQ(event.find("UI_Event_PrizesRanking_Entry_Popup"), std::string::npos) << event;
   EXPECT_EQ(event.find("Popup_UI_Cash_Mine_Event"), std::string::npos) << event;
@@ -226,7 +217,7 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAgainAtTheFirstStartAfterTheServersM
   StartStandin({"--scenario", "lobby-tour"});
   const ClientRun after = RunClient(closeTheNotice);
   ASSERT_EQ(after.code, 0) << after.LastLine();
-  ExpectNoErrorButTheCollectsFlyWindow(after.log);
+  e2e::ExpectNoError(after.log);
   const std::string next = PictureAfter(after.log, "end of run");
   EXPECT_NE(next.find("  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n"), std::string::npos)
       << next;

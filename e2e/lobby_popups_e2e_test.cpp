@@ -4,7 +4,9 @@
 // picture the client shows there (what a user reads on the popup).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/child_process.h"
@@ -20,14 +22,24 @@ using e2e::WindowSection;
 
 class LobbyPopupsE2eTest : public e2e::ClientRunTest {
  protected:
+  // The texts a picture's section shows, in order, each with its quotes.
+  static std::vector<std::string> Texts(const std::string& section) {
+    std::vector<std::string> texts;
+    for (const std::string& line : Lines(section)) {
+      const std::size_t quote = line.find('"');
+      if (quote != std::string::npos) texts.push_back(line.substr(quote));
+    }
+    return texts;
+  }
 };
 
-// A league entry the server refuses for lack of money: the league card's cash entry is sent as a
-// game start, refused with NOT_ENOUGH_ENTRY_FEE, and the charge popup opens with the ways to get
-// more and its shop button.
+// A league entry the server refuses for lack of money (0.50 cash held against the fee of 1.00):
+// the league card's cash entry is sent as a game start, refused with NOT_ENOUGH_ENTRY_FEE, and the
+// charge popup opens with the cash groups' ways to get more (a reward row; the groups with room
+// say so) and its shop button.
 TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup) {
-  StartStandin(
-      {"--scenario", "league-game", "--status", "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
+  StartStandin({"--scenario", "league-game-short", "--status",
+                "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
   const ClientRun run = Reach("Popup_UI_Common_Charge",
                               {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
@@ -35,6 +47,12 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   const std::string charge = WindowSection(EndPicture(run.log), "Popup_UI_Common_Charge");
   EXPECT_NE(charge.find("\"Not enough to enter\""), std::string::npos) << charge;
   EXPECT_NE(charge.find("[Button_Charge_Shop] \"Shop\""), std::string::npos) << charge;
+  EXPECT_NE(charge.find("[Button_Charge_Row]"), std::string::npos) << "a supplier's row\n"
+                                                                   << charge;
+  const std::vector<std::string> texts = Texts(charge);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "\"Nothing more to show here right now\""), 3)
+      << "the three cash groups have room left\n"
+      << charge;
   ExpectNoRawKeys(charge);
 }
 
@@ -48,7 +66,28 @@ TEST_F(LobbyPopupsE2eTest, TheVipLoungeOpensTheBenefitGridAndTheRankGuide) {
   ASSERT_EQ(grid.code, 0) << Tail(grid.log);
   EXPECT_TRUE(Received("/ILobbyService/VipInfo"));
   const std::string benefits = WindowSection(EndPicture(grid.log), "UIVIPBenefitPopup");
-  EXPECT_NE(benefits.find("\"VIP benefits\""), std::string::npos) << benefits;
+  // The ranks the server lists (Gold and Platinum) as columns, the benefits as rows, and each
+  // rank's values: attendance book level 1, two gem exchanges, a 5% cash bounce-back.
+  const std::vector<std::string> column{"\"Lv.1\"", "\"-\"", "\"-\"", "\"-\"", "\"-\"",  "\"-\"",
+                                        "\"2\"",    "\"-\"", "\"-\"", "\"-\"", "\"5%\"", "\"-\""};
+  std::vector<std::string> expected{"\"VIP benefits\"",
+                                    "\"Gold\"",
+                                    "\"Platinum\"",
+                                    "\"Attendance book\"",
+                                    "\"Rakeback bonus\"",
+                                    "\"Extra freerolls\"",
+                                    "\"Extra free ad rewards\"",
+                                    "\"Daily mini-game tickets\"",
+                                    "\"VIP special offer\"",
+                                    "\"Gem exchanges\"",
+                                    "\"Exclusive badges\"",
+                                    "\"Exclusive avatars\"",
+                                    "\"Bounce-back multiplier\"",
+                                    "\"Cash bounce-back\"",
+                                    "\"VIP ambassador\""};
+  for (int rank = 0; rank < 2; ++rank)
+    expected.insert(expected.end(), column.begin(), column.end());
+  EXPECT_EQ(Texts(benefits), expected) << benefits;
   ExpectNoRawKeys(benefits);
 
   const ClientRun guide =
@@ -56,7 +95,13 @@ TEST_F(LobbyPopupsE2eTest, TheVipLoungeOpensTheBenefitGridAndTheRankGuide) {
                                        "Top_Common_Menu/VIP", "--tap", "Button_VIP_Rank_Guide"});
   ASSERT_EQ(guide.code, 0) << Tail(guide.log);
   const std::string ranks = WindowSection(EndPicture(guide.log), "Popup_UIVIP_Rank_Guide");
-  EXPECT_NE(ranks.find("\"VIP ranks\""), std::string::npos) << ranks;
+  EXPECT_EQ(Texts(ranks),
+            (std::vector<std::string>{
+                "\"VIP ranks\"",
+                "\"Earn VIP points with every deposit to reach Bronze, Silver, Gold and Diamond. "
+                "Each rank raises your benefits. Keep your rank by depositing enough each month.\"",
+                "\"OK\""}))
+      << ranks;
   EXPECT_NE(ranks.find("[Button_Rank_Guide_OK] \"OK\""), std::string::npos) << ranks;
 }
 
@@ -75,13 +120,39 @@ TEST_F(LobbyPopupsE2eTest, TheRozedBoardsSettingsOpenTheSettingsPopupAndItsGameG
     EXPECT_NE(rows.find(text), std::string::npos) << text << "\n" << rows;
   }
   EXPECT_EQ(rows.find("Bubble pattern"), std::string::npos) << "only the bubble shooter's";
+  EXPECT_NE(rows.find("    [BGM/Toggle]\n"), std::string::npos) << "the music is on\n" << rows;
+
+  // A press of the music switch's Off turns the music off, and only the music.
+  const ClientRun muted =
+      RunClient({"--show", "--settle", "--tap", "List_UI_Lobby_League_3", "--tap",
+                 "Button_Enter_Cash", "--tap", "Button_Rozed_Settings", "--tap", "BGM/Off"},
+                "");
+  ASSERT_EQ(muted.code, 0) << Tail(muted.log);
+  EXPECT_NE(muted.log.find("client: tap BGM/Off\n"), std::string::npos) << Tail(muted.log);
+  EXPECT_NE(muted.log.find("BGM Off\n"), std::string::npos) << Tail(muted.log);
+  EXPECT_EQ(muted.log.find("SFX Off\n"), std::string::npos) << Tail(muted.log);
+  EXPECT_NE(WindowSection(EndPicture(muted.log), "Popup_UI_Settings"), "") << "it stays open";
 
   const ClientRun guide =
       Reach("Popup_UI_Game_Guide", {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
                                     "--tap", "Button_Rozed_Settings", "--tap", "Button_HowToPlay"});
   ASSERT_EQ(guide.code, 0) << Tail(guide.log);
   const std::string pages = WindowSection(EndPicture(guide.log), "Popup_UI_Game_Guide");
-  EXPECT_FALSE(pages.empty()) << Tail(guide.log);
+  // The first of its three pages, with the page dots and the Next button.
+  EXPECT_EQ(
+      Texts(pages),
+      (std::vector<std::string>{
+          "\"Join a League\"",
+          "\"Pick a league in the lobby and pay its entry in gems or cash. Free rooms cost "
+          "nothing.\"",
+          "\"Everyone in the room plays the same game. Score as many points as you can before "
+          "the time runs out.\"",
+          "\"The best scores share the prize pool. Your results show in the lobby's Results "
+          "tab.\"",
+          "\"Next\""}))
+      << pages;
+  const std::vector<std::string> lines = Lines(pages);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "    [PageDot(Clone)]"), 3) << pages;
   ExpectNoRawKeys(pages);
 }
 
@@ -113,6 +184,11 @@ TEST_F(LobbyPopupsE2eTest, TheSpinAndGoCardOpensTheSpinAndGoPopup) {
         "[Tab_Winners] \"Winners\"", "[Button_Spin_Go_Enter_Gem] \"Play\""}) {
     EXPECT_NE(popup.find(text), std::string::npos) << text << "\n" << popup;
   }
+  // The league's room size and its entry fee of ten gems.
+  EXPECT_EQ(Texts(popup),
+            (std::vector<std::string>{"\"Spin & Go\"", "\"Win up to\"", "\"1vs1\"", "\"10\"",
+                                      "\"Rules\"", "\"Odds\"", "\"Winners\"", "\"Play\""}))
+      << popup;
   ExpectNoRawKeys(popup);
 }
 
@@ -128,7 +204,37 @@ TEST_F(LobbyPopupsE2eTest, TheEventBannersPictureOpensTheBannerList) {
   EXPECT_NE(list.find("\"Events\""), std::string::npos) << list;
   EXPECT_NE(list.find("[Button_Event_Banner_Open]"), std::string::npos) << list;
   EXPECT_EQ(list.find("\"No events right now\""), std::string::npos) << list;
+  // One row, the running mission event's, with the time left to its end (three hours after the
+  // stand-in started, less the run so far).
+  const std::vector<std::string> lines = Lines(list);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "    [Button_Event_Banner_Open]"), 1) << list;
+  EXPECT_NE(list.find("\"02:5"), std::string::npos) << list;
   ExpectNoRawKeys(list);
+}
+
+// A paid league entry by a player above level 3 plays the interstitial advertisement first: the
+// entry opens the waiting-interstitial popup, which plays it and closes, and the game starts; a
+// player of level 1 goes straight into the game.
+TEST_F(LobbyPopupsE2eTest, APaidEntryAboveLevelThreeWaitsForTheInterstitialBeforeTheGame) {
+  for (const auto& [scenario, waits] : std::vector<std::pair<std::string, bool>>{
+           {"league-game-level-5", true}, {"league-game", false}}) {
+    SCOPED_TRACE(scenario);
+    standin_.reset();
+    std::filesystem::remove(StandinLog());
+    StartStandin({"--scenario", scenario});
+    const ClientRun run = RunClient(
+        {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"}, "AppState_Game");
+    ASSERT_EQ(run.code, 0) << Tail(run.log);
+    EXPECT_NE(run.log.find("client: tap Button_Enter_Cash\n"), std::string::npos) << Tail(run.log);
+    const std::size_t opened = run.log.find("[Popup_UI_Waiting_Interstiital(Clone)] OnOpen");
+    EXPECT_EQ(opened != std::string::npos, waits) << Tail(run.log);
+    const std::size_t game = run.log.find("AppState_Game Enter");
+    ASSERT_NE(game, std::string::npos) << Tail(run.log);
+    if (waits) {
+      EXPECT_LT(opened, game) << "the advert plays before the game";
+    }
+    EXPECT_TRUE(Received("/ILobbyService/GameStart"));
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::Joined;
 using e2e::Lines;
+using e2e::Tail;
 using LobbyQuestE2eTest = e2e::ClientRunTest;
 
 TEST_F(
@@ -84,6 +86,44 @@ TEST_F(
             std::string::npos)
       << end;
   EXPECT_NE(end.find("[Btn_Quest] \"Quests\"\n"), std::string::npos) << end;
+}
+
+// The claim's fifteen gems stay: after the claim (250 gems and 15) the player visits every tab,
+// each of which asks the server for the wallet again, and the top bar shows 265 gems on each tab
+// and at the end, back on the Quest tab.
+TEST_F(LobbyQuestE2eTest, TheClaimedGemsStayInTheTopBarOnEveryTabVisitedAfterTheClaim) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const std::string collect = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
+  const std::vector<std::string> tabs{"Btn_Shop", "Btn_Result", "Btn_League", "Btn_Quest"};
+  std::vector<std::string> args{"--show", "--settle",
+                                "--tap",  "Button_Notice_Close",
+                                "--tap",  "Button_PrizesRanking_Close",
+                                "--tap",  "Button_Cash_Mine_Close",
+                                "--tap",  "Button_Event_Close",
+                                "--tap",  "Button_Close",
+                                "--tap",  "Btn_Quest",
+                                "--tap",  collect};
+  for (const std::string& tab : tabs) args.insert(args.end(), {"--tap", tab});
+  const ClientRun run = RunClient(args);
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  for (const std::string& tab : tabs) {
+    EXPECT_NE(run.log.find("client: tap " + tab + "\n"), std::string::npos) << Tail(run.log);
+  }
+  // The wallet was asked for again after the claim, so the top bar shows the server's word.
+  const long claim = IndexOf("/ILobbyService/Complete_Lobby_Quest_V2");
+  ASSERT_GE(claim, 0);
+  EXPECT_GT(LastIndexOf("/ILobbyService/GetMyWallet"), claim);
+  const auto gems = [](const std::vector<std::string>& picture) {
+    return LineOf(picture, "[Button_Gem]");
+  };
+  for (const std::string& tab : tabs) {
+    // The tab's last picture: the Quest tab's is the one after the claim.
+    const std::vector<std::string> shown = Picture(run.log, "after tap " + tab);
+    ASSERT_FALSE(shown.empty()) << tab;
+    EXPECT_NE(gems(shown).find("\"265\""), std::string::npos) << tab << "\n" << Joined(shown);
+  }
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_NE(gems(end).find("\"265\""), std::string::npos) << Joined(end);
 }
 
 }  // namespace

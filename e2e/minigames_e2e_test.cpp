@@ -46,16 +46,15 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
     return RunClient({"--settle", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon});
   }
 
-  // The collect popup lands the amounts on the top bar without a fly-in window, which the client
-  // does not ship yet, and says so; any other error line is a fault.
+  // No error line but a scripted failure's own.
   static void ExpectNoError(const std::string& log) {
     for (const std::string& line : Lines(log)) {
-      if (line.rfind("[error] [Collect_UI_Currency] prefabGuid is empty : ", 0) == 0) continue;
-      // A scripted failure's own line.
-      if (line == "[error] Status(StatusCode=\"13\", Detail=\"scripted status\")") continue;
+      if (line == kScriptedStatus) continue;
       EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
     }
   }
+  static constexpr const char* kScriptedStatus =
+      "[error] Status(StatusCode=\"13\", Detail=\"scripted status\")";
 };
 
 class MiniGamesE2eTest : public MiniGamesRunTest,
@@ -180,6 +179,9 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   const FailedPrize& row = GetParam();
   StartStandin({"--scenario", "minigames", "--status",
                 std::string("/ILobbyService/MinigamePlayGacha_V2=") + row.status});
+  // The gRPC status the stand-in answers is the failure this road shows, and the client logs it.
+  if (!row.errorCode)
+    ExpectFaultLine(kScriptedStatus, "the prize call is answered with an internal-error status");
   std::vector<std::string> args{"--settle", "--show", "--autoplay"};
   // The network error box is closed, and the game's top bar takes touches again; the refusal's
   // box stays open, over the game, for the picture to show.

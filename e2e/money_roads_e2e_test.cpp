@@ -72,6 +72,8 @@ TEST_F(MoneyRoadsE2eTest, TheWithdrawalSummaryShowsAndTakesOffTheFeeTheServerAns
 TEST_F(MoneyRoadsE2eTest, ARefusedCompensationClaimShowsItsBoxAndThePrizeStaysToBeClaimedAgain) {
   StartStandin({"--scenario", "compensation", "--status",
                 "/IAccountService/GetPayment_Operator=INVALID_PARAM"});
+  ExpectFaultLine("[error] Payment_Operator Error PayIdx: 4",
+                  "the server refuses the compensation's claim, each time it is tapped");
   const ClientRun run = Walk({"--answer", "error_popup_title=ok", "--tap", "Button_Prize_Claim",
                               "--tap", "Button_Prize_Claim"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);

@@ -276,7 +276,7 @@ TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndThe
             "Input_Cash_Out_Email", "--tap", "Button_Cash_Out_Next", "--tap",
             "Button_Cash_Out_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  ExpectNoError(run.log);
   EXPECT_NE(run.log.find("client: tap Button_Cash_Out_Confirm\n"), std::string::npos)
       << Tail(run.log);
   // One cash-out, of the level tapped; the platform and the e-mail stay on the device.
@@ -316,7 +316,7 @@ TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTh
   const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP",
                               "--tap", "Button_VIP_BounceBack"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  ExpectNoError(run.log);
   // The claim button could only be tapped with the provision popup open.
   EXPECT_NE(run.log.find("client: tap Button_Bounce_Back_Claim\n"), std::string::npos)
       << Tail(run.log);
@@ -350,7 +350,7 @@ TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
   const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Close", "--tap",
                               "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
+  ExpectNoError(run.log);
   EXPECT_EQ(ArgsOf("/ICashService/GetHistory_Transaction"), std::vector<std::string>{"1"});
 
   const auto picture = EndPicture(run.log);
@@ -428,7 +428,7 @@ TEST_F(RoadTapsE2eTest, TheCashMinesCollectIsSentAndTheTopBarShowsTheSharePaidIn
   const ClientRun run =
       Walk({"--tap", "Button_Cash_Mine_Mining", "--tap", "Button_Cash_Mine_Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
+  ExpectNoError(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/Collect_Cash_Mine"), std::vector<std::string>{"[7, 3]"});
   const auto picture = EndPicture(run.log);
   EXPECT_EQ(LineOf(picture, "Popup_UI_Cash_Mine_Leaderboard"), "") << Joined(picture);

@@ -500,6 +500,8 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
   const fs::path reserve = Data() / "Message_LocalData" / "ReserveData";
   StartStandin({"--scenario", "league-game", "--status", "/ILobbyService/GameEnd=14", "--rooms",
                 rooms.string()});
+  ExpectFaultLine("[error] Status(StatusCode=\"14\", Detail=\"scripted status\")",
+                  "the first run's game end is answered with an unavailable status");
   const ClientRun first = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap",
                                      "Button_Enter_Cash", "--tap", "Button_Rozed_Result_OK"});
   ASSERT_EQ(first.code, 0) << first.LastLine();

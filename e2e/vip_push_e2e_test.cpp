@@ -144,6 +144,10 @@ TEST_F(VipPushE2eTest, APhoneWithNotificationsOnGetsTheUnlockWithoutThePrompt) {
 // keep Gold (50.00 less the 12.50 deposited).
 TEST_F(VipPushE2eTest, TheRankWarningOpensThePointPopupOverTheLoungeWithTheDepositsToKeep) {
   StartStandin({"--scenario", "vip-keep"});
+  // The content ships no tutorial rows: the lounge's warning tutorial cannot start, and its end
+  // callback, which runs then too, opens the point popup.
+  ExpectFaultLine("[error] start tutorial failed, not exist data tutorial index (0)",
+                  "the shipped tutorial table holds no VIP warning tutorial");
   const ClientRun run = Walk({"--until-window", "Maintenance_UIVIP_PointPopup(Clone)", "--tap",
                               "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);

@@ -13,7 +13,9 @@
 // "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
 // from its settings.
 //
-// With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h).
+// With --rooms FILE it keeps the rooms in progress in FILE across runs (standin_rooms.h). The
+// balances of the run's one account follow what its calls granted (standin_account.h): a wallet
+// asked for again after a claim, purchase, exchange or prize answers the balances after it.
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
 //                  [--scenario NAME] [--status /Svc/Method=CODE|ERROR_NAME]... [--rooms FILE]
@@ -26,13 +28,14 @@
 // --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
 // fall on the server day a test names.
 //
-// NAME is league-game, solitaire-game, bubble-game, bubble-game-timeup, dice-game, lobby-tour,
-// account, cash-out, vip, minigames, cashback, cashback-offer, ceremony, shop, event-roulette,
-// friend-rooms, practice-league, winners-tip, dice-tutorial, level-up, daily-reward, side-menu,
-// terms, vip-unlock or vip-keep (standin_scenarios.h). A --status with a number answers the method
-// with that gRPC status; with an error code's name (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...)
-// it answers the record the call would have had (the scenario's, or a default record of the
-// method's answer type) refusing with that code.
+// NAME is league-game, league-game-level-5, league-game-short, solitaire-game, bubble-game,
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
+// cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
+// winners-tip, dice-tutorial, level-up, daily-reward, side-menu, terms, vip-unlock or vip-keep
+// (standin_scenarios.h). A
+// --status with a number answers the method with that gRPC status; with an error code's name
+// (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
+// scenario's, or a default record of the method's answer type) refusing with that code.
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <algorithm>
@@ -54,6 +57,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/standin/standin_account.h"
 #include "apps/standin/standin_answers.h"
 #include "apps/standin/standin_rooms.h"
 #include "engine/runtime/culture.h"
@@ -220,8 +224,9 @@ int Run(const Options& options) {
   auto called = std::make_shared<std::set<std::string>>();
   const std::vector<std::string> bodyMethods = options.body_methods;
   auto rooms = std::make_shared<RoomLedger>(options.rooms);
+  auto account = std::make_shared<AccountLedger>();
   rpc->SetDefaultHandler([answers = *answers, success, statuses, refusals, answered, called, rooms,
-                          bodyMethods](const testing_support::RpcRequest& request) {
+                          account, bodyMethods](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
@@ -242,7 +247,9 @@ int Run(const Options& options) {
     }
     // This call's answer: a room in progress's or the scenario's (the n-th of its method, or of
     // the answers that hold once another call has come, when it has); none when the defaults
-    // answer it. A call it answers counts as called when noted.
+    // answer it. A call it answers counts as called when noted; a call beyond the answers
+    // scripted for it gets the last of them, repeated.
+    bool repeated = false;
     const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
       if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method))
         return std::move(*inProgress);
@@ -257,6 +264,7 @@ int Run(const Options& options) {
       auto found = answers.find(key);
       if (found == answers.end() || found->second.empty()) return std::nullopt;
       const std::size_t nth = answered->second[key]++;
+      repeated = nth >= found->second.size();
       return found->second[std::min(nth, found->second.size() - 1)];
     };
     testing_support::RpcReply reply;
@@ -274,7 +282,8 @@ int Run(const Options& options) {
                               : Refused(success, refusal->second);
       line += " -> refused " + DescribeMessagePack(reply.body);
     } else if (std::optional<std::vector<uint8_t>> answer = usual(true)) {
-      reply.body = std::move(*answer);
+      // The account's balances as this answer leaves them, or as they stand for a wallet repeated.
+      reply.body = account->Answer(request.method, std::move(*answer), repeated);
     } else {
       // A record of defaults of the method's own answer type, which the client decodes as it
       // would the server's; the bare base response for methods answering no record.

@@ -8,6 +8,7 @@
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/game_room_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace standin {
 
@@ -24,6 +25,33 @@ void RozedLeagueGame(AnswerSequences& sequences) {
   option->gameValues = rt::NList<int32_t>(values);
   start.gameOption = option;
   starts.front() = RecordBytes(start);
+}
+
+namespace scenario_rozed_game {
+
+// The league game's opening wallet, changed.
+template <class Change>
+void ChangeWallet(AnswerSequences& sequences, Change change) {
+  auto& wallets = sequences["/ILobbyService/GetMyWallet"];
+  if (wallets.empty()) return;
+  auto wallet = eng::MessagePackSerializer::Deserialize<Corvel::Shared::MyWallet>(wallets.front());
+  change(wallet);
+  wallets.front() = RecordBytes(wallet);
+}
+
+}  // namespace scenario_rozed_game
+
+void RozedLeagueGameLevelFive(AnswerSequences& sequences) {
+  RozedLeagueGame(sequences);
+  scenario_rozed_game::ChangeWallet(sequences,
+                                    [](Corvel::Shared::MyWallet& wallet) { wallet.level = 5; });
+}
+
+void RozedLeagueGameShortOfCash(AnswerSequences& sequences) {
+  RozedLeagueGame(sequences);
+  scenario_rozed_game::ChangeWallet(sequences, [](Corvel::Shared::MyWallet& wallet) {
+    wallet.realCash = rt::Decimal::Parse("0.50");
+  });
 }
 
 void RozedLeagueGamePrize(AnswerSequences& sequences) {

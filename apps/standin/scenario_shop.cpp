@@ -12,6 +12,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
+#include "net/protocol/vip_records.h"
 
 namespace standin {
 
@@ -101,6 +102,40 @@ AnswerSequences ShopScenario(AnswerSequences sequences) {
   sequences["/ICashService/Ready_Purchase"] = {RecordBytes(Ready(false))};
   sequences[std::string("/ICashService/Ready_Purchase") + AnsweredAfter +
             "/ICashService/CardPurchase"] = {RecordBytes(Ready(true))};
+  return sequences;
+}
+
+AnswerSequences ShopRankUpScenario(AnswerSequences sequences) {
+  namespace Sh = Corvel::Shared;
+  sequences = ShopScenario(std::move(sequences));
+  // A Bronze VIP whose card deposit of the $10 product takes the rank to Silver: two exchanges a
+  // day and one more free advert there.
+  const auto benefits = [](int32_t exchanges, int32_t adverts) {
+    auto tier = rt::New<Sh::Benefits_Vip>();
+    tier->exchangeCount = exchanges;
+    tier->adsFreeMore = adverts;
+    return tier;
+  };
+  Sh::VipInfo bronze;
+  bronze.VipTier = Sh::VIP_TIER::BRONZE;
+  bronze.VipPoint = 80;
+  bronze.NextTierVipPoint = 100;
+  bronze.dicBenefits.emplace();
+  bronze.dicBenefits->Set(Sh::VIP_TIER::BRONZE, benefits(1, 0));
+  bronze.dicBenefits->Set(Sh::VIP_TIER::SILVER, benefits(2, 1));
+  bronze.dicBenefits->Set(Sh::VIP_TIER::GOLD, benefits(3, 2));
+  sequences["/ILobbyService/VipInfo"] = {RecordBytes(bronze)};
+  auto silver = rt::New<Sh::VipInfo>(bronze);
+  silver->VipTier = Sh::VIP_TIER::SILVER;
+  silver->VipPoint = 180;
+  silver->NextTierVipPoint = 400;
+  silver->changedTier = true;
+  for (std::vector<uint8_t>& answer : sequences["/ICashService/CardPurchase"]) {
+    auto paid = eng::MessagePackSerializer::Deserialize<Sh::Reward_Product>(
+        std::span<const uint8_t>(answer));
+    paid.changedVipPoint = silver;
+    answer = RecordBytes(paid);
+  }
   return sequences;
 }
 

@@ -27,6 +27,12 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType);
 
 // "league-game": the Rozed league game, its room dealt from fixed random values.
 void RozedLeagueGame(AnswerSequences& sequences);
+// "league-game-level-5": the same game played by a player at level 5, whose paid entry the
+// lobby plays its interstitial advertisement before (a player of level 3 or less sees none).
+void RozedLeagueGameLevelFive(AnswerSequences& sequences);
+// "league-game-short": the same game for a player holding 0.50 cash, short of the versus
+// league's entry fee of 1.00.
+void RozedLeagueGameShortOfCash(AnswerSequences& sequences);
 // "league-game-prize": the same game won, its end answering room R7's prize waiting for the
 // collect (1.80 cash) that the leaderboard opened by the game's end offers.
 void RozedLeagueGamePrize(AnswerSequences& sequences);

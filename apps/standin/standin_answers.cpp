@@ -236,6 +236,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
   if (name == "ceremony") return CeremonyScenario(std::move(sequences));
   if (name == "shop") return ShopScenario(std::move(sequences));
+  if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
@@ -246,6 +247,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},
       {"league-game-prize", &RozedLeagueGamePrize},
+      {"league-game-level-5", &RozedLeagueGameLevelFive},
+      {"league-game-short", &RozedLeagueGameShortOfCash},
       {"solitaire-game", &SolitaireLeagueGame},
       {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Corvel::Shared {
+struct Currency_Info;
 struct RedDotInfo;
 }  // namespace Corvel::Shared
 
@@ -57,6 +58,11 @@ std::vector<uint8_t> WithRedDots(const std::vector<uint8_t>& usual,
 // the client does not have, or one answering a bare value. With code 0 it is the method's plain
 // answer, which the stand-in gives every call no scenario answers.
 std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, int32_t errorCode);
+// The balances an answer of the method reports after it changed them (a claim, purchase,
+// exchange or prize): the last currency record set among its answer record's members; nullopt
+// when none is, for a method the client does not have and for bytes that are no such record.
+std::optional<Corvel::Shared::Currency_Info> ReportedBalances(const std::string& method,
+                                                              const std::vector<uint8_t>& answer);
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
 std::string DescribeMessagePack(const std::vector<uint8_t>& bytes);
 // A call's arguments as text, as DescribeMessagePack gives them, but with the password a

@@ -1,15 +1,19 @@
 // The stand-in's refusals of the methods no scenario answers, each a record of defaults of the
-// answer type the client's own service interface declares for the method.
+// answer type the client's own service interface declares for the method; and the balances each
+// method's answer record reports after a change, read from that same type.
 #include "apps/standin/standin_answers.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/net/message_pack_serializer.h"
+#include "engine/runtime/describe.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/account_service.h"
 #include "net/protocol/cash_service.h"
@@ -22,8 +26,13 @@ namespace {
 
 namespace Sh = Corvel::Shared;
 
-// "/Service/Method" -> a default record of the method's answer type refusing with a code.
-using Refusers = std::map<std::string, std::vector<uint8_t> (*)(int32_t)>;
+// "/Service/Method" -> a default record of the method's answer type refusing with a code, and
+// the balances an answer of that type reports.
+struct MethodRecord {
+  std::vector<uint8_t> (*refusal)(int32_t);
+  std::optional<Sh::Currency_Info> (*balances)(const std::vector<uint8_t>&);
+};
+using Refusers = std::map<std::string, MethodRecord>;
 
 template <class Record>
 std::vector<uint8_t> DefaultRefusal(int32_t errorCode) {
@@ -32,13 +41,35 @@ std::vector<uint8_t> DefaultRefusal(int32_t errorCode) {
   return eng::MessagePackSerializer::Serialize(record);
 }
 
+// The last currency record among the answer record's own members that is set (a special reward's
+// balances come after the day's); nullopt when none is, or the bytes are no such record.
+template <class Record>
+std::optional<Sh::Currency_Info> ReportedBalances(const std::vector<uint8_t>& answer) {
+  Record record;
+  try {
+    record = eng::MessagePackSerializer::Deserialize<Record>(std::span<const uint8_t>(answer));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  std::optional<Sh::Currency_Info> found;
+  rt::ForEachMember<Record>(rt::MemberOrder::BaseFirst, [&](const auto& member) {
+    using M = std::decay_t<decltype(member)>;
+    if constexpr (std::is_same_v<typename M::ValueType, rt::Ref<Sh::Currency_Info>>) {
+      if (member.IsIgnored()) return;
+      if (const rt::Ref<Sh::Currency_Info>& currency = member.Get(record)) found = *currency;
+    }
+  });
+  return found;
+}
+
 // A method answering a response record: its type is the one the client's service interface
 // declares, so the stand-in's record is the one the client decodes.
 template <class Service, class Record, class... Args>
 void Add(Refusers& refusers, const char* method,
          eng::task::Task<rt::Ref<Record>> (Service::*)(Args...)) {
   if constexpr (std::is_base_of_v<Sh::Base_Response, Record>) {
-    refusers[std::string("/") + Service::kServiceName + "/" + method] = &DefaultRefusal<Record>;
+    refusers[std::string("/") + Service::kServiceName + "/" + method] = {&DefaultRefusal<Record>,
+                                                                         &ReportedBalances<Record>};
   }
 }
 // A method answering a bare value has no record to refuse with.
@@ -232,13 +263,24 @@ Refusers AllRefusers() {
 
 #undef STANDIN_METHOD
 
+const Refusers& Methods() {
+  static const Refusers refusers = AllRefusers();
+  return refusers;
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> DefaultRefused(const std::string& method, int32_t errorCode) {
-  static const Refusers refusers = AllRefusers();
-  const auto found = refusers.find(method);
-  if (found == refusers.end()) return std::nullopt;
-  return found->second(errorCode);
+  const auto found = Methods().find(method);
+  if (found == Methods().end()) return std::nullopt;
+  return found->second.refusal(errorCode);
+}
+
+std::optional<Sh::Currency_Info> ReportedBalances(const std::string& method,
+                                                  const std::vector<uint8_t>& answer) {
+  const auto found = Methods().find(method);
+  if (found == Methods().end()) return std::nullopt;
+  return found->second.balances(answer);
 }
 
 }  // namespace standin

@@ -24,6 +24,7 @@
 //              editor
 //   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
 //              keeps the card, and the saved card's deposit after it
+//   shop-rank-up  the same shop for a Bronze VIP whose card deposit takes the rank to Silver
 //   event-roulette  a wallet of 300 gems and the lobby's gem-to-cash roulette event, whose bronze
 //              spin pays 1.00 cash
 //   dice-tutorial  a new account sent into the five-dice game's tutorial match first, the dice
@@ -63,6 +64,7 @@ AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
+AnswerSequences ShopRankUpScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 AnswerSequences LevelUpScenario(AnswerSequences defaults);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/child_process.h"
@@ -82,12 +83,11 @@ inline void ExpectShows(const std::string& window, const std::vector<std::string
     EXPECT_NE(window.find(text), std::string::npos) << text << "\n" << window;
 }
 
-// No error line in the log but the known ones, given whole.
-inline void ExpectNoError(const std::string& log, const std::vector<std::string>& known = {}) {
-  for (const std::string& line : Lines(log)) {
-    if (std::find(known.begin(), known.end(), line) != known.end()) continue;
+// No error line in the log (the fixture's check of every run also fails on them at the test's
+// end; this one places the failure at the run).
+inline void ExpectNoError(const std::string& log) {
+  for (const std::string& line : Lines(log))
     EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  }
 }
 
 // One window of a picture as a text: its "window <name>" line (the name as given, or followed by
@@ -168,6 +168,15 @@ struct ClientRun {
   }
 };
 
+// Whether a line of a client's log reports a fault every run must be free of: an error, a text
+// key that no shipped table holds, or a picture line (--show) showing such a key ("@key") in
+// place of its text.
+inline bool IsFaultLine(const std::string& line) {
+  return line.find("[error]") != std::string::npos ||
+         line.find("no text for key") != std::string::npos ||
+         (line.rfind("| ", 0) == 0 && line.find("\"@") != std::string::npos);
+}
+
 class ClientRunTest : public ::testing::Test {
  protected:
   ClientRunTest() {
@@ -182,6 +191,35 @@ class ClientRunTest : public ::testing::Test {
     EXPECT_LE(runs_, std::atoi(budget))
         << "the test runs the client " << runs_ << " times; its CTest timeout is summed over "
         << budget << ": list it in e2e/CMakeLists.txt with its runs";
+  }
+
+  // Every client run of the test logged no error and no untranslated key, and showed none in its
+  // pictures, but the lines the test expects (ExpectFaultLine), and each of those it logged.
+  void TearDown() override {
+    std::vector<bool> seen(expectedFaults_.size(), false);
+    for (const auto& [name, log] : runLogs_) {
+      for (const std::string& line : Lines(log)) {
+        if (!IsFaultLine(line)) continue;
+        bool expected = false;
+        for (std::size_t i = 0; i < expectedFaults_.size(); ++i) {
+          if (expectedFaults_[i].first != line) continue;
+          seen[i] = true;
+          expected = true;
+        }
+        EXPECT_TRUE(expected) << name << " logged: " << line;
+      }
+    }
+    for (std::size_t i = 0; i < expectedFaults_.size(); ++i) {
+      EXPECT_TRUE(seen[i]) << "no run logged the expected line (" << expectedFaults_[i].second
+                           << "): " << expectedFaults_[i].first;
+    }
+  }
+
+  // The whole error or untranslated-key line the test's road provokes, with why it is right
+  // that the client logs it; a run that does not log it fails as one logging another would.
+  void ExpectFaultLine(const std::string& line, const std::string& why) {
+    if (why.empty()) ADD_FAILURE() << "an expected line needs its reason: " << line;
+    expectedFaults_.emplace_back(line, why);
   }
 
   fs::path Content() const { return folder_.Path() / "content"; }
@@ -289,6 +327,7 @@ class ClientRunTest : public ::testing::Test {
       run.code = client.Wait(kClientKillSeconds);
     }
     run.log = ReadText(log);
+    runLogs_.emplace_back(log.filename().string(), run.log);
     return run;
   }
 
@@ -415,6 +454,10 @@ class ClientRunTest : public ::testing::Test {
   std::string http_;
   std::string game_;
   int runs_ = 0;
+  // Each client run's log, by its file's name, for the check of its faults.
+  std::vector<std::pair<std::string, std::string>> runLogs_;
+  // The fault lines the test expects, each with its reason.
+  std::vector<std::pair<std::string, std::string>> expectedFaults_;
 };
 
 }  // namespace e2e

@@ -108,6 +108,7 @@ void Popup_UI_Settings::SwitchBgm(bool on) {
   if (option->BGM == on) return;
   eng::Log::Info(on ? "BGM On" : "BGM Off");
   option->BGM = on;
+  SetToggle(_toggleBGM, on);
   const float volume = on ? 1.0f : 0.0f;
   option->SoundVolume.resize(4, 1.0f);
   option->SoundVolume[static_cast<int>(SoundChannel::Bgm)] = volume;
@@ -122,6 +123,7 @@ void Popup_UI_Settings::SwitchSfx(bool on) {
   if (option->SFX == on) return;
   eng::Log::Info(on ? "SFX On" : "SFX Off");
   option->SFX = on;
+  SetToggle(_toggleSFX, on);
   const float volume = on ? 1.0f : 0.0f;
   option->SoundVolume.resize(4, 1.0f);
   for (SoundChannel channel : {SoundChannel::Sfx, SoundChannel::UI, SoundChannel::Voice}) {
@@ -139,6 +141,7 @@ void Popup_UI_Settings::SwitchVibrate(bool on) {
   if (option->VIBRATE == on) return;
   eng::Log::Info(on ? "VIBRATE On" : "VIBRATE Off");
   option->VIBRATE = on;
+  SetToggle(_toggleVIBRATE, on);
   Game::Manager_Haptic& haptic = Game::Manager_Haptic::Instance();
   if (on) {
     haptic.SetOn();
@@ -156,6 +159,8 @@ void Popup_UI_Settings::SwitchBubblePattern(bool on) {
   if (option->BUBBLE_PATTERN == on) return;
   eng::Log::Info(on ? "BUBBLE_PATTERN On" : "BUBBLE_PATTERN Off");
   option->BUBBLE_PATTERN = on;
+  // Before the listeners, one of which may close the popup.
+  SetToggle(_bubblePattern, on);
   NotifyBubblePatternChanged(on);
   options->SaveGameOption();
 }

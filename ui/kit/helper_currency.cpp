@@ -18,7 +18,8 @@ std::string Helper_Currency::GetResourceGuid(CurrencyEffectType type) {
 std::string Helper_Currency::GetEventResourceGuid(const Shared::Mission_Event* eventMission) {
   ILobbyEventCurrency* lobby = CurrencyEffectPorts::LobbyEvent();
   if (!eventMission || !lobby) return {};
-  return lobby->GetCurrencyEffectGuid(eventMission->resourceName.Value());
+  std::string guid = lobby->GetCurrencyEffectGuid(eventMission->resourceName.Value());
+  return guid.empty() ? GetResourceGuid(CurrencyEffectType::EventPoint) : guid;
 }
 
 std::string Helper_Currency::GetEventPointSoundCode(const Shared::Mission_Event* eventMission) {
@@ -29,7 +30,9 @@ std::string Helper_Currency::GetEventPointSoundCode(const Shared::Mission_Event*
 std::string Helper_Currency::GetQuestResourceGuid(const Shared::Seasonal_Quest* questSeasonal) {
   ISeasonalQuestCurrency* quests = CurrencyEffectPorts::SeasonalQuest();
   if (!questSeasonal || !quests) return {};
-  return quests->GetSeasonalEventCurrencyEffectGuid(questSeasonal->resourceName.Value());
+  std::string guid =
+      quests->GetSeasonalEventCurrencyEffectGuid(questSeasonal->resourceName.Value());
+  return guid.empty() ? GetResourceGuid(CurrencyEffectType::SeasonalQuest) : guid;
 }
 
 bool Helper_Currency::CanCollectCurrency(const CurrencyInfo& currencyInfo) {

@@ -19,11 +19,13 @@ class Helper_Currency {
  public:
   // The kind's template in the out-game currency-effect settings; "" without the settings.
   static std::string GetResourceGuid(CurrencyEffectType type);
-  // The event's own template, from its resource name (the lobby's look-up).
+  // The event's own template, from its resource name (the lobby's look-up); for an event whose
+  // theme ships none, the event points' template of the settings.
   static std::string GetEventResourceGuid(const Shared::Mission_Event* eventMission);
   // "S_EXP_" and the event's resource name in capitals; "" without a mission or name.
   static std::string GetEventPointSoundCode(const Shared::Mission_Event* eventMission);
-  // The quest's own template, from its resource name (the seasonal quests' look-up).
+  // The quest's own template, from its resource name (the seasonal quests' look-up); for a
+  // quest whose theme ships none, the seasonal points' template of the settings.
   static std::string GetQuestResourceGuid(const Shared::Seasonal_Quest* questSeasonal);
   // A seasonal-quest change needs its quest; an event-point change needs its mission with
   // progress the lobby has not shown; anything else is shown.

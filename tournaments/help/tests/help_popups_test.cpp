@@ -491,6 +491,11 @@ TEST_F(HelpPopupsTest, TheShippedCloseButtonClosesThePopupFromItsOwnPressAndTheH
   ASSERT_TRUE(ui_.Tap("Off"));  // the music row's, the first
   driver_.Tick(2);
   EXPECT_FALSE(Stored().BGM);
+  // The switch shows what was chosen.
+  Popup_UI_Settings* popup = UIManager::Instance()->GetUIBase<Popup_UI_Settings>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->_toggleBGM->IsOn());
+  EXPECT_TRUE(popup->_toggleSFX->IsOn());
   ASSERT_TRUE(ui_.Tap("Button_Close"));
   driver_.Tick(3);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Settings>(eUILayer::BASE), nullptr);

@@ -42,6 +42,10 @@ eng::Color32 ColourOf(CurrencyEffectType kind) {
       return {176, 96, 224, 255};
     case CurrencyEffectType::VipPoint:
       return {224, 64, 96, 255};
+    case CurrencyEffectType::EventPoint:
+      return {240, 112, 32, 255};
+    case CurrencyEffectType::SeasonalQuest:
+      return {32, 200, 200, 255};
     default:
       return {255, 255, 255, 255};
   }
@@ -69,6 +73,21 @@ UIKit::Amount_UI_Currency* AmountWidget(const char* name, eng::SceneObject* pare
   return amount;
 }
 
+// The icon, the flying icon and the fly window of one currency or point.
+void RegisterLook(const CurrencyLook& look) {
+  auto texture = std::make_shared<eng::Texture2D>(64, 64);
+  texture->Fill(ColourOf(look.Kind));
+  texture->Apply();
+  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
+  sprite->SetName("Icon_Currency_" + std::string(look.Name));
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(CurrencyIconPath(look), sprite);
+  eng::AssetRegistry::RegisterTemplate(FlyingIconPath(look), [look] { return FlyingIcon(look); });
+  const std::string iconPath = FlyingIconPath(look);
+  eng::AssetRegistry::RegisterTemplate(FlyWindowPath(look), [iconPath] {
+    return FlyWindow(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(iconPath));
+  });
+}
+
 // The VIP exchange's gems fly out with the gem icon.
 eng::SceneObject* ExchangeGemWindow() {
   for (const CurrencyLook& look : CurrencyLooks()) {
@@ -89,6 +108,14 @@ const std::vector<CurrencyLook>& CurrencyLooks() {
       {App::CurrencyEffectType::Ticket, Shared::REWARD_TYPE::TICKET, "Ticket"},
       {App::CurrencyEffectType::Exp, Shared::REWARD_TYPE::EXP, "Exp"},
       {App::CurrencyEffectType::VipPoint, Shared::REWARD_TYPE::VIP_POINT, "VipPoint"},
+  };
+  return looks;
+}
+
+const std::vector<CurrencyLook>& PointLooks() {
+  static const std::vector<CurrencyLook> looks{
+      {App::CurrencyEffectType::EventPoint, Shared::REWARD_TYPE::EVENTPOINT, "EventPoint"},
+      {App::CurrencyEffectType::SeasonalQuest, Shared::REWARD_TYPE::_UNKNOWN, "SeasonalQuest"},
   };
   return looks;
 }
@@ -151,19 +178,8 @@ std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings() {
 }
 
 void RegisterCurrencyEffects() {
-  for (const CurrencyLook& look : CurrencyLooks()) {
-    auto texture = std::make_shared<eng::Texture2D>(64, 64);
-    texture->Fill(detail::ColourOf(look.Kind));
-    texture->Apply();
-    auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
-    sprite->SetName("Icon_Currency_" + std::string(look.Name));
-    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(CurrencyIconPath(look), sprite);
-    eng::AssetRegistry::RegisterTemplate(FlyingIconPath(look), [look] { return FlyingIcon(look); });
-    const std::string iconPath = FlyingIconPath(look);
-    eng::AssetRegistry::RegisterTemplate(FlyWindowPath(look), [iconPath] {
-      return FlyWindow(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(iconPath));
-    });
-  }
+  for (const CurrencyLook& look : CurrencyLooks()) detail::RegisterLook(look);
+  for (const CurrencyLook& look : PointLooks()) detail::RegisterLook(look);
   eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath,
                                   &detail::ExchangeGemWindow);
   UIKit::CurrencyAmountSettings::Set(CurrencyDisplaySettings());

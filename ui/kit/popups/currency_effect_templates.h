@@ -32,6 +32,10 @@ struct CurrencyLook {
 
 // The currencies with an icon and a fly effect window of their own.
 const std::vector<CurrencyLook>& CurrencyLooks();
+// The points that fly only for their event or seasonal quest (no amount widget shows them): the
+// event's points and the seasonal quest's, each with an icon and a fly effect window that a
+// theme shipping none of its own flies.
+const std::vector<CurrencyLook>& PointLooks();
 
 // The resource paths (below "assets/resources/") of a currency's icon sprite, its flying icon
 // and its fly effect window, and the GUIDs the content's resource map gives the icon and the
@@ -52,7 +56,8 @@ eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon);
 // its reward type.
 std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings();
 
-// Registers the icons, the flying icons, the fly windows and the VIP exchange's gem window,
+// Registers the icons, the flying icons, the fly windows (of the currencies and of the points)
+// and the VIP exchange's gem window,
 // and installs the display settings (CurrencyAmountSettings).
 void RegisterCurrencyEffects();
 

@@ -374,13 +374,14 @@ TEST_F(CollectUICurrencyTest, OwnersDestroyedFromInsideTheirCallsEndTheRequestsQ
 // The lobby as the collect sees it: its last missions and the event's fly template.
 class ShownLobby final : public Corvel::UIKit::ILobbyEventCurrency {
  public:
-  std::string GetCurrencyEffectGuid(const std::string&) override { return "g-fly"; }
+  std::string GetCurrencyEffectGuid(const std::string&) override { return guid; }
   std::string GetLobbyEventGaugeGuid(const std::string&) override { return ""; }
   std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t) override {
     return last;
   }
   int32_t GetLastMission_EventValue(const Corvel::Shared::Mission_Event&) override { return 0; }
   std::shared_ptr<Corvel::Shared::Mission_Event> last;
+  std::string guid = "g-fly";  // "" for a theme that ships no fly template
 };
 
 TEST_F(CollectUICurrencyTest, AnEventChangeWithoutNewProgressIsSkippedInTurnButShownSideBySide) {
@@ -423,6 +424,36 @@ TEST_F(CollectUICurrencyTest, ARewardGivenAWorldPointFliesFromThere) {
   EXPECT_NEAR(from.y, 340.0f, 1e-3f);
   driver_.TickFor(4.0);
   EXPECT_TRUE(done.IsCompleted());
+}
+
+// An event whose theme ships no fly template of its own: its points fly the event points'
+// template of the settings, up to the new progress, and nothing is logged as missing.
+TEST_F(CollectUICurrencyTest, AnEventWhoseThemeShipsNoTemplateFliesTheEventPointsTemplate) {
+  auto lobby = std::make_shared<ShownLobby>();
+  lobby->guid = "";
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(lobby);
+  auto mission = rt::New<Corvel::Shared::Mission_Event>();
+  mission->eventIndex = 22;
+  mission->resourceName = "autumn";
+  mission->multiRoundMax = 2;
+  mission->currentValue = 30;
+  mission->prevValue = 10;
+  Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+      *mission);
+  // The lobby showed the mission before its new progress.
+  lobby->last = std::make_shared<Corvel::Shared::Mission_Event>(*mission);
+  lobby->last->currentValue = 10;
+  lobby->last->prevValue = 0;
+  Counter(CurrencyEffectType::EventPoint, "event");
+  eng::LogCapture log;
+  eng::task::Task<void> done = Collect_UI_Currency::Add(
+      RewardData(CurrencyInfo::Create(mission, 20, 30), nullptr, nullptr, nullptr));
+  EXPECT_NE(FlyingWindow(), nullptr) << "the event points' window flies";
+  driver_.TickFor(4.0);
+  EXPECT_TRUE(done.IsCompleted());
+  EXPECT_TRUE(journal_.Has("event result 30"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
 }
 
 }  // namespace collect_ui_currency_test

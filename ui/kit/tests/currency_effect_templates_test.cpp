@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/json.h"
@@ -96,6 +98,35 @@ TEST_F(ShippedCurrencyEffectsTest,
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u) << "no error";
     driver_.Tick(2);
     journal_.lines.clear();
+  }
+}
+
+// Every kind the shipped settings list names a fly template that the resource map places and the
+// client registers there: the currencies', the event points' and the seasonal quest's (game
+// experience lands as experience).
+TEST_F(ShippedCurrencyEffectsTest, EveryKindTheShippedSettingsListNamesATemplateTheClientShips) {
+  const rt::Json settings = rt::Json::Parse(OutgameJson());
+  const rt::Json map = rt::Json::Parse(ContentText("resource_map.json"));
+  const rt::Json* kinds = settings.Find("CurrencyEffect")->Find("Settings");
+  ASSERT_NE(kinds, nullptr);
+  std::vector<std::string> named;
+  for (const rt::Json& kind : kinds->AsArray()) {
+    const std::string guid = kind.Find("PrefabGuid")->AsString();
+    SCOPED_TRACE(kind.Find("Type")->ToString() + " " + guid);
+    ASSERT_FALSE(guid.empty());
+    const rt::Json* path = map.Find(guid);
+    ASSERT_NE(path, nullptr) << "the resource map places it";
+    const std::string prefix = "assets/resources/";
+    ASSERT_EQ(path->AsString().rfind(prefix, 0), 0u);
+    EXPECT_NE(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(
+                  path->AsString().substr(prefix.size())),
+              nullptr)
+        << "the client registers it";
+    named.push_back(guid);
+  }
+  for (const T::CurrencyLook& look : T::PointLooks()) {
+    EXPECT_NE(std::find(named.begin(), named.end(), T::FlyWindowGuid(look)), named.end())
+        << look.Name;
   }
 }
 
