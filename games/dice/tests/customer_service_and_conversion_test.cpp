@@ -86,7 +86,7 @@ TEST_F(DiceCustomerServiceTest, SeventeenPairsReadTheSettingsAndTheMatchAsTheyAr
   // The framework's device pairs come first, registered as the manager was created.
   ASSERT_FALSE(service->metaData().empty());
   EXPECT_EQ(service->metaData().front()->Key(), "Device Orientation");
-  EXPECT_EQ(service->metaData().size(), 23u + expected.size());
+  EXPECT_EQ(service->metaData().size(), 24u + expected.size());
 
   // Values are read afresh: a change shows at the next read, without re-registering.
   settings.handednessPreference = Rollmere::KVXHandedness::Right;
