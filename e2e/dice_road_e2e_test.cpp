@@ -266,7 +266,7 @@ TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp)
 // and a second run on the same data folder shows them in its hub from the toolbar.
 TEST_F(DiceRoadE2eTest, TheHubsEditButtonChoosesAnAvatarAndANameASecondRunShows) {
   setenv("CORVEL_DICE_AUTOPLAY", "avatar", 1);
-  const ClientRun first = PlayMatch();
+  const ClientRun first = PlayMatch(kWinningSeed);
   ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
   EXPECT_EQ(ErrorLines(first), std::vector<std::string>{});
   const auto selector = Picture(first.log, "dice avatar selector");
@@ -284,7 +284,7 @@ TEST_F(DiceRoadE2eTest, TheHubsEditButtonChoosesAnAvatarAndANameASecondRunShows)
   EXPECT_TRUE(Shows(Picture(first.log, "dice leagues hub after the avatar"), "\"Ada\""));
 
   unsetenv("CORVEL_DICE_AUTOPLAY");
-  const ClientRun second = PlayMatch();
+  const ClientRun second = PlayMatch(kWinningSeed);
   ASSERT_EQ(second.code, 0) << Tail(second.log, 8000);
   const auto hub = Picture(second.log, "dice leagues hub from the toolbar");
   EXPECT_TRUE(Shows(hub, "\"Ada\"")) << "the name of the first run\n" << Joined(hub);

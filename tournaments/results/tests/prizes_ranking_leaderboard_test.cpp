@@ -12,6 +12,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"
@@ -63,6 +64,10 @@ struct RecordingHaptics final : Game::IHapticDataTable {
 
 class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
  protected:
+  void TearDown() override {
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(nullptr);
+    results_fixture::ResultsTest::TearDown();
+  }
   void SetUp() override {
     ResultsTest::SetUp();
     script_->Answer("ILobbyService/Detail_Corvel_Tour", Ranking());
@@ -70,6 +75,10 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     auto account = std::make_shared<Corvel::Data::Info_User_Account>();
     account->accountUlid = "01RESULTS";
     Corvel::Data::Manager_Client_Info::Instance().SetInfo_User_Account(account);
+    // The ranking marks the player's row by the profile's account.
+    auto profile = rt::New<S::Profile_User>();
+    profile->accountUlid = "01RESULTS";
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
     script_->Answer("ILobbyService/CorvelTourGetReward", S::Reward_Corvel_Tour{});
     Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LB_PopUp");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appcore/services/manager_time.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"
@@ -46,6 +47,10 @@ S::tb_corvel_tour Entry(const char* ulid, int32_t rank, int points) {
 
 class PrizesRankingServerTest : public popup_server_fixture::PopupServerTest {
  protected:
+  void TearDown() override {
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(nullptr);
+    popup_server_fixture::PopupServerTest::TearDown();
+  }
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
@@ -87,6 +92,10 @@ class PrizesRankingServerTest : public popup_server_fixture::PopupServerTest {
     auto account = std::make_shared<Corvel::Data::Info_User_Account>();
     account->accountUlid = "01ME";
     Corvel::Data::Manager_Client_Info::Instance().SetInfo_User_Account(account);
+    // The ranking marks the player's row by the profile's account.
+    auto profile = rt::New<S::Profile_User>();
+    profile->accountUlid = "01ME";
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
     S::dashboard_corvel_tour tour;
     tour.corvel_tour_id = kTour;
     tour.type = S::ENTRY_FEE_TYPE::CASH;
