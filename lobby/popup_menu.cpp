@@ -446,6 +446,10 @@ void PopupMenu::OnClicked_Help() {
   UIKit::Manager_UI_Popup::GetHelpPopup();
 }
 
+void PopupMenu::OnClicked_SaveAccount() {
+  eng::task::Forget(GetFlows().OpenSaveAccount());
+}
+
 void PopupMenu::OnClicked_RNG() {
   if (!RNG_URL.empty()) Plugins::OpenUrl::Open(RNG_URL);
 }

@@ -130,6 +130,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_Help();
   // The random-number certification page, when RNG_URL is set.
   void OnClicked_RNG();
+  // The save-account flow, then the steps after a saved account.
+  void OnClicked_SaveAccount();
   void OnClicked_VerifyEmail() { GetFlows().OpenVerifyEmail(); }
   void OnClicked_RateUs() { GetFlows().RateUs(); }
   void OnClicked_HowToPlay() { GetFlows().OpenHowToPlay(); }

@@ -53,7 +53,13 @@ eng::SceneObject* SideMenu() {
       MenuButton(panel, SideMenuLoginButtonName, {0, 300}, menu, &PopupMenu::OnClickedSignIn);
   menu->LoginText = UiBuilder::Text(login, "Text", {0, 0}, {600, 80});
   menu->RecommendAreaRoot = UiBuilder::Node(panel, "RecommendArea", {0, 200}, {600, 80});
+  // The save-account line and the e-mail verification are a radio pair on one place; a guest's
+  // view hides both, a member's shows the verification.
   menu->SaveAccountButtonRoot = UiBuilder::Node(panel, "SaveAccount", {0, 100}, {400, 100});
+  Label(MenuButton(menu->SaveAccountButtonRoot.Get(), SideMenuSaveAccountButtonName, {0, 0}, menu,
+                   &PopupMenu::OnClicked_SaveAccount),
+        "lobby_menu_save_account_button");
+  menu->SaveAccountButtonRoot->SetActive(false);
   menu->VerifyEmailButtonRoot = UiBuilder::Node(panel, "VerifyEmail", {0, 100}, {400, 100});
   Label(MenuButton(menu->VerifyEmailButtonRoot.Get(), SideMenuVerifyEmailButtonName, {0, 0}, menu,
                    &PopupMenu::OnClicked_VerifyEmail),
@@ -106,6 +112,12 @@ eng::SceneObject* SideMenu() {
     Label(MenuButton(panel, line.name, {0, y}, menu, line.operation), line.key);
     y -= 110;
   }
+  // The random-number certification page, for a certified game only.
+  menu->RNGRoot = UiBuilder::Node(panel, "RNG", {0, y}, {400, 100});
+  Label(MenuButton(menu->RNGRoot.Get(), SideMenuRngButtonName, {0, 0}, menu,
+                   &PopupMenu::OnClicked_RNG),
+        "lobby_menu_rng_button");
+  y -= 110;
   // The language choice: its panel lists a button of each shipped language.
   Label(MenuButton(panel, SideMenuLanguageButtonName, {0, y}, menu, &PopupMenu::OnClicked_Language),
         "lobby_menu_language_button");

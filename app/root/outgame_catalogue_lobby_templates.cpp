@@ -117,6 +117,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   RegisterPrefabTemplate(T::DailyRewardName, &T::DailyReward);
   RegisterPrefabTemplate(T::IndicatorName, &T::Indicator);
   RegisterPrefabTemplate(T::ClipboardTooltipName, &T::ClipboardTooltip);
+  // The system layer's one- and two-button boxes and the application-update box.
+  RegisterPrefabTemplate(T::MessageBoxOk2Name, &T::MessageBoxOk2);
+  RegisterPrefabTemplate(T::MessageBoxOkNo2Name, &T::MessageBoxOkNo2);
+  RegisterPrefabTemplate(T::UpdatePopupName, &T::UpdatePopup);
   // The VIP top notice the lobby's seasonal screen opens.
   RegisterPrefabTemplate(T::VipNoticeName, &T::VipNotice);
   // The ceremony editor's guide.

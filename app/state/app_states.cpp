@@ -63,6 +63,7 @@
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/poup_ui_update.h"
 #include "ui/kit/theme/settings_theme.h"
 
 namespace Corvel::App::State {
@@ -251,9 +252,9 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(
   if (!data->appUpdateURL.empty()) {
     const bool required = data->appUpdate;
     while (!token.IsCancellationRequested()) {
-      auto box = Manager_UI_Popup::GetMessageBox2_Ok(!required, UIKit::TipType::ForceUpdate);
-      // The gateway names the update page, opened below: not the box's own store link.
-      box->SetOnOk(nullptr);
+      // The update box: a required update shows neither its No button nor its close button.
+      ::Corvel::UI::Poup_UI_Update* box = ::Corvel::UI::Poup_UI_Update::Open();
+      box->SetRequired(required);
       const UIKit::PopupResult result = co_await box->Result();
       // A state left while the prompt was open opens nothing.
       if (token.IsCancellationRequested()) co_return;

@@ -575,4 +575,41 @@ TEST_F(PopupMenuTest, TheShippedMenusButtonsAskAndStartTheAccountFlows) {
   EXPECT_FALSE(member.IsAlive() && member->IsOpened());
 }
 
+// The shipped menu's save-account line starts the save-account flow where it shows, and its
+// certification line shows for a certified game only and opens the page's address.
+TEST_F(PopupMenuTest, TheShippedMenusSaveAccountAndCertificationLinesStartTheirTargets) {
+  namespace T = L::Templates;
+  testing_support::UiDriver ui(driver_);
+  auto& client = D::Manager_Client_Info::Instance();
+  Account(false, "0");
+  client.GameInfo().IsRNG = false;
+  L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(ui.Find(T::SideMenuSaveAccountButtonName), nullptr) << "a guest's view hides it";
+  EXPECT_EQ(ui.Find(T::SideMenuRngButtonName), nullptr) << "an uncertified game has no line";
+
+  // Where the line shows, its button starts the flow.
+  menu->SaveAccountButtonRoot->SetActive(true);
+  ASSERT_TRUE(ui.Tap(T::SideMenuSaveAccountButtonName)) << ui.Dump();
+  driver_.Tick();
+  EXPECT_EQ(flows_->calls,
+            (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
+  EXPECT_EQ(TextOf(menu->SaveAccountButtonRoot->FindChild(T::SideMenuSaveAccountButtonName)
+                       ->FindChild("Text")
+                       ->GetComponent<eng::Label>()),
+            "@lobby_menu_save_account_button");
+
+  client.GameInfo().IsRNG = true;
+  menu->RNG_URL = "https://rng.example.com/certificate";
+  menu->Init();
+  eng::Application::ClearOpenedURLs();
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  ASSERT_TRUE(ui.Tap(T::SideMenuRngButtonName)) << ui.Dump();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://rng.example.com/certificate"});
+  client.GameInfo().IsRNG = false;
+}
+
 }  // namespace popup_menu_test

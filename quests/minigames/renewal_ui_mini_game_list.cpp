@@ -382,9 +382,14 @@ void Renewal_UI_Mini_Game_List::OnClick(MINIGAME_TYPE miniGameType) {
 }
 
 void Renewal_UI_Mini_Game_List::OnClickDiceGame() {
+  // Without the dice game's loading screen nothing would open it: the platform UI stays.
+  ZVM::Controller_ZVM_Loading_Screen* loading = ZVM::Controller_ZVM_Loading_Screen::instance();
+  if (!loading) {
+    eng::Log::Warning("[UIMiniGameList] no dice game loading screen: the dice game stays closed");
+    return;
+  }
   if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(false);
-  if (ZVM::Controller_ZVM_Loading_Screen* loading = ZVM::Controller_ZVM_Loading_Screen::instance())
-    loading->DebugOpenGame();
+  loading->DebugOpenGame();
 }
 
 void Renewal_UI_Mini_Game_List::RemapReferences(const eng::ObjectRemap& remap) {

@@ -302,4 +302,25 @@ TEST_F(MiniGameListTest, TheDiceButtonHidesThePlatformUiAndOpensTheDiceGamesScen
   EXPECT_NE(eng::SceneObject::FindInWorld("DiceBoard"), nullptr);
 }
 
+// Without the dice game's loading screen the dice button leaves the platform UI shown, so the
+// player is never left on an empty screen.
+TEST_F(MiniGameListTest, WithoutTheDiceGamesLoadingScreenTheDiceButtonKeepsThePlatformUi) {
+  ASSERT_EQ(ZVM::Controller_ZVM_Loading_Screen::instance(), nullptr);
+  eng::LogCapture log;
+  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
+  list->Info_Mini_GameButton = ChildWith<eng::Button>("Info", list->GetSceneObject());
+  list->DiceGameButton = ChildWith<eng::Button>("Dice", list->GetSceneObject());
+  list->Init();
+  list->Info_Mini_GameButton->Press();
+  ASSERT_NE(list->ToolTip(), nullptr);
+  list->DiceGameButton->Press();
+  Settle(2);
+  EXPECT_TRUE(list->ToolTip()->GetSceneObject()->ActiveInHierarchy())
+      << "the platform UI is still shown";
+  EXPECT_TRUE(list->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Warning,
+                   "[UIMiniGameList] no dice game loading screen: the dice game stays closed"));
+}
+
 }  // namespace mini_game_list_test

@@ -46,7 +46,6 @@ const std::set<std::string> kEmptyByDesign = {
     "Path_Outgame_Prefab.Renewal_UI_Quest_List",
     "Path_System_Resource.Box_UI_MessageOk2",
     "Path_System_Resource.Box_UI_MessageOkNo2",
-    "Path_System_Resource.UIUpdatePopup",
     "Path_System_Resource.AudioSourcePrefab",
     "Path_System_Resource.Box_UI_MessageOK",
     "Path_System_Resource.Box_UI_MessageOkNo",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/state/tests/startup_road_fixture.h"
+#include "ui/kit/popups/poup_ui_update.h"
 
 namespace {
 
@@ -79,6 +80,40 @@ TEST_F(StartupRoadTest, AFreshDataFolderSignsInAsTheReturningGuestAndReachesTheL
     EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, step)) << step;
   }
   EXPECT_FALSE(eng::Application::quitRequested());
+}
+
+// An optional update opens the same box with its No button and close button: OK opens the
+// update page and asks again, No goes on with the start-up.
+TEST_F(StartupRoadTest, AnOptionalUpdateOffersTheUpdateBoxWithNoAndGoesOnAfterNo) {
+  AnswerGateway(200, Gateway(rpc_.Port(), std::string(R"(,"appUpdate":false,"appUpdateURL":")") +
+                                              "https://store.example.com/app\""));
+  Start();
+  auto openBox = [&] {
+    Corvel::UI::Poup_UI_Update* box = nullptr;
+    EXPECT_TRUE(driver_.TickUntilWithin(
+        [&] {
+          for (auto* open : Corvel::UIKit::Manager_UI_Popup::OpenBoxes())
+            if (auto* update = dynamic_cast<Corvel::UI::Poup_UI_Update*>(open))
+              if (update->IsOpen()) box = update;
+          return box != nullptr;
+        },
+        15));
+    return box;
+  };
+  Corvel::UI::Poup_UI_Update* box = openBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->IsRequired());
+  EXPECT_TRUE(box->UseClose());
+  ASSERT_NE(box->_noButtonRoot.Get(), nullptr);
+  EXPECT_TRUE(box->_noButtonRoot->ActiveSelf());
+  box->PressOk();
+  driver_.TickFor(2.5);  // past the link-opening delay
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://store.example.com/app"});
+  box = openBox();
+  ASSERT_NE(box, nullptr);
+  box->PressNo();
+  ASSERT_TRUE(TickUntilState("AppState_Patch", 15)) << "stopped in " << CurrentName();
 }
 
 }  // namespace
@@ -176,16 +211,19 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
       eng::Application::ClearOpenedURLs();
     }
     for (int round = 0; round < 2; ++round) {
-      Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
+      // The update box, required: neither its No button nor its close button shows.
+      Corvel::UI::Poup_UI_Update* box = nullptr;
       ASSERT_TRUE(driver_.TickUntilWithin(
           [&] {
             auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-            if (!open.empty())
-              box = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(open.back());
+            if (!open.empty()) box = dynamic_cast<Corvel::UI::Poup_UI_Update*>(open.back());
             return box != nullptr;
           },
           15));
+      EXPECT_TRUE(box->IsRequired());
       EXPECT_FALSE(box->UseClose());
+      ASSERT_NE(box->_noButtonRoot.Get(), nullptr);
+      EXPECT_FALSE(box->_noButtonRoot->ActiveSelf());
       box->PressOk();
       driver_.TickFor(2.5);  // past the link-opening delay
     }

@@ -441,6 +441,10 @@ void MessageBoxOpening::Prepare(Box_UI_Message2Core& box, const std::string& gui
   box.BuildLayout();
 }
 
+void MessageBoxOpening::Layout(Box_UI_Message2Core& box) {
+  box.BuildLayout();
+}
+
 Box_UI_Message2Core* MessageBoxOpening::TakeKept(const std::string& guid,
                                                  bool (*fits)(Box_UI_Message2Core*)) {
   auto found = D::List().kept.find(guid);

@@ -345,6 +345,15 @@ struct MessageBoxOpening {
     Enter(*box, guid, layer);
     return box;
   }
+  // A template of a box of class T for the window stack: the object of that name with the box
+  // and the kit's own views.
+  template <class T>
+  static eng::SceneObject* NewTemplate(const std::string& name) {
+    eng::SceneObject* root = NewRoot(name);
+    T* box = root->AddComponent<T>();
+    Layout(*box);
+    return root;
+  }
   // The open boxes, oldest first.
   static std::vector<Box_UI_Message2Core*> OpenBoxes();
   // Forgets every box; the objects off the stack are destroyed.
@@ -367,6 +376,7 @@ struct MessageBoxOpening {
   }
   static eng::SceneObject* NewRoot(const std::string& guid);
   static void Prepare(Box_UI_Message2Core& box, const std::string& guid);
+  static void Layout(Box_UI_Message2Core& box);
   static Box_UI_Message2Core* TakeKept(const std::string& guid, bool (*fits)(Box_UI_Message2Core*));
   static void Enter(Box_UI_Message2Core& box, const std::string& guid, eUILayer layer);
   // A window stack is up and its resources name the template.

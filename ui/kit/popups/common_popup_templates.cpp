@@ -8,8 +8,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/popups/popup_ui_common_push.h"
+#include "ui/kit/popups/poup_ui_update.h"
 #include "ui/kit/template_buttons.h"
 #include "ui/kit/windows/base_ui_top_notice.h"
 
@@ -35,6 +37,18 @@ eng::SceneObject* DailyReward() {
   eng::SceneObject* root = GiftPopup<Popup_UI_Common_Daily_Reward>(DailyRewardName);
   GiftAnimator(root, root->GetComponent<Popup_UI_Common_Daily_Reward>());
   return root;
+}
+
+eng::SceneObject* MessageBoxOk2() {
+  return UIKit::MessageBoxOpening::NewTemplate<UIKit::Ok_UI_Message_Box_2>(MessageBoxOk2Name);
+}
+
+eng::SceneObject* MessageBoxOkNo2() {
+  return UIKit::MessageBoxOpening::NewTemplate<UIKit::No_UI_Message_Box_2_Ok>(MessageBoxOkNo2Name);
+}
+
+eng::SceneObject* UpdatePopup() {
+  return UIKit::MessageBoxOpening::NewTemplate<Poup_UI_Update>(UpdatePopupName);
 }
 
 eng::SceneObject* Indicator() {

@@ -1,5 +1,6 @@
 // The kit's common popups as the client ships them: the push-notification prompt, the daily
-// reward gift, the busy indicator and the copy-and-paste bubble of the input fields. Each builder
+// reward gift, the system layer's message and update boxes, the busy indicator and the
+// copy-and-paste bubble of the input fields. Each builder
 // makes a fresh tree; whoever registers it decides its resource path and GUID.
 #pragma once
 
@@ -15,6 +16,9 @@ inline constexpr const char* DailyRewardName = "Popup_UI_Common_Daily_Reward";
 inline constexpr const char* IndicatorName = "Indicator_UI";
 inline constexpr const char* ClipboardTooltipName = "ClipboardTooltip";
 inline constexpr const char* VipNoticeName = "UIVIPNotice";
+inline constexpr const char* MessageBoxOk2Name = "Box_UI_MessageOk2";
+inline constexpr const char* MessageBoxOkNo2Name = "Box_UI_MessageOkNo2";
+inline constexpr const char* UpdatePopupName = "UIUpdatePopup";
 
 // The prompt's text, its "Button_Push_Setting" (the notification settings) and its close button.
 eng::SceneObject* CommonPush();
@@ -26,6 +30,12 @@ eng::SceneObject* GiftPopup(const char* name);
 // The gift popup with its presentation on its animator: the gift grows in, the box opens and the
 // gift shrinks away, after which the popup closes itself.
 eng::SceneObject* DailyReward();
+// The system layer's boxes: the one-button box (title, message, close and OK buttons), the
+// two-button box (with its No button) and the application-update box (the two-button box whose
+// No button's object hides for a required update).
+eng::SceneObject* MessageBoxOk2();
+eng::SceneObject* MessageBoxOkNo2();
+eng::SceneObject* UpdatePopup();
 // A full-screen dimmed background ("Bg") with the busy icon.
 eng::SceneObject* Indicator();
 // The "Copy" and "Paste" buttons of the bubble, each with its caption.
