@@ -1,22 +1,28 @@
 // The dice app manager's slots in the app as the game scene composes it: every slot holds the
 // manager the app steps and saves, the rating and update-app prompts show their boxes on the
-// dice screens, and the idle cross-promotion's data and the prompts' come back after a restart.
+// dice screens, the idle cross-promotion's data and the prompts' come back after a restart, and
+// a launch link signed with the shipped restore salts restores the level, the plus-game count
+// and the league tier while a link with a wrong hash changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/json.h"
 #include "engine/text/label.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_thread_manager.h"
 #include "framework/core/kvx_vibration_manager.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -25,11 +31,19 @@
 #include "framework/services/provider_zvm_standard_app_rater_ui.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
+#include "games/dice/app/settings_roll_mere_restore_links.h"
 #include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
+#include "testing/file_contents.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace composed_app_managers_test {
 
@@ -68,6 +82,17 @@ bool PressButton1(ZVM::Shell::Controller_ZVM_Message_Box* box) {
   if (shown == nullptr || !shown->button1) return false;
   shown->button1->Press();
   return true;
+}
+
+// A salt of the shipped restore-link settings.
+std::string ShippedSalt(std::string_view field) {
+  const std::string text =
+      testing_support::ReadFileText(Rollmere::Settings_Roll_Mere_Restore_Links::SettingsFile(
+          eng::Application::streamingAssetsPath()));
+  const std::optional<rt::Json> json = rt::Json::TryParse(text);
+  const rt::Json* value = json ? json->Find(field) : nullptr;
+  const std::string* salt = value != nullptr ? value->TryGetString() : nullptr;
+  return salt != nullptr ? *salt : std::string();
 }
 
 class ComposedAppManagersTest : public localization_test_support::LocalizationRun {
@@ -228,6 +253,91 @@ TEST_F(ComposedAppManagersTest, ThePromptsAndTheCrossPromotionSurviveARestart) {
   EXPECT_EQ(world->services.crossPromo->lastUsedTrayBadgeId, "badge-7");
   EXPECT_EQ(world->services.crossPromo->seenGetXOrdered,
             (std::vector<std::string>{"burst-1", "burst-2"}));
+}
+
+// The link the app is launched with, signed with the shipped salts, restores the level, the
+// plus-game count and the league tier; the same link with wrong hashes changes nothing.
+TEST_F(ComposedAppManagersTest, ALaunchLinkSignedWithTheShippedSaltsRestoresAndAWrongHashDoesNot) {
+  using Links = Rollmere::Settings_Roll_Mere_Restore_Links;
+  const std::string progressionSalt = ShippedSalt(Links::PROGRESSION_SALT_FIELD);
+  const std::string statisticsSalt = ShippedSalt(Links::STATISTICS_SALT_FIELD);
+  const std::string leaguesSalt = ShippedSalt(Links::LEAGUES_SALT_FIELD);
+  ASSERT_EQ(progressionSalt.size(), 16u);
+  ASSERT_EQ(statisticsSalt.size(), 11u);
+  ASSERT_EQ(leaguesSalt.size(), 14u);
+  const auto link = [](const std::string& progressionHash, const std::string& statisticsHash,
+                       const std::string& leaguesHash) {
+    return "rollmere://launch?prgrst=7&prgrsth=" + progressionHash +
+           "&sert=5&serth=" + statisticsHash + "&lrst=1&lrsth=" + leaguesHash;
+  };
+  struct Case {
+    const char* name;
+    std::string link;
+    bool restores;
+  };
+  const std::string wrong(32, '0');
+  for (const Case& c : {Case{"wrong hashes", link(wrong, wrong, wrong), false},
+                        Case{"hashes of another salt",
+                             link(KVX::KVXUtil::CalcMD5("7" + leaguesSalt),
+                                  KVX::KVXUtil::CalcMD5("5" + leaguesSalt),
+                                  KVX::KVXUtil::CalcMD5("1" + progressionSalt)),
+                             false},
+                        Case{"signed with the shipped salts",
+                             link(KVX::KVXUtil::CalcMD5("7" + progressionSalt),
+                                  KVX::KVXUtil::CalcMD5("5" + statisticsSalt),
+                                  KVX::KVXUtil::CalcMD5("1" + leaguesSalt)),
+                             true}}) {
+    SCOPED_TRACE(c.name);
+    Start(c.link);
+    EXPECT_EQ(world->progression->playerLevel, c.restores ? 7u : 1u);
+    EXPECT_EQ(Rollmere::Statistics_Roll_Mere::instance().numPlusGamesCompleted, c.restores ? 5 : 0);
+    EXPECT_EQ(world->leagues->humanPlayerCurrentLeagueTier, c.restores ? 1 : 0);
+    Stop();
+    eng::Application::SetAbsoluteURL(std::string());
+    Restart();
+  }
+}
+
+// Each salt of the settings is set only when it is well formed; a missing file sets none, and
+// a salt left unset is no salt (every link of its feature a mismatch).
+TEST(RestoreLinkSettingsTest, EachWellFormedSaltIsSetAndAMissingOrMalformedOneIsNot) {
+  using Links = Rollmere::Settings_Roll_Mere_Restore_Links;
+  const testing_support::TempDataFolder folder;
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    bool statistics, progression, leagues;
+  };
+  for (const Case& c : {
+           Case{"all three",
+                R"({"statisticsRestoreMd5Salt":"0123456789a",)"
+                R"("progressionRestoreMd5Salt":"0123456789abcdef",)"
+                R"("leaguesRestoreMd5Salt":"0123456789abcd"})",
+                true, true, true},
+           Case{"upper case and too long",
+                R"({"statisticsRestoreMd5Salt":"0123456789A",)"
+                R"("progressionRestoreMd5Salt":"0123456789abcdef",)"
+                R"("leaguesRestoreMd5Salt":"0123456789abcde"})",
+                false, true, false},
+           Case{"not json", "statisticsRestoreMd5Salt=0123456789a", false, false, false},
+           Case{"no file", nullptr, false, false, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    const std::string file = (folder.Path() / c.name).string();
+    if (c.text != nullptr) std::ofstream(file) << c.text;
+    Rollmere::Statistics_Roll_Mere::SetRestoreMd5Salt(std::string("ffffffffff0"));
+    eng::LogCapture log;
+    EXPECT_EQ(Links::Apply(file), int32_t{c.statistics} + c.progression + c.leagues);
+    EXPECT_EQ(Rollmere::Statistics_Roll_Mere::restoreMd5Salt().has_value(), c.statistics);
+    EXPECT_EQ(ZVM::Progression::Manager_ZVM_Progression::restoreMd5Salt().has_value(),
+              c.progression);
+    EXPECT_EQ(ZVM::Leagues::Manager_ZVM_Leagues::restoreMd5Salt().has_value(), c.leagues);
+    for (const eng::LogEntry& entry : log.Entries())
+      EXPECT_EQ(entry.message.find("0123456789"), std::string::npos) << "no salt in the log";
+  }
+  Rollmere::Statistics_Roll_Mere::SetRestoreMd5Salt(std::nullopt);
+  ZVM::Progression::Manager_ZVM_Progression::SetRestoreMd5Salt(std::nullopt);
+  ZVM::Leagues::Manager_ZVM_Leagues::SetRestoreMd5Salt(std::nullopt);
 }
 
 }  // namespace composed_app_managers_test
