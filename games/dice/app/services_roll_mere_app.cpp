@@ -22,6 +22,7 @@ eng::ObjPtr<T> Make(const char* name) {
 Services_Roll_Mere_App Services_Roll_Mere_App::Create() {
   using services_roll_mere_app_detail::Make;
   Services_Roll_Mere_App services;
+  services.input = Make<Manager_Roll_Mere_Input>("Input");
   services.notification = Make<Manager_Roll_Mere_Notification>("Notifications");
   services.thread = Make<KVX::KVXThreadManager>("Threads");
   services.userDataRights =
@@ -38,7 +39,8 @@ void Services_Roll_Mere_App::Drop() {
         static_cast<eng::Component*>(vibration.Get()),
         static_cast<eng::Component*>(userDataRights.Get()),
         static_cast<eng::Component*>(thread.Get()),
-        static_cast<eng::Component*>(notification.Get())}) {
+        static_cast<eng::Component*>(notification.Get()),
+        static_cast<eng::Component*>(input.Get())}) {
     if (manager == nullptr) continue;
     eng::SceneObject* object = manager->GetSceneObject();
     eng::DestroyImmediate(object != nullptr ? static_cast<eng::Object*>(object) : manager);

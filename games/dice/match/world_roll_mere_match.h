@@ -10,7 +10,7 @@
 // leagues, bot, match-driver and customer-service managers in its order and saves them all;
 // the inventory stands beside them, and the UI manager and the league get the screens around
 // the board (toolbar, play menu, badge, toasts, progression bar, level-up screen, the leagues
-// hub with its tally badge and promotion popup). The notification, thread, data-rights,
+// hub with its tally badge and promotion popup). The input, notification, thread, data-rights,
 // vibration and screen managers and the cross-promotion manager (present and idle) are made
 // for it too. The features this app leaves off (season pass, daily goals and challenge, win
 // streak, objectives, customisation, trophy room, events hub) get no manager.

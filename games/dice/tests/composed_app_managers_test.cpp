@@ -163,7 +163,10 @@ TEST_F(ComposedAppManagersTest, EverySlotOfTheAppManagerHoldsTheComposedManager)
                            static_cast<const void*>(services.crossPromo.Get())}) {
     EXPECT_NE(made, nullptr);
   }
-  // The dice app's notification manager, the framework's vibration and screen managers.
+  // The dice app's input and notification managers, the framework's vibration and screen
+  // managers.
+  ASSERT_NE(Rollmere::Manager_Roll_Mere_Input::gameInstance(), nullptr);
+  EXPECT_EQ(Rollmere::Manager_Roll_Mere_Input::gameInstance(), services.input.Get());
   EXPECT_NE(dynamic_cast<Rollmere::Manager_Roll_Mere_Notification*>(
                 KVX::KVXNotificationManager::instance().Get()),
             nullptr);
