@@ -10,6 +10,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/secret_scan.h"
 #include "e2e/testing/sign_up_steps.h"
 
 namespace account_cash_popups_e2e_test {
@@ -138,6 +139,10 @@ TEST_F(AccountCashPopupsE2eTest, ThePasswordChangeSendsOneChangeAndShowsItsDoneP
     EXPECT_EQ(run.log.find(secret), std::string::npos);
     EXPECT_EQ(e2e::ReadText(StandinLog()).find(secret), std::string::npos);
   }
+  e2e::ExpectNoSecrets(run.log, Data(),
+                       {{"the old password", kPassword},
+                        {"the new password", changed},
+                        {"the e-mail address", "player@example.com"}});
   const auto done = WindowTree(EndPicture(run.log), "Password_UI_Common_Change");
   ASSERT_FALSE(done.empty()) << Tail(run.log);
   ExpectNoRawKeys(done);
@@ -179,6 +184,10 @@ TEST_F(AccountCashPopupsE2eTest, AForgottenPasswordIsResetWithTheMailedCodesVeri
       << sent[0];
   EXPECT_EQ(run.log.find(changed), std::string::npos);
   EXPECT_EQ(e2e::ReadText(StandinLog()).find(changed), std::string::npos);
+  e2e::ExpectNoSecrets(run.log, Data(),
+                       {{"the first password", kPassword},
+                        {"the new password", changed},
+                        {"the e-mail address", "player@example.com"}});
   EXPECT_NE(run.log.find("client: box \"reset_password_complete_popup_title\": Your password has "
                          "been changed."),
             std::string::npos)

@@ -219,49 +219,17 @@ TEST_F(AccountMenuE2eTest, TheFanPageOpensItsPagesAtTheServersAddresses) {
 }
 
 // A new device whose guest never accepted the terms meets newer terms of use and privacy
-// policy: the sign-in stops on the consent notice for a first consent to both, and nothing is
-// accepted while it is open.
-TEST_F(AccountMenuE2eTest, ANewDeviceStopsOnTheConsentNoticeForBothDocuments) {
+// policy: the sign-in accepts them on the player's behalf, sending the versions the server named
+// (terms of use first), with no popup on the way, and the start-up goes on to the lobby.
+TEST_F(AccountMenuE2eTest, ANewDevicesSignInAcceptsTheNamedVersionsWithNoPopup) {
   StartStandin({"--scenario", "terms"});
-  const ClientRun run = Reach("Popup_UI_Common_Terms_Agree", {});
-  ASSERT_EQ(run.code, 0) << Tail(run.log);
-  ExpectNoError(run.log);
-  EXPECT_EQ(run.States().back(), "AppState_Login");
-  const auto notice = WindowTree(EndPicture(run.log), "Popup_UI_Common_Terms_Agree");
-  ASSERT_FALSE(notice.empty()) << Tail(run.log);
-  ExpectNoRawKeys(notice);
-  for (const char* line : {"\"Terms of Service\"", "[Text_Terms_Of_Use] \"Please read our",
-                           "[Text_Privacy_Policy] \"Please read our",
-                           "[Button_Terms_Agree] \"Agree\"", "[Button_Terms_Later] \"Not now\""}) {
-    EXPECT_NE(LineOf(notice, line), "") << line << "\n" << Joined(notice);
-  }
-  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
-}
-
-// The player's agreement sends the versions the server named, terms of use first, and the
-// start-up goes on to the lobby.
-TEST_F(AccountMenuE2eTest, AgreeingToTheNoticeAcceptsTheVersionsTheServerNamed) {
-  StartStandin({"--scenario", "terms"});
-  const ClientRun run = Walk({"--tap", "Button_Terms_Agree"}, "AppState_Lobby");
+  const ClientRun run = Walk({}, "AppState_Lobby");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.States().back(), "AppState_Lobby");
   EXPECT_EQ(ArgsOf("/IAccountService/AcceptTOUNPP"), std::vector<std::string>{"[3, 2]"});
-  EXPECT_TRUE(WindowTree(EndPicture(run.log), "Popup_UI_Common_Terms_Agree").empty());
-}
-
-// Not agreeing accepts nothing: the player still reaches the lobby, and the next start asks
-// again.
-TEST_F(AccountMenuE2eTest, ANoticeLeftWithoutAgreeingAcceptsNothingAndIsAskedAgain) {
-  StartStandin({"--scenario", "terms"});
-  const ClientRun run = Walk({"--tap", "Button_Terms_Later"}, "AppState_Lobby");
-  ASSERT_EQ(run.code, 0) << Tail(run.log);
-  EXPECT_EQ(run.States().back(), "AppState_Lobby");
-  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
-  const ClientRun again = Reach("Popup_UI_Common_Terms_Agree", {});
-  ASSERT_EQ(again.code, 0) << Tail(again.log);
-  EXPECT_FALSE(WindowTree(EndPicture(again.log), "Popup_UI_Common_Terms_Agree").empty());
-  EXPECT_TRUE(ArgsOf("/IAccountService/AcceptTOUNPP").empty());
+  EXPECT_LT(IndexOf("/IAccountService/GetTOUNPP"), IndexOf("/IAccountService/AcceptTOUNPP"));
+  EXPECT_EQ(run.log.find("Popup_UI_Common_Terms_Agree"), std::string::npos) << Tail(run.log);
 }
 
 }  // namespace account_menu_e2e_test

@@ -12,6 +12,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/secret_scan.h"
 
 namespace ads_card_e2e_test {
 
@@ -64,8 +65,14 @@ class AdsCardE2eTest : public e2e::ClientRunTest {
     return Joined(lines).find(text) != std::string::npos;
   }
   // Neither the client's log nor the stand-in's holds the card's number or its security code,
-  // and no file of the client's data folder holds the number.
-  void ExpectNoCardIn(const std::string& clientLog, const std::string& number) const {
+  // and no file of the client's data folder holds the number; nor do the client's log and data
+  // folder hold the number, the expiry or the code in any form (e2e::ExpectNoSecrets).
+  void ExpectNoCardIn(const std::string& clientLog, const std::string& number,
+                      const std::string& expiry = kExpiry,
+                      const std::string& code = kSecurityCode) const {
+    e2e::ExpectNoSecrets(
+        clientLog, Data(),
+        {{"the card number", number}, {"the card's expiry", expiry}, {"the security code", code}});
     const std::string standin = e2e::ReadText(StandinLog());
     for (const std::string* log : {&clientLog, &standin}) {
       EXPECT_EQ(log->find(number), std::string::npos) << "the card number was printed";
@@ -220,7 +227,7 @@ TEST_F(AdsCardE2eTest, ACardRefusedByItsChecksOrByTheServerShowsItsBoxAndPaysNot
     EXPECT_EQ(WindowTree(end, "Popup_UI_Shop_Card_Info").empty(), refusedByServer) << Joined(end);
     EXPECT_FALSE(WindowTree(end, "Popup_UI_Shop_Payment").empty()) << Joined(end);
     EXPECT_TRUE(Shows(end, "[Button_Cash] \"$12\"")) << Joined(end);
-    ExpectNoCardIn(run.log, kCard);
+    ExpectNoCardIn(run.log, kCard, c.expiry, c.code);
   }
 }
 

@@ -99,6 +99,9 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
     }
     return score;
   }
+  static bool Logged(const ClientRun& run, const std::string& text) {
+    return run.log.find(text) != std::string::npos;
+  }
   static std::vector<std::string> ErrorLines(const ClientRun& run) {
     std::vector<std::string> errors;
     for (const std::string& line : Lines(run.log)) {
@@ -241,6 +244,37 @@ TEST_F(DiceRoadE2eTest, ASecondRunKeepsTheLevelAndLeaguePointsAndItsWinLevelsUp)
   EXPECT_TRUE(Shows(levelUp, "Done]")) << Joined(levelUp);
   const auto results = Picture(second.log, "dice results");
   EXPECT_EQ(Bar(results).rfind("\"LVL 2\"", 0), 0u) << Bar(results);
+}
+
+// The hub's edit button during a match: the avatar selector opens on the player's name, the
+// next avatar is taken and the name "Ada" typed in the nickname box; the hub's row shows them,
+// and a second run on the same data folder shows them in its hub from the toolbar.
+TEST_F(DiceRoadE2eTest, TheHubsEditButtonChoosesAnAvatarAndANameASecondRunShows) {
+  setenv("CORVEL_DICE_AUTOPLAY", "avatar", 1);
+  const ClientRun first = PlayMatch();
+  ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
+  EXPECT_EQ(ErrorLines(first), std::vector<std::string>{});
+  const auto selector = Picture(first.log, "dice avatar selector");
+  for (const char* shown : {"\"Avatar\"", "\"My avatar\"", "[EditNameButton]", "[Done]", "Back]"})
+    EXPECT_TRUE(Shows(selector, shown)) << shown << "\n" << Joined(selector);
+  const auto box = Picture(first.log, "dice nickname box");
+  for (const char* shown : {"\"Edit name\"", "\"Cancel\"", "\"OK\""})
+    EXPECT_TRUE(Shows(box, shown)) << shown << "\n" << Joined(box);
+  const std::string before =
+      "autoplay: dice hub shows the player as You with picture Avatars/Player_Fox";
+  EXPECT_NE(LineAt(first, before), std::string::npos) << "the default avatar first";
+  const std::string chosen =
+      "autoplay: dice hub shows the player as Ada with picture Avatars/Player_Owl";
+  ASSERT_NE(LineAt(first, chosen), std::string::npos) << Tail(first.log, 8000);
+  EXPECT_TRUE(Shows(Picture(first.log, "dice leagues hub after the avatar"), "\"Ada\""));
+
+  unsetenv("CORVEL_DICE_AUTOPLAY");
+  const ClientRun second = PlayMatch();
+  ASSERT_EQ(second.code, 0) << Tail(second.log, 8000);
+  const auto hub = Picture(second.log, "dice leagues hub from the toolbar");
+  EXPECT_TRUE(Shows(hub, "\"Ada\"")) << "the name of the first run\n" << Joined(hub);
+  EXPECT_NE(LineAt(second, chosen), std::string::npos) << "the avatar of the first run";
+  EXPECT_FALSE(Logged(second, "screen: dice avatar selector"));
 }
 
 }  // namespace dice_road_e2e_test

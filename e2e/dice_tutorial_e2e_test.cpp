@@ -151,4 +151,27 @@ TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   EXPECT_EQ(run.States().back(), "AppState_Lobby");
 }
 
+// The tutorial follows the first game's shipped script: each of its first three turns' first
+// roll shows the dice the script gives, and the hint asked for before the first roll (the
+// toolbar's hint button) shows the script's first hint text on the banner.
+TEST_F(DiceTutorialE2eTest, TheTutorialRollsItsScriptedDiceAndShowsItsFirstHintsText) {
+  const ClientRun run = PlayTutorial();
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
+  EXPECT_TRUE(Logged(run, "autoplay: dice taps the toolbar's hint button"));
+  const auto hint = Picture(run.log, "dice hint banner");
+  EXPECT_TRUE(Shows(hint, "\"Tap Roll to throw your five dice.\"")) << Joined(hint);
+  EXPECT_TRUE(
+      Logged(run, "autoplay: dice hint banner shows \"Tap Roll to throw your five dice.\""));
+  struct Roll {
+    const char* turn;
+    const char* dice;
+  };
+  for (const Roll& roll :
+       {Roll{"1", "6 6 2 6 1"}, Roll{"2", "1 2 3 5 5"}, Roll{"3", "3 3 4 4 1"}}) {
+    const std::string line = std::string("autoplay: dice turn ") + roll.turn + " roll 1 shows";
+    EXPECT_EQ(LineStarting(run, line), line + " " + roll.dice);
+  }
+}
+
 }  // namespace dice_tutorial_e2e_test

@@ -5,6 +5,7 @@
 // by the calls the stand-in received and by the text picture the client shows (--show) on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace {
 
 using e2e::ClientRun;
+using e2e::ExpectNoError;
 using e2e::ExpectNoRawKeys;
 using e2e::ExpectShows;
 using e2e::Tail;
@@ -163,6 +165,33 @@ TEST_F(LeagueRoomsE2eTest, JoiningARoomByItsCodeSendsTheTypedCode) {
             "");
   ExpectShows(WindowSection(EndPicture(typed.log), "Popup_UI_League_Join_Room"),
               {"[Input_Join_Code] \"K2\"", "[Button_Join_Room_Play] \"Play\""});
+}
+
+// A code the server refuses: the join sends the typed code (a longer text keeps the field's 16
+// characters), the refusal's error box shows the code's text over the lobby, and no game starts.
+TEST_F(LeagueRoomsE2eTest, ARefusedCodeShowsItsErrorBoxAndLeavesThePlayerInTheLobby) {
+  StartStandin(
+      {"--scenario", "friend-rooms", "--status", "/ILobbyService/FriendGameJoin=NOT_FOUND_ROOM"});
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "GemButton", "--tap", "FriendsButton", "--tap",
+                 "Button_Rules_OK", "--type", "Input_Join_Code=MAYA42" + std::string(34, 'Z'),
+                 "--tap", "Button_Join_Room_Play"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/FriendGameJoin"),
+            std::vector<std::string>{"\"MAYA42ZZZZZZZZZZ\""});
+  EXPECT_NE(run.log.find("client: box \"error_popup_title\": This game could not be found.\n"),
+            std::string::npos)
+      << Tail(run.log);
+  const auto states = run.States();
+  EXPECT_EQ(std::find(states.begin(), states.end(), "AppState_Game"), states.end())
+      << Tail(run.log);
+  EXPECT_FALSE(Received("/ILobbyService/GameStart"));
+  EXPECT_FALSE(Received("/ILobbyService/FriendGameStart"));
+  const auto end = EndPicture(run.log);
+  EXPECT_TRUE(WindowSection(end, "Popup_UI_League_Join_Room").empty()) << Tail(run.log);
+  EXPECT_NE(WindowSection(end, "Container_UI_Lobby_Tab"), "") << Tail(run.log);
+  ExpectNoRawKeys(end);
 }
 
 // A game lost after two other losses since the last win: once its leaderboard is closed the

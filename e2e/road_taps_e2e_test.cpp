@@ -11,6 +11,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/secret_scan.h"
 
 namespace {
 
@@ -121,9 +122,12 @@ TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenam
   const auto renamed = ArgsOf("/IAccountService/ChangeProfile");
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0].rfind("[\"AdaPlays\", ", 0), 0u) << renamed[0];
-  // The password stands in neither log.
+  // The password stands in neither log; neither it nor the address is in the client's log or
+  // data folder in any form.
   EXPECT_EQ(run.log.find(password), std::string::npos);
   EXPECT_EQ(e2e::ReadText(StandinLog()).find(password), std::string::npos);
+  e2e::ExpectNoSecrets(run.log, Data(),
+                       {{"the password", password}, {"the e-mail address", "player@example.com"}});
 
   // The side menu at the end: the signed-up member with the new nickname and the account id.
   const auto picture = EndPicture(run.log);
@@ -186,6 +190,8 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
   EXPECT_EQ(states.back(), "AppState_Lobby");
   EXPECT_EQ(LineOf(EndPicture(run.log), "Up_UI_Common_Welcome_Back_Pop"), "")
       << Joined(EndPicture(run.log));
+  e2e::ExpectNoSecrets(run.log, Data(),
+                       {{"the password", password}, {"the e-mail address", "player@example.com"}});
 }
 
 // The shipped word list refuses a nickname that starts with a staff word: the profile editor
@@ -298,6 +304,7 @@ TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndThe
   EXPECT_NE(LineOf(shown, "[Button_Cash_Out_Tasks]"), "") << Joined(shown);
   EXPECT_NE(std::find(shown.begin(), shown.end(), "    \"22\""), shown.end()) << Joined(shown);
   EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$22\""), std::string::npos) << Joined(picture);
+  e2e::ExpectNoSecrets(run.log, Data(), {{"the payout e-mail address", "ada@example.com"}});
 }
 
 // The VIP road's bounce-back: the lobby entry carries an active bounce-back with a free pot of

@@ -18,10 +18,11 @@ const std::vector<Shared::ItemTypeValue>* Manager_Corvel_Tour::GetRewardInfo(int
 CorvelTourState Manager_Corvel_Tour::GetCorvelTourState(const Data::Info_Corvel_Tour* tour) {
   if (!tour) return CorvelTourState::None;
   const rt::DateTime now = ::Game::Manager_Time::Instance().GetCurrentTime();
-  if (now < tour->start_datetime) return CorvelTourState::None;
-  const bool running = now < tour->end_datetime;
-  if (tour->rank < 1) return running ? CorvelTourState::NotParticipate : CorvelTourState::None;
-  if (running) return CorvelTourState::Progressing;
+  // A tour starting this second has not started yet; one ending this second still runs.
+  if (!(tour->start_datetime < now)) return CorvelTourState::None;
+  const bool ended = tour->end_datetime < now;
+  if (tour->rank < 1) return ended ? CorvelTourState::None : CorvelTourState::NotParticipate;
+  if (!ended) return CorvelTourState::Progressing;
   return tour->rank <= tour->last_reward_rank ? CorvelTourState::ExistsReward
                                               : CorvelTourState::NotExistsReward;
 }

@@ -4,6 +4,7 @@
 
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log_shape.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
@@ -162,10 +163,11 @@ void Manager_In_Game_Notice::OnReceive(const void* sender,
   if (message.MessageType == "send_event")
     DebugLog::Log("### MessageReceivedEventArgs Message Success");
   if (!message.Notification_) return;
+  // A push's words may name a player or a balance: the log shows their lengths.
   DebugLog::Log("### MessageReceivedEventArgs Message Notification Title : " +
-                message.Notification_->Title);
+                eng::LogShape("title", message.Notification_->Title));
   DebugLog::Log("### MessageReceivedEventArgs Message Notification Body : " +
-                message.Notification_->Body);
+                eng::LogShape("body", message.Notification_->Body));
   auto event = std::make_shared<Outgame::Event::Callback_Event>();
   const std::string body = message.Notification_->Body;
   event->Callback = [body] { Manager_In_Game_Notice::Instance().ShowVIP(body); };

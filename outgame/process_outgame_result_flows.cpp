@@ -332,28 +332,12 @@ eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(
       UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode);
       co_return;
     }
-    const std::string me = Data::ClientInfoSignedInAccount().AccountUlid();
-    std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>> entries;
-    for (const Shared::tb_corvel_tour& record : response->detailList) {
-      auto entry = std::make_shared<Lobby::Info_Corvel_Tour_Rank>();
-      static_cast<Shared::tb_corvel_tour&>(*entry) = record;
-      entry->IsMe = !me.empty() && record.account_ulid.Value() == me;
-      entry->EntryFeeType = type;
-      entries.push_back(std::move(entry));
-    }
+    // The manager marks the player's row and keeps its reward table when this one is empty.
     Lobby::Manager_Corvel_Tour& tours = Lobby::Manager_Corvel_Tour::Instance();
-    tours.SetRankInfos(entries);
-    std::optional<Lobby::Manager_Corvel_Tour::RewardTable> table;
-    if (response->rewardDictionary) {
-      table.emplace();
-      for (const auto& [rank, rewards] : *response->rewardDictionary) {
-        (*table)[rank] = std::vector<Shared::ItemTypeValue>(rewards.begin(), rewards.end());
-      }
-    }
-    tours.SetRewardTable(std::move(table));
+    tours.SetDetailinfos(*response, type);
     if (onComplete) {
       onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(
-          std::move(entries)));
+          tours.rankInfos()));
     }
     co_return;
   }

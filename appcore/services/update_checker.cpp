@@ -76,7 +76,8 @@ eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
   auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
   const std::string body = buffer ? buffer->Text() : std::string();
   // The answer carries the store link, which is logged as scheme and host with the result.
-  Info("[UpdateChecker] 服务器返回内容: " + std::to_string(body.size()) + " bytes");
+  Info("[UpdateChecker] 服务器返回内容: status " + std::to_string(operation->ResponseCode()) +
+       ", " + std::to_string(body.size()) + " bytes");
 
   std::optional<UpdateChecker::UpdateInfo> info;
   rt::JsonParseError parseError;

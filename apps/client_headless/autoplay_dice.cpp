@@ -9,7 +9,11 @@
 // (the toolbar's leagues hub and settings menu, the information panel's settings popup); the
 // first game's question whether to skip the rest of it is answered by its play button, or by
 // keep practicing with CORVEL_DICE_AUTOPLAY=practice. Each new text of the hint banner is shown
-// and logged.
+// and logged; in the first game, before its first roll, the toolbar's hint button is pressed
+// once and its banner awaited. The dice of each roll are logged. The hub from the toolbar logs
+// the player's row (its name and picture); with CORVEL_DICE_AUTOPLAY=avatar its edit button
+// opens the avatar selector, where the next avatar is taken and the name typed ("Ada") before
+// the hub is closed.
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -19,8 +23,10 @@
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/soft_keyboard.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
@@ -41,11 +47,16 @@
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 
 namespace client_headless::autoplay {
 
@@ -69,6 +80,8 @@ class DicePlayer final : public GamePlayer {
       taps_ = 0;
       ended_ = false;
       lastHint_.clear();
+      askedHint_ = 0;
+      waitedForHint_ = 0;
     }
     if (!driver) return;
     auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -94,6 +107,7 @@ class DicePlayer final : public GamePlayer {
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
+    if (AskForTheFirstHint(*driver, *ui.Get(), touches)) return;
     // The first game's question whether to skip the rest of it: answered by its play button,
     // or by keep practicing when the player is set to (CORVEL_DICE_AUTOPLAY=practice).
     if (AnswerSkipTutorial(*ui.Get(), touches)) return;
@@ -155,6 +169,12 @@ class DicePlayer final : public GamePlayer {
     if (!human) return nullptr;
     const std::pair<int32_t, int32_t> at{human->turnIndex, human->rollIndex};
     if (at != planned_at_ || !plan_) {
+      if (at != planned_at_ && human->rollIndex > 0) {
+        std::string dice;
+        for (int32_t value : human->hand.GetDiceValues()) dice += " " + std::to_string(value);
+        eng::Log::Info("autoplay: dice turn " + std::to_string(human->turnIndex + 1) + " roll " +
+                       std::to_string(human->rollIndex) + " shows" + dice);
+      }
       planned_at_ = at;
       plan_ = BotMove(driver);
       announced_ = false;
@@ -174,6 +194,30 @@ class DicePlayer final : public GamePlayer {
     lastHint_ = text;
     if (show) show("dice hint banner");
     eng::Log::Info("autoplay: dice hint banner shows \"" + text + "\"");
+  }
+
+  // The first game's first turn, before its first roll: the toolbar's hint button once, then
+  // the hint's banner awaited (a few seconds of frames at most). True while that is under way.
+  bool AskForTheFirstHint(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui,
+                          Touches& touches) {
+    const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
+    if (askedHint_ == 2 || !human || !driver.IsFTUEDeal() || human->turnIndex != 0 ||
+        human->rollIndex != 0)
+      return false;
+    if (askedHint_ == 0) {
+      if (!TapToolbar(ui, touches, &Rollmere::Elements_Roll_Mere_Toolbar::midRightButton,
+                      "toolbar's hint button"))
+        return false;
+      askedHint_ = 1;
+      return true;
+    }
+    if (lastHint_.empty() && ++waitedForHint_ < 300) {
+      touches.Wait(2);
+      return true;
+    }
+    if (lastHint_.empty()) eng::Log::Info("autoplay: dice finds no hint banner");
+    askedHint_ = 2;
+    return false;
   }
 
   bool AnswerSkipTutorial(Manager_Roll_Mere_UI& ui, Touches& touches) {
@@ -230,7 +274,12 @@ class DicePlayer final : public GamePlayer {
         }
         auto* shown = hub->currentlyDisplayedElement();
         if (!shown || !Live(shown->buttonClose.Get())) return true;
-        if (show) show("dice leagues hub from the toolbar");
+        if (!hubShown_) {
+          hubShown_ = true;
+          if (show) show("dice leagues hub from the toolbar");
+          LogHubPlayer(*shown->GetSceneObject());
+        }
+        if (Mode() == "avatar" && ChooseAvatar(ui, *shown->GetSceneObject(), touches)) return true;
         eng::Log::Info("autoplay: dice taps the hub close");
         touches.Tap(ScreenCenter(*shown->buttonClose->GetSceneObject()));
         touches.Wait(30);
@@ -286,6 +335,127 @@ class DicePlayer final : public GamePlayer {
     ++looked_;
     return true;
   }
+
+  // The player's row of the hub: "autoplay: dice hub shows the player as NAME with picture
+  // PICTURE" (the picture's name, "none" without one).
+  static void LogHubPlayer(const eng::SceneObject& hub) {
+    for (auto* row :
+         hub.GetComponentsInChildren<ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item>()) {
+      if (!row->currentParticipant.isHumanPlayer || !row->GetSceneObject()->ActiveInHierarchy())
+        continue;
+      const auto* picture = row->avatarView.Get();
+      const std::string name = row->avatarName ? row->avatarName->Text() : std::string();
+      eng::Log::Info("autoplay: dice hub shows the player as " + name + " with picture " +
+                     (picture && picture->avatarSprite() ? picture->avatarSprite()->Name()
+                                                         : std::string("none")));
+      return;
+    }
+    eng::Log::Info("autoplay: dice hub shows no player row");
+  }
+
+  // The avatar road from the hub: the player row's edit button opens the selector, a tap on the
+  // carousel's right takes the next avatar, the name's edit button opens the nickname box, where
+  // the name is typed and sent with OK, then Done closes the selector and the hub is shown again.
+  // True while a step is under way; each wait for a screen is bounded.
+  bool ChooseAvatar(Manager_Roll_Mere_UI& ui, eng::SceneObject& hub, Touches& touches) {
+    using ZVM::Shell::Controller_ZVM_Avatar_Selector;
+    if (avatarStep_ >= 7) return false;
+    eng::SceneObject* opened = eng::SceneObject::FindInWorld("AvatarSelector");
+    auto* selector = opened ? opened->GetComponent<Controller_ZVM_Avatar_Selector>() : nullptr;
+    auto* layout =
+        selector && opened->ActiveInHierarchy() ? selector->currentlyDisplayedElement() : nullptr;
+    auto* box = dynamic_cast<ZVM::Shell::Controller_ZVM_Message_Box*>(ui.GetTopDisplayedView());
+    auto* boxLayout = box ? box->currentlyDisplayedElement() : nullptr;
+    auto wait = [&](const char* what) {
+      if (++avatarWaits_ < 600) {
+        touches.Wait(2);
+        return true;
+      }
+      eng::Log::Info(std::string("autoplay: dice finds no ") + what);
+      avatarStep_ = 7;
+      return false;
+    };
+    auto tap = [&](const eng::Button* button, const std::string& what) {
+      eng::Log::Info("autoplay: dice taps the " + what);
+      touches.Tap(ScreenCenter(*button->GetSceneObject()));
+      touches.Wait(30);
+      avatarWaits_ = 0;
+      ++avatarStep_;
+      return true;
+    };
+    switch (avatarStep_) {
+      case 0:
+        for (auto* row : hub.GetComponentsInChildren<
+                         ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item>()) {
+          if (row->currentParticipant.isHumanPlayer && Live(row->editButton.Get()))
+            return tap(row->editButton.Get(), "hub's edit button");
+        }
+        return wait("edit button in the hub");
+      case 1: {
+        if (!layout || !Live(layout->doneButton.Get())) return wait("avatar selector");
+        if (show) show("dice avatar selector");
+        eng::Log::Info("autoplay: dice avatar selector starts at " +
+                       std::to_string(selector->selectedIndex()));
+        // The cell just right of the carousel's centre: a tap there slides one avatar on.
+        const eng::SceneObject* carousel =
+            layout->carousel ? layout->carousel->GetSceneObject() : nullptr;
+        if (!carousel) return wait("avatar carousel");
+        const float centre = ScreenCenter(*carousel).x;
+        const eng::SceneObject* next = nullptr;
+        float nearest = 0.0f;
+        for (auto* cell :
+             carousel->GetComponentsInChildren<ZVM::Shell::Cell_ZVM_Avatar_Selector>()) {
+          const float x = ScreenCenter(*cell->GetSceneObject()).x;
+          if (x <= centre + 1.0f || (next && x >= nearest)) continue;
+          next = cell->GetSceneObject();
+          nearest = x;
+        }
+        if (!next) return wait("next avatar");
+        eng::Log::Info("autoplay: dice taps the next avatar");
+        touches.Tap(ScreenCenter(*next));
+        touches.Wait(60);
+        avatarWaits_ = 0;
+        ++avatarStep_;
+        return true;
+      }
+      case 2:
+        if (!layout || !Live(layout->editNameButton.Get())) return wait("name's edit button");
+        eng::Log::Info("autoplay: dice avatar selector shows " +
+                       std::to_string(selector->selectedIndex()));
+        return tap(layout->editNameButton.Get(), "avatar selector's name edit");
+      case 3: {
+        eng::InputField* field = boxLayout ? boxLayout->inputField.Get() : nullptr;
+        if (!field || !field->GetSceneObject()->ActiveInHierarchy()) return wait("nickname box");
+        if (show) show("dice nickname box");
+        // The keyboard's text and done key wait for the field the tap focuses.
+        eng::SoftKeyboard::Type(kChosenName);
+        eng::SoftKeyboard::Submit();
+        eng::Log::Info("autoplay: dice types the nickname");
+        touches.Tap(ScreenCenter(*field->GetSceneObject()));
+        touches.Wait(10);
+        avatarWaits_ = 0;
+        ++avatarStep_;
+        return true;
+      }
+      case 4: {
+        eng::InputField* field = boxLayout ? boxLayout->inputField.Get() : nullptr;
+        if (!field || field->text() != kChosenName || !Live(boxLayout->button2.Get()))
+          return wait("typed nickname");
+        return tap(boxLayout->button2.Get(), "nickname box's OK");
+      }
+      case 5:
+        if (box || !layout || !Live(layout->doneButton.Get())) return wait("selector again");
+        return tap(layout->doneButton.Get(), "avatar selector's done");
+      case 6:
+        if (layout) return wait("selector's close");
+        if (show) show("dice leagues hub after the avatar");
+        LogHubPlayer(hub);
+        ++avatarStep_;
+        return false;
+    }
+    return false;
+  }
+  static constexpr const char* kChosenName = "Ada";
 
   // A button of the toolbar as it shows now, tapped at its centre.
   template <class Member>
@@ -426,6 +596,9 @@ class DicePlayer final : public GamePlayer {
 
   int shownWarning_ = 0;
   int shownSkip_ = 0;
+  // The first game's hint: 0 not asked, 1 asked and awaited, 2 done.
+  int askedHint_ = 0;
+  int waitedForHint_ = 0;
   std::string lastHint_;
 
   bool TapRoadButton(Touches& touches, const eng::Button* button, const std::string& screen,
@@ -515,6 +688,9 @@ class DicePlayer final : public GamePlayer {
   int barSteadyFrames_ = 0;
   std::string lastBar_;
   int looked_ = 0;
+  bool hubShown_ = false;
+  int avatarStep_ = 0;
+  int avatarWaits_ = 0;
   int waitedForMenu_ = 0;
   int waitedForPopup_ = 0;
   bool loggedResults_ = false;

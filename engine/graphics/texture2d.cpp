@@ -76,8 +76,9 @@ int Texture2D::Index(int x, int y) const {
          texture2d_detail::WrapCoordinate(x, width_, wrap_);
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable) {
-  std::optional<DecodedImage> image = DecodeImage(bytes);
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable,
+                          std::string* error) {
+  std::optional<DecodedImage> image = DecodeImage(bytes, error);
   if (!image) return false;
   LoadDecodedImage(std::move(*image), mark_non_readable);
   return true;
@@ -87,8 +88,17 @@ std::optional<std::pair<int, int>> Texture2D::ReadImageSize(std::span<const uint
   return image_codec::ReadSize(bytes);
 }
 
-std::optional<DecodedImage> Texture2D::DecodeImage(std::span<const uint8_t> bytes) {
-  return image_codec::Decode(bytes);
+std::optional<DecodedImage> Texture2D::DecodeImage(std::span<const uint8_t> bytes,
+                                                   std::string* error) {
+  return image_codec::Decode(bytes, error);
+}
+
+int Texture2D::MaxImageSide() {
+  return image_codec::kMaxSide;
+}
+
+int64_t Texture2D::MaxImagePixels() {
+  return image_codec::kMaxPixels;
 }
 
 void Texture2D::LoadDecodedImage(DecodedImage image, bool mark_non_readable) {

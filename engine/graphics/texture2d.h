@@ -58,11 +58,17 @@ class Texture2D {
   int UpdateCount() const { return update_count_; }
 
   // Decodes PNG or JPEG bytes: the texture takes the image's size, and the pixels are
-  // uploaded. False (texture unchanged) for bytes that are no image.
-  bool LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable = false);
-  // The same in two steps: DecodeImage (nothing for bytes that are no image) on any thread,
-  // then LoadDecodedImage with its result on the frame thread.
-  static std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
+  // uploaded. False (texture unchanged) for bytes that are no image or an image whose header
+  // declares more than MaxImagePixels pixels or a side above MaxImageSide (refused before
+  // decoding); error, when given, receives the reason, naming such a size and the limit.
+  bool LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable = false,
+                 std::string* error = nullptr);
+  // The same in two steps: DecodeImage (nothing for bytes that are no image or too large) on
+  // any thread, then LoadDecodedImage with its result on the frame thread.
+  static std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes,
+                                                 std::string* error = nullptr);
+  static int MaxImageSide();
+  static int64_t MaxImagePixels();
   // The size a PNG or JPEG file declares, from its header alone (to refuse an image too
   // large before decoding it); nothing for bytes that are no image. Safe on any thread.
   static std::optional<std::pair<int, int>> ReadImageSize(std::span<const uint8_t> bytes);

@@ -32,6 +32,11 @@ std::string Trim(std::string_view text) {
   return std::string(text);
 }
 
+// The failure of a body past the request's limit, the same for every reader of answers.
+std::string TooLargeText(uint64_t limit) {
+  return "Response body exceeds the size limit of " + std::to_string(limit) + " bytes";
+}
+
 class CurlOperation final : public HttpOperation {
  public:
   HttpRequest request;
@@ -162,12 +167,12 @@ void Classify(CurlOperation& op, CURLcode code) {
       return;
     case CURLE_FILESIZE_EXCEEDED:
       op.result = HttpResult::DataProcessingError;
-      op.error = "Response body exceeds the size limit";
+      op.error = TooLargeText(op.request.max_body_bytes);
       return;
     case CURLE_WRITE_ERROR:
       if (op.too_large) {
         op.result = HttpResult::DataProcessingError;
-        op.error = "Response body exceeds the size limit";
+        op.error = TooLargeText(op.request.max_body_bytes);
         return;
       }
       if (op.handler_refused) {

@@ -59,7 +59,7 @@ struct HttpRequest {
   // that address; so does a name the stack does not know.
   std::vector<std::string> allowed_schemes;
   // Most body bytes accepted; 0: no limit. A longer body (announced or received) ends the
-  // transfer with a DataProcessingError "Response body exceeds the size limit".
+  // transfer with a DataProcessingError "Response body exceeds the size limit of <n> bytes".
   uint64_t max_body_bytes = 0;
   // Whether a redirect is followed. A request carrying a credential in its headers turns it
   // off: the stack would send those headers on to whatever host the redirect names.

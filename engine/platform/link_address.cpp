@@ -105,21 +105,25 @@ std::string LinkSchemeAndHost(std::string_view url) {
 
 bool IsLoopbackLinkHost(std::string_view host) {
   if (host == "localhost" || host == "::1") return true;
-  if (!host.starts_with("127.")) return false;
-  int dots = 0;
-  bool digit = false;
-  for (char ch : host.substr(4)) {
-    if (ch == '.') {
-      if (!digit) return false;
-      ++dots;
-      digit = false;
-    } else if (ch >= '0' && ch <= '9') {
-      digit = true;
-    } else {
-      return false;
+  // Four numbers 0-255 between three dots, each "0" or a run of digits not starting with 0.
+  int numbers[4] = {};
+  std::size_t at = 0;
+  for (int part = 0; part < 4; ++part) {
+    if (part > 0) {
+      if (at >= host.size() || host[at] != '.') return false;
+      ++at;
     }
+    const std::size_t start = at;
+    int value = 0;
+    while (at < host.size() && host[at] >= '0' && host[at] <= '9' && at - start < 3) {
+      value = value * 10 + (host[at] - '0');
+      ++at;
+    }
+    const std::size_t length = at - start;
+    if (length == 0 || (length > 1 && host[start] == '0') || value > 255) return false;
+    numbers[part] = value;
   }
-  return dots == 2 && digit;
+  return at == host.size() && numbers[0] == 127;
 }
 
 bool IsSecureOrLoopbackHttp(std::string_view url) {

@@ -41,8 +41,10 @@ std::string LinkHost(std::string_view url);
 // "scheme://host" or "scheme:" (no host read), as a log may show the link; "(no scheme)" for
 // a link without one.
 std::string LinkSchemeAndHost(std::string_view url);
-// Whether a host is this machine ("localhost", 127.0.0.0/8, "::1"): plain text to it never
-// leaves the device.
+// Whether a host is this machine: "localhost", "::1", or a dotted IPv4 address of four numbers
+// 0-255 in 127.0.0.0/8, written without leading zeros. No other form counts ("127.0.0.999",
+// "127.0.0.01", "127.1", "2130706433" are names or forms another reader may take otherwise):
+// plain text to a loopback host never leaves the device.
 bool IsLoopbackLinkHost(std::string_view host);
 // Whether a fetch of url may go out: https, or plain http to a loopback host.
 bool IsSecureOrLoopbackHttp(std::string_view url);

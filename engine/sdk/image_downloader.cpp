@@ -59,8 +59,9 @@ task::Task<void> Download(std::string url, ObjPtr<Image> image, ImageDownloader:
   }
   const auto* buffer = dynamic_cast<const DownloadHandlerBuffer*>(&operation->Handler());
   auto texture = std::make_shared<Texture2D>(2, 2);
-  if (!buffer || !texture->LoadImage(buffer->Data())) {
-    Log::Warning("[ImageDownloader] " + LinkSchemeAndHost(url) + " : not a picture");
+  std::string error = "not a picture";
+  if (!buffer || !texture->LoadImage(buffer->Data(), false, &error)) {
+    Log::Warning("[ImageDownloader] " + LinkSchemeAndHost(url) + " : " + error);
     co_return;
   }
   Get().cache[url] = texture;

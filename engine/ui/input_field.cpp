@@ -186,6 +186,15 @@ void InputField::Append(const std::string& value) {
 }
 
 void InputField::SubmitText() {
+  // The done key ends the edit: the field is left, and a tap on it takes the typing again.
+  const bool wasSelected = selected_;
+  focused_ = false;
+  selected_ = false;
+  const ObjPtr<InputField> self(this);
+  if (wasSelected) {
+    on_selection_changed_.Invoke(false);
+    if (!self.IsAlive()) return;
+  }
   const std::string value = text_;
   on_end_edit_.Invoke(value);
 }
@@ -266,12 +275,26 @@ InputField* InputField::LastSelected() {
 }
 
 void InputField::ActivateInputField() {
-  if (focused_) return;
-  const bool wasEditing = selected_;
+  if (focused_ && LastSelectedField().Get() == this) return;
+  const bool wasEditing = focused_ || selected_;
   focused_ = true;
-  LastSelectedField() = this;
   keyboard_seen_ = SoftKeyboard::ChangeCount();
+  const ObjPtr<InputField> self(this);
+  TakeTyping();
+  if (!self.IsAlive()) return;
   RaiseBeginEdit(wasEditing);
+}
+
+void InputField::TakeTyping() {
+  const ObjPtr<InputField> previous(LastSelectedField().Get());
+  LastSelectedField() = this;
+  InputField* left = previous.Get();
+  if (!left || left == this || (!left->focused_ && !left->selected_)) return;
+  // The field the player left ends its edit, as a deselection when it was selected.
+  if (left->selected_)
+    left->ManualDeselect();
+  else
+    left->DeactivateInputField();
 }
 
 void InputField::DeactivateInputField() {
@@ -309,11 +332,12 @@ void InputField::Select(bool raise) {
   const bool wasEditing = focused_ || selected_;
   focused_ = true;
   selected_ = true;
-  LastSelectedField() = this;
   keyboard_seen_ = SoftKeyboard::ChangeCount();
   caret_ = select_ = static_cast<int>(rt::u16::ToUtf16(text_).size());
+  const ObjPtr<InputField> self(this);
+  TakeTyping();
+  if (!self.IsAlive()) return;
   if (raise) {
-    const ObjPtr<InputField> self(this);
     on_selection_changed_.Invoke(true);
     if (!self.IsAlive()) return;
   }
@@ -341,7 +365,7 @@ void InputField::OnPointerDown(PointerEventData& data) {
   if (!IsActiveAndEnabled() || !IsInteractable()) return;
   const ObjPtr<InputField> self(this);
   if (kind_ == Kind::Advanced) {
-    if (!selected_) Select(true);
+    if (!selected_ || LastSelectedField().Get() != this) Select(true);
   } else {
     ActivateInputField();
   }
@@ -379,7 +403,8 @@ void InputField::Update() {
     const ObjPtr<InputField> self(this);
     if (typing.text) ReceiveText(*typing.text);
     if (!self.IsAlive()) return;
-    if (typing.submitted) SubmitText();
+    // A field left while it took the text (its listener moved the focus on) has ended its edit.
+    if (typing.submitted && focused_) SubmitText();
     if (!self.IsAlive()) return;
   }
   if (!selected_) return;

@@ -12,8 +12,11 @@
 //
 // Editing: ActivateInputField starts it, DeactivateInputField ends it keeping the text and
 // raises the end-edit event. ManualSelect and ManualDeselect do the same and raise the
-// selection event (true/false); the field last selected is LastSelected(). While selected, a
-// change of the soft keyboard's height raises the keyboard-height event (checked each frame).
+// selection event (true/false); the field last selected is LastSelected(). One field is edited
+// at a time: a field that starts editing ends the edit of the one before it (a selected one as
+// a deselection), and the keyboard's done key ends the edit of its field, so a tap on a field
+// the player left takes the typing again. While selected, a change of the soft keyboard's
+// height raises the keyboard-height event (checked each frame).
 //
 // Caret and selection are string positions in UTF-16 units: the caret (stringPosition) and
 // the other end of the selection (selectPosition). Append inserts at the caret, over the
@@ -188,6 +191,8 @@ class InputField : public Cloneable<InputField, Selectable>,
   std::u16string Filter(const std::u16string& start, const std::u16string& input, int at) const;
   void Show();
   void Select(bool raise);
+  // Makes this the field the keyboard types into; the field that had it ends its edit.
+  void TakeTyping();
 
   Kind kind_ = Kind::Engine;
   std::string text_;

@@ -68,6 +68,7 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
     eng::HttpRequest request;
     request.url = uri;
     request.allowed_schemes = AssetBundleManager::AllowedSchemes(uri);
+    request.max_body_bytes = AssetBundleManager::MaxManifestBytes;
     auto buffer = std::make_shared<eng::DownloadHandlerBuffer>();
     request.download_handler = buffer;
     std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();

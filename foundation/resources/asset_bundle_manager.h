@@ -34,6 +34,9 @@ class IHttpClient;
 class AssetBundleManager : public Util::Runtime::SingletonMono<AssetBundleManager> {
  public:
   static constexpr std::string_view AssetBundleDataFileName = "assetbundledata-mp.data";
+  // The most bytes of the manifest's answer (the shipped one is some 25 KB); a longer one fails
+  // its fetch with "Response body exceeds the size limit of <n> bytes".
+  static constexpr uint64_t MaxManifestBytes = 4u * 1024 * 1024;
 
   struct AssetBundleDataRequest {
     bool isSuccess = false;

@@ -293,6 +293,15 @@ TEST_F(AssetBundleManagerTest, AManifestThatDoesNotDecodeFailsAndKeepsThePreviou
   EXPECT_FALSE(check.GetResult().first.isSuccess);
   EXPECT_FALSE(check.GetResult().second);
 
+  // A manifest answer past its limit: the size error, and the previous manifest kept.
+  Serve("assetbundledata-mp.data",
+        std::vector<uint8_t>(AssetBundleManager::MaxManifestBytes + 1, 0x90));
+  auto huge = Manager().GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+  Finish(huge);
+  EXPECT_FALSE(huge.GetResult().isSuccess);
+  EXPECT_EQ(huge.GetResult().error, "Response body exceeds the size limit of 4194304 bytes");
+  ASSERT_EQ(Manager().AssetBundleMpData(), before);
+
   // A missing manifest: the server's answer text.
   auto missing = Manager().GetAssetBundleData(server_.BaseUrl() + "\\nothing-here");
   Finish(missing);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/platform/engine_version.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/platform_types.h"
 #include "engine/platform/screen.h"
@@ -119,6 +120,8 @@ void KVXCustomerServiceManager::RegisterDefaultMetaData() {
   RegisterMetaData({
       pair("App Version Full", [] { return KVXUtil::versionFull(); }),
       pair("App Identifier", [] { return eng::Application::identifier(); }),
+      pair(std::string(eng::kEngineName) + " Version",
+           [] { return std::string(eng::kEngineVersion); }),
       pair("Install Date", [] { return d::DateText(KVXAppSessionInfo::freshInstallDateTime); }),
       pair("Game Last Ran Date",
            [] { return d::DateText(KVXAppSessionInfo::gameLastRanDateTime); }),

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/version.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/collections/kvx_dynamic_key_value_pair.h"
 #include "framework/core/kvx_singleton_behaviour.h"
@@ -49,6 +50,9 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   static constexpr const char* HELPSHIFT_CONTACT_US_NEVER = "NEVER";
   static constexpr const char* HELPSHIFT_HSCUSTOMMETADATAKEY = "customMetadata";
   static constexpr const char* HELPSHIFT_TAGS_KEY = "tags";
+  // The oldest systems the support service runs on.
+  static constexpr int32_t HELPSHIFT_MIN_ANDROID_SDK_VERSION = 24;
+  static inline const rt::Version HELPSHIFT_MIN_IOS_VERSION{13, 0};
 
   // Registers the device's and the app's metadata as the manager is created, before the app's
   // subclass adds its own.

@@ -56,9 +56,6 @@ std::size_t PieceEnd(std::string_view text, std::size_t start, std::size_t maxLe
   return end == start ? start + maxLength : end;
 }
 
-// The HTTP client's failure for a body past the request's limit.
-constexpr std::string_view kTooLarge = "Response body exceeds the size limit";
-
 std::shared_ptr<eng::IHttpClient>& SharedClient() {
   static std::shared_ptr<eng::IHttpClient> client;
   static const bool registered = rt::StaticReset::Register([] { client.reset(); });
@@ -76,13 +73,6 @@ BodyLimits& Limits() {
   static const bool registered = rt::StaticReset::Register([] { limits = BodyLimits{}; });
   (void)registered;
   return limits;
-}
-
-// The transfer's failure as the caller reads it: a body past the limit names the limit.
-std::string FailureText(const eng::HttpOperation& operation, uint64_t limit) {
-  if (operation.Result() == eng::HttpResult::DataProcessingError && operation.Error() == kTooLarge)
-    return std::string(kTooLarge) + " of " + std::to_string(limit) + " bytes";
-  return operation.Error();
 }
 
 std::optional<std::string> VerbOf(KVXRESTMethod method) {
@@ -446,39 +436,38 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
     request.method = "";
   }
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
-  const uint64_t limit = MaxResponseBytes();
-  request.max_body_bytes = limit;
+  request.max_body_bytes = MaxResponseBytes();
   if (bodyType) request.headers.emplace_back("Content-Type", *bodyType);
 
   auto wrapper = std::make_shared<KVXRESTRequest>(std::move(argOnResponse));
   // The completion holds the wrapper, so a handler that drops every other reference to it
   // still finishes on a live object.
-  wrapper->restRequest = HttpClient()->Send(
-      std::move(request), [wrapper, url, argParameters, limit](eng::HttpOperation& operation) {
-        if (!wrapper->IsPending()) return;  // cancelled
-        KVXRESTResponse response;
-        response.targetUrl = url;
-        // A body cut off at the limit is no answer: none of it is handed on.
-        const bool cutOff = operation.Result() == eng::HttpResult::DataProcessingError;
-        if (operation.Result() == eng::HttpResult::Success) {
-          response.responseStatus = KVXResponseStatus::Completed;
-        } else {
-          response.errorMessage = detail::FailureText(operation, limit);
-          response.responseStatus = KVXResponseStatus::Error;
-          if (cutOff) {
-            KVXLogger::LogError("KVXNetworkingManager - answer of " + eng::LinkSchemeAndHost(url) +
-                                " refused: " + std::string(response.errorMessage.Value()));
-          }
-        }
-        if (const auto* buffer =
-                dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
-            buffer && !cutOff) {
-          response.content = buffer->Text();
-        }
-        response.statusCode = static_cast<KVXHttpStatusCode>(operation.ResponseCode());
-        response.SetRequestedParameters(argParameters);
-        wrapper->OnRequestComplete(response);
-      });
+  wrapper->restRequest = HttpClient()->Send(std::move(request), [wrapper, url, argParameters](
+                                                                    eng::HttpOperation& operation) {
+    if (!wrapper->IsPending()) return;  // cancelled
+    KVXRESTResponse response;
+    response.targetUrl = url;
+    // A body cut off at the limit is no answer: none of it is handed on.
+    const bool cutOff = operation.Result() == eng::HttpResult::DataProcessingError;
+    if (operation.Result() == eng::HttpResult::Success) {
+      response.responseStatus = KVXResponseStatus::Completed;
+    } else {
+      // A body past the limit: "Response body exceeds the size limit of <n> bytes".
+      response.errorMessage = operation.Error();
+      response.responseStatus = KVXResponseStatus::Error;
+      if (cutOff) {
+        KVXLogger::LogError("KVXNetworkingManager - answer of " + eng::LinkSchemeAndHost(url) +
+                            " refused: " + std::string(response.errorMessage.Value()));
+      }
+    }
+    if (const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
+        buffer && !cutOff) {
+      response.content = buffer->Text();
+    }
+    response.statusCode = static_cast<KVXHttpStatusCode>(operation.ResponseCode());
+    response.SetRequestedParameters(argParameters);
+    wrapper->OnRequestComplete(response);
+  });
   return wrapper;
 }
 
@@ -581,14 +570,20 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
   wrapper->restRequest = HttpClient()->Send(
-      std::move(request),
-      [wrapper, argReadWrite, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+      std::move(request), [wrapper, argReadWrite, url = argUrl,
+                           callback = std::move(argCallback)](eng::HttpOperation& operation) {
         if (!wrapper->IsPending()) return;  // cancelled
         std::shared_ptr<eng::Texture2D> texture;
         const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
         if (operation.Result() == eng::HttpResult::Success && buffer != nullptr) {
           auto loaded = std::make_shared<eng::Texture2D>(2, 2);
-          if (loaded->LoadImage(buffer->Data(), !argReadWrite)) texture = std::move(loaded);
+          std::string error = "not a picture";
+          if (loaded->LoadImage(buffer->Data(), !argReadWrite, &error)) {
+            texture = std::move(loaded);
+          } else {
+            KVXLogger::LogWarning("KVXNetworkingManager - image of " + eng::LinkSchemeAndHost(url) +
+                                  " refused: " + error);
+          }
         }
         wrapper->CleanUp();
         if (callback) callback(std::move(texture));

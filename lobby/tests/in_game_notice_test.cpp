@@ -238,9 +238,15 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeOnce) {
   push->ReceiveMessage({"send_event", "server",
                         eng::sdk::NotificationSdk::Notification{"VIP", "Ace7 reached Gold"}});
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Success"));
-  EXPECT_TRUE(
-      logs.Contains(eng::LogLevel::Info,
-                    "### MessageReceivedEventArgs Message Notification Body : Ace7 reached Gold"));
+  // The push's words are the player's: the log shows their lengths only.
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Info,
+      "### MessageReceivedEventArgs Message Notification Title : title of 3 characters"));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Info,
+      "### MessageReceivedEventArgs Message Notification Body : body of 17 characters"));
+  for (const auto& entry : logs.Entries())
+    EXPECT_EQ(entry.message.find("Ace7"), std::string::npos) << entry.message;
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
   auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(

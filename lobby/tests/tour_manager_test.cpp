@@ -84,6 +84,9 @@ TEST_F(TourManagerTest, ATourStateFollowsItsStartItsEndAndThePlayersRank) {
       {"ended, never entered", -600, -60, 0, 3, CorvelTourState::None},
       {"ended at the last rewarded rank", -600, -60, 3, 3, CorvelTourState::ExistsReward},
       {"ended one rank lower", -600, -60, 4, 3, CorvelTourState::NotExistsReward},
+      {"starting this second", 0, 600, 2, 3, CorvelTourState::None},
+      {"ending this second, never entered", -600, 0, 0, 3, CorvelTourState::NotParticipate},
+      {"ending this second, ranked", -600, 0, 3, 3, CorvelTourState::Progressing},
   };
   int32_t id = 100;
   for (const Case& c : cases) {

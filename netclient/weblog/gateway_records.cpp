@@ -24,6 +24,7 @@ eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng:
   request.body.assign(json.begin(), json.end());
   request.allowed_schemes = LogEndpointSchemes(url);
   request.timeout_seconds = timeoutSeconds > 0 ? timeoutSeconds : 0;
+  request.max_body_bytes = kMaxGatewayAnswerBytes;
   eng::Log::Write(eng::LogLevel::Info,
                   "[NetworkManager] Request ConnectionData : " + eng::LinkSchemeAndHost(url));
   auto operation = co_await eng::SendAsync(*http, std::move(request));
@@ -32,6 +33,9 @@ eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng:
     co_return std::nullopt;
   }
   auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
+  eng::Log::Write(eng::LogLevel::Info,
+                  "[Gateway] Received : status " + std::to_string(operation->ResponseCode()) +
+                      ", " + std::to_string(buffer ? buffer->Data().size() : 0) + " bytes");
   try {
     Data_Gateway answer;
     FromJson(rt::Json::Parse(buffer ? buffer->Text() : std::string()), answer);

@@ -69,10 +69,15 @@ struct Data_Gateway {
 };
 RT_JSON_DECLARE(Data_Gateway)
 
+// The most bytes of the gateway's answer (a few hundred bytes of addresses and flags).
+inline constexpr uint64_t kMaxGatewayAnswerBytes = 256 * 1024;
+
 // Posts the start-up connection request to the gateway as JSON and reads its answer; empty
-// when the gateway cannot be reached, refuses, or answers something unreadable (logged). The
-// gateway is asked over https only, unless it is on this machine. An answer that has not come
-// within timeoutSeconds (0: no limit) counts as none.
+// when the gateway cannot be reached, refuses, answers more than kMaxGatewayAnswerBytes
+// ("Response body exceeds the size limit of <n> bytes") or something unreadable (logged, by
+// the answer's status and size, never its body). The gateway is asked over https only, unless
+// it is on this machine. An answer that has not come within timeoutSeconds (0: no limit)
+// counts as none.
 eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
                                                             std::string url,
                                                             Body_Gateway_Request body,

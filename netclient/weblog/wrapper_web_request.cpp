@@ -57,12 +57,14 @@ eng::HttpRequest PostJson(const std::string& url, const std::string& json) {
   request.headers = {{"Content-Type", "application/json"}};
   request.body.assign(json.begin(), json.end());
   request.allowed_schemes = LogEndpointSchemes(url);
+  request.max_body_bytes = Wrapper_Web_Request::kMaxAnswerBytes;
   return request;
 }
 
 // Sends one report (label "InitLog" or "RequestEventLog" names it in the log); what it needs
 // is held here, so the object may go while it waits. Logs the report's tag and size, not
-// its body, which carries the device and advertising ids.
+// its body, which carries the device and advertising ids, and the answer's status and size,
+// not its text. An answer past the limit is none ("").
 eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState> state,
                                   std::string url, std::string json, std::string tag,
                                   std::string label) {
@@ -76,7 +78,9 @@ eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState
   }
   auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
   std::string answer = buffer ? buffer->Text() : std::string();
-  Info("[Wrapper_Web_Request] " + label + " Received : " + answer);
+  Info("[Wrapper_Web_Request] " + label + " Received : status " +
+       std::to_string(operation->ResponseCode()) + ", " + std::to_string(answer.size()) + " bytes");
+  if (operation->Result() == eng::HttpResult::DataProcessingError) co_return std::string();
   co_return answer;
 }
 

@@ -97,6 +97,9 @@ class Wrapper_Web_Request final : public ::Util::Runtime::SingletonMono<Wrapper_
  public:
   // The most reports of each kind kept waiting; the oldest goes when a new one would exceed it.
   static constexpr std::size_t kMaxQueued = 64;
+  // The most bytes of a log endpoint's answer (a log key, or nothing); a longer one is refused
+  // as "Response body exceeds the size limit of <n> bytes" and read as no answer.
+  static constexpr uint64_t kMaxAnswerBytes = 64 * 1024;
 
   // Sends "App_Start" at once with an empty key, without waiting.
   void RequestInitLog_Insert();

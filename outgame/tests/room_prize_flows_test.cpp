@@ -12,6 +12,7 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_game_room_result_info.h"
@@ -24,6 +25,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_corvel_tour.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/tour_records.h"
@@ -489,6 +491,55 @@ TEST_F(TourPrizeFlowsTest, TheTourListIsAppliedBeforeTheCallbackAndARefusalOnlyB
   ASSERT_TRUE(Run(refused));
   EXPECT_EQ(calls, 1) << "no callback after a refusal";
   EXPECT_EQ(boxes_.size(), 1u);
+}
+
+// The tour detail: the rows go to the tour manager and to the caller, the player's own row
+// marked; a later answer with an empty reward map keeps the reward table of the one before.
+TEST_F(TourPrizeFlowsTest, ATourDetailWithAnEmptyRewardMapKeepsThePreviousRewardTable) {
+  auto& manager = Corvel::Lobby::Manager_Corvel_Tour::Instance();
+  manager.Clear();
+  auto profile = rt::New<S::Profile_User>();
+  profile->accountUlid = "me";
+  Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
+  auto detailOf = [](std::vector<std::string> accounts, bool rewarded) {
+    S::Detail_Corvel_Tour detail;
+    std::vector<S::tb_corvel_tour> rows;
+    for (const std::string& account : accounts) {
+      S::tb_corvel_tour row;
+      row.account_ulid = account;
+      row.rank = static_cast<int32_t>(rows.size()) + 1;
+      rows.push_back(row);
+    }
+    detail.detailList = rt::NList<S::tb_corvel_tour>(rows);
+    detail.rewardDictionary.emplace();
+    if (rewarded)
+      detail.rewardDictionary->Set(1, rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
+                                          Reward(S::REWARD_TYPE::CASH, "25")}));
+    return detail;
+  };
+  std::vector<std::vector<std::string>> seen;
+  auto record = [&seen](Process_Outgame::TourRanking ranking) {
+    std::vector<std::string> rows;
+    if (ranking)
+      for (const auto& row : *ranking)
+        rows.push_back(row->account_ulid.Value() + (row->IsMe ? "*" : ""));
+    seen.push_back(rows);
+  };
+  script_->Answer("ILobbyService/Detail_Corvel_Tour", detailOf({"other", "me"}, true));
+  auto first = Outgame().GetDetail_Corvel_Tour(31, S::ENTRY_FEE_TYPE::CASH, record);
+  ASSERT_TRUE(Run(first));
+  script_->Answer("ILobbyService/Detail_Corvel_Tour", detailOf({"someone"}, false));
+  auto second = Outgame().GetDetail_Corvel_Tour(32, S::ENTRY_FEE_TYPE::GEM, record);
+  ASSERT_TRUE(Run(second));
+  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"other", "me*"}, {"someone"}}));
+  ASSERT_EQ(manager.rankInfos().size(), 1u);
+  EXPECT_EQ(manager.rankInfos()[0]->EntryFeeType, S::ENTRY_FEE_TYPE::GEM);
+  const auto* kept = manager.GetRewardInfo(1);
+  ASSERT_NE(kept, nullptr) << "the empty map left the table in hand";
+  ASSERT_EQ(kept->size(), 1u);
+  EXPECT_EQ(kept->front().value, rt::Decimal::Parse("25"));
+  manager.Clear();
+  Manager_Client_Info::Instance().Info_User_Profile().Set(nullptr);
 }
 
 }  // namespace room_prize_flows_test

@@ -68,6 +68,12 @@ eng::SceneObject* SettingsPopup() {
   popup->goHOWTOPLAY = UiBuilder::Node(root, "HOWTOPLAY", {0, -160}, {800, 120});
   CaptionedButton(popup->goHOWTOPLAY.Get(), "Button_HowToPlay", {0, 0}, {600, 110}, "How to play",
                   popup, [](P& live) { live.OnClicked_HowToPlay(); });
+  // The game's own rules, through the opener's how-to-play callback.
+  eng::Label* rules =
+      FixedText(popup->goHOWTOPLAY.Get(), "Text_HowToPlay_Link", {0, -85}, {600, 60},
+                std::string("<link=") + P::kLinkHowToPlay + ">This game's rules</link>");
+  rules->SetAlignment(eng::HorizontalTextAlignment::Center, eng::VerticalTextAlignment::Middle);
+  rules->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   popup->goGameEnd = UiBuilder::Node(root, "GameEnd", {0, -300}, {800, 120});
   CaptionedButton(popup->goGameEnd.Get(), "Button_GameEnd", {0, 0}, {600, 110}, "End game", popup,
                   &P::OnClicked_GameEnd);

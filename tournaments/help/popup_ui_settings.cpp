@@ -14,6 +14,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI {
 
@@ -57,6 +58,8 @@ void Popup_UI_Settings::ApplyRow(const char* key, const eng::ObjPtr<eng::SceneOb
 
 void Popup_UI_Settings::OnEnter() {
   UICorvelPopup::OnEnter();
+  RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Settings::OnTextLink));
+  AddTextLinkCallback(rt::Bind(this, &Popup_UI_Settings::OnTextLink));
   ApplyRow(PARAM_CONTENTS_SFX, goSFX);
   ApplyRow(PARAM_CONTENTS_BGM, goBGM);
   ApplyRow(PARAM_CONTENTS_VIBRATE, goVIBRATE);
@@ -84,6 +87,7 @@ void Popup_UI_Settings::OnEnter() {
 }
 
 void Popup_UI_Settings::OnExit() {
+  RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Settings::OnTextLink));
   _Action_HowToPlay = nullptr;
   _Action_GameEnd = nullptr;
   UICorvelPopup::OnExit();
@@ -174,6 +178,10 @@ void Popup_UI_Settings::OnClicked_HowToPlay(const std::string& linkKind) {
   if (linkKind != kLinkHowToPlay) return;
   Callback action = _Action_HowToPlay;
   if (action) action();
+}
+
+void Popup_UI_Settings::OnTextLink(UI::Component::eTextLinkType type) {
+  OnClicked_HowToPlay(rt::ToString(type));
 }
 
 void Popup_UI_Settings::OnClicked_HowToPlay() {

@@ -54,7 +54,8 @@ class Popup_UI_Settings : public UIKit::UICorvelPopup {
   void OnClicked_Bubble_Pattern_On() { SwitchBubblePattern(true); }
   void OnClicked_Bubble_Pattern_Off() { SwitchBubblePattern(false); }
   void OnClicked_GameEnd();
-  // A pressed text link: the button sound for any kind; the how-to-play callback for its kind.
+  // A pressed text link (the popup's links reach it while it is open): the button sound for any
+  // kind; the how-to-play callback for its kind.
   void OnClicked_HowToPlay(const std::string& linkKind);
   // The how-to-play button: opens the game guide on the base layer without its tutorial button.
   void OnClicked_HowToPlay();
@@ -69,6 +70,8 @@ class Popup_UI_Settings : public UIKit::UICorvelPopup {
 
  private:
   void ApplyRow(const char* key, const eng::ObjPtr<eng::SceneObject>& row);
+  // The text-link callback registered while the popup is open: the link kind by its name.
+  void OnTextLink(UI::Component::eTextLinkType type);
   void SwitchBgm(bool on);
   void SwitchSfx(bool on);
   void SwitchVibrate(bool on);

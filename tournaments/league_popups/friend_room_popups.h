@@ -99,6 +99,9 @@ class Popup_UI_League_Create_Room : public UIKit::UICorvelPopup {
 class Popup_UI_League_Join_Room : public UIKit::UICorvelPopup {
  public:
   enum class Param : int32_t { Data = 0, OnClickListener = 1 };
+  // The most characters the code field takes: the server's invitation codes are six, and a
+  // code past this is no code of it (the field keeps the first ones typed).
+  static constexpr int MaxCodeLength = 16;
 
   Field_UI_Input inputJoinCode;
   eng::ObjPtr<eng::Button> playButton;

@@ -171,6 +171,7 @@ eng::SceneObject* JoinRoomPopup() {
   auto* input =
       UiBuilder::InputField<eng::InputField>(root, "Input_Join_Code", {0, 100}, {600, 110});
   popup->inputJoinCode.SetComponent(input);
+  popup->inputJoinCode.SetCharacterLimit(P::MaxCodeLength);
   input->OnValueChanged().AddListener([held = eng::ObjPtr<P>(popup)](const std::string& text) {
     if (P* live = held.Get()) live->OnValueChanged(text);
   });

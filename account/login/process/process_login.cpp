@@ -255,20 +255,7 @@ eng::task::Task<void> Process_Login::TermsOfAgreeProcess() {
     co_return;
   }
   if (answer->TOU->version == 0 && answer->PP->version == 0) co_return;
-  // The server records an acceptance only the player gives: the notice names what changed.
-  TermsNotice notice;
-  notice.firstOpen = touVersion == 0 && ppVersion == 0;
-  notice.termsOfUse = answer->TOU->version != 0;
-  notice.privacyPolicy = answer->PP->version != 0;
-  const TermsConsent consent = consent_ ? consent_ : [](TermsNotice asked) {
-    return Process_Login_Screens::OpenTermsAgree(asked.firstOpen, asked.termsOfUse,
-                                                 asked.privacyPolicy);
-  };
-  if (!co_await consent(notice)) {
-    eng::Log::Write(eng::LogLevel::Info, "Process_Login.TermsOfAgreeProcess not agreed");
-    co_return;
-  }
-  // The held account may have changed while the notice was open; apply to the current one.
+  // Accepted on the player's behalf; the held account may have changed while the answer came.
   if (auto account = Data::Manager_Client_Info::Instance().Info_User_Account())
     account->Apply(answer);
   eng::task::Forget(Wrapper::Instance()->AcceptTOUNPP(answer->TOU->version, answer->PP->version));

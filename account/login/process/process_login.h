@@ -109,19 +109,9 @@ class Login_Platform {
   };
 };
 
-// What the consent notice tells the player: a first consent or an update, and which of the two
-// documents changed.
-struct TermsNotice {
-  bool firstOpen = false;
-  bool termsOfUse = false;
-  bool privacyPolicy = false;
-};
-
 class Process_Login {
  public:
   using SettingsSource = std::function<std::shared_ptr<Settings_Login>()>;
-  // Asks the player to accept the notice's documents: true only for the player's agreement.
-  using TermsConsent = std::function<eng::task::Task<bool>(TermsNotice)>;
 
   // The shared process, reading the login settings asset.
   static Process_Login& Instance();
@@ -147,13 +137,9 @@ class Process_Login {
   bool IsLoginComplete() const { return _manageAccount->IsSignInComplete(); }
   static bool IsSignIn();
   // Brings the stored policy texts up to date and, when the server has a newer terms of use or
-  // privacy policy, asks the player through the consent notice: only the player's agreement
-  // accepts the newer versions with the server and records them in the held account. A refusal
-  // (or a notice that cannot open) sends nothing and keeps the accepted versions, so the next
-  // sign-in asks again.
+  // privacy policy, accepts the newer versions on the player's behalf, with no popup: the held
+  // account records them and AcceptTOUNPP sends the versions the server named.
   eng::task::Task<void> TermsOfAgreeProcess();
-  // The consent notice (the terms screen unless set otherwise).
-  void SetTermsConsent(TermsConsent consent) { consent_ = std::move(consent); }
   // Signs out (from the sign-in providers as well when withPlatform).
   void Logout(bool withPlatform);
   ManageAccount& Account() { return *_manageAccount; }
@@ -224,7 +210,6 @@ class Process_Login {
                                         bool openBack_Welcome);
   class AccountWatch;
   SettingsSource source_;
-  TermsConsent consent_;
   std::shared_ptr<ManageAccount> _manageAccount = std::make_shared<ManageAccount>();
   std::shared_ptr<AccountWatch> watch_;
 };

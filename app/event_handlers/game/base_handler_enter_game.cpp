@@ -291,6 +291,10 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameNoMatch(Leag
   rt::NStr inviteCode(battle.InviteCode);
   auto answer = co_await server->FriendGameJoin(inviteCode);
   if (answer) eng::Log::Info(rt::Format("# FriendGameJoin : {0}", rt::ToString(answer->errorCode)));
+  // A code the server refused is no guest's choice: the friend battle is as before the popup.
+  if (answer && answer->errorCode != ErrorCode::SUCCESS)
+    Data::Manager_Client_Info::Instance().Info_User_Friend_Battle() =
+        Data::Info_User_Friend_Battle{};
   co_return answer;
 }
 

@@ -13,6 +13,7 @@
 #include "data/info/quest_containers.h"
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
+#include "engine/core/log_shape.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -169,7 +170,9 @@ eng::task::Task<void> Handler_Compancation::HandleAsync(std::shared_ptr<Handler_
   const std::string guid = paths ? paths->UICommonPrize : std::string();
   for (const Shared::Payment_Operator& payment : payments) {
     if (payment.payIdx != target->payIdx) continue;
-    eng::Log::Write(eng::LogLevel::Info, payment.msg.Value());
+    // The operator's message may name the player or a balance: the log shows its length.
+    eng::Log::Info("[Handler_Compancation] payment " + std::to_string(payment.payIdx) + ": " +
+                   eng::LogShape("operator message", payment.msg.Value()));
     UIParams params;
     params.Set("PARAM_PAYIDX", rt::Box(payment.payIdx));
     params.Set("PARAM_MSG", rt::Box(payment.msg.Value()));

@@ -154,6 +154,28 @@ TEST_F(EnterGameHandlersTest, EachLeagueCategorySendsItsOwnStartRequest) {
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{1});
 }
 
+// A typed code the server refuses: its error box, no game started, and the guest's choice is not
+// kept (a later entry of the friends league is the host's again, with no code).
+TEST_F(EnterGameHandlersTest, ARefusedJoinCodeShowsItsBoxAndKeepsNoGuestChoice) {
+  Hold({League(7, S::LEAGUE_CATEGORY::FRIENDS)});
+  Answer("FriendGameJoin", Start<S::GameStart>(S::ErrorCode::NOT_FOUND_ROOM));
+  StartQueue();
+  auto& battle = Manager_Client_Info::Instance().Info_User_Friend_Battle();
+  battle.SetGuestInfo("MAYA42", "");
+  auto enter = std::make_shared<Ev::Event_Enter_Game>();
+  enter->LeagueId = 7;
+  Events().RaiseEvent(enter);
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return !Manager_UI_Popup::OpenBoxes().empty(); }, 20.0));
+  EXPECT_NE(Manager_UI_Popup::OpenBoxes().front()->MessageText().find("NOT_FOUND_ROOM"),
+            std::string::npos);
+  Manager_UI_Popup::OpenBoxes().front()->PressOk();
+  ASSERT_TRUE(Completes(enter));
+  EXPECT_EQ(Sent("FriendGameJoin"), 1u);
+  EXPECT_EQ(Sent("GameStart"), 0u);
+  EXPECT_TRUE(battle.IsHost());
+  EXPECT_EQ(battle.InviteCode, "");
+}
+
 TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStartsNothing) {
   Broken("FreeRollGameStart");
   Hold({League(7, S::LEAGUE_CATEGORY::FREE_ROLL)});

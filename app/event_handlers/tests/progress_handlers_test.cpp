@@ -345,8 +345,8 @@ TEST_F(ProgressHandlersTest,
        CompensationsOfOnePaymentIndexOpenTheirPrizesInListOrderWithinOneEvent) {
   auto login = rt::New<S::Response_Login>();
   login->operatorPayments = rt::NList<S::Payment_Operator>::Empty();
-  for (auto [index, message] :
-       std::vector<std::pair<int32_t, std::string>>{{5, "first"}, {6, "other"}, {5, "second"}}) {
+  for (auto [index, message] : std::vector<std::pair<int32_t, std::string>>{
+           {5, "Ada, your 1.50 is back"}, {6, "other"}, {5, "Ada, one more"}}) {
     S::Payment_Operator payment;
     payment.payIdx = index;
     payment.msg = rt::NStr(message);
@@ -357,6 +357,7 @@ TEST_F(ProgressHandlersTest,
     login->operatorPayments.Add(payment);
   }
   Manager_Client_Info::Instance().Info_User_Account()->Apply(login);
+  eng::LogCapture log;
   StartQueue();
   auto unknown = std::make_shared<Ev::Compancation>();
   unknown->payIdx = 9;
@@ -381,7 +382,14 @@ TEST_F(ProgressHandlersTest,
     prize->Remove();
   }
   ASSERT_TRUE(Completes(compensation));
-  EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ada, your 1.50 is back", "Ada, one more"}));
+  // The operator's words are logged by their length only.
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "[Handler_Compancation] payment 5: operator message of 22 characters"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "[Handler_Compancation] payment 5: operator message of 13 characters"));
+  for (const auto& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("Ada"), std::string::npos) << entry.message;
 }
 
 TEST_F(ProgressHandlersTest, ATourPopupShowsOncePerDayAndKindUnlessTheCheckIsIgnored) {

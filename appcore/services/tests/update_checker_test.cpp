@@ -118,6 +118,20 @@ TEST_F(UpdateCheckTest, AnswersWithoutAnUpdateContinueLoadingAtOnce) {
   }
 }
 
+// An answer longer than the few keys of this service is none: refused with the HTTP client's
+// size error (naming the limit, as every answer's is), no dialog, loading goes on.
+TEST_F(UpdateCheckTest, AnAnswerPastItsLimitIsNoUpdateWithTheSizeError) {
+  Answer(200, R"({"needUpdate":true,"forceUpdate":true,"pad":")" + std::string(64 * 1024, 'x') +
+                  R"("})");
+  eng::LogCapture log;
+  Check();
+  EXPECT_EQ(calls, std::vector<bool>{false});
+  EXPECT_FALSE(dialog->ActiveSelf());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "update check error: Response body exceeds the size limit of 65536 "
+                           "bytes"));
+}
+
 TEST_F(UpdateCheckTest, RefusedConnectionContinuesLoading) {
   checker->serviceHost = "http://127.0.0.1:1";
   eng::LogCapture log;

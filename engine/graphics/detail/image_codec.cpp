@@ -75,12 +75,35 @@ std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes) {
   return std::make_pair(width, height);
 }
 
-std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+std::optional<std::string> SizeRefusal(int width, int height) {
+  if (width <= kMaxSide && height <= kMaxSide &&
+      static_cast<int64_t>(width) * static_cast<int64_t>(height) <= kMaxPixels)
+    return std::nullopt;
+  return "image of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels exceeds the limit of " + std::to_string(kMaxPixels) + " pixels, " +
+         std::to_string(kMaxSide) + " a side";
+}
+
+std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* error) {
+  const auto refuse = [error](std::string reason) -> std::optional<DecodedImage> {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+  };
+  // The decoder takes the memory for every declared pixel before it reads one: the size is
+  // read and judged first.
+  const std::optional<std::pair<int, int>> size = ReadSize(bytes);
+  if (!size) return refuse("not a picture");
+  if (std::optional<std::string> refusal = SizeRefusal(size->first, size->second))
+    return refuse(std::move(*refusal));
   int width = 0, height = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                         &height, &channels, 4);
-  if (!data) return std::nullopt;
+  if (!data) return refuse("not a picture");
+  // The pixels read are the ones the header declared.
+  if (width != size->first || height != size->second) {
+    stbi_image_free(data);
+    return refuse("not a picture");
+  }
   DecodedImage image;
   image.width = width;
   image.height = height;

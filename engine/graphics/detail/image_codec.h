@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,20 @@
 
 namespace eng::image_codec {
 
-// PNG, JPEG (and the other formats stb reads); nothing for bytes it cannot read. Safe on any
-// thread.
-std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes);
+// The largest picture decoded: a side of at most kMaxSide pixels and at most kMaxPixels pixels
+// in all (64 MiB of RGBA). The biggest art shipped or served (full-screen banners of
+// 1080 x 1920, atlases of 2048 x 2048) is a quarter of that or less.
+inline constexpr int kMaxSide = 8192;
+inline constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+
+// Why an image of the declared size is not decoded ("image of 30000 x 30000 pixels exceeds the
+// limit of 16777216 pixels, 8192 a side"); nothing when it is within the limit.
+std::optional<std::string> SizeRefusal(int width, int height);
+
+// PNG, JPEG (and the other formats stb reads); nothing for bytes it cannot read or whose
+// header declares a size past the limit, which is refused from the header alone, before any
+// pixel memory is taken. error, when given, receives the reason. Safe on any thread.
+std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
 // The width and height an image file declares, read from its header without decoding;
 // nothing for bytes it cannot read.
 std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/exception.h"
+#include "testing/declared_png.h"
+#include "testing/largest_allocation.h"
 
 #include <cstring>
 #include <optional>
@@ -213,4 +215,53 @@ TEST(Texture2DTest, ImageSizesAreReadFromTheHeaderAlone) {
   EXPECT_EQ(eng::Texture2D::ReadImageSize(head), std::make_pair(300, 7));
   EXPECT_FALSE(eng::Texture2D::ReadImageSize(std::vector<uint8_t>{1, 2, 3}).has_value());
   EXPECT_FALSE(eng::Texture2D::ReadImageSize({}).has_value());
+}
+
+// A small file may declare a picture of any size, and the decoder takes the memory for every
+// declared pixel before it reads one: a size past the limit is refused from the header alone,
+// with a reason naming the size and the limit, and the texture is left as it was.
+TEST(Texture2DTest, AnImageDeclaringASizePastTheLimitIsRefusedFromItsHeader) {
+  struct Case {
+    uint32_t width;
+    uint32_t height;
+    bool refusedForSize;
+  };
+  const int side = eng::Texture2D::MaxImageSide();
+  const int64_t pixels = eng::Texture2D::MaxImagePixels();
+  ASSERT_EQ(side, 8192);
+  ASSERT_EQ(pixels, 4096 * 4096);
+  for (const Case& c : {Case{30000, 30000, true}, Case{8193, 1, true}, Case{1, 8193, true},
+                        Case{4097, 4096, true}, Case{8192, 2048, false}, Case{64, 8192, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const std::vector<uint8_t> png = testing_support::PngDeclaring(c.width, c.height);
+    ASSERT_LT(png.size(), 100u);
+    ASSERT_EQ(eng::Texture2D::ReadImageSize(png),
+              std::make_pair(static_cast<int>(c.width), static_cast<int>(c.height)));
+    eng::Texture2D texture(2, 2);
+    texture.Fill(eng::Color32(1, 2, 3, 4));
+    std::string error;
+    EXPECT_FALSE(texture.LoadImage(png, false, &error));
+    EXPECT_EQ(texture.Width(), 2);
+    EXPECT_EQ(texture.GetPixel32(1, 1), eng::Color32(1, 2, 3, 4));
+    // Within the limit the file is decoded, and its cut-off pixel data makes it no picture.
+    EXPECT_EQ(error, c.refusedForSize ? "image of " + std::to_string(c.width) + " x " +
+                                            std::to_string(c.height) +
+                                            " pixels exceeds the limit of 16777216 pixels, "
+                                            "8192 a side"
+                                      : std::string("not a picture"));
+  }
+}
+
+// Under the address sanitizer the allocations are watched: the refusal of a 30,000 x 30,000
+// picture takes no block larger than a few kilobytes (the decoder alone would ask for 900 MB).
+TEST(Texture2DTest, RefusingAHugeDeclaredImageTakesNoLargeBlock) {
+  if (!testing_support::AllocationsWatched()) GTEST_SKIP() << "allocations are not watched here";
+  const std::vector<uint8_t> png = testing_support::PngDeclaring(30000, 30000);
+  std::optional<eng::DecodedImage> image;
+  std::string error;
+  const std::size_t largest = testing_support::LargestAllocationDuring(
+      [&] { image = eng::Texture2D::DecodeImage(png, &error); });
+  EXPECT_FALSE(image.has_value());
+  EXPECT_NE(error.find("30000 x 30000"), std::string::npos) << error;
+  EXPECT_LT(largest, 64u * 1024) << "bytes in one block";
 }

@@ -68,7 +68,8 @@ TEST(HttpBodyLimitTest, BodiesPastTheLimitEndTheTransfer) {
       EXPECT_EQ(op->Error(), "");
     } else {
       EXPECT_LE(body.size(), c.limit);
-      EXPECT_EQ(op->Error(), "Response body exceeds the size limit");
+      EXPECT_EQ(op->Error(),
+                "Response body exceeds the size limit of " + std::to_string(c.limit) + " bytes");
     }
   }
 }

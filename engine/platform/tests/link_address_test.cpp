@@ -42,6 +42,18 @@ TEST(LinkAddressTest, ACheckReadsTheHostTheRequestConnectsToOrNone) {
       // Numeric IPv4 forms read as the address the stack connects to.
       {"http://2130706433/", "127.0.0.1", true},
       {"http://0x7f.1/", "127.0.0.1", true},
+      // Dotted forms the stack reads as numbers or as a name to look up: a loopback host only
+      // where what the stack connects to is the 127 network's address.
+      {"http://127.0.0.0001/", "127.0.0.1", true},
+      {"http://127.000.000.001/", "127.0.0.1", true},
+      {"http://127.0.0.0x1/", "127.0.0.1", true},
+      {"http://0127.0.0.1/", "87.0.0.1", false},
+      {"http://127.0.0.999/", "127.0.0.999", false},
+      {"http://127.0.0.256/", "127.0.0.256", false},
+      {"http://127.0.0.-1/", "127.0.0.-1", false},
+      {"http://127.0.0.1e/", "127.0.0.1e", false},
+      {"http://127.0.0.1./", "127.0.0.1.", false},
+      {"https://127.0.0.999/", "127.0.0.999", true},
       // Ports.
       {"https://example.com:8443/x?q=1#f", "example.com", true},
       {"http://127.0.0.1:65536/", "", false},
@@ -86,11 +98,21 @@ TEST(LinkAddressTest, ALogShowsSchemeAndHostAndNothingOfAnUnreadableLink) {
   EXPECT_EQ(eng::LinkSchemeAndHost("no link at all"), "(no scheme)");
 }
 
+// A host as given (a configured game server's, a link's): only the plain dotted form counts,
+// four numbers 0-255 without leading zeros, as every reader takes it for the same address.
 TEST(LinkAddressTest, LoopbackHostsAreLocalhostThe127NetworkAndTheIpv6One) {
-  for (const char* host : {"localhost", "127.0.0.1", "127.1.2.3", "::1"})
+  for (const char* host : {"localhost", "127.0.0.1", "127.1.2.3", "127.0.0.0", "127.255.255.255",
+                           "127.10.200.9", "::1"})
     EXPECT_TRUE(eng::IsLoopbackLinkHost(host)) << host;
-  for (const char* host : {"localhost.", "127.0.0", "127.0.0.", "127.0.0.1.example.com", "[::1]",
-                           "::ffff:127.0.0.1", "128.0.0.1", ""})
+  for (const char* host :
+       {"localhost.",  "127.0.0",          "127.0.0.",     "127.0.0.1.example.com",
+        "[::1]",       "::ffff:127.0.0.1", "128.0.0.1",    "",
+        "127.0.0.999", "127.0.0.256",      "127.0.0.0001", "127.0.0.01",
+        "127.00.0.1",  "0127.0.0.1",       "127.0.0.1234", "127.1",
+        "127.0.1",     "2130706433",       "0x7f.0.0.1",   "127.0.0.0x1",
+        "127.0.0.1.",  "127..0.1",         ".127.0.0.1",   "127.0.0.1 ",
+        " 127.0.0.1",  "127.0.0.+1",       "127.0.0.-1",   "127.0.0.1e",
+        "127.0.0.1:80"})
     EXPECT_FALSE(eng::IsLoopbackLinkHost(host)) << host;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/image.h"
+#include "testing/declared_png.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 
@@ -33,6 +34,13 @@ class ImageDownloaderTest : public ::testing::Test {
       testing_support::HttpServerReply reply;
       reply.content_type = "image/png";
       reply.body.assign(png_.begin(), png_.end());
+      return reply;
+    });
+    huge_ = testing_support::PngDeclaring(30000, 30000);
+    server_.Handle("GET", "/notice/huge.png", [this](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.content_type = "image/png";
+      reply.body.assign(huge_.begin(), huge_.end());
       return reply;
     });
     server_.Handle("GET", "/notice/broken.png", [](const testing_support::HttpServerRequest&) {
@@ -55,6 +63,7 @@ class ImageDownloaderTest : public ::testing::Test {
   testing_support::FrameDriver driver_;
   // The served bytes outlive the server, whose threads may still be answering as it stops.
   std::vector<uint8_t> png_;
+  std::vector<uint8_t> huge_;
   testing_support::LoopbackHttpServer server_;
   eng::LogCapture log_;
 };
@@ -120,6 +129,24 @@ TEST_F(ImageDownloaderTest, RefusedAddressesFailedPicturesAndGoneImagesCallNothi
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning,
                             "[ImageDownloader] Refused address : http://images.example.com"));
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Warning, "/etc/passwd"));
+}
+
+// A small file declaring a picture far past the decoder's limit is refused from its header: no
+// texture, nothing cached, no callback, and the warning names the size and the limit.
+TEST_F(ImageDownloaderTest, APictureDeclaringAHugeSizeIsRefusedAndNotCached) {
+  const std::string url = server_.BaseUrl() + "/notice/huge.png";
+  eng::Image* image = NewImage();
+  int calls = 0;
+  ImageDownloader::Load(url, image, [&](const std::shared_ptr<eng::Texture2D>&) { ++calls; });
+  ASSERT_TRUE(TickUntil([&] {
+    return log_.Contains(eng::LogLevel::Warning,
+                         "[ImageDownloader] http://127.0.0.1 : image of 30000 x 30000 pixels "
+                         "exceeds the limit of 16777216 pixels, 8192 a side");
+  }));
+  driver_.Tick(5);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(image->GetSprite(), nullptr);
+  EXPECT_EQ(ImageDownloader::Cached(url), nullptr);
 }
 
 TEST_F(ImageDownloaderTest, TheCallbackMayDestroyTheImagesObject) {

@@ -214,6 +214,93 @@ TEST_F(InputFieldTest, TheSoftKeyboardsTextAndDoneKeyReachTheFieldATapFocused) {
   EXPECT_EQ(ended, (std::vector<std::string>{"Name:player@example.com", "Code:654321"}));
 }
 
+// The player moves between fields with taps, without the done key, and comes back: the field
+// tapped again takes what is typed next, whichever field had the typing before; the field
+// left ends its edit (an advanced field as a deselection).
+TEST_F(InputFieldTest, AFieldThePlayerLeftTakesTheTypingAgainAtATap) {
+  eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Second canvas");
+  auto addField = [canvas](const char* name, float y, bool advanced) -> InputField* {
+    eng::LayoutRect* rect =
+        ui_test_tree::Centered(canvas->GetSceneObject(), name, {0, y}, {400, 80});
+    InputField* added =
+        advanced ? static_cast<InputField*>(rect->GetSceneObject()->AddComponent<AdvancedField>())
+                 : rect->GetSceneObject()->AddComponent<InputField>();
+    added->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")
+                                ->GetSceneObject()
+                                ->AddComponent<eng::Label>());
+    return added;
+  };
+  InputField* code = addField("Code", 300, false);
+  InputField* mail = addField("Mail", 600, true);
+  std::vector<std::string> events;
+  for (auto [name, input] :
+       {std::pair{"Name", field}, std::pair{"Code", code}, std::pair{"Mail", mail}}) {
+    input->OnEndEdit().AddListener([&events, name = std::string(name)](const std::string& text) {
+      events.push_back(name + " end " + text);
+    });
+  }
+  mail->OnSelectionChanged().AddListener(
+      [&events](bool on) { events.push_back(on ? "Mail selected" : "Mail deselected"); });
+
+  struct Step {
+    const char* tap;
+    const char* typed;
+    bool done;
+    const char* name;
+    const char* code;
+    const char* mail;
+  };
+  const Step steps[] = {
+      {"Name", "4111", false, "4111", "", ""},
+      {"Code", "0327", false, "4111", "0327", ""},
+      {"Mail", "a@b.c", false, "4111", "0327", "a@b.c"},
+      {"Name", "4112", false, "4112", "0327", "a@b.c"},
+      {"Mail", "x@y.z", true, "4112", "0327", "x@y.z"},
+      {"Code", "0428", false, "4112", "0428", "x@y.z"},
+      {"Name", "4113", true, "4113", "0428", "x@y.z"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.tap) + " " + step.typed);
+    ASSERT_TRUE(ui.Tap(step.tap));
+    eng::SoftKeyboard::Type(step.typed);
+    if (step.done) eng::SoftKeyboard::Submit();
+    frames.Tick();
+    EXPECT_FALSE(eng::SoftKeyboard::HasTyping());
+    EXPECT_EQ(field->text(), step.name);
+    EXPECT_EQ(code->text(), step.code);
+    EXPECT_EQ(mail->text(), step.mail);
+  }
+  EXPECT_EQ(label->Text(), "4113");
+  EXPECT_FALSE(field->isFocused()) << "the done key ended the last edit";
+  EXPECT_EQ(events, (std::vector<std::string>{"Name end 4111", "Code end 0327", "Mail selected",
+                                              "Mail deselected", "Mail end a@b.c", "Name end 4112",
+                                              "Mail selected", "Mail deselected", "Mail end x@y.z",
+                                              "Code end 0428", "Name end 4113"}));
+}
+
+// A listener of the field left may destroy the field that takes the typing: nothing more of it
+// runs.
+TEST_F(InputFieldTest, TheFieldLeftMayDestroyTheFieldThatTakesTheTyping) {
+  eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Second canvas");
+  eng::LayoutRect* rect =
+      ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 300}, {400, 80});
+  auto* code = rect->GetSceneObject()->AddComponent<AdvancedField>();
+  code->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")
+                             ->GetSceneObject()
+                             ->AddComponent<eng::Label>());
+  eng::ObjPtr<eng::SceneObject> owner(code->GetSceneObject());
+  int selected = 0;
+  code->OnSelectionChanged().AddListener([&selected](bool on) { selected += on ? 1 : 0; });
+  field->OnEndEdit().AddListener(
+      [owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
+  ASSERT_TRUE(ui.Tap("Name"));
+  ui.Tap("Code");  // the tapped field is gone before the tap ends
+  EXPECT_FALSE(owner.IsAlive());
+  EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(field->isFocused());
+  frames.Tick();
+}
+
 // A field whose change listener destroys it while the keyboard's done key waits for it: the
 // destroyed field takes nothing more and the next frame runs.
 TEST_F(InputFieldTest, AFieldDestroyedByWhatTheKeyboardTypedTakesNothingMore) {

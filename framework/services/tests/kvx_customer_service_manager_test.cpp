@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/engine_version.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/base/kvx_user_device_info.h"
@@ -76,31 +76,37 @@ class CustomerServiceTest : public ::testing::Test {
     }
     return keys;
   }
+  // The metadata the manager registers as it is created, in order: hardware, OS, app.
+  static const std::vector<std::string>& DefaultKeys() {
+    static const std::vector<std::string> keys = {"Device Orientation",
+                                                  "Screen Resolution",
+                                                  "CPU Architecture",
+                                                  "Screen DPI",
+                                                  "Density",
+                                                  "Screen Size (Inches)",
+                                                  "System Language",
+                                                  "System Time",
+                                                  "Country Code",
+                                                  "Device Model",
+                                                  "Brand",
+                                                  "Device",
+                                                  "Android Version",
+                                                  "Android SDK",
+                                                  "Don't Keep Activities",
+                                                  "GAID",
+                                                  "GID",
+                                                  "Manufacturer",
+                                                  "App Version Full",
+                                                  "App Identifier",
+                                                  "Corvel Engine Version",
+                                                  "Install Date",
+                                                  "Game Last Ran Date",
+                                                  "Store"};
+    return keys;
+  }
   static bool IsDefault(const std::string& key) {
-    static const std::set<std::string> defaults = {"Device Orientation",
-                                                   "Screen Resolution",
-                                                   "CPU Architecture",
-                                                   "Screen DPI",
-                                                   "Density",
-                                                   "Screen Size (Inches)",
-                                                   "System Language",
-                                                   "System Time",
-                                                   "Country Code",
-                                                   "Device Model",
-                                                   "Brand",
-                                                   "Device",
-                                                   "Android Version",
-                                                   "Android SDK",
-                                                   "Don't Keep Activities",
-                                                   "GAID",
-                                                   "GID",
-                                                   "Manufacturer",
-                                                   "App Version Full",
-                                                   "App Identifier",
-                                                   "Install Date",
-                                                   "Game Last Ran Date",
-                                                   "Store"};
-    return defaults.contains(key);
+    const auto& keys = DefaultKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
   }
 
   testing_support::FrameDriver frames_;
@@ -222,15 +228,21 @@ TEST_F(CustomerServiceTest, TheMailCarriesTheAdvertisingIdOnlyWhileItsUseIsAllow
 TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
   std::vector<std::string> defaults;
   for (const auto& pair : manager_->metaData()) defaults.push_back(pair->Key());
-  ASSERT_EQ(defaults.size(), 23u);
-  EXPECT_EQ(defaults.front(), "Device Orientation");
-  EXPECT_EQ(defaults[6], "System Language");
-  EXPECT_EQ(defaults.back(), "Store");
+  // The engine's version goes under the engine's name and "Version".
+  ASSERT_EQ(defaults, DefaultKeys());
+  ASSERT_EQ(defaults.size(), 24u);
   eng::Screen::SetSize(1080, 1920);
   const auto values = manager_->GetCurrMetaData();
-  EXPECT_EQ(values.size(), 23u) << "no getter fails off the phone";
+  EXPECT_EQ(values.size(), 24u) << "no getter fails off the phone";
+  EXPECT_EQ(values.at("Corvel Engine Version"), eng::kEngineVersion);
   EXPECT_EQ(values.at("Screen Resolution"), "1080 x 1920");
   EXPECT_EQ(values.at("Store"), "Google");
+}
+
+TEST(KVXCustomerServiceConstantsTest, TheSupportServiceRunsFromAndroid24AndIos13) {
+  EXPECT_EQ(KVXCustomerServiceManager::HELPSHIFT_MIN_ANDROID_SDK_VERSION, 24);
+  EXPECT_EQ(KVXCustomerServiceManager::HELPSHIFT_MIN_IOS_VERSION, rt::Version(13, 0));
+  EXPECT_EQ(KVXCustomerServiceManager::HELPSHIFT_MIN_IOS_VERSION.ToString(), "13.0");
 }
 
 TEST(KVXSocialManagerTest, SocialIsOffAndASignInFailsAtOnce) {

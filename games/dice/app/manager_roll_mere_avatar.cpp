@@ -2,7 +2,11 @@
 
 #include <unordered_set>
 
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/settings_asset.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/json_record.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_logger.h"
@@ -42,6 +46,28 @@ const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>
   return nullptr;
 }
 }  // namespace
+
+RT_JSON_DEFINE(Avatar_Roll_Mere)
+RT_JSON_DEFINE(Avatars_Roll_Mere)
+
+std::shared_ptr<Avatars_Roll_Mere> Avatars_Roll_Mere::Load() {
+  const std::string key(SETTINGS_PATH);
+  eng::RegisterSettingsAsset<Avatars_Roll_Mere>(key);
+  return eng::AssetRegistry::LoadBuiltIn<Avatars_Roll_Mere>(key);
+}
+
+void Manager_Roll_Mere_Avatar::UseAvatars(const Avatars_Roll_Mere& avatars) {
+  playerAvatars.clear();
+  for (const Avatar_Roll_Mere& avatar : avatars.playerAvatars) {
+    std::shared_ptr<eng::Sprite> sprite;
+    if (!avatar.avatar.empty() && eng::AssetRegistry::Contains<eng::Sprite>(avatar.avatar))
+      sprite = eng::AssetRegistry::LoadBuiltIn<eng::Sprite>(avatar.avatar);
+    playerAvatars.emplace_back(avatar.uniqueId, avatar.avatar, std::move(sprite));
+  }
+  usersDefaultAvatarId = avatars.usersDefaultAvatarId;
+  usersCurrAvatarId = usersDefaultAvatarId;
+  ValidatePlayerAvatarDefinitions();
+}
 
 void Manager_Roll_Mere_Avatar::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();

@@ -1,16 +1,20 @@
 // The player's avatar picture and nickname for the dice app. The nickname is shared with the
 // bot leagues: setting it also renames the leagues manager's human participant. The avatar
 // list (its order is the selector's) and the default avatar id are authored data; pictures are
-// asset paths. One per app, reached through instance(); the app manager gives it its first
-// update and its save and load. Main thread only.
+// asset paths; the shipped list is content/Settings/Dice/Avatars.json. One per app, reached
+// through instance(); the app manager gives it its first update and its save and load. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/describe.h"
+#include "engine/runtime/json.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "meta/shell/ui/definition_zvm_avatar.h"
@@ -23,6 +27,41 @@ class Controller_ZVM_Message_Box;
 namespace Rollmere {
 
 using ZVM::Shell::Definition_ZVM_Avatar;
+
+// One avatar of the shipped list: its id and its picture's asset path.
+class Avatar_Roll_Mere {
+ public:
+  int32_t uniqueId = 0;
+  std::string avatar;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Avatar_Roll_Mere"));
+    v.Member(rt::Field("uniqueId", &Avatar_Roll_Mere::uniqueId));
+    v.Member(rt::Field("avatar", &Avatar_Roll_Mere::avatar));
+  }
+};
+RT_JSON_DECLARE(Avatar_Roll_Mere)
+
+// The shipped avatars (Settings/Dice/Avatars): the list in the selector's order and the avatar
+// a player has before choosing one.
+class Avatars_Roll_Mere {
+ public:
+  static constexpr std::string_view SETTINGS_PATH = "Settings/Dice/Avatars";
+  // The shipped asset; none when it cannot be read.
+  static std::shared_ptr<Avatars_Roll_Mere> Load();
+
+  std::vector<Avatar_Roll_Mere> playerAvatars;
+  int32_t usersDefaultAvatarId = 0;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Avatars_Roll_Mere"));
+    v.Member(rt::Field("playerAvatars", &Avatars_Roll_Mere::playerAvatars));
+    v.Member(rt::Field("usersDefaultAvatarId", &Avatars_Roll_Mere::usersDefaultAvatarId));
+  }
+};
+RT_JSON_DECLARE(Avatars_Roll_Mere)
 
 class Manager_Roll_Mere_Avatar
     : public KVX::KVXSingletonManagerBehaviour<Manager_Roll_Mere_Avatar> {
@@ -77,6 +116,9 @@ class Manager_Roll_Mere_Avatar
 
   // Logs each fault of the authored data and goes on.
   void ValidatePlayerAvatarDefinitions() const;
+  // The list and default of the authored data (the chosen avatar is the default until a load
+  // reads another), each avatar with the sprite asset its path holds, then validated.
+  void UseAvatars(const Avatars_Roll_Mere& avatars);
 
   std::vector<Definition_ZVM_Avatar> playerAvatars;
   int32_t usersCurrAvatarId = 0;

@@ -1,6 +1,7 @@
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 
 #include "framework/core/base/kvx_logger.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -60,6 +61,21 @@ void Manager_Roll_Mere_Leagues::AssignLeaguesPlayers(
     invalidated->push_back(std::move(opponent));
   ZVM::Leagues::Manager_ZVM_Leagues::AssignLeaguesPlayers(newPlayers, prioritized, shuffleFlags,
                                                           invalidated);
+}
+
+void Manager_Roll_Mere_Leagues::ShowAvatarSelectorView() {
+  if (Manager_Roll_Mere_Avatar* avatar = Manager_Roll_Mere_Avatar::instance().Get())
+    avatar->ShowAvatarSelectorView(nullptr, nullptr);
+}
+
+std::string Manager_Roll_Mere_Leagues::GetUsersCurrentName() {
+  const Manager_Roll_Mere_Avatar* avatar = Manager_Roll_Mere_Avatar::instance().Get();
+  return avatar != nullptr ? avatar->GetUsersCurrentName() : std::string();
+}
+
+std::string Manager_Roll_Mere_Leagues::GetUsersCurrAvatar() {
+  const Manager_Roll_Mere_Avatar* avatar = Manager_Roll_Mere_Avatar::instance().Get();
+  return avatar != nullptr ? avatar->GetUsersCurrAvatar() : std::string();
 }
 
 std::string Manager_Roll_Mere_Leagues::GetAvatarForUniqueBotId(int32_t uniqueId) {

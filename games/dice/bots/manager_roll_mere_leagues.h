@@ -2,7 +2,8 @@
 // players of the current match, reports a finished or forfeited match to the league
 // framework, starts the next league game through the match driver (after its advertisement
 // check) and answers the framework's game hooks. The league state is saved, loaded and
-// restored by the framework's manager; dynamic difficulty is on.
+// restored by the framework's manager; dynamic difficulty is on. The human's name and avatar
+// are the avatar manager's, and the hub's edit button opens its selector.
 // Main thread only.
 #pragma once
 
@@ -80,6 +81,11 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
       const std::vector<std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>>* prioritized,
       const std::vector<bool>* shuffleFlags,
       std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidatedPlayers) override;
+  // The avatar manager's selector, with no actions; nothing without that manager.
+  void ShowAvatarSelectorView() override;
+  // The avatar manager's nickname and chosen avatar picture; empty without that manager.
+  std::string GetUsersCurrentName() override;
+  std::string GetUsersCurrAvatar() override;
   std::string GetAvatarForUniqueBotId(int32_t uniqueId) override;
 
   void SetupLeaguesPlayers(int32_t n);

@@ -15,6 +15,7 @@
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -78,7 +79,54 @@ std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories() {
           T::LargeStraight, T::Quintzo,      T::Chance};
 }
 
+void LoadFirstGames(Logic_Roll_Mere_Game& driver) {
+  driver.ftueRollerScript =
+      Assets_Roll_Mere_Bots::LoadRollerScript(Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
+  driver.handheldFtueRollerScript = driver.ftueRollerScript;
+  driver.ftuePlusRollerScript =
+      Assets_Roll_Mere_Bots::LoadRollerScript(Assets_Roll_Mere_Bots::PLUS_FIRST_GAME_ROLLER_PATH);
+  driver.standardFTUEHintLibrary_ =
+      Library_Roll_Mere_Scripted_Hint::Load(Library_Roll_Mere_Scripted_Hint::STANDARD_PATH);
+  driver.plusFTUEHintLibrary_ =
+      Library_Roll_Mere_Scripted_Hint::Load(Library_Roll_Mere_Scripted_Hint::PLUS_PATH);
+  driver.wheelProgression = Assets_Roll_Mere_Bots::LoadWheelProgression();
+}
+
 namespace {
+// The parameters with the board's face art and the face screens' wheel segment.
+std::shared_ptr<Parameters_Roll_Mere_Animations> WithBoardArt(
+    std::shared_ptr<Parameters_Roll_Mere_Animations> parameters) {
+  parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();
+  parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
+  parameters->wheelSegmentTemplate = Template_Roll_Mere_Faces::WheelSegmentName;
+  return parameters;
+}
+}  // namespace
+
+std::shared_ptr<Parameters_Roll_Mere_Animations> LoadAnimationParameters() {
+  const std::shared_ptr<Parameters_Roll_Mere_Animations> shipped =
+      Parameters_Roll_Mere_Animations::Load();
+  // A copy: the loaded asset is shared by every reader of its path.
+  return WithBoardArt(shipped ? std::make_shared<Parameters_Roll_Mere_Animations>(*shipped)
+                              : std::make_shared<Parameters_Roll_Mere_Animations>());
+}
+
+namespace {
+
+// The avatar manager with the shipped avatars; their pictures and the league bots' are the
+// screens' plain ones.
+void ComposeAvatars(World_Roll_Mere_Match& world) {
+  world.avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+  const std::shared_ptr<Avatars_Roll_Mere> shipped = Avatars_Roll_Mere::Load();
+  std::vector<std::string> pictures;
+  if (shipped) {
+    for (const Avatar_Roll_Mere& avatar : shipped->playerAvatars) pictures.push_back(avatar.avatar);
+  }
+  if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
+    pictures.push_back(league->botAvatar);
+  Templates_Roll_Mere_Screens::RegisterAvatarPictures(pictures);
+  if (shipped) world.avatar->UseAvatars(*shipped);
+}
 
 // The framework's and the meta-game's managers of the dice app, before its app manager.
 void ComposeAppServices(World_Roll_Mere_Match& world) {
@@ -93,7 +141,7 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   world.progression->levelData = ZVM::Progression::Data_ZVM_Progression_Level::Load();
   world.progression->titles = ZVM::Progression::Data_ZVM_Progression_Title::Load();
   world.progression->LoadRemoteConfigDataForXp();
-  world.avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+  ComposeAvatars(world);
   world.customerService = eng::SceneObject::Create("CustomerService")
                               ->AddComponent<Manager_Roll_Mere_Customer_Service>();
   world.inventory = eng::SceneObject::Create("Inventory")
@@ -144,12 +192,11 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.leaguesScreens = eng::SceneObject::Create("LeaguesScreens");
   world.leagues->leaguesPrefabDefs =
       Templates_Roll_Mere_Screens::LeaguesScreens(world.leaguesScreens.Get());
-  // The board's timings are the defaults; its dice show the board's face art.
-  auto parameters = std::make_shared<Parameters_Roll_Mere_Animations>();
-  parameters->standardFaceDefinitions = Template_Roll_Mere_Board::FaceDefinitions();
-  parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
-  parameters->wheelSegmentTemplate = Template_Roll_Mere_Faces::WheelSegmentName;
-  world.ui->animationsParameters = std::move(parameters);
+  // The board's timings are the defaults (the composed app's the shipped ones); its dice show
+  // the board's face art.
+  world.ui->animationsParameters =
+      options.composeApp ? LoadAnimationParameters()
+                         : WithBoardArt(std::make_shared<Parameters_Roll_Mere_Animations>());
   world.screen = Template_Roll_Mere_Board::BuildScreen();
   world.ui->gameContainer().rectTransform =
       eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
@@ -159,6 +206,7 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.audio->SetAudioHooks(world.audioHooks);
   world.driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
   if (options.composeApp) {
+    LoadFirstGames(*world.driver);
     ComposeApp(world);
     return world;
   }

@@ -43,6 +43,7 @@ class Manager_Roll_Mere_Customer_Service;
 class Manager_Roll_Mere_Progression;
 class Manager_Roll_Mere_Leagues;
 class Manager_Roll_Mere_UI;
+class Parameters_Roll_Mere_Animations;
 
 // An app manager whose saves and loads go through the storage manager into the data folder;
 // what it saves, loads and updates besides the framework's own comes from its hooks.
@@ -68,14 +69,26 @@ void HookMatchIntoApp(Manager_Roll_Mere_Match_App& app);
 // The 13 categories of the standard league, in scorecard order.
 std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories();
 
+// The driver's authored first-game data as the content ships it (content/Settings/Dice/): the
+// standard first game's roller script (also the one of its handheld form), the plus first
+// game's, both first games' hint libraries and the face wheel's progression. A file that cannot
+// be read leaves its field unset (that first game rolls freely or shows no scripted hints). The
+// handheld tutorial's steps stay unset: the content ships only the tests' steps, and nothing
+// but a save file turns that tutorial on.
+void LoadFirstGames(Logic_Roll_Mere_Game& driver);
+// The dice animations' parameters as shipped, with the board's face art for both game types and
+// the face screens' wheel segment template (the asset's paths name editor templates).
+std::shared_ptr<Parameters_Roll_Mere_Animations> LoadAnimationParameters();
+
 struct World_Roll_Mere_Match {
   struct Options {
     // Keeps the board's lines (the UI manager's recorder), when set.
     std::function<void(const std::string&)> boardRecorder;
     // The sound catalogue; read from the content folder when none is given.
     std::shared_ptr<Hooks_Roll_Mere_Audio> audioHooks;
-    // The whole dice app on its app manager, as the running client has it; otherwise the
-    // match's own app manager (app) carries the statistics and the driver alone.
+    // The whole dice app on its app manager, as the running client has it, with the shipped
+    // first-game data and animation parameters; otherwise the match's own app manager (app)
+    // carries the statistics and the driver alone, on default timings and no first-game data.
     bool composeApp = false;
   };
 

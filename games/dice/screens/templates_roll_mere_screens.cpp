@@ -1,9 +1,14 @@
 #include "games/dice/screens/templates_roll_mere_screens.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "games/dice/screens/board/template_roll_mere_board.h"
 #include "games/dice/screens/board/template_roll_mere_overlays.h"
@@ -49,6 +54,21 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths) {
   paths.progressionBarPath.SetAssetPath(Progression::AssetPath(Progression::ProgressionBarName));
   paths.levelUpPath.SetAssetPath(Progression::AssetPath(Progression::LevelUpName));
   paths.experienceVictoryAnim.SetAssetPath(Progression::AssetPath(Progression::ExperienceName));
+}
+
+void RegisterAvatarPictures(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (path.empty() || eng::AssetRegistry::Contains<eng::Sprite>(path)) continue;
+    // A colour drawn from the path, so the pictures tell apart.
+    const std::size_t hash = std::hash<std::string>{}(path);
+    auto texture = std::make_shared<eng::Texture2D>(64, 64);
+    texture->Fill(eng::Color32{static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8),
+                               static_cast<uint8_t>(hash >> 16), 255});
+    texture->Apply();
+    auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
+    sprite->SetName(path);
+    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(path, sprite);
+  }
 }
 
 std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(

@@ -34,6 +34,11 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths);
 std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(
     eng::SceneObject* holder);
 
+// Each picture path the dice app's avatar lists name (the player's avatars, the league bots'),
+// as a plain picture of its own colour named by its path: the content ships the lists, not the
+// art. A path that already holds a sprite keeps it; an empty path is left out.
+void RegisterAvatarPictures(const std::vector<std::string>& paths);
+
 // Every template path the dice screens read, by its field name. The display-score popup is
 // not among them: the platform draws the score of a finished match, the UI manager keeps only
 // its record.

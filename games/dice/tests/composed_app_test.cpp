@@ -22,19 +22,28 @@
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/faces/template_roll_mere_faces.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 #include "testing/ui_driver.h"
 
@@ -241,6 +250,105 @@ TEST_F(ComposedAppTest, ProgressionLeaguePointsAndStatisticsSurviveARestart) {
   ASSERT_NE(world->leagues->humanPlayerParticipantData(), nullptr);
   EXPECT_EQ(world->leagues->humanPlayerParticipantData()->currentPoints, points);
   EXPECT_EQ(Rollmere::Statistics_Roll_Mere::instance().numGamesEverDealt, dealt);
+}
+
+// The composed app's driver holds the first games' shipped roller scripts, hint libraries and
+// face wheel, and its board the shipped animation parameters: the platform's tutorial deal
+// rolls the standard first game's scripted dice, and its first hint shows its text.
+TEST_F(ComposedAppTest, TheTutorialDealRollsTheShippedScriptAndShowsItsFirstHint) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  ASSERT_TRUE(driver.ftueRollerScript && driver.ftuePlusRollerScript);
+  EXPECT_EQ(driver.ftueRollerScript->maxTurnIndex, 2);
+  EXPECT_EQ(driver.ftuePlusRollerScript->maxTurnIndex, 1);
+  EXPECT_EQ(driver.handheldFtueRollerScript, driver.ftueRollerScript);
+  ASSERT_TRUE(driver.standardFTUEHintLibrary() && driver.plusFTUEHintLibrary());
+  EXPECT_FALSE(driver.standardFTUEHintLibrary()->scriptedHints.empty());
+  EXPECT_FALSE(driver.plusFTUEHintLibrary()->scriptedHints.empty());
+  ASSERT_TRUE(driver.wheelProgression);
+  EXPECT_EQ(driver.wheelProgression->ftueScriptedSpinIndices, (std::vector<int32_t>{4, 1, 6}));
+  ASSERT_NE(world->ui->animationsParameters, nullptr);
+  const Rollmere::Parameters_Roll_Mere_Animations& parameters = *world->ui->animationsParameters;
+  EXPECT_EQ(parameters.tumblingSixSidedDieTemplate, "Prefabs/Dice/TumblingDie6") << "shipped";
+  EXPECT_EQ(parameters.wheelSegmentTemplate, Rollmere::Template_Roll_Mere_Faces::WheelSegmentName)
+      << "the face screens' own segment";
+  EXPECT_NE(parameters.standardFaceDefinitions, nullptr);
+  EXPECT_NE(parameters.plusFaceDefinitions, nullptr);
+
+  driver.DealNextGameByRozed(true);
+  for (int i = 0; i < 2000 && !driver.IsPlayerTurn(); ++i) frames->Tick(1);
+  ASSERT_TRUE(driver.IsPlayerTurn());
+  ASSERT_TRUE(driver.IsFTUEDeal());
+  driver.PerformHint();
+  frames->Tick(2);
+  EXPECT_EQ(world->ui->hintBanner.text(), "Tap Roll to throw your five dice.");
+  driver.OnRollButtonPressed();
+  EXPECT_EQ(driver.humanGameModel()->hand.GetDiceValues(), (std::vector<int32_t>{6, 6, 2, 6, 1}))
+      << "the first roll of the shipped script";
+}
+
+// The player's row of the shown hub; none when the hub shows none.
+ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item* PlayerRow(World_Roll_Mere_Match& world) {
+  auto* hub = world.leagues->uiManager->leaguesHubController.Get();
+  if (hub == nullptr) return nullptr;
+  for (auto* row :
+       hub->GetSceneObject()
+           ->GetComponentsInChildren<ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item>()) {
+    if (row->currentParticipant.isHumanPlayer && row->GetSceneObject()->ActiveInHierarchy())
+      return row;
+  }
+  return nullptr;
+}
+
+std::string PictureOf(const ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item& row) {
+  const auto* view = row.avatarView.Get();
+  return view && view->avatarSprite() ? view->avatarSprite()->Name() : std::string("none");
+}
+
+// The hub's edit button opens the avatar selector on the shipped avatars; the avatar taken
+// there and the name given show on the player's row of the hub, and again after a restart.
+TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTheName) {
+  Start();
+  Rollmere::Manager_Roll_Mere_Avatar& avatar = *world->avatar;
+  ASSERT_GE(avatar.playerAvatars.size(), 2u) << "the shipped avatars";
+  const Rollmere::Definition_ZVM_Avatar chosen = avatar.playerAvatars[1];
+  world->leagues->uiManager->ShowLeaguesHubUI();
+  frames->Tick(10);
+  auto* row = PlayerRow(*world);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(PictureOf(*row), avatar.playerAvatars[0].avatar) << "the default avatar";
+  ASSERT_NE(row->editButton, nullptr);
+  row->editButton->OnClick().Invoke();
+  frames->Tick(5);
+  eng::SceneObject* opened = eng::SceneObject::FindInWorld("AvatarSelector");
+  ASSERT_NE(opened, nullptr) << "the hub's edit opens the selector";
+  auto* selector = opened->GetComponent<ZVM::Shell::Controller_ZVM_Avatar_Selector>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->selectedIndex(), 0);
+  selector->Select(1);
+  avatar.SubmitNickname("Ada");
+  auto* layout = selector->currentlyDisplayedElement();
+  ASSERT_TRUE(layout != nullptr && layout->doneButton);
+  layout->doneButton->OnClick().Invoke();
+  frames->Tick(10);
+  EXPECT_EQ(avatar.GetUsersCurrAvatarId(), chosen.uniqueId);
+  row = PlayerRow(*world);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(PictureOf(*row), chosen.avatar);
+  EXPECT_EQ(row->avatarName->Text(), "Ada");
+  Stop();
+  Restart();
+
+  Start();
+  ASSERT_NE(world->leagues->humanPlayerParticipantData(), nullptr);
+  EXPECT_EQ(world->leagues->humanPlayerParticipantData()->name, "Ada");
+  EXPECT_EQ(world->avatar->GetUsersCurrAvatarId(), chosen.uniqueId);
+  world->leagues->uiManager->ShowLeaguesHubUI();
+  frames->Tick(10);
+  row = PlayerRow(*world);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(PictureOf(*row), chosen.avatar);
+  EXPECT_EQ(row->avatarName->Text(), "Ada");
 }
 
 }  // namespace composed_app_test

@@ -12,11 +12,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "framework/core/storage/kvx_storage_manager.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -165,6 +167,32 @@ TEST_F(DiceLeaguesTest, EveryDealIsALeagueGameButNoneIsActiveBetweenGames) {
   EXPECT_EQ(leagues_->GetAvatarForUniqueBotId(5), "");
 }
 
+// The human's name and picture are the avatar manager's, and the hub's edit opens its
+// selector; without that manager they are empty and nothing opens.
+TEST_F(DiceLeaguesTest, TheHumansNamePictureAndSelectorAreTheAvatarManagers) {
+  EXPECT_EQ(leagues_->GetUsersCurrentName(), "");
+  EXPECT_EQ(leagues_->GetUsersCurrAvatar(), "");
+  leagues_->ShowAvatarSelectorView();
+  EXPECT_EQ(eng::SceneObject::FindInWorld("AvatarSelector"), nullptr);
+
+  auto* avatar =
+      eng::SceneObject::Create("Avatar")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatar->playerAvatars = {{1, "Avatars/One"}, {2, "Avatars/Two"}};
+  avatar->usersDefaultAvatarId = 1;
+  avatar->SetUsersCurrAvatarId(2);
+  avatar->SetUsersCurrentName("Kim");
+  EXPECT_EQ(leagues_->GetUsersCurrentName(), "Kim");
+  EXPECT_EQ(leagues_->GetUsersCurrAvatar(), "Avatars/Two");
+  EXPECT_EQ(leagues_->humanPlayerParticipantData()->name, "Kim") << "one name for both";
+  leagues_->ShowAvatarSelectorView();
+  eng::SceneObject* opened = eng::SceneObject::FindInWorld("AvatarSelector");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetComponent<ZVM::Shell::Controller_ZVM_Avatar_Selector>()->editNameText(),
+            "Kim");
+  eng::DestroyImmediate(opened);
+  eng::DestroyImmediate(avatar->GetSceneObject());
+}
+
 // The dice league through the app's save file: what a restart brings back.
 class DiceLeaguesSaveTest : public DiceLeaguesTest {
  protected:
@@ -237,6 +265,22 @@ TEST_F(DiceLeaguesSaveTest, TheLeagueAndItsLosingStreakComeBackAfterARestart) {
   Restart();
   EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1);
   EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), points + 60);
+}
+
+// The human's row keeps the player's name and picture across a restart: the league reads them
+// from the avatar manager, which loads before it.
+TEST_F(DiceLeaguesSaveTest, TheHumansNameAndPictureComeBackAfterARestart) {
+  auto* avatar =
+      eng::SceneObject::Create("Avatar")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatar->playerAvatars = {{1, "Avatars/One"}, {2, "Avatars/Two"}};
+  avatar->SetUsersCurrAvatarId(2);
+  avatar->SetUsersCurrentName("Kim");
+  Restart();
+  const Data_ZVM_Leagues_Participant* human = leagues_->humanPlayerParticipantData();
+  ASSERT_NE(human, nullptr);
+  EXPECT_EQ(human->name, "Kim");
+  EXPECT_EQ(human->avatar, "Avatars/Two");
+  eng::DestroyImmediate(avatar->GetSceneObject());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "events/queue/event_end_game.h"
 #include "events/queue/manager_event.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
@@ -187,6 +188,7 @@ void Context_Game::ResetCache() {
   _gameStart = {};
   // The count of reservations goes on: an end still being sent must not take the file of a
   // game started meanwhile for its own.
+  // A game started anew (even of the same room, resumed) may end again.
   const uint64_t serial = _gameEnd.Serial;
   _gameEnd = {};
   _gameEnd.Serial = serial;
@@ -310,7 +312,19 @@ void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameD
                                   CompleteCallback onComplete, RecordCallback onRecord,
                                   bool isSkipTutorial, bool showGuidePopup, FailCallback onFail) {
   if (IsReplay() || IsEnterByGameGuide()) return;
-  _gameEnd.Reserve(RoomId(), score, std::move(gameData), std::move(resultAttrs),
+  const std::string room = RoomId();
+  if (!_sending && !room.empty() && _gameEnd.Accepted && _gameEnd.AcceptedRoomId == room) {
+    // The server has this room's end: a second would only be refused, or counted twice.
+    eng::Log::Warning(
+        "RequestGameEnd: the server accepted this room's end already; it is answered as then "
+        "and not sent again");
+    eng::task::Forget(
+        SettleLater(PendingGameEnd{std::move(onComplete), std::move(onRecord), std::move(onFail),
+                                   isSkipTutorial, showGuidePopup, room, 0},
+                    *_gameEnd.Accepted));
+    return;
+  }
+  _gameEnd.Reserve(room, score, std::move(gameData), std::move(resultAttrs),
                    std::move(missionAttrs), _gameStart.ContinueCount);
   if (_sending) {
     // Each request hears its own answer: this end goes out once the one under way is answered.
@@ -343,6 +357,11 @@ eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComple
   eng::task::Forget(ReqGameEndInternal(std::move(pending->onComplete), std::move(pending->onRecord),
                                        std::move(pending->onFail), pending->isSkipTutorial,
                                        pending->showGuidePopup));
+}
+
+eng::task::Task<void> Context_Game::SettleLater(PendingGameEnd pending, ModeResponse accepted) {
+  co_await eng::task::Yield();
+  SettleFromAccepted(std::move(pending), accepted);
 }
 
 void Context_Game::SettleFromAccepted(PendingGameEnd pending, const ModeResponse& accepted) {
@@ -395,6 +414,10 @@ eng::task::Task<Context_Game::SentGameEnd> Context_Game::SendReservedGameEnd(
     co_return sent;
   }
   sent.accepted = response;
+  if (!sent.roomId.empty()) {
+    Instance()._gameEnd.AcceptedRoomId = sent.roomId;
+    Instance()._gameEnd.Accepted = response;
+  }
   if (onComplete) onComplete();
   if (const auto tutorial = response.TutorialComplete) {
     Data::Manager_Client_Info::Instance().Info_User_Tutorial().Apply(tutorial->currentTutorialStep);

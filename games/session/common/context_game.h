@@ -152,6 +152,10 @@ struct Info_Game_End {
   uint64_t Serial = 0;
   // The reserved end, or none.
   std::shared_ptr<Param_End_Game> EndGameData;
+  // The room whose end the server accepted since the game started, and its answer: a later
+  // end of that room is answered with it and not sent again.
+  std::string AcceptedRoomId;
+  std::optional<ModeResponse> Accepted;
 
   // Keeps a new end (not yet sent) and writes it to the reserve file.
   void Reserve(const std::string& roomId, int32_t score, rt::Ref<Shared::GameData> gameData,
@@ -294,6 +298,9 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   // The waiting end of the room whose end the server has just accepted: its callbacks hear that
   // answer, the room's files go, and nothing more is sent.
   static void SettleFromAccepted(PendingGameEnd pending, const ModeResponse& accepted);
+  // The same for an end of a room whose end was accepted earlier, on the next frame (as a sent
+  // end's callbacks never run inside the request).
+  static eng::task::Task<void> SettleLater(PendingGameEnd pending, ModeResponse accepted);
   static eng::task::Task<void> ShowGameEndInterstitial(std::function<void()> callback);
   void Queue(std::shared_ptr<Outgame::Event::IEvent> event);
   void EnterGame();

@@ -19,6 +19,7 @@
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
@@ -54,7 +55,11 @@ Row* MakeRow(const char* name, float height, eng::SceneObject* parent, bool huma
   auto* row = object->AddComponent<Row>();
   row->rectTransform = eng::LayoutRect::Of(object);
   row->rankNumberLabel = SharedText(object, "Rank", 0.08f, 0.5f, 0.12f, 0.8f);
-  row->avatarName = SharedText(object, "Name", 0.4f, 0.5f, 0.45f, 0.8f);
+  // The player's picture beside the name.
+  eng::SceneObject* picture = SharedNode(object, "Avatar", 0.26f, 0.5f, 0.08f, 0.8f);
+  row->avatarView = picture->AddComponent<View_ZVM_Leagues_Hub_Avatar>();
+  row->avatarView->avatarImage = picture->AddComponent<eng::Image>();
+  row->avatarName = SharedText(object, "Name", 0.47f, 0.5f, 0.32f, 0.8f);
   row->pointsNumberLabel = SharedText(object, "Points", 0.75f, 0.5f, 0.15f, 0.8f);
   row->pointsReceivedBadgeImage =
       SharedNode(object, "Badge", 0.88f, 0.5f, 0.08f, 0.8f)->AddComponent<eng::Image>();

@@ -96,6 +96,29 @@ TEST_F(GatewayTest, AnUnreachableRefusingOrUnreadableGatewayGivesNoAnswer) {
 
 // The caller lets its HTTP client go while the request is on its way: the request keeps the
 // client until the answer has been read.
+// A readable answer padded past the limit is refused with the HTTP client's size error, and the
+// log names an answer's status and size, never its text.
+TEST_F(GatewayTest, AnAnswerPastTheLimitIsNoneAndNoAnswerTextIsLogged) {
+  std::string padded(kAnswer);
+  padded.insert(padded.size() - 1,
+                R"(,"pad":")" + std::string(N::kMaxGatewayAnswerBytes, 'x') + "\"");
+  eng::LogCapture log;
+  Reply(200, padded);
+  EXPECT_FALSE(Ask(server.BaseUrl() + "/connect").has_value());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[Gateway] Request Error : Response body exceeds the size limit of "
+                           "262144 bytes"));
+  Reply(200, kAnswer);
+  EXPECT_TRUE(Ask(server.BaseUrl() + "/connect").has_value());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Gateway] Received : status 200, " +
+                                                    std::to_string(std::string(kAnswer).size()) +
+                                                    " bytes"));
+  for (const auto& entry : log.Entries()) {
+    EXPECT_EQ(entry.message.find("maintenance"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find("xxxx"), std::string::npos) << entry.message;
+  }
+}
+
 TEST_F(GatewayTest, TheCallerDroppingItsClientMidRequestStillGetsTheAnswer) {
   server.Handle("POST", "/connect", [](const HttpServerRequest&) {
     HttpServerReply reply;

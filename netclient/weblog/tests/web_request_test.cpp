@@ -153,6 +153,46 @@ TEST_F(WebRequestTest, LogsNameTheReportButNeverTheDeviceOrAdvertisingIds) {
   }
 }
 
+// An endpoint's answer is logged by its status and size, never its text; an answer past the
+// limit is refused with the HTTP client's size error and read as no answer (no key).
+TEST_F(WebRequestTest, AnAnswerIsLoggedByStatusAndSizeAndOnePastTheLimitIsNone) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string key;
+  };
+  const std::string note = R"({"log_key":"K1","note":"Ada Lovelace holds $1,234.56"})";
+  const std::string huge = R"({"log_key":"K2","pad":")" +
+                           std::string(N::Wrapper_Web_Request::kMaxAnswerBytes, 'x') + R"("})";
+  for (const Case& c : {Case{"past the limit", huge, ""}, Case{"within the limit", note, "K1"}}) {
+    SCOPED_TRACE(c.name);
+    AnswerInit([answer = c.answer](const HttpServerRequest&) { return answer; });
+    eng::LogCapture log;
+    auto* web = N::Wrapper_Web_Request::Instance();
+    const std::size_t before = Sent("/init").size();
+    web->RequestInitLog_Insert();
+    ASSERT_TRUE(driver.TickUntilWithin([&] {
+      return log.Contains(eng::LogLevel::Info, "[Wrapper_Web_Request] InitLog Received : ");
+    }));
+    driver.Tick(2);
+    EXPECT_EQ(Sent("/init").size(), before + 1);
+    EXPECT_EQ(web->LogKey(), c.key);
+    if (c.key.empty()) {
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                               "[Wrapper_Web_Request] Request InitLog Error : Response body "
+                               "exceeds the size limit of 65536 bytes"));
+    } else {
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                               "[Wrapper_Web_Request] InitLog Received : status 200, " +
+                                   std::to_string(note.size()) + " bytes"));
+    }
+    for (const auto& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find("Ada Lovelace"), std::string::npos) << entry.message;
+      EXPECT_EQ(entry.message.find("xxxx"), std::string::npos) << entry.message;
+    }
+  }
+}
+
 TEST(LogEndpointTest, RemoteEndpointsMayUseHttpsOnly) {
   using V = std::vector<std::string>;
   EXPECT_EQ(N::LogEndpointSchemes("https://log.example.com/init"), V{"https"});

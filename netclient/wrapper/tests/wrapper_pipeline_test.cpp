@@ -401,6 +401,10 @@ TEST(PlainTextTest, LiveBuildsRefusePlainTextToAnyHostButLoopback) {
                                          {"localhost", B::Live, true},
                                          {"::1", B::Live, true},
                                          {"127.0.0.1.evil.com", B::Live, false},
+                                         // Names to look up, not the loopback address.
+                                         {"127.0.0.999", B::Live, false},
+                                         {"127.0.0.0001", B::Live, false},
+                                         {"[::1]", B::Live, true},
                                          {"game.example.com", B::Live, false},
                                          {"", B::Live, false},
                                          {"game.example.com", B::QA, true},

@@ -278,6 +278,22 @@ TEST_F(HelpPopupsTest, TheOpenersCallbacksRunFromTheirRowsAndLinks) {
   EXPECT_FALSE(object.IsAlive());
 }
 
+// A tap on the shipped popup's rules link runs the opener's how-to-play callback.
+TEST_F(HelpPopupsTest, ATapOnTheRulesLinkRunsTheOpenersHowToPlayCallback) {
+  std::vector<std::string> calls;
+  UIParams params = AllRows();
+  params.Set(Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK,
+             Callback([&] { calls.push_back("rules"); }));
+  ASSERT_NE(OpenSettings(params), nullptr);
+  driver_.Tick(3);
+  const std::size_t before = Plays("UI_BUTTON_POSITIVE");
+  ASSERT_TRUE(ui_.Tap("Text_HowToPlay_Link"));
+  EXPECT_EQ(calls, std::vector<std::string>{"rules"});
+  EXPECT_EQ(Plays("UI_BUTTON_POSITIVE"), before + 1);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Game_Guide>(eUILayer::BASE), nullptr)
+      << "the link runs the game's callback, not the guide";
+}
+
 TEST_F(HelpPopupsTest, TheHowToPlayButtonOpensTheGuideWithoutItsTutorialButton) {
   Popup_UI_Settings* popup = OpenSettings(AllRows());
   popup->OnClicked_HowToPlay();

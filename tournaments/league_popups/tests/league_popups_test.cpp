@@ -460,6 +460,22 @@ TEST_F(LeaguePopupsTest, TheJoinButtonFollowsTheTypedCodeAndEnteringRecordsTheGu
   EXPECT_EQ(listener_->entered, std::vector<int32_t>{7});
 }
 
+// The code field takes at most MaxCodeLength characters, generous beside the server's six: a
+// longer text keeps its first ones, and those are the code recorded.
+TEST_F(LeaguePopupsTest, TheJoinCodeFieldTakesABoundedNumberOfCharacters) {
+  auto* popup = Open<Popup_UI_League_Join_Room>("g-join", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(Popup_UI_League_Join_Room::MaxCodeLength, 16);
+  EXPECT_EQ(popup->inputJoinCode.GetCharacterLimit(), 16);
+  popup->inputJoinCode.SetText(std::string(4000, 'Q') + "TAIL");
+  EXPECT_EQ(popup->inputJoinCode.GetText(), std::string(16, 'Q'));
+  popup->OnClickedEnterGame();
+  driver_.Tick(3);
+  const auto& battle = Corvel::Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
+  EXPECT_EQ(battle.InviteCode, std::string(16, 'Q'));
+  EXPECT_EQ(listener_->entered, std::vector<int32_t>{7});
+}
+
 TEST_F(LeaguePopupsTest, APopupDestroyedByItsListenerStopsQuietly) {
   struct DestroyingListener final : Corvel::Lobby::LeagueList::IEventListener {
     eng::ObjPtr<UIBase> target;

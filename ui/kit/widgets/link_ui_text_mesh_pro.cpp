@@ -4,8 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
 #include "engine/ui/text_utility.h"
-#include "foundation/ui/ui_manager.h"
 #include "services/open_url.h"
 
 namespace Corvel::UI::Component {
@@ -34,8 +35,9 @@ void Link_UI_Text_Mesh_Pro::OnCreate() {
 
 void Link_UI_Text_Mesh_Pro::OnPointerClick(eng::PointerEventData& data) {
   if (!_text) return;
-  const eng::Camera* camera =
-      UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
+  // The camera the text's canvas sees events through (none for an overlay canvas).
+  eng::LayoutRect* rect = eng::LayoutRect::Of(_text->GetSceneObject());
+  const eng::Camera* camera = rect ? eng::RectUtility::EventCameraFor(*rect) : nullptr;
   const std::string id = eng::TextUtility::FindIntersectingLink(*_text, data.position, camera);
   if (id.empty()) return;
   HandleLink(id);

@@ -6,7 +6,6 @@
 #include "data/info_user_account.h"
 #include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
-#include "engine/tasks/frame_waits.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 
 namespace login_startup_test {
@@ -138,16 +137,6 @@ class TermsTest : public LoginStartupTest {
     EXPECT_TRUE(driver.TickUntilSteady([] { return wrapper_testing::NoCallInFlight(); }))
         << "the calls on their way came back";
   }
-  // The player answers the consent notice with `agree`, on a later frame; each notice asked is
-  // kept.
-  void Consent(bool agree) {
-    process_.SetTermsConsent([this, agree](A::TermsNotice notice) -> eng::task::Task<bool> {
-      asked_.push_back(notice);
-      co_await eng::task::NextFrame();
-      co_return agree;
-    });
-  }
-  std::vector<A::TermsNotice> asked_;
 };
 
 TEST_F(TermsTest, ANewerTermsOfUseIsStoredAcceptedAndSetAlone) {
@@ -157,15 +146,9 @@ TEST_F(TermsTest, ANewerTermsOfUseIsStoredAcceptedAndSetAlone) {
   Answer("IAccountService/GetTOUNPP", Reply(answer));
   Answer("IAccountService/AcceptTOUNPP", Code(ErrorCode::SUCCESS));
   Versions().Container_PP_Data()->Save(5, rt::NStr("PP v5"));
-  Consent(true);
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
   Settle();
-  // The notice tells of an update of the terms of use alone.
-  ASSERT_EQ(asked_.size(), 1u);
-  EXPECT_FALSE(asked_[0].firstOpen);
-  EXPECT_TRUE(asked_[0].termsOfUse);
-  EXPECT_FALSE(asked_[0].privacyPolicy);
   EXPECT_EQ(Versions().Container_TOU_Data()->Version(), 3);
   EXPECT_EQ(Versions().Container_TOU_Data()->SaveData().Data.Value(), "Terms v3");
   auto accept = Last("IAccountService/AcceptTOUNPP");
@@ -176,29 +159,28 @@ TEST_F(TermsTest, ANewerTermsOfUseIsStoredAcceptedAndSetAlone) {
   EXPECT_FALSE(Last("LobbyService/GetTOUORPP").has_value());
 }
 
-// A refused notice: the newer text is stored, nothing is accepted and the held account keeps
-// the versions it had, so the next sign-in asks again.
-TEST_F(TermsTest, ARefusedNoticeAcceptsNothingAndKeepsTheAcceptedVersions) {
+// Both documents newer: both texts are stored and accepted on the player's behalf, with no
+// popup asking first, and the held account records both versions.
+TEST_F(TermsTest, BothNewerVersionsAreAcceptedOnThePlayersBehalf) {
   S::Response_TOU_And_PP answer;
   answer.TOU = PolicyOf(3, "Terms v3");
   answer.PP = PolicyOf(6, "PP v6");
   Answer("IAccountService/GetTOUNPP", Reply(answer));
   Answer("IAccountService/AcceptTOUNPP", Code(ErrorCode::SUCCESS));
-  Consent(false);
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
   Settle();
-  ASSERT_EQ(asked_.size(), 1u);
-  EXPECT_TRUE(asked_[0].termsOfUse);
-  EXPECT_TRUE(asked_[0].privacyPolicy);
   EXPECT_EQ(Versions().Container_TOU_Data()->SaveData().Data.Value(), "Terms v3");
-  EXPECT_FALSE(Last("IAccountService/AcceptTOUNPP").has_value());
-  EXPECT_EQ(Held()->TOUVersion, 2);
-  EXPECT_EQ(Held()->PPVersion, 5);
+  EXPECT_EQ(Versions().Container_PP_Data()->SaveData().Data.Value(), "PP v6");
+  auto accept = Last("IAccountService/AcceptTOUNPP");
+  ASSERT_TRUE(accept.has_value());
+  EXPECT_EQ(Args(*accept), (std::vector<std::string>{"3", "6"}));
+  EXPECT_EQ(Held()->TOUVersion, 3);
+  EXPECT_EQ(Held()->PPVersion, 6);
 }
 
-// An account that never accepted any version is asked for a first consent to both documents.
-TEST_F(TermsTest, AnAccountThatNeverAcceptedIsAskedForAFirstConsent) {
+// An account that never accepted any version accepts the first versions the server names.
+TEST_F(TermsTest, AnAccountThatNeverAcceptedAcceptsTheFirstVersions) {
   auto login = rt::New<S::Response_Login>(SignedIn());
   Corvel::Data::Manager_Client_Info::Instance().Apply(login, P::GUEST);
   S::Response_TOU_And_PP answer;
@@ -206,12 +188,9 @@ TEST_F(TermsTest, AnAccountThatNeverAcceptedIsAskedForAFirstConsent) {
   answer.PP = PolicyOf(1, "PP v1");
   Answer("IAccountService/GetTOUNPP", Reply(answer));
   Answer("IAccountService/AcceptTOUNPP", Code(ErrorCode::SUCCESS));
-  Consent(true);
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
   Settle();
-  ASSERT_EQ(asked_.size(), 1u);
-  EXPECT_TRUE(asked_[0].firstOpen);
   auto accept = Last("IAccountService/AcceptTOUNPP");
   ASSERT_TRUE(accept.has_value());
   EXPECT_EQ(Args(*accept), (std::vector<std::string>{"1", "1"}));
@@ -225,7 +204,6 @@ TEST_F(TermsTest, NoNewerVersionFetchesAStoredTextOfAnotherVersionAndAcceptsNoth
   Answer("ILobbyService/GetTOUORPP", Reply(*PolicyOf(2, "Terms v2")));
   Versions().Container_TOU_Data()->Save(1, rt::NStr("Terms v1"));
   Versions().Container_PP_Data()->Save(5, rt::NStr("PP v5"));
-  Consent(true);
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
   ASSERT_TRUE(
@@ -238,7 +216,6 @@ TEST_F(TermsTest, NoNewerVersionFetchesAStoredTextOfAnotherVersionAndAcceptsNoth
   Settle();
   EXPECT_FALSE(Last("IAccountService/AcceptTOUNPP").has_value());
   EXPECT_EQ(Held()->TOUVersion, 2);
-  EXPECT_TRUE(asked_.empty());
 }
 
 TEST_F(TermsTest, AnAnswerWithoutThePrivacyPolicyIsInvalid) {

@@ -177,6 +177,54 @@ TEST_F(ContextGameEndTest, ASecondEndOfTheRoomWhoseEndIsAcceptedIsSettledFromTha
   EXPECT_EQ(Context().QueuedEventCount(), 1u) << "one end of one room";
 }
 
+// An end asked for after the server accepted the room's end (the first answered and settled)
+// is not sent again: it is logged, its callbacks hear the first answer, no reserve file is
+// written again and no second end event is queued. A new room's end goes out as usual.
+TEST_F(ContextGameEndTest, AnEndOfARoomAlreadyAcceptedIsAnsweredAsThenAndNotSentAgain) {
+  Connected();
+  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
+           end.roomId = kRoom;
+           end.dailyBestRecord = true;
+           end.dailyBestRecordScore = 120;
+         }));
+  StartMatchIn(LEAGUE_CATEGORY::BASIC);
+  Outcome first;
+  RequestEnd(first, 120);
+  Settle();
+  ASSERT_EQ(first.completed, 1);
+  ASSERT_FALSE(Context().IsSendingGameEnd());
+  ASSERT_FALSE(Exists("ReserveData"));
+  ASSERT_EQ(Context().QueuedEventCount(), 1u);
+
+  eng::LogCapture log;
+  Outcome second;
+  RequestEnd(second, 150);
+  EXPECT_EQ(second.completed, 0) << "not inside the request";
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return second.completed + second.failed > 0; }, 20.0));
+  Settle();
+  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u);
+  EXPECT_EQ(second.completed, 1);
+  EXPECT_EQ(second.failed, 0);
+  ASSERT_EQ(second.records, 1);
+  ASSERT_TRUE(second.personal.has_value());
+  EXPECT_TRUE(second.personal->IsDailyBestRecord);
+  EXPECT_EQ(second.personal->DailyBestRecordScore, 120) << "the first answer's";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "RequestGameEnd: the server accepted this room's end already"));
+  EXPECT_FALSE(Exists("ReserveData"));
+  EXPECT_EQ(Context().QueuedEventCount(), 1u) << "one end of one room";
+
+  Context().StartMatch(LEAGUE_CATEGORY::BASIC, nullptr, StartRecord("R2"));
+  Outcome other;
+  RequestEnd(other, 90);
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return other.completed + other.failed > 0; }, 20.0));
+  Settle();
+  const auto got = Received("ILobbyService/GameEnd");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(Render(got[1].body).substr(0, 9), "[\"R2\",90,");
+  EXPECT_EQ(other.completed, 1);
+}
+
 // A waiting end still goes out after the first answer when that answer did not accept the same
 // room: the first was refused, or the waiting end is of another room; and the first answer does
 // not delete the waiting end's file.
