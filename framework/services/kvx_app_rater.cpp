@@ -109,13 +109,14 @@ bool KVXAppRater::DoShow(rt::DateTime argNow) {
     callback();
     if (alive.expired()) return true;
   }
-  if (!uiProvider) return true;
   auto provider = uiProvider;  // the provider may outlive a rater destroyed while it shows
   const bool shown =
+      provider != nullptr &&
       provider->ShowInGameAppRaterPrompt([this, alive](bool argRated, bool argDontShowAgain) {
         if (!alive.expired()) OnInAppPromptDismissed(argRated, argDontShowAgain);
       });
-  if (shown || alive.expired()) return true;
+  if (shown) return true;
+  if (alive.expired()) return false;
   lastPromptShownDateTime = previousShownDateTime;
   numPromptsShown = previousPromptsShown;
   KVXLogger::LogWarning("The app rater's rating prompt could not show: no prompt was shown.");

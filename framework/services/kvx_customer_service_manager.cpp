@@ -6,8 +6,8 @@
 
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
-#include "engine/platform/engine_version.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/engine_version.h"
 #include "engine/platform/platform_types.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/culture.h"

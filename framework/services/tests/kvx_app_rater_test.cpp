@@ -184,6 +184,27 @@ TEST(AppRaterTest, ARaterThatCannotShowItsPromptAnswersFalseAndSaysWhy) {
   }
 }
 
+// A prompt that destroys the rater while it is asked to show, and then cannot show: the rater
+// touches nothing of itself afterwards.
+TEST(AppRaterTest, APromptThatDestroysTheRaterAndCannotShowLeavesItAlone) {
+  class Destroying final : public KVX::KVXIAppRaterUIProvider {
+   public:
+    bool ShowInGameAppRaterPrompt(Answer) override {
+      rater->reset();
+      return false;
+    }
+    std::unique_ptr<KVXAppRater>* rater = nullptr;
+  };
+  auto prompt = std::make_shared<Destroying>();
+  auto rater = std::make_unique<KVXAppRater>("com.corvel.rollmere", prompt);
+  rater->SetupWithListOfPromptDays(3, 365, {3, 7, 14});
+  rater->Reset(kInstall);
+  prompt->rater = &rater;
+  KVXAppRater* raw = rater.get();
+  EXPECT_FALSE(raw->Show(Day(3)));
+  EXPECT_EQ(rater, nullptr);
+}
+
 // The standard prompt with nothing to draw on: the rater shows nothing and answers false.
 TEST(AppRaterTest, TheStandardPromptWithoutAUIManagerShowsNothingAndTheRaterAnswersFalse) {
   testing_support::FrameDriver driver;
