@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/core/util/kvx_util_device.h"
 
 namespace KVX {
@@ -71,8 +72,11 @@ bool KVXAppRater::Show(std::optional<rt::DateTime> argNow) {
   rt::DateTime now = argNow ? *argNow : KVXDateTime::Now();
   CheckForNewCycle(now);
   if (!ShouldShowNow(now)) return false;
-  DoShow(now);
-  return true;
+  if (!uiProvider) {
+    KVXLogger::LogWarning("The app rater has no rating prompt: no prompt was shown.");
+    return false;
+  }
+  return DoShow(now);
 }
 
 void KVXAppRater::CheckForNewCycle(rt::DateTime argNow) {
@@ -94,20 +98,29 @@ bool KVXAppRater::ShouldShowNow(rt::DateTime argNow) const {
   return false;
 }
 
-void KVXAppRater::DoShow(rt::DateTime argNow) {
+bool KVXAppRater::DoShow(rt::DateTime argNow) {
+  const rt::DateTime previousShownDateTime = lastPromptShownDateTime;
+  const int32_t previousPromptsShown = numPromptsShown;
   lastPromptShownDateTime = argNow;
   ++numPromptsShown;
   const auto alive = life_.Watch();
   if (onShowingCallback) {
     auto callback = onShowingCallback;
     callback();
-    if (alive.expired()) return;
+    if (alive.expired()) return true;
   }
-  if (!uiProvider) return;
   auto provider = uiProvider;  // the provider may outlive a rater destroyed while it shows
-  provider->ShowInGameAppRaterPrompt([this, alive](bool argRated, bool argDontShowAgain) {
-    if (!alive.expired()) OnInAppPromptDismissed(argRated, argDontShowAgain);
-  });
+  const bool shown =
+      provider != nullptr &&
+      provider->ShowInGameAppRaterPrompt([this, alive](bool argRated, bool argDontShowAgain) {
+        if (!alive.expired()) OnInAppPromptDismissed(argRated, argDontShowAgain);
+      });
+  if (shown) return true;
+  if (alive.expired()) return false;
+  lastPromptShownDateTime = previousShownDateTime;
+  numPromptsShown = previousPromptsShown;
+  KVXLogger::LogWarning("The app rater's rating prompt could not show: no prompt was shown.");
+  return false;
 }
 
 void KVXAppRater::OnInAppPromptDismissed(bool argRated, bool argDontShowAgain) {

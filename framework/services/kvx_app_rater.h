@@ -6,6 +6,9 @@
 // ends daysBetweenCycles days after its last prompt, and everything, the answers included,
 // starts over.
 //
+// A rater that cannot show its prompt (no prompt, or a prompt with nothing to draw on) shows
+// nothing, counts nothing and answers false, with a warning that says why.
+//
 // The prompt's answer may arrive after the rater is gone, and any callback may destroy the
 // rater: the answer is then dropped, and no later callback of that answer runs.
 #pragma once
@@ -28,7 +31,8 @@ class KVXIAppRaterUIProvider {
  public:
   using Answer = std::function<void(bool argRated, bool argDontShowAgain)>;
   virtual ~KVXIAppRaterUIProvider() = default;
-  virtual void ShowInGameAppRaterPrompt(Answer argOnPromptClosed) = 0;
+  // Whether the prompt is now on screen; false: nothing shows and the answer never comes.
+  virtual bool ShowInGameAppRaterPrompt(Answer argOnPromptClosed) = 0;
 };
 
 class KVXAppRater : public KVXISaveable {
@@ -51,7 +55,8 @@ class KVXAppRater : public KVXISaveable {
   // Starts a new cycle at that time: no prompt shown, both answers forgotten.
   void Reset(rt::DateTime argStartDateTime);
   void PrepareRaterIfNeeded();
-  // Shows the prompt when it is due at that time (now when none is given); whether it showed.
+  // Shows the prompt when it is due at that time (now when none is given); whether it showed
+  // (false when it is due but there is no prompt or the prompt could not show).
   bool Show(std::optional<rt::DateTime> argNow = std::nullopt);
 
   int32_t daysBetweenPrompts = 0;
@@ -75,7 +80,8 @@ class KVXAppRater : public KVXISaveable {
  private:
   void CheckForNewCycle(rt::DateTime argNow);
   bool ShouldShowNow(rt::DateTime argNow) const;
-  void DoShow(rt::DateTime argNow);
+  // False when the prompt did not show (the count and date are then as they were).
+  bool DoShow(rt::DateTime argNow);
   void OnInAppPromptDismissed(bool argRated, bool argDontShowAgain);
 
   // Expires with the rater, so answers and callbacks can tell it is gone.

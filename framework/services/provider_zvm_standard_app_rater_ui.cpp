@@ -24,10 +24,10 @@ const eng::Color GREEN{0.0f, 1.0f, 0.0f, 1.0f};
 
 }  // namespace provider_zvm_standard_app_rater_ui_detail
 
-void Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPromptClosed) {
+bool Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPromptClosed) {
   namespace d = provider_zvm_standard_app_rater_ui_detail;
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
-  if (ui == nullptr) return;
+  if (ui == nullptr) return false;
   std::string appTitle;
   if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) appTitle = app->GetAppTitle();
   std::string message = d::Translated("ZVM_RATE_PROMPT_MESSAGE");
@@ -56,6 +56,7 @@ void Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPr
   config.button2Action = [reply] { reply(true, false); };
   config.cancelAction = [reply, dontShowAgain] { reply(false, *dontShowAgain); };
   ui->ShowMessageBox(config);
+  return true;
 }
 
 }  // namespace ZVM::UI

@@ -12,8 +12,8 @@ namespace ZVM::UI {
 class Provider_ZVM_Standard_App_Rater_UI : public KVX::KVXIAppRaterUIProvider {
  public:
   static constexpr const char* IMAGE_NAME = "Up_img_messagebox_thumbs";
-  // Without a UI manager nothing shows and the answer never comes.
-  void ShowInGameAppRaterPrompt(Answer argOnPromptClosed) override;
+  // Without a UI manager nothing shows, the answer never comes and the answer is false.
+  bool ShowInGameAppRaterPrompt(Answer argOnPromptClosed) override;
 };
 
 }  // namespace ZVM::UI

@@ -15,9 +15,9 @@ std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& s
                                                             std::string_view linksName) {
   std::ifstream file(settingsFile, std::ios::binary);
   if (!file) {
-    // Development builds ship without the file.
-    KVXLogger::LogWarning("No build settings at " + settingsFile + ": " + std::string(linksName) +
-                          " stay off.");
+    // Development builds may ship without the file.
+    KVXLogger::LogWarning("No restore-link settings at " + settingsFile + ": " +
+                          std::string(linksName) + " stay off.");
     return std::nullopt;
   }
   std::ostringstream text;
@@ -31,7 +31,8 @@ std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& s
                           });
   if (!wellFormed) {
     KVXLogger::LogErrorFormat(
-        "The build settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} stay off.",
+        "The restore-link settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} "
+        "stay off.",
         settingsFile, std::string(field), std::to_string(length), std::string(linksName));
     return std::nullopt;
   }

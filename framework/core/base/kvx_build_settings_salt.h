@@ -1,6 +1,7 @@
-// The salt of a feature's restore links, read from the build's settings file (a JSON object
-// shipped with the package, never part of the sources). Each feature (level progression, the
-// daily streak, the daily challenge) keeps its salt in a field of its own.
+// The salt of a feature's restore links, read from a settings file shipped with the package (a
+// JSON object: the build's own settings, or an app's settings such as the dice app's restore
+// links). Each feature (level progression, the daily streak, the daily challenge, the dice
+// statistics and league) keeps its salt in a field of its own.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/color.h"
 #include "engine/platform/application.h"
@@ -26,9 +27,11 @@ using KVX::KVXAppRater;
 // A prompt that keeps its answer for the test to give.
 class ScriptedPrompt final : public KVX::KVXIAppRaterUIProvider {
  public:
-  void ShowInGameAppRaterPrompt(Answer argOnPromptClosed) override {
+  bool ShowInGameAppRaterPrompt(Answer argOnPromptClosed) override {
+    if (!canShow) return false;
     ++shown;
     answer = std::move(argOnPromptClosed);
+    return true;
   }
   void Answer_(bool rated, bool dontShowAgain) {
     auto a = std::move(answer);
@@ -36,6 +39,7 @@ class ScriptedPrompt final : public KVX::KVXIAppRaterUIProvider {
     if (a) a(rated, dontShowAgain);
   }
   int shown = 0;
+  bool canShow = true;
   Answer answer;
 };
 
@@ -147,6 +151,70 @@ TEST(AppRaterTest, ListEndingInMinusOneNeverPrompts) {
     for (double day : {0.0, 3.0, 7.0, 30.0}) EXPECT_FALSE(rater->Show(Day(day)));
     EXPECT_EQ(prompt->shown, 0);
   }
+}
+
+// A rater that has no way to show its prompt answers false, counts nothing and says why; the
+// due prompt comes once a prompt can show.
+TEST(AppRaterTest, ARaterThatCannotShowItsPromptAnswersFalseAndSaysWhy) {
+  struct Case {
+    const char* name;
+    bool hasPrompt;
+    const char* warning;
+  };
+  for (const Case& c : {Case{"no prompt", false, "has no rating prompt"},
+                        Case{"a prompt that cannot show", true, "could not show"}}) {
+    SCOPED_TRACE(c.name);
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    prompt->canShow = false;
+    auto rater =
+        std::make_unique<KVXAppRater>("com.corvel.rollmere", c.hasPrompt ? prompt : nullptr);
+    rater->SetupWithListOfPromptDays(3, 365, {3, 7, 14});
+    rater->Reset(kInstall);
+    eng::LogCapture log;
+    EXPECT_FALSE(rater->Show(Day(3)));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.warning));
+    EXPECT_EQ(rater->numPromptsShown, 0);
+    EXPECT_EQ(rater->lastPromptShownDateTime.Ticks(), 0);
+    EXPECT_EQ(prompt->shown, 0);
+    rater->uiProvider = prompt;
+    prompt->canShow = true;
+    EXPECT_TRUE(rater->Show(Day(4))) << "the day-3 prompt is still due";
+    EXPECT_EQ(prompt->shown, 1);
+    EXPECT_EQ(rater->numPromptsShown, 1);
+  }
+}
+
+// A prompt that destroys the rater while it is asked to show, and then cannot show: the rater
+// touches nothing of itself afterwards.
+TEST(AppRaterTest, APromptThatDestroysTheRaterAndCannotShowLeavesItAlone) {
+  class Destroying final : public KVX::KVXIAppRaterUIProvider {
+   public:
+    bool ShowInGameAppRaterPrompt(Answer) override {
+      rater->reset();
+      return false;
+    }
+    std::unique_ptr<KVXAppRater>* rater = nullptr;
+  };
+  auto prompt = std::make_shared<Destroying>();
+  auto rater = std::make_unique<KVXAppRater>("com.corvel.rollmere", prompt);
+  rater->SetupWithListOfPromptDays(3, 365, {3, 7, 14});
+  rater->Reset(kInstall);
+  prompt->rater = &rater;
+  KVXAppRater* raw = rater.get();
+  EXPECT_FALSE(raw->Show(Day(3)));
+  EXPECT_EQ(rater, nullptr);
+}
+
+// The standard prompt with nothing to draw on: the rater shows nothing and answers false.
+TEST(AppRaterTest, TheStandardPromptWithoutAUIManagerShowsNothingAndTheRaterAnswersFalse) {
+  testing_support::FrameDriver driver;
+  auto rater = std::make_unique<KVXAppRater>(
+      "com.corvel.rollmere", std::make_shared<ZVM::UI::Provider_ZVM_Standard_App_Rater_UI>());
+  rater->SetupWithListOfPromptDays(3, 365, {3, 7, 14});
+  rater->Reset(kInstall);
+  ASSERT_EQ(KVX::KVXUIManager::instance().Get(), nullptr);
+  EXPECT_FALSE(rater->Show(Day(3)));
+  EXPECT_EQ(rater->numPromptsShown, 0);
 }
 
 TEST(AppRaterTest, RatingOpensTheStorePageOnlyWithAStoreId) {

@@ -1,6 +1,5 @@
 #include "games/dice/app/manager_roll_mere_app.h"
 
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
+#include "games/dice/app/settings_roll_mere_restore_links.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -78,12 +78,11 @@ bool Manager_Roll_Mere_App::StepAlive(Step&& step) {
 }
 
 void Manager_Roll_Mere_App::Start() {
+  // The restore links' salts are settings of the app, there before the base's start hands
+  // over the launch link.
+  Settings_Roll_Mere_Restore_Links::Apply(
+      Settings_Roll_Mere_Restore_Links::SettingsFile(eng::Application::streamingAssetsPath()));
   Manager_ZVM_Standard_App::Start();
-  // The restore links' salt is a build setting, never part of the sources.
-  ZVM::Progression::Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(
-      (std::filesystem::path(eng::Application::streamingAssetsPath()) /
-       ZVM::Progression::Manager_ZVM_Progression::RESTORE_SETTINGS_FILE)
-          .string());
   const Managers_Roll_Mere_App& managers = Managers();
   if (managers.makeUpdateAppPrompt) updateAppPrompt_ = managers.makeUpdateAppPrompt();
   if (managers.makeAppRater) appRater_ = managers.makeAppRater(GetAppStoreID());

@@ -7,6 +7,7 @@
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
+#include "framework/services/provider_zvm_standard_app_rater_ui.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -14,6 +15,7 @@
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 
@@ -44,6 +46,20 @@ class StatisticsSaveable final : public KVX::KVXISaveable {
 };
 StatisticsSaveable g_statistics_saveable;
 
+// The live cross-promotion manager's burst promotion.
+class CrossPromoBurst final : public Port_Roll_Mere_Cross_Promo {
+ public:
+  bool cpxBurstConfigured() override {
+    const auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+    return promo != nullptr && promo->IsCpxBurstEnabled();
+  }
+  bool DisplayBurstPromotionForDate(rt::DateTime date) override {
+    auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+    return promo != nullptr && promo->DisplayBurstPromotionForDate(date);
+  }
+};
+CrossPromoBurst g_cross_promo_burst;
+
 template <class T>
 std::function<T*()> SingletonOf() {
   return [] { return T::instance().Get(); };
@@ -63,8 +79,18 @@ Managers_Roll_Mere_App Defaults() {
   managers.Fill(Slot_Roll_Mere_App::Bots, SingletonOf<Manager_Roll_Mere_Bot>());
   managers.Fill(Slot_Roll_Mere_App::MatchDriver, SingletonOf<Logic_Roll_Mere_Game>());
   managers.Fill(Slot_Roll_Mere_App::CustomerService, SingletonOf<KVX::KVXCustomerServiceManager>());
+  // Present and idle: the app saves and loads its data; nothing initialises it.
+  managers.Fill(Slot_Roll_Mere_App::CrossPromo,
+                SingletonOf<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>());
+  managers.crossPromo = []() -> Port_Roll_Mere_Cross_Promo* {
+    return ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance() ? &g_cross_promo_burst : nullptr;
+  };
   managers.makeAppRater = [](const std::string& storeId) {
-    return std::make_unique<KVX::KVXAppRater>(storeId, nullptr);
+    return std::make_unique<KVX::KVXAppRater>(
+        storeId, std::make_shared<ZVM::UI::Provider_ZVM_Standard_App_Rater_UI>());
+  };
+  managers.makeUpdateAppPrompt = []() -> std::unique_ptr<Port_Roll_Mere_Update_Prompt> {
+    return std::make_unique<Prompt_Roll_Mere_Update_App>();
   };
   // The UI manager is stepped by the framework's chain; here it only saves and loads.
   managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::UI)] = []() -> KVX::KVXISaveable* {

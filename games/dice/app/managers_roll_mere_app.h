@@ -2,7 +2,8 @@
 // that live in the meta-game and leagues libraries (the update-app prompt, the
 // cross-promotion burst). An empty entry reads as "no such manager" and
 // the app manager skips it, exactly as it skips a missing leagues or vibration manager.
-// The rating prompt is the framework's KVXAppRater.
+// The defaults reach the managers the app's composition makes (services_roll_mere_app.h),
+// the shell's update-app prompt and the framework's rater over the standard rating prompt.
 // rt::StaticReset returns every entry to its default. Main thread only.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "engine/runtime/date_time.h"
 #include "framework/core/kvx_interfaces.h"
 #include "framework/services/kvx_app_rater.h"
+#include "meta/shell/ui/prompt_zvm_update_app.h"
 
 namespace Rollmere {
 
@@ -22,6 +24,16 @@ namespace Rollmere {
 class Port_Roll_Mere_Update_Prompt : public KVX::KVXISaveable {
  public:
   virtual bool AttemptToShow() = 0;
+};
+
+// The shell's update-app prompt as the dice app manager holds it.
+class Prompt_Roll_Mere_Update_App final : public Port_Roll_Mere_Update_Prompt {
+ public:
+  bool AttemptToShow() override { return prompt.AttemptToShow(); }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override { prompt.SaveMyData(writer); }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override { prompt.LoadMyData(reader); }
+
+  ZVM::Shell::Prompt_ZVM_Update_App prompt;
 };
 
 // The cross-promotion manager's burst promotion.
@@ -60,8 +72,8 @@ struct Managers_Roll_Mere_App {
   std::function<KVX::KVXISaveable*()> saveable[SLOT_ROLL_MERE_APP_COUNT];
   // The cross-promotion manager's burst promotion (none: no burst).
   std::function<Port_Roll_Mere_Cross_Promo*()> crossPromo;
-  // Made when the app manager starts; none: the app has no such prompt.
-  // The default builds the framework's rater without a prompt screen of its own.
+  // Made when the app manager starts; none: the app has no such prompt. The defaults build the
+  // framework's rater over the standard rating prompt and the shell's update-app prompt.
   std::function<std::unique_ptr<KVX::KVXAppRater>(const std::string& storeId)> makeAppRater;
   std::function<std::unique_ptr<Port_Roll_Mere_Update_Prompt>()> makeUpdateAppPrompt;
 

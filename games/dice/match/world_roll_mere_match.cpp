@@ -128,6 +128,11 @@ void ComposeAvatars(World_Roll_Mere_Match& world) {
   if (shipped) world.avatar->UseAvatars(*shipped);
 }
 
+// The framework's and the meta-game's managers of the dice app, before its app manager.
+void ComposeAppServices(World_Roll_Mere_Match& world) {
+  world.services = Services_Roll_Mere_App::Create();
+}
+
 // The dice app's own managers beside the match's, and its app manager, which steps and saves
 // them all (its slots' defaults reach them through their singletons).
 void ComposeApp(World_Roll_Mere_Match& world) {
@@ -144,6 +149,7 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   // The league's placement points, tiers, opponents and texts as the content ships them.
   if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
     Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*league, *world.leagues->leaguesConfiguration);
+  ComposeAppServices(world);
   world.diceApp = world.root->AddComponent<Manager_Roll_Mere_App>();
 }
 
@@ -223,6 +229,7 @@ void World_Roll_Mere_Match::Drop() {
         static_cast<eng::Component*>(audio.Get()), static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
+  services.Drop();
   if (eng::SceneObject* shown = screen.Get()) eng::DestroyImmediate(shown);
   if (eng::SceneObject* held = leaguesScreens.Get()) eng::DestroyImmediate(held);
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });

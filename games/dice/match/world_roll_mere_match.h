@@ -10,9 +10,10 @@
 // leagues, bot, match-driver and customer-service managers in its order and saves them all;
 // the inventory stands beside them, and the UI manager and the league get the screens around
 // the board (toolbar, play menu, badge, toasts, progression bar, level-up screen, the leagues
-// hub with its tally badge and promotion popup). The features this app leaves off (season
-// pass, daily goals and challenge, win streak, objectives, customisation, trophy room, events
-// hub, cross-promotion) get no manager.
+// hub with its tally badge and promotion popup). The input, notification, thread, data-rights,
+// vibration and screen managers and the cross-promotion manager (present and idle) are made
+// for it too. The features this app leaves off (season pass, daily goals and challenge, win
+// streak, objectives, customisation, trophy room, events hub) get no manager.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include "engine/core/object.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_time_vals.h"
+#include "games/dice/app/services_roll_mere_app.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 
 namespace KVX {
@@ -115,6 +117,8 @@ struct World_Roll_Mere_Match {
   eng::ObjPtr<Manager_Roll_Mere_Avatar> avatar;
   eng::ObjPtr<Manager_Roll_Mere_Customer_Service> customerService;
   eng::ObjPtr<eng::Component> inventory;
+  // The framework's and the meta-game's managers the dice app manager steps and saves.
+  Services_Roll_Mere_App services;
   // Holds the league's screen templates while the world lives.
   eng::ObjPtr<eng::SceneObject> leaguesScreens;
 };

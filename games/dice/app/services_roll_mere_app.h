@@ -1,0 +1,45 @@
+// The framework and meta-game managers of the dice app beside the game's own: the touch input
+// (the dice app's input manager, which the framework's chain steps and the hints and tooltips
+// listen to), the local notifications (the dice app's notification manager), the bridge from other
+// threads to the main thread, the player's data rights, vibration, the screen watcher, and the
+// promotion of the maker's other apps, present and idle (never initialised, it fetches nothing and
+// shows no burst; the app saves and loads its data). The app's composition makes them, each on an
+// object of its own, before the dice app manager, which reaches them through their singletons
+// (the input and screen managers through the framework's chain) and steps, saves and loads them in
+// its order. Main thread only.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace KVX {
+class KVXAppScreenManager;
+class KVXThreadManager;
+class KVXVibrationManager;
+}  // namespace KVX
+namespace ZVM::CrossPromo {
+class Manager_ZVM_Cross_Promo;
+}
+namespace ZVM::UserDataRights {
+class Manager_ZVM_User_Data_Rights;
+}
+
+namespace Rollmere {
+
+class Manager_Roll_Mere_Input;
+class Manager_Roll_Mere_Notification;
+
+struct Services_Roll_Mere_App {
+  static Services_Roll_Mere_App Create();
+  // Destroys each one still alive.
+  void Drop();
+
+  eng::ObjPtr<Manager_Roll_Mere_Input> input;
+  eng::ObjPtr<Manager_Roll_Mere_Notification> notification;
+  eng::ObjPtr<KVX::KVXThreadManager> thread;
+  eng::ObjPtr<ZVM::UserDataRights::Manager_ZVM_User_Data_Rights> userDataRights;
+  eng::ObjPtr<KVX::KVXVibrationManager> vibration;
+  eng::ObjPtr<KVX::KVXAppScreenManager> screen;
+  eng::ObjPtr<ZVM::CrossPromo::Manager_ZVM_Cross_Promo> crossPromo;
+};
+
+}  // namespace Rollmere
