@@ -103,7 +103,19 @@ TEST_F(DiceRestoreLinkE2eTest, ALaunchLinkSignedWithTheShippedSaltsRestoresTheLe
 TEST_F(DiceRestoreLinkE2eTest, ALaunchLinkWithAWrongHashChangesNothing) {
   const std::string tierSalt = ShippedSalt("leaguesRestoreMd5Salt");
   // The level's hash made without the salt, the tier's with a salt one character longer.
-  const ClientRun run = PlayMatchLaunchedWith(Link(Md5("7"), Md5("1" + tierSalt + "0")));
+  const std::string levelHash = Md5("7");
+  const std::string tierHash = Md5("1" + tierSalt + "0");
+  ExpectFaultLine(
+      "[error] Progression restore hash code does not match. Restore level = 7, "
+      "restore hash = " +
+          levelHash + ".",
+      "the link's level hash is made without the shipped salt");
+  ExpectFaultLine(
+      "[error] Leagues restore hash code does not match. Leagues restore tier = 1, "
+      "restore hash = " +
+          tierHash + ".",
+      "the link's tier hash is made with a salt one character longer");
+  const ClientRun run = PlayMatchLaunchedWith(Link(levelHash, tierHash));
   ExpectTierAndLevelSeven(run, "\"Unranked\"", false);
   EXPECT_NE(run.log.find("Progression restore hash code does not match"), std::string::npos);
   EXPECT_NE(run.log.find("Leagues restore hash code does not match"), std::string::npos);
