@@ -24,6 +24,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_lobby_event.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
@@ -232,7 +233,7 @@ eng::task::CancellationToken Shop_UI_Lobby_Tab::RefreshToken() {
 void Shop_UI_Lobby_Tab::RefreshProduct(bool select) {
   const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
   eng::task::Forget(SetProducts(self, select, RefreshToken()));
-  InitUI();
+  InitUI(select);
 }
 
 eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
@@ -333,7 +334,7 @@ void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, 
   _listProduct.emplace_back(card);
 }
 
-void Shop_UI_Lobby_Tab::InitUI() {
+void Shop_UI_Lobby_Tab::InitUI(bool select) {
   InitPromoCodeUI();
   SetActivePromoCodeRoot();
   const eng::ObjPtr<Shop_UI_Lobby_Tab> alive(this);
@@ -341,12 +342,20 @@ void Shop_UI_Lobby_Tab::InitUI() {
   if (!alive) return;
   if (Certified_UI_Shop* certified = ShopCertified.Get()) certified->Refresh();
   if (_RNGRoot) _RNGRoot->SetActive(Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
-  Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
-  if (!strip) return;
   const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
-  strip->Init(this, ShopScrollRect.Get(), [self] {
-    if (self) self->RefreshShopArea();
-  });
+  // Once the banners are in: the shop area is laid out again and, for a tab being shown, the
+  // personal cash-backs' reward events are queued.
+  auto settled = [self, select] {
+    if (!self) return;
+    self->RefreshShopArea();
+    if (select) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshRiseEvent();
+  };
+  Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
+  if (!strip) {
+    settled();
+    return;
+  }
+  strip->Init(this, ShopScrollRect.Get(), std::move(settled));
   if (self && ShopSpecialProductBanner) ShopSpecialProductBanner->AddBannerListPopupListener(this);
 }
 

@@ -183,7 +183,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // Starts the waiting advert of the placement whatever ad flow runs.
   void StartWaitingAdPopup(int32_t placement);
   static eng::task::Task<void> OnRetryAdViewSuccess(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
-  void InitUI();
+  // The blocks under the product list; select: the tab is being shown.
+  void InitUI(bool select);
   void RefreshShopArea();
   static eng::task::Task<void> RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
   void InitPromoCodeUI();

@@ -20,6 +20,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
+#include "events/queue/event_records.h"
+#include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
@@ -559,6 +561,46 @@ TEST_F(OfferStripTest, ARunningPersonalCashbacksChangeUpdatesItsBannerInPlace) {
   }
   driver_.Tick(3);
   EXPECT_EQ(Requests(kOffers).size(), requests) << "nothing is asked of the server";
+}
+
+// The shop tab being shown queues the personal cash-backs' reward events once its banners are
+// in; setting the tab up without showing it queues none.
+TEST_F(OfferStripTest, ShowingTheTabQueuesThePersonalCashbackRewardOnceItsBannersAreIn) {
+  namespace Ev = Corvel::Outgame::Event;
+  auto* events = Ev::Manager_Event::Instance();
+  events->StopHandleEvent();
+  events->SetCanRaiseEvent(true);
+  events->CancelAll();
+  auto rewards = [events] {
+    std::vector<int32_t> ids;
+    for (const auto& event : events->Stored()) {
+      if (auto* reward = dynamic_cast<Ev::Reward_Personal_Cash_Back*>(event.get()))
+        ids.push_back(reward->payBackId);
+    }
+    return ids;
+  };
+  S::Payback_User record;
+  record.paybackId = 5;
+  record.paybackStep = 2;
+  record.endDatetime = rt::DateTime(2026, 12, 31, 10, 0, 0);
+  record.endDisplayTime = record.endDatetime;
+  Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
+      rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
+
+  Answer(kOffers, Offers(false, false));
+  Answer(kList, S::dashboard_shop_product_list());
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  driver_.Tick(2);
+  EXPECT_TRUE(rewards().empty()) << "a tab set up but not shown";
+
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  EXPECT_TRUE(rewards().empty()) << "not before the banners are in";
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
+  EXPECT_EQ(rewards(), (std::vector<int32_t>{5}));
+  events->CancelAll();
 }
 
 }  // namespace offer_strip_test
