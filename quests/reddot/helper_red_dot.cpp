@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
@@ -38,6 +39,7 @@ class RedDotSourceObserver final
       public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
       public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
       public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
+      public Data::IObserverGeneric<rt::Ref<Shared::Info_Account>>,
       public Data::IObserverGeneric<Shared::ChangeItem>,
       public Data::IObserverGeneric<Data::AlarmRef>,
       public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>>,
@@ -60,6 +62,9 @@ class RedDotSourceObserver final
   }
   void OnChanged(const rt::Ref<Shared::Response_Login>& response) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetLoginRedDot(response.get());
+  }
+  void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetLoginAccountRedDot();
   }
   void OnChanged(const Data::AlarmRef& alarm) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetAlarmRedDot(alarm.get());
@@ -131,6 +136,7 @@ void Helper_Red_Dot::RegisterObservers() {
   data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
   data.Info_User_Daily_Reward().AddObserver(_observer);
   if (const auto& account = data.Info_User_Account()) account->AddObserver(_observer);
+  data.Info_User_Login_Account().AddObserver(_observer);
   if (const auto& items = data.Container_Item_Info()) items->AddObserver(_observer);
   if (const auto& alarms = data.Container_Alarm_Info()) alarms->AddObserver(_observer);
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
@@ -156,6 +162,7 @@ void Helper_Red_Dot::UnregisterObservers() {
     data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
     if (const auto& account = data.Info_User_Account()) account->RemoveObserver(_observer);
+    data.Info_User_Login_Account().RemoveObserver(_observer);
     if (const auto& items = data.Container_Item_Info()) items->RemoveObserver(_observer);
     if (const auto& alarms = data.Container_Alarm_Info()) alarms->RemoveObserver(_observer);
     if (const auto& results = data.Container_Game_Room_Result_Info())
@@ -210,6 +217,19 @@ void Helper_Red_Dot::SetLoginRedDot(const Shared::Response_Login* response) {
   if (!self || !Data::Manager_Client_Info::IsValidInstance()) return;
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
   SetDot(Path::SAVE_ACCOUNT, !(account && account->IsMember()), true);
+}
+
+void Helper_Red_Dot::SetLoginAccountRedDot() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  auto& data = Data::Manager_Client_Info::Instance();
+  const auto& account = data.Info_User_Account();
+  const bool guest = !(account && account->IsMember());
+  const bool held = data.Info_User_Login_Account().Get() != nullptr;
+  const bool unverified = !data.Info_User_Login_Account().IsEmailVerified();
+  eng::ObjPtr<Helper_Red_Dot> self(this);
+  SetDot(Path::SAVE_ACCOUNT, guest, true);
+  if (!self || !held) return;
+  SetDot(Path::VERIFY_EMAIL, unverified, true);
 }
 
 void Helper_Red_Dot::SetAlarmRedDot(const Shared::Alarm_Ingame* alarm) {

@@ -116,6 +116,9 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // A sign-in answer applied: the account's saved badges are reloaded, then the unverified
   // e-mail and the unregistered account are marked (both ignored by their parent).
   void SetLoginRedDot(const Shared::Response_Login* response);
+  // The login account record changed (a platform linked, an e-mail verified): the unregistered
+  // account and, while an account is held, the unverified e-mail are marked again.
+  void SetLoginAccountRedDot();
   // A dot while a withdrawal is under way (2 to 6); off for 0, 1, 7, 8, 9; others nothing.
   void SetWithdrawStatus(Shared::WITHDRAWAL_STATUS status);
 

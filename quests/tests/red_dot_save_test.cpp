@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/client/info_user_local.h"
@@ -16,6 +17,7 @@
 #include "foundation/save/message_pack_save.h"
 #include "foundation/save/save_folder.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/protocol/account_records.h"
 #include "quests/reddot/data_red_dot_save.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "quests/reddot/manager_red_dot.h"
@@ -244,6 +246,42 @@ TEST_F(RedDotSaveTest, TheSignInAnswerReloadsTheSavedBadgesAndMarksTheAccount) {
   login->accountInfo->VerifyEmail = rt::NStr("player@example.com");
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->Apply(login);
   EXPECT_FALSE(Tree().GetTreeNode(Corvel::RedDot::Path::VERIFY_EMAIL)->Record().IsSet());
+  Helper().UnregisterObservers();
+}
+
+// A guest who links a platform mid-session is a member at once, and an e-mail verified
+// mid-session is verified at once: both account marks go without a new sign-in.
+TEST_F(RedDotSaveTest, LinkingAPlatformAndVerifyingTheEMailClearTheAccountMarks) {
+  auto& data = Corvel::Data::Manager_Client_Info::Instance();
+  data.Reset();
+  Helper().Init();
+  account_->ulid = "guest1";
+  auto login = std::make_shared<Corvel::Shared::Response_Login>();
+  login->sessionKey = rt::NStr("session");
+  login->accountInfo = std::make_shared<Corvel::Shared::Info_Account>();
+  login->accountInfo->accountUlid = rt::NStr("guest1");
+  data.Apply(login);
+  const auto lit = [this](std::string_view path) {
+    const auto* node = Tree().GetTreeNode(path);
+    return node != nullptr && node->Record().IsSet();
+  };
+  ASSERT_TRUE(lit(Corvel::RedDot::Path::SAVE_ACCOUNT));
+  ASSERT_TRUE(lit(Corvel::RedDot::Path::VERIFY_EMAIL));
+
+  auto linked = std::make_shared<Corvel::Shared::Platform_Add>();
+  linked->accountInfo = std::make_shared<Corvel::Shared::Info_Account>();
+  linked->accountInfo->accountUlid = rt::NStr("guest1");
+  data.Apply(linked, Corvel::Shared::LOGIN_PLATFORM_TYPE::EMAIL);
+  EXPECT_FALSE(lit(Corvel::RedDot::Path::SAVE_ACCOUNT));
+  EXPECT_TRUE(lit(Corvel::RedDot::Path::VERIFY_EMAIL));
+
+  auto verified = std::make_shared<Corvel::Shared::Verify_Email>();
+  verified->accountInfo = std::make_shared<Corvel::Shared::Info_Account>();
+  verified->accountInfo->accountUlid = rt::NStr("guest1");
+  verified->accountInfo->VerifyEmail = rt::NStr("player@example.com");
+  data.Apply(verified);
+  EXPECT_FALSE(lit(Corvel::RedDot::Path::VERIFY_EMAIL));
+  EXPECT_FALSE(lit(Corvel::RedDot::Path::SAVE_ACCOUNT));
   Helper().UnregisterObservers();
 }
 
