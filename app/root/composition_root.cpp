@@ -407,6 +407,8 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   // How long (on the run's clock) the screen has stood settled, and the picture it showed.
   double settledFor = 0.0;
   std::string settledPicture;
+  // Run-clock time since the picture was last drawn for the settle watch.
+  double sinceSettlePicture = 0.0;
   std::shared_ptr<detail::StepClock> stepClock;
   std::shared_ptr<eng::SteadyClock> steadyClock;
   double lastReal = 0.0;
@@ -544,22 +546,30 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     return {};
   }
 
-  // Once a frame: how long the screen has stood settled, on the run's clock.
+  // Once a frame: how long the screen has stood settled, on the run's clock. A settled screen
+  // counts only once the goal state (where one is given) holds, and the picture, which is costly
+  // to draw on a large tree, is compared a few times a second of the run's clock rather than
+  // every frame; the quiet time between two alike pictures counts whole.
+  static constexpr double kSettlePictureSeconds = 0.1;
   void WatchSettling(double dt) {
     if (options.goal_window.empty() && !options.goal_settled) return;
-    if (!Busy().empty()) {
+    if (!Busy().empty() || (!options.goal_state.empty() && !StateGoalReached())) {
       settledFor = 0.0;
       settledPicture.clear();
+      sinceSettlePicture = 0.0;
       return;
     }
+    sinceSettlePicture += dt;
+    if (settledFor > 0.0 && sinceSettlePicture < kSettlePictureSeconds) return;
     std::string picture = detail::SettlePicture();
     if (settledFor > 0.0 && picture == settledPicture) {
-      settledFor += dt;
+      settledFor += sinceSettlePicture;
     } else {
       settledPicture = std::move(picture);
       // The first quiet frame counts: a screen that stays so for the whole window has settled.
-      settledFor = dt > 0.0 ? dt : 1e-9;
+      settledFor = sinceSettlePicture > 0.0 ? sinceSettlePicture : 1e-9;
     }
+    sinceSettlePicture = 0.0;
   }
 
   bool Settled() const { return settledFor >= options.settle_seconds; }

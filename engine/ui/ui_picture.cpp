@@ -61,7 +61,7 @@ class Walk {
       if (!text.empty()) texts += " " + text;
       const std::size_t at = lines_.size();
       lines_.emplace_back();
-      for (const SceneObject* child : object.Children()) Visit(*child, depth + 1, &texts);
+      for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), depth + 1, &texts);
       lines_[at] =
           Indent(depth) + "[" + TapName(object) + (SwitchedOff(object) ? " off]" : "]") + texts;
       return;
@@ -73,7 +73,7 @@ class Walk {
         lines_.push_back(Indent(depth) + text);
       }
     }
-    for (const SceneObject* child : object.Children()) Visit(*child, depth, owner_texts);
+    for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), depth, owner_texts);
   }
 
   std::string Text() const {
@@ -89,7 +89,7 @@ class Walk {
 
   void Count(const SceneObject& object) {
     ++names_[object.Name()];
-    for (const SceneObject* child : object.Children()) Count(*child);
+    for (int i = 0; i < object.ChildCount(); ++i) Count(*object.GetChild(i));
   }
 
   std::string TapName(const SceneObject& object) const {
@@ -104,8 +104,10 @@ class Walk {
 
   static int Below(const SceneObject& object, const std::string& name) {
     int found = 0;
-    for (const SceneObject* child : object.Children())
-      found += (child->Name() == name) + Below(*child, name);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+      const SceneObject& child = *object.GetChild(i);
+      found += (child.Name() == name) + Below(child, name);
+    }
     return found;
   }
 
