@@ -39,4 +39,8 @@ bool HandlerTest::Completes(const std::shared_ptr<Ev::IEvent>& event, int frames
   return driver_.TickUntil([&] { return event->IsComplete(); }, frames);
 }
 
+bool HandlerTest::CompletesWithin(const std::shared_ptr<Ev::IEvent>& event, double real_seconds) {
+  return driver_.TickUntilWithin([&] { return event->IsComplete(); }, real_seconds);
+}
+
 }  // namespace handler_fixture

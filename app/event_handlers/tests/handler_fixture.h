@@ -42,6 +42,9 @@ class HandlerTest : public minigame_popup_fixture::MiniGamePopupTest {
 
   // Ticks until the event has completed (at most the frames given).
   bool Completes(const std::shared_ptr<Ev::IEvent>& event, int frames = 30);
+  // Frames until the event completes while a real server answer travels: bounded in wall time
+  // (a hang), never in frames, which a loaded machine runs faster than the answer comes.
+  bool CompletesWithin(const std::shared_ptr<Ev::IEvent>& event, double real_seconds = 20.0);
 };
 
 }  // namespace handler_fixture

@@ -223,7 +223,7 @@ TEST_F(LobbyPopupHandlersTest, MultiRoundStepsFollowTheMissionTheyName) {
     SCOPED_TRACE(c.name);
     const std::size_t before = completions().size();
     Events().RaiseEvent(c.event);
-    ASSERT_TRUE(Completes(c.event, 300));
+    ASSERT_TRUE(CompletesWithin(c.event));
     const auto sent = completions();
     EXPECT_EQ(
         std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
@@ -286,7 +286,7 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePayment
     payment->ProductInfo->product_id = 7;
     payment->ProductInfo->is_free = 1;
     Events().RaiseEvent(payment);
-    ASSERT_TRUE(Completes(payment, 300));
+    ASSERT_TRUE(CompletesWithin(payment));
     EXPECT_EQ(Received("ICashService/Ready_Paypal_Purchase").size() - pages, webView ? 1u : 0u);
     // The store road claims the free offer with one card purchase.
     EXPECT_EQ(Received("ICashService/CardPurchase").size() - cards, webView ? 0u : 1u);

@@ -246,9 +246,14 @@ TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheSer
     driver_.Tick(2);
     script.ClearCalls();
     auto update = Outgame().UpdateLeague();
-    ASSERT_TRUE(driver_.TickUntil([&] { return update.IsCompleted(); }, 50));
-    driver_.TickUntil(
-        [&] { return script.CallsOf("GetLeagueList").size() >= c.asked && c.asked > 0; }, 100);
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return update.IsCompleted(); }));
+    // A list asked for is waited for while its answer travels; none asked, a hundred frames show
+    // that none follows.
+    if (c.asked > 0) {
+      driver_.TickUntilWithin([&] { return script.CallsOf("GetLeagueList").size() >= c.asked; });
+    } else {
+      driver_.Tick(100);
+    }
     driver_.Tick(3);
     EXPECT_EQ(script.CallsOf("GetLeagueList").size(), c.asked);
     if (tabs) tabs->Remove();
