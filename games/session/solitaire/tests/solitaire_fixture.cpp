@@ -6,7 +6,11 @@
 namespace solitaire_fixture {
 
 std::string ContentFile(const std::string& name) {
-  return std::string(CORVEL_CONTENT_DIR) + "/Settings/Solitaire/" + name;
+  // Appended in place: GCC 12 at -O1 misreads the temporaries of a chain of + as overruns.
+  std::string path = CORVEL_CONTENT_DIR;
+  path += "/Settings/Solitaire/";
+  path += name;
+  return path;
 }
 
 So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable) {
