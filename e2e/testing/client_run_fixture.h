@@ -251,6 +251,10 @@ class ClientRunTest : public ::testing::Test {
                                   "--delay",   StandinDelayMs(), "--clock",
                                   clock_};
     args.insert(args.end(), extra.begin(), extra.end());
+    // A stand-in started again writes a new log, but only once its process runs: the last one's
+    // log goes first, so that its "ready" line and addresses are never read for the new one's.
+    standin_.reset();
+    fs::remove(StandinLog());
     standin_.emplace(args, StandinLog());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
