@@ -37,6 +37,7 @@
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/world_roll_mere_match.h"
+#include "games/dice/tests/label_texts.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -56,18 +57,8 @@ std::string Loc(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-// The texts of the labels under the object.
-std::vector<std::string> LabelTexts(eng::SceneObject* object) {
-  std::vector<std::string> texts;
-  for (eng::Label* label : object->GetComponentsInChildren<eng::Label>()) {
-    if (!label->Text().empty()) texts.push_back(label->Text());
-  }
-  return texts;
-}
-
-bool HasText(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using dice_label_texts::Holds;
+using dice_label_texts::TextsUnder;
 
 ZVM::Shell::Controller_ZVM_Message_Box* TopBox() {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
@@ -209,10 +200,10 @@ TEST_F(ComposedAppManagersTest, TheRatingAndUpdatePromptsShowTheirBoxes) {
   {
     ZVM::Shell::Controller_ZVM_Message_Box* box = WaitForBox();
     ASSERT_NE(box, nullptr) << "the rating box is on screen";
-    const auto texts = LabelTexts(box->GetSceneObject());
-    EXPECT_TRUE(HasText(texts, Loc("ZVM_RATE_PROMPT_TITLE")));
-    EXPECT_TRUE(HasText(texts, Loc("ZVM_LATER")));
-    EXPECT_TRUE(HasText(texts, Loc("ZVM_RATE_PROMPT_YES_BUTTON")));
+    const auto texts = TextsUnder(box->GetSceneObject());
+    EXPECT_TRUE(Holds(texts, Loc("ZVM_RATE_PROMPT_TITLE")));
+    EXPECT_TRUE(Holds(texts, Loc("ZVM_LATER")));
+    EXPECT_TRUE(Holds(texts, Loc("ZVM_RATE_PROMPT_YES_BUTTON")));
     EXPECT_EQ(rater->numPromptsShown, 1);
     ASSERT_TRUE(PressButton1(box)) << "later";
     ASSERT_TRUE(frames->TickUntil([] { return TopBox() == nullptr; }));
@@ -225,9 +216,9 @@ TEST_F(ComposedAppManagersTest, TheRatingAndUpdatePromptsShowTheirBoxes) {
   update->prompt.Show();
   ZVM::Shell::Controller_ZVM_Message_Box* box = WaitForBox();
   ASSERT_NE(box, nullptr) << "the update box is on screen";
-  const auto texts = LabelTexts(box->GetSceneObject());
-  EXPECT_TRUE(HasText(texts, Loc("ZVM_UPDATE_APP_PROMPT_TITLE")));
-  EXPECT_TRUE(HasText(texts, Loc("ZVM_UPDATE_APP_PROMPT_NO_BUTTON")));
+  const auto texts = TextsUnder(box->GetSceneObject());
+  EXPECT_TRUE(Holds(texts, Loc("ZVM_UPDATE_APP_PROMPT_TITLE")));
+  EXPECT_TRUE(Holds(texts, Loc("ZVM_UPDATE_APP_PROMPT_NO_BUTTON")));
   ASSERT_TRUE(PressButton1(box)) << "no";
   ASSERT_TRUE(frames->TickUntil([] { return TopBox() == nullptr; }));
   EXPECT_EQ(update->prompt.timesPrompted, 1);

@@ -37,6 +37,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
+#include "games/dice/tests/label_texts.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
@@ -51,18 +52,8 @@ namespace composed_app_test {
 
 using Rollmere::World_Roll_Mere_Match;
 
-// The texts of the labels under the object, in order.
-std::vector<std::string> TextsUnder(eng::SceneObject* object) {
-  std::vector<std::string> texts;
-  for (eng::Label* label : object->GetComponentsInChildren<eng::Label>()) {
-    if (!label->Text().empty()) texts.push_back(label->Text());
-  }
-  return texts;
-}
-
-bool Holds(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using dice_label_texts::Holds;
+using dice_label_texts::TextsUnder;
 
 std::string Loc(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
