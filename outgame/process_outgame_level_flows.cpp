@@ -355,10 +355,30 @@ Process_Outgame::CheckReward_Level_Up() {
   co_return level.Reward_Level_Up;
 }
 
+eng::task::Task<void> Process_Outgame::CollectCurrency(UIKit::RewardData data) {
+  return UIKit::Collect_UI_Currency::Add(std::move(data));
+}
+
+eng::task::Task<void> Process_Outgame::CollectCurrency(UIKit::CurrencyInfo info) {
+  return UIKit::Collect_UI_Currency::Add(std::move(info));
+}
+
+eng::task::Task<void> Process_Outgame::ForceCollectCurrency(UIKit::RewardData data) {
+  return UIKit::Collect_UI_Currency::AddForce(std::move(data));
+}
+
+eng::task::Task<void> Process_Outgame::ForceCollectCurrency(UIKit::CurrencyInfo info) {
+  return UIKit::Collect_UI_Currency::AddForce(std::move(info));
+}
+
+eng::task::Task<void> Process_Outgame::AddItem() {
+  return OpenAchievementUnlockPopup();
+}
+
 eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
   const rt::Ref<Shared::InfoLevel> level = data.InfoLevel;
   const bool fromGameExp = data.HasReward(App::CurrencyEffectType::GameExp);
-  co_await UIKit::Collect_UI_Currency::Add(data);
+  co_await CollectCurrency(data);
   const bool goesOn = co_await Instance().RunLevelUp(level, fromGameExp);
   // A lost level call ends the chain.
   if (!goesOn) co_return;
