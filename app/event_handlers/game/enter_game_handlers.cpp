@@ -100,7 +100,8 @@ eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(
     self->SetComplete(target);
     co_return;
   }
-  const StartGameResult result = co_await ReqStartGame(leagueInfo, *adsId);
+  const StartGameResult result =
+      co_await ReqStartGame(leagueInfo, *adsId, self->CurrentEntryPoint());
   if (result.GameStart) {
     rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGo;
     if (result.MatchInfo && result.MatchInfo->spinAndGoResult) {
