@@ -562,9 +562,20 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkEntersTheFriendsLeagueOnceAsItsGue
                          : std::vector<rt::Ref<S::League>>{League(62, S::LEAGUE_CATEGORY::BASIC)});
     attribution->deepLink = {{"", c.code}, {"path", "room/61"}};
     auto invited = std::make_shared<Ev::Room_Enter_Invited>();
+    eng::LogCapture logs;
     Events().RaiseEvent(invited);
     ASSERT_TRUE(driver_.TickUntil([&] { return invited->IsComplete(); }, 30));
     Events().StopHandleEvent();
+    // The debug trail names the link and both codes it compared.
+    EXPECT_TRUE(
+        logs.Contains(eng::LogLevel::Info,
+                      std::string("# Room_Enter_Invited HandleAsync : ") + c.code + "_room/61"));
+    if (c.friendsLeague && std::string(c.name) != "SameLinkAgain") {
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Info,
+                                std::string("# inviteCode : ") + c.code + ", myInviteCode : MINE"));
+    }
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, std::string("# Enter Invited Room : ") + c.code),
+              c.enters || std::string(c.name) == "NoFriendsLeague");
     const auto stored = Events().Stored();
     ASSERT_EQ(stored.size(), c.enters ? 1u : 0u);
     if (c.enters) {
