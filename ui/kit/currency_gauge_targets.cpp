@@ -107,10 +107,13 @@ eng::task::Task<void> Event_UI_Currency_Target::ShowAddEventPointText(rt::Decima
 eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(CurrencyInfo currencyInfo) {
   IGauge_UI_Lobby_Event* gauge = Gauge();
   if (!gauge) co_return;
+  // The gauge's object watched: one destroyed while it fills never calls back, and the wait
+  // ends with it rather than holding its caller for ever.
+  eng::ObjPtr<eng::Component> gaugeObject = EventGuage;
   auto done = std::make_shared<bool>(false);
   gauge->IncreaseEventPoint(rt::Decimal::ToInt32(currencyInfo.ResultValue),
                             [done] { *done = true; });
-  while (!*done) co_await eng::task::NextFrame();
+  while (!*done && gaugeObject) co_await eng::task::NextFrame();
 }
 
 void Event_UI_Currency_Target::RefreshEventGauge(const Shared::Mission_Event& eventMissionInfo) {

@@ -201,7 +201,8 @@ eng::task::Task<bool> EnterGameCore::CheckContentsRestriction(LeagueRef leagueIn
 }
 
 eng::task::Task<EnterGameCore::StartGameResult> EnterGameCore::ReqStartGame(LeagueRef leagueInfo,
-                                                                            int64_t adsId) {
+                                                                            int64_t adsId,
+                                                                            EntryPoint entryPoint) {
   StartGameResult result;
 #if CORVEL_TEST_CALLS
   // Builds with the test calls only: a Live build has neither the seed nor the request.
@@ -225,7 +226,7 @@ eng::task::Task<EnterGameCore::StartGameResult> EnterGameCore::ReqStartGame(Leag
       result.GameStart = co_await StartGameByAds(leagueInfo, adsId);
       break;
     default:
-      result.MatchInfo = co_await TryMatchGame(leagueInfo, EntryPoint::LeagueTab);
+      result.MatchInfo = co_await TryMatchGame(leagueInfo, entryPoint);
       if (result.MatchInfo) result.GameStart = co_await StartGame(result.MatchInfo);
       break;
   }

@@ -59,7 +59,10 @@ class EnterGameCore {
       std::function<void(int64_t)> onFreeEntryComplete);
   static eng::task::Task<bool> CheckContentsRestriction(LeagueRef leagueInfo);
 
-  static eng::task::Task<StartGameResult> ReqStartGame(LeagueRef leagueInfo, int64_t adsId);
+  // The entry point is the handling's: a matching refused for a short fee names it to the
+  // money-shortage popup.
+  static eng::task::Task<StartGameResult> ReqStartGame(LeagueRef leagueInfo, int64_t adsId,
+                                                       EntryPoint entryPoint);
   static eng::task::Task<rt::Ref<Shared::MatchInfo>> TryMatchGame(LeagueRef leagueInfo,
                                                                   EntryPoint entryPoint);
   static eng::task::Task<rt::Ref<Shared::GameStart>> StartGame(

@@ -100,7 +100,8 @@ eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(
     self->SetComplete(target);
     co_return;
   }
-  const StartGameResult result = co_await ReqStartGame(leagueInfo, *adsId);
+  const StartGameResult result =
+      co_await ReqStartGame(leagueInfo, *adsId, self->CurrentEntryPoint());
   if (result.GameStart) {
     rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGo;
     if (result.MatchInfo && result.MatchInfo->spinAndGoResult) {
@@ -208,6 +209,7 @@ void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_S
 
 bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode,
                                                    const std::string& myInviteCode) {
+  eng::Log::Info("# inviteCode : " + inviteCode + ", myInviteCode : " + myInviteCode);
   return !inviteCode.empty() && inviteCode != myInviteCode;
 }
 
@@ -221,9 +223,9 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
     std::shared_ptr<Handler_Room_Enter_Invited> self, std::shared_ptr<Room_Enter_Invited> target) {
   const Plugins::Deeplink::InviteGameLink link =
       co_await Plugins::Deeplink::InviteGameLink::GetData();
-  eng::Log::Info("# Room_Enter_Invited HandleAsync");
-  auto& client = Data::Manager_Client_Info::Instance();
   const std::string visit = link.Code + "_" + link.Path;
+  eng::Log::Info("# Room_Enter_Invited HandleAsync : " + visit);
+  auto& client = Data::Manager_Client_Info::Instance();
   auto& runtime = client.Info_Runtime_Static();
   if (!runtime.CanVisitDeepLinkCode(link.Key(), visit)) {
     self->SetComplete(target);
@@ -234,7 +236,7 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
     self->SetComplete(target);
     co_return;
   }
-  eng::Log::Info("# Enter Invited Room");
+  eng::Log::Info("# Enter Invited Room : " + link.Code);
   const auto& leagues = client.LeagueContainer();
   const auto friendsLeague = leagues ? leagues->GetFriendLeagueInfo() : nullptr;
   if (!friendsLeague) {

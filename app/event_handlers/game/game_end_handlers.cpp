@@ -161,6 +161,7 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(
     // nothing on screen would end the wait.
     if (topMenu) {
       eng::task::Forget(UIKit::OutgameDriverPort::Get().UpdateWallet());
+      topMenu->SetwithDrawPanel();
       std::function<bool()> closedOnce = [] {
         return Data::Manager_Client_Info::Instance().Info_User_Local().IsFirstOpenwithDrawPanel();
       };

@@ -17,6 +17,7 @@
 #include "net/protocol/event_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "shop/payment/setting_payments.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/ui_corvel.h"
@@ -213,8 +214,11 @@ eng::task::Task<void> Handler_Gauge_Increase_Lobby_Tab_Event::HandleAsync(
     self->SetComplete(target);
     co_return;
   }
-  // The lobby's event point display plays the increase with its screen; the round's
-  // completion follows next.
+  // The lobby's event point display fills up to the mission's value, every event point
+  // display learns it, and the round's completion follows next.
+  co_await UIKit::Event_UI_Currency_Target::IncreaseEventPoint(mission);
+  UIKit::Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(
+      UIKit::CurrencyEffectType::EventPoint, rt::Decimal(mission->currentValue), rt::Box());
   UIKit::OutgameDriverPort::Get().ReserveComplete_Lobby_Multi_EventProcess(target->EventIndex);
   self->SetComplete(target);
 }

@@ -94,9 +94,11 @@ class EnterGameHandlersTest : public HandlerTest {
     return Received("ILobbyService/" + method).size();
   }
   // Raises the entry and waits until it has completed (the server is real: real time).
-  bool Enter(int32_t leagueId) {
+  bool Enter(int32_t leagueId,
+             Ev::Event_Enter_Game::EntryPoint entry = Ev::Event_Enter_Game::EntryPoint::LeagueTab) {
     auto enter = std::make_shared<Ev::Event_Enter_Game>();
     enter->LeagueId = leagueId;
+    enter->Entry = entry;
     EXPECT_TRUE(Events().RaiseEvent(enter));
     return driver_.TickUntilWithin([&] { return enter->IsComplete(); }, 20.0);
   }
@@ -249,16 +251,26 @@ TEST_F(EnterGameHandlersTest, AShortFeeOpensTheChargePopupAndOtherMatchErrorsThe
   Broken("GetMyWallet");
   Hold({League(9, S::LEAGUE_CATEGORY::BASIC)});
   StartQueue();
-  ASSERT_TRUE(Enter(9));
-  ASSERT_TRUE(driver_.TickUntilWithin(
-      [] { return UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE) != nullptr; },
-      20.0));
-  auto* charge = UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE);
-  EXPECT_EQ(charge->GetParam<std::string>("EntryPoint"), "LeagueTab");
-  EXPECT_EQ(charge->GetParam<std::shared_ptr<Corvel::Data::LeagueInfo>>("LeagueInfo")->Id(), 9);
-  EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
-  EXPECT_GE(Sent("GetMyWallet"), 1u);
-  charge->Remove();
+  // The popup names the control the entry came from.
+  using Entry = Ev::Event_Enter_Game::EntryPoint;
+  for (const auto& [entry, name] :
+       {std::pair{Entry::LeagueTab, "LeagueTab"}, std::pair{Entry::PlayAgain, "PlayAgain"},
+        std::pair{Entry::MoneyShortage, "MoneyShortage"}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Enter(9, entry));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [] { return UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE) != nullptr; },
+        20.0));
+    auto* charge = UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE);
+    EXPECT_EQ(charge->GetParam<std::string>("EntryPoint"), name);
+    EXPECT_EQ(charge->GetParam<std::shared_ptr<Corvel::Data::LeagueInfo>>("LeagueInfo")->Id(), 9);
+    EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
+    EXPECT_GE(Sent("GetMyWallet"), 1u);
+    charge->Remove();
+    ASSERT_TRUE(driver_.TickUntil(
+        [] { return UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE) == nullptr; },
+        30));
+  }
 
   Answer("Match", Start<S::MatchInfo>(S::ErrorCode::INVALID_PARAM));
   auto enter = std::make_shared<Ev::Event_Enter_Game>();
@@ -550,9 +562,20 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkEntersTheFriendsLeagueOnceAsItsGue
                          : std::vector<rt::Ref<S::League>>{League(62, S::LEAGUE_CATEGORY::BASIC)});
     attribution->deepLink = {{"", c.code}, {"path", "room/61"}};
     auto invited = std::make_shared<Ev::Room_Enter_Invited>();
+    eng::LogCapture logs;
     Events().RaiseEvent(invited);
     ASSERT_TRUE(driver_.TickUntil([&] { return invited->IsComplete(); }, 30));
     Events().StopHandleEvent();
+    // The debug trail names the link and both codes it compared.
+    EXPECT_TRUE(
+        logs.Contains(eng::LogLevel::Info,
+                      std::string("# Room_Enter_Invited HandleAsync : ") + c.code + "_room/61"));
+    if (c.friendsLeague && std::string(c.name) != "SameLinkAgain") {
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Info,
+                                std::string("# inviteCode : ") + c.code + ", myInviteCode : MINE"));
+    }
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, std::string("# Enter Invited Room : ") + c.code),
+              c.enters || std::string(c.name) == "NoFriendsLeague");
     const auto stored = Events().Stored();
     ASSERT_EQ(stored.size(), c.enters ? 1u : 0u);
     if (c.enters) {

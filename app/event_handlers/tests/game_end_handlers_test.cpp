@@ -220,7 +220,9 @@ TEST_F(GameEndHandlersTest, TheMissionTutorialWaitsForTheWithdrawPanelOnlyWithTh
   };
   Template("g-top", "Top_Common_Menu", [] {
     eng::SceneObject* menu = Stretched("Top_Common_Menu");
-    menu->AddComponent<Corvel::UI::Top_Common_Menu>();
+    auto* bar = menu->AddComponent<Corvel::UI::Top_Common_Menu>();
+    bar->WithDrawPanelMask = eng::SceneObject::Create("WithDrawPanelMask", menu);
+    bar->WithDrawPanelMask->SetActive(false);
     return menu;
   });
   S::Update_Res_Tutorial answer;
@@ -246,6 +248,10 @@ TEST_F(GameEndHandlersTest, TheMissionTutorialWaitsForTheWithdrawPanelOnlyWithTh
     Events().RaiseEvent(enter);
     driver_.Tick(5);
     EXPECT_EQ(enter->IsComplete(), !c.waits);
+    // The top menu leads the player to the withdraw panel while the tutorial waits for it.
+    if (menu) {
+      EXPECT_EQ(menu->WithDrawPanelMask->ActiveSelf(), c.waits);
+    }
     if (c.waits) {
       local.SetIsFirstOpenwithDrawPanel(true);
       ASSERT_TRUE(Completes(enter));

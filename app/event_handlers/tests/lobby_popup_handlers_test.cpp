@@ -17,12 +17,15 @@
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_location.h"
+#include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
+#include "lobby/lobby_currency_effects.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
 #include "shop/payment/setting_payments.h"
 #include "testing/servers/rpc_script.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace lobby_popup_handlers_test {
@@ -263,6 +266,56 @@ TEST_F(LobbyPopupHandlersTest, AGaugeOfACollectedEventRefreshesTheLobbyOnlyAfter
   auto* completion = dynamic_cast<Ev::Complete_Lobby_Multi_Event*>(Events().Stored().front().get());
   ASSERT_NE(completion, nullptr);
   EXPECT_EQ(completion->EventIndex, 40);
+}
+
+TEST_F(LobbyPopupHandlersTest, ARunningEventsGaugeFillsTheLobbyDisplayBeforeItsRoundCompletion) {
+  StartQueue();
+  // Each case: the lobby's event point display, and whether its gauge goes while it fills.
+  for (const bool destroyedWhileFilling : {false, true}) {
+    SCOPED_TRACE(destroyedWhileFilling ? "GaugeDestroyedWhileFilling" : "GaugeKept");
+    S::Mission_Event mission;
+    mission.eventIndex = 44;
+    mission.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
+    mission.targetValue = 10;
+    mission.currentValue = 5;
+    mission.multiRoundMax = 3;
+    mission.multiRoundCurrent = 1;
+    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+        mission);
+    eng::SceneObject* root = eng::SceneObject::Create("Lobby_Event_Point");
+    auto* gauge = eng::SceneObject::Create("Gauge", root)
+                      ->AddComponent<Corvel::Outgame::LobbyEvent::Gauge_UI_Lobby_Event>();
+    gauge->GaugeSlider = eng::SceneObject::Create("Slider", root)->AddComponent<eng::Slider>();
+    S::Mission_Event shown = mission;
+    shown.currentValue = 0;
+    gauge->Refresh(shown, 0);
+    auto* display = root->AddComponent<Corvel::UIKit::Event_UI_Currency_Target>();
+    display->Type = Corvel::UIKit::CurrencyEffectType::EventPoint;
+    display->EventGuage = gauge;
+    // Registered again under its type, as a display set up in its template is.
+    display->SetEnabled(false);
+    display->SetEnabled(true);
+    auto event = std::make_shared<Ev::Gauge_Increase_Lobby_Tab_Event>();
+    event->EventIndex = 44;
+    ASSERT_TRUE(Events().RaiseEvent(event));
+    if (destroyedWhileFilling) {
+      ASSERT_TRUE(driver_.TickUntil(
+          [&] { return Events().CurrentEvent(Ev::EventType::Default) == event; }, 30));
+      eng::DestroyImmediate(gauge->GetSceneObject());
+    }
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return event->IsComplete(); }, 20.0));
+    if (!destroyedWhileFilling) {
+      EXPECT_EQ(gauge->ShownPoint(), 5);
+      EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 0.5f);
+    }
+    ASSERT_FALSE(Events().Stored().empty());
+    auto* completion =
+        dynamic_cast<Ev::Complete_Lobby_Multi_Event*>(Events().Stored().front().get());
+    ASSERT_NE(completion, nullptr);
+    EXPECT_EQ(completion->EventIndex, 44);
+    Events().CancelAll();
+    eng::DestroyImmediate(root);
+  }
 }
 
 TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePaymentsSaySo) {
