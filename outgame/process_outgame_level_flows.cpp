@@ -412,6 +412,9 @@ eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(
     UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::GameExp,
                                               rt::Decimal(current->curExp), rt::Box(current));
   }
+  // Without a level record there is no bar to fill: with game experience to show the flow
+  // ends here, before the VIP step.
+  if (!current && lastGameExp > 0) co_return;
   if (!current || Data::Info_User_Level::IsMaxLevel(current) || lastGameExp <= 0) {
     const bool unlocked = co_await Instance().IncreaseVip();
     auto* events = Event::Manager_Event::Instance();
