@@ -54,6 +54,15 @@ class Driver final : public UIKit::IOutgameDriver {
   void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards) override {
     Process_Outgame::ReserveCollectCurrencyProcess(std::move(rewards));
   }
+  void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                     rt::Ref<Shared::Currency_Info> changedCurrency,
+                                     rt::Ref<Shared::InfoLevel> changedLevel,
+                                     rt::Ref<Shared::InfoItem> changedItem) override {
+    if (rewards.empty()) return;
+    Process_Outgame::ReserveCollectCurrencyProcess(rewards, std::move(changedCurrency),
+                                                   std::move(changedLevel), std::move(changedItem),
+                                                   nullptr);
+  }
   eng::task::Task<void> FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) override {
     return Process_Outgame::Instance().FanpageBonusReward(std::move(rewards));
   }

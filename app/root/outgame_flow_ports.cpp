@@ -32,10 +32,13 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
   eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) override {
     return Outgame::Process_Outgame::Instance().CanGetRewardProcess(std::move(rewards));
   }
-  // The driver queues the collect display of the rewards; it reads the changed records from
-  // the client data when the display runs.
+  // The driver queues the collect display of the rewards with the changed records, which
+  // give the counters their values at its end (the new balance, not the amount added) and
+  // the level-up that follows.
   void ReserveCollectCurrencyProcess(UIKit::RewardData reward) override {
-    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(reward.Rewards),
+    if (reward.Rewards.empty()) return;
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(reward.Rewards, reward.Currency_Info,
+                                                            reward.InfoLevel, reward.InfoItem,
                                                             reward.StartTransform);
   }
   eng::task::Task<void> Reward_Collect(UIKit::RewardData reward) override {

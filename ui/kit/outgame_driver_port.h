@@ -98,6 +98,11 @@ class IOutgameDriver {
   virtual eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) = 0;
   virtual eng::task::Task<void> Reward_Collect(RewardData data) = 0;
   virtual void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards) = 0;
+  // With the changed records: the counters end at the new balances and a new level follows.
+  virtual void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                             rt::Ref<Shared::Currency_Info> changedCurrency,
+                                             rt::Ref<Shared::InfoLevel> changedLevel,
+                                             rt::Ref<Shared::InfoItem> changedItem) = 0;
   virtual eng::task::Task<void> FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) = 0;
   virtual eng::task::Task<void> Exp_Collect_GameProcessAsync(
       std::shared_ptr<Shared::InfoLevel> infoLevel) = 0;

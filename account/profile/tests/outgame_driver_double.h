@@ -105,6 +105,12 @@ class OutgameDriverDouble : public Corvel::UIKit::IOutgameDriver {
   void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> /*rewards*/) override {
     Unexpected("ReserveCollectCurrencyProcess");
   }
+  void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> /*rewards*/,
+                                     rt::Ref<Shared::Currency_Info> /*changedCurrency*/,
+                                     rt::Ref<Shared::InfoLevel> /*changedLevel*/,
+                                     rt::Ref<Shared::InfoItem> /*changedItem*/) override {
+    Unexpected("ReserveCollectCurrencyProcess");
+  }
   eng::task::Task<void> FanpageBonusReward(
       std::vector<Shared::ItemTypeValue> /*rewards*/) override {
     Unexpected("FanpageBonusReward");

@@ -70,7 +70,8 @@ eng::task::Task<void> OnProcessReward(eng::ObjPtr<Popup_UI_Invite_Reward> popup,
       UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT", 1.0f);
       Data::Manager_Client_Info::Instance().Apply(response);
       UIKit::OutgameDriverPort::Get().ReserveCollectCurrencyProcess(
-          RewardList(response->rewards.begin(), response->rewards.end()));
+          RewardList(response->rewards.begin(), response->rewards.end()), response->changedCurrency,
+          response->changedLevel, response->changedItem);
       if (!wasMember && IsMember() && Manager_Event::IsValidInstance()) {
         Manager_Event::Instance()->RaiseEvent(std::make_shared<Account_Post_Save>());
       }

@@ -20,6 +20,7 @@
 #include "data/info_user_account.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
+#include "events/queue/quest_events.h"
 #include "lobby/manager_seasonal_ui.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
@@ -82,7 +83,8 @@ class InviteHandlersTest : public HandlerTest {
     lobby->inviteInfo->rewardReferralCount = referrals;
     Manager_Client_Info::Instance().Info_User_Lobby().Apply(lobby);
   }
-  void PromoAnswer(const std::string& method, S::ErrorCode code) {
+  // A granted answer's wallet holds 7 cash; the reward itself is rewardValue of it.
+  void PromoAnswer(const std::string& method, S::ErrorCode code, int rewardValue = 7) {
     S::Reward_Promo answer;
     answer.errorCode = code;
     if (code == S::ErrorCode::SUCCESS) {
@@ -90,7 +92,7 @@ class InviteHandlersTest : public HandlerTest {
       answer.changedCurrency->cash = rt::Decimal(7);
       S::ItemTypeValue cash;
       cash.type = S::REWARD_TYPE::CASH;
-      cash.value = rt::Decimal(7);
+      cash.value = rt::Decimal(rewardValue);
       answer.rewards = {cash};
     }
     Reply("ILobbyService/" + method, answer);
@@ -199,7 +201,8 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
       {"AlreadyAMember", true, true, false},
   };
   PromoAnswer("CheckPromoCode", S::ErrorCode::SUCCESS);
-  PromoAnswer("UsePromoCode", S::ErrorCode::SUCCESS);
+  // 4 cash taken onto a wallet of 3.
+  PromoAnswer("UsePromoCode", S::ErrorCode::SUCCESS, 4);
   // The member's lobby, asked for again after the sign-up (refused here: nothing is applied).
   S::LobbyInfo refused;
   refused.errorCode = S::ErrorCode::INVALID_PARAM;
@@ -220,8 +223,20 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
     // The popup saved the account before it let the player take the reward.
     Manager_Client_Info::Instance().Info_User_Account()->isMember = c.memberAfter;
     NewItemWaiting();
+    // Held while the reward is taken, so that its queued collect can be read.
+    Events().StopHandleEvent();
     Shown()->OnClickClaim();
     ASSERT_TRUE(Until([&] { return invitee->IsComplete(); }));
+    ASSERT_FALSE(Events().Stored().empty());
+    auto* collect = dynamic_cast<Ev::Reward_Collect*>(Events().Stored().front().get());
+    ASSERT_NE(collect, nullptr);
+    // The cash counter ends the collect at the new balance, not at the amount taken.
+    const auto& infos = collect->Data.CurrencyInfos();
+    const auto cash = infos.find(Corvel::UIKit::CurrencyEffectType::Cash);
+    ASSERT_NE(cash, infos.end());
+    EXPECT_EQ(cash->second.ResultValue, rt::Decimal(7));
+    EXPECT_EQ(cash->second.AddValue, rt::Decimal(4));
+    Events().StartHandleEvent();
     ASSERT_TRUE(
         Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(7));

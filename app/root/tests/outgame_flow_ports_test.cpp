@@ -22,6 +22,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
+#include "net/protocol/reward_records.h"
 #include "services/open_url.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -85,6 +86,11 @@ TEST_F(OutgameFlowPortsTest, ACollectQueuesItsEventAtTheFront) {
   Corvel::UIKit::RewardData reward;
   reward.Rewards = {Gems(5)};
   reward.StartTransform = from->GetTransform();
+  // The wallet after the reward and the new level come with it.
+  reward.Currency_Info = rt::New<S::Currency_Info>();
+  reward.Currency_Info->gem = 105;
+  reward.InfoLevel = rt::New<S::InfoLevel>();
+  reward.InfoLevel->level = 4;
   OutgameFlowPort::ReserveCollectCurrencyProcess(reward);
   const std::vector<std::string> queued = Queued();
   ASSERT_FALSE(queued.empty());
@@ -97,6 +103,13 @@ TEST_F(OutgameFlowPortsTest, ACollectQueuesItsEventAtTheFront) {
   ASSERT_EQ(collect->Data.Rewards.size(), 1u);
   EXPECT_EQ(collect->Data.Rewards[0].amount, 5);
   EXPECT_EQ(collect->Data.StartTransform.Get(), from->GetTransform());
+  // The gem counter ends at the new balance, not at the amount added; the level-up follows.
+  const auto& infos = collect->Data.CurrencyInfos();
+  const auto gems = infos.find(Corvel::UIKit::CurrencyEffectType::Gem);
+  ASSERT_NE(gems, infos.end());
+  EXPECT_EQ(gems->second.ResultValue, rt::Decimal(105));
+  ASSERT_NE(collect->Data.InfoLevel, nullptr);
+  EXPECT_EQ(collect->Data.InfoLevel->level, 4);
   eng::DestroyImmediate(from);
 }
 
