@@ -334,7 +334,12 @@ bool Manager_ZVM_Leagues::ShouldShowAdForDeal() {
 }
 
 int32_t Manager_ZVM_Leagues::TierSize() const {
-  return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+  return NUM_PARTICIPANTS_IN_LEAGUE_TIER();
+}
+
+void Manager_ZVM_Leagues::PromoteBots() {
+  UpdateShouldPromoteBots();
+  AddBotsToLeaguesParticipantsUntilFull();
 }
 
 bool Manager_ZVM_Leagues::ShouldPromoteParticipant(
@@ -576,8 +581,7 @@ void Manager_ZVM_Leagues::OnLeaguesGameCompleted() {
     if (participant.isHumanPlayer) human = &participant;
   }
   if (human == nullptr || !ShouldPromoteParticipant(*human)) {
-    UpdateShouldPromoteBots();
-    AddBotsToLeaguesParticipantsUntilFull();
+    PromoteBots();
     SetActivePlayers(GetNewActiveLeaguesPlayers());
   }
   numGamesPlayedSinceLastDailyBotProgression += 1;
@@ -873,7 +877,7 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeag
     std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
     const Data_ZVM_Leagues_Participant& human) {
   const auto size = static_cast<int32_t>(TierSize());
-  const int32_t promotedTarget = IsAtMaxLeagueTier() ? 8 : 4;
+  const int32_t promotedTarget = NUM_PROMOTED_BOTS_ADDED();
   const auto unseenCount = static_cast<int32_t>(unseenBotsData.size());
   const auto specialCount = static_cast<int32_t>(specialBotsData.size());
   std::vector<Data_ZVM_Leagues_Participant> list{human};

@@ -81,6 +81,12 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   int32_t GetNumParticipantsInLeagueTier(int32_t tier) const {
     return IsTierMaxLeague(tier) ? 20 : 10;
   }
+  // The player's tier: its size, and the promoted bots a new tier takes back (8 in the top
+  // tier, 4 in the others).
+  int32_t NUM_PARTICIPANTS_IN_LEAGUE_TIER() const {
+    return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+  }
+  int32_t NUM_PROMOTED_BOTS_ADDED() const { return IsAtMaxLeagueTier() ? 8 : 4; }
 
   // Game hooks (the defaults of a game that plays no league games).
   virtual bool IsDynamicDifficultyEnabled() { return false; }
@@ -295,6 +301,8 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   bool ShouldPromoteParticipant(const Data_ZVM_Leagues_Participant& participant) const;
   void UpdateShouldPromoteBots();
   void AddBotsToLeaguesParticipantsUntilFull();
+  // Bots that reached the threshold leave the tier, which is then filled again.
+  void PromoteBots();
 
  private:
   int32_t TierSize() const;

@@ -273,6 +273,25 @@ TEST_F(LeaguePointsTest, APlayersPointsAreThoseOfWhereItsNextGamePlaceFinishes) 
   EXPECT_EQ(ById(108).currentPoints, std::max(0, before - 20));
 }
 
+TEST_F(LeaguePointsTest, BotsAtTheThresholdLeaveAndTheTierFillsUpAgain) {
+  EXPECT_EQ(manager_->NUM_PARTICIPANTS_IN_LEAGUE_TIER(), 10);
+  EXPECT_EQ(manager_->NUM_PROMOTED_BOTS_ADDED(), 4);
+  for (auto& p : manager_->sortedParticipantsInTier) {
+    if (p.uniqueId == 107 || p.uniqueId == 108) p.currentPoints = 100;
+  }
+  manager_->PromoteBots();
+  ASSERT_EQ(manager_->botsPromotedSeenByPlayer.size(), 2u);
+  EXPECT_EQ(manager_->sortedParticipantsInTier.size(), 10u);
+  for (const auto& p : manager_->sortedParticipantsInTier) {
+    EXPECT_NE(p.uniqueId, 107);
+    EXPECT_NE(p.uniqueId, 108);
+  }
+  // The top tier holds 20 and takes back 8 promoted bots.
+  manager_->humanPlayerCurrentLeagueTier = 2;
+  EXPECT_EQ(manager_->NUM_PARTICIPANTS_IN_LEAGUE_TIER(), 20);
+  EXPECT_EQ(manager_->NUM_PROMOTED_BOTS_ADDED(), 8);
+}
+
 TEST_F(LeaguePointsTest, TheTierAndTheNextGameAnswerTheirQueries) {
   EXPECT_EQ(&manager_->GetActiveParticipants(), &manager_->activeLeaguesPlayers);
   ASSERT_NE(manager_->GetHumanPlayerParticipantData(), nullptr);
