@@ -71,6 +71,38 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   ExpectNoRawKeys(charge);
 }
 
+// A gem league's entry refused for lack of gems (20 held against league 5's fee of 50): the
+// charge popup opens with the gem groups: the gem league the gems pay for (league 6, its fee of
+// 20 and prize of 36) and the cash league the cash pays for (league 3 for $1), filling the league
+// group; the shop deposit with the most gems ($5 with 300 gems); the day's free gift.
+TEST_F(LobbyPopupsE2eTest, AGemLeagueEntryRefusedForLackOfGemsOffersTheGemGroups) {
+  StartStandin({"--scenario", "league-game-short-gems", "--status",
+                "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
+  const ClientRun run =
+      Reach("Popup_UI_Common_Charge",
+            {"--tap", "GemButton", "--tap", "List_UI_Lobby_League_5", "--tap", "Button_Enter_Gem"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_TRUE(Received("/ILobbyService/GameStart"));
+  const std::string charge = WindowSection(EndPicture(run.log), "Popup_UI_Common_Charge");
+  EXPECT_NE(charge.find("[List_UI_Lobby_League_6] \"20\" \"Prize Pool\" \"36\""), std::string::npos)
+      << charge;
+  EXPECT_NE(charge.find("[List_UI_Lobby_League_3] \"$1\" \"Prize Pool\" \"$1.80\""),
+            std::string::npos)
+      << charge;
+  EXPECT_EQ(charge.find("[List_UI_Lobby_League_5]"), std::string::npos) << charge;
+  EXPECT_NE(charge.find("[Button_Deposit] \"$5\""), std::string::npos) << charge;
+  EXPECT_NE(charge.find("[Button_Charge_Row] \"Collect\""), std::string::npos) << charge;
+  EXPECT_EQ(Texts(charge),
+            (std::vector<std::string>{
+                "\"Not enough to enter\"", "\"Here is how to get more:\"",
+                "\"20\" \"Prize Pool\" \"36\" \"20\" \"1 vs 1\"",
+                "\"$1\" \"Prize Pool\" \"$1.80\" \"$1\" \"1 vs 1\"", "\"$5\"", "\"$5\"", "\"300\"",
+                "\"Nothing more to show here right now\"", "\"Your free gift is ready\"",
+                "\"Collect\"", "\"Nothing more to show here right now\"", "\"Shop\""}))
+      << charge;
+  ExpectNoRawKeys(charge);
+}
+
 // The VIP lounge's rank card: its benefits button opens the grid of every rank's benefits, and
 // its guide button the ranks' guide.
 TEST_F(LobbyPopupsE2eTest, TheVipLoungeOpensTheBenefitGridAndTheRankGuide) {

@@ -28,7 +28,8 @@
 // --clock starts the server's UTC clock at that instant (advancing in real time), so that runs
 // fall on the server day a test names.
 //
-// NAME is league-game, league-game-level-5, league-game-short, solitaire-game, bubble-game,
+// NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
+// solitaire-game, bubble-game,
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
 // cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
 // winners-tip, dice-tutorial, level-up, daily-reward, side-menu, terms, verify-email, vip-unlock or

@@ -74,6 +74,50 @@ Corvel::Shared::dashboard_product DepositProduct(int32_t id, const char* deposit
 
 }  // namespace scenario_rozed_game
 
+namespace scenario_rozed_game {
+
+Corvel::Shared::League VersusLeague(int32_t id, int32_t feeGems, int32_t prizeGems) {
+  Corvel::Shared::League league;
+  league.Id = id;
+  league.GameType = Corvel::Shared::GameType::ROZED;
+  league.Category = Corvel::Shared::LEAGUE_CATEGORY::BASIC;
+  league.DisplayOrder = id;
+  league.Capacity = 2;
+  league.IsAvailableEntry = true;
+  league.EntryFeeGem = feeGems;
+  league.DisplayEntryFeeGem = feeGems;
+  league.PrizeGem = prizeGems;
+  return league;
+}
+
+}  // namespace scenario_rozed_game
+
+// The league game with 20 gems: the gem lobby lists league 5, a versus league for 50 gems (a
+// prize of 90), and league 6 for 20 gems (a prize of 36); the shop sells a deposit of $2 with 100
+// gems and one of $5 with 300, the day's free gift waits.
+void RozedLeagueGameShortOfGems(AnswerSequences& sequences) {
+  namespace Sh = Corvel::Shared;
+  using scenario_rozed_game::ChangeAll;
+  using scenario_rozed_game::VersusLeague;
+  RozedLeagueGame(sequences);
+  scenario_rozed_game::ChangeWallet(sequences, [](Sh::MyWallet& wallet) { wallet.gem = 20; });
+  const auto listGem = [](auto& record) {
+    record.listLeagues = rt::NList<Sh::League>{VersusLeague(5, 50, 90), VersusLeague(6, 20, 36)};
+  };
+  ChangeAll<Sh::Lite_Lobby_Info>(sequences, "/ILobbyService/LobbyEnter_Lite", listGem);
+  ChangeAll<Sh::ListLeague>(sequences, "/ILobbyService/GetLeagueList", listGem);
+
+  Sh::dashboard_shop_product_list shop;
+  auto product = [](int32_t id, const char* deposit, int32_t gems) {
+    Sh::dashboard_product one = scenario_rozed_game::DepositProduct(id, deposit, "0");
+    one.bonus_reward_gem = gems;
+    return one;
+  };
+  shop.shop_product_list =
+      rt::NList<Sh::dashboard_product>{product(301, "2", 100), product(302, "5", 300)};
+  sequences["/IShopService/GetProduct_ShopList"] = {RecordBytes(shop)};
+}
+
 // The league game with 0.50 cash against league 3's fee of 1.00: the lobby also lists league 4, a
 // versus league for 0.50 (a prize of 0.90), the shop sells deposits of $0.50, $2 and $5, and the
 // day's free gift waits.

@@ -33,6 +33,9 @@ void RozedLeagueGameLevelFive(AnswerSequences& sequences);
 // "league-game-short": the same game for a player holding 0.50 cash, short of the versus
 // league's entry fee of 1.00.
 void RozedLeagueGameShortOfCash(AnswerSequences& sequences);
+// "league-game-short-gems": the same game for a player holding 20 gems, whose gem lobby lists a
+// versus league for 50 gems and one for 20.
+void RozedLeagueGameShortOfGems(AnswerSequences& sequences);
 // "league-game-prize": the same game won, its end answering room R7's prize waiting for the
 // collect (1.80 cash) that the leaderboard opened by the game's end offers.
 void RozedLeagueGamePrize(AnswerSequences& sequences);

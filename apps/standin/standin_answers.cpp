@@ -250,6 +250,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"league-game-prize", &RozedLeagueGamePrize},
       {"league-game-level-5", &RozedLeagueGameLevelFive},
       {"league-game-short", &RozedLeagueGameShortOfCash},
+      {"league-game-short-gems", &RozedLeagueGameShortOfGems},
       {"solitaire-game", &SolitaireLeagueGame},
       {"bubble-game", &BubbleLeagueGame},
       {"dice-game", &DiceLeagueGame},

@@ -212,10 +212,19 @@ TEST_F(ShippedCataloguesTest, EveryChargePopupSupplierHasItsRowTextsAndTemplate)
   auto* popup = shipped->GetComponent<Charge::Popup_UI_Common_Charge>();
   ASSERT_NE(popup, nullptr);
   std::set<std::string> keys;
-  for (const auto* groups : {&popup->CashSupplierDefs, &popup->GemSupplierDefs}) {
-    EXPECT_FALSE(groups->empty());
-    for (const auto& group : *groups) keys.insert(group.Keys.begin(), group.Keys.end());
-  }
+  const auto keysOf = [](const auto& groups) {
+    std::set<std::string> held;
+    for (const auto& group : groups) held.insert(group.Keys.begin(), group.Keys.end());
+    return held;
+  };
+  const std::set<std::string> cash = keysOf(popup->CashSupplierDefs);
+  const std::set<std::string> gem = keysOf(popup->GemSupplierDefs);
+  keys.insert(cash.begin(), cash.end());
+  keys.insert(gem.begin(), gem.end());
+  // The gem exchange pays cash for gems: it answers a shortage of cash, never one of gems.
+  EXPECT_TRUE(cash.count("Exchange"));
+  EXPECT_FALSE(gem.count("Exchange"));
+  EXPECT_TRUE(gem.count("GemCashLeague")) << "a gem shortage offers the cash leagues too";
   EXPECT_GE(keys.size(), 15u) << "the fifteen kinds and the gem shortage's cash league";
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
