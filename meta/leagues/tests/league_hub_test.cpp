@@ -282,11 +282,11 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     badgeObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
                                                             {0, 0});
     auto* badge = badgeObject->AddComponent<Badge_ZVM_Leagues_Points_Tally>();
-    badge->pointsLabel = Text("Points", badgeObject);
+    badge->tallyBadgePoints = Text("Points", badgeObject);
     eng::SceneObject* picture = Part("Picture", badgeObject, {10, 10});
     picture->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
                                                         {10, 10});
-    badge->badgeImage = picture->AddComponent<eng::Image>();
+    badge->tallyBadgeImage = picture->AddComponent<eng::Image>();
     badgeObject->SetActive(false);
     definitions->leaguesTallyBadgePrefab = badge;
 
@@ -446,11 +446,11 @@ TEST_F(LeagueHubTest, TheEndOfGameSequenceRunsBadgeTicksLandingClimbFadeAndFoote
 
   // The badge waits, then flies at 1.0 s.
   const eng::Vector2 waiting =
-      badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
+      badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
   RunTo(0.95f);
-  EXPECT_EQ(badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
+  EXPECT_EQ(badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
   RunTo(1.2f);
-  EXPECT_NE(badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
+  EXPECT_NE(badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
   EXPECT_TRUE(badge->GetSceneObject()->ActiveSelf());
 
   // The row's badge lands and the ticks begin at 1.75 s, one every 0.2 s.
