@@ -218,14 +218,14 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       Definition_ZVM_Leagues_Tier tier;
       tier.gemTier = groups[i];
       tier.tierTitle = LocString(LocKeyFromName(titles[i]));
-      tier.pointsToCompleteTier = 100 * (i + 1);
+      tier._pointsToCompleteTier = 100 * (i + 1);
       tier.baseSprite = Sprite();
       tier.pointsBadgeSprite = Sprite();
       for (int s = 0; s < 2; ++s) {
         tier.specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
             "Special " + std::to_string(i) + std::to_string(s), 900 + 10 * i + s, ""));
       }
-      config->tiers.push_back(tier);
+      config->tierDefinitions.push_back(tier);
     }
     for (int id = 100; id < 125; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(

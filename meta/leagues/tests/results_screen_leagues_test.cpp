@@ -48,7 +48,7 @@ class ResultsScreenLeaguesTest : public ::testing::Test {
     manager_ = eng::SceneObject::Create("Leagues")->AddComponent<LeaguesManager>();
     auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
     config->pointsForGamePlacement = {30, -3};
-    config->tiers.resize(3);
+    config->tierDefinitions.resize(3);
     manager_->leaguesConfiguration = config;
     // The next game: the human, then its bot, as the game lists its players.
     ZVM::Leagues::Data_ZVM_Leagues_Participant human;
@@ -79,9 +79,9 @@ TEST_F(ResultsScreenLeaguesTest, APlayersPointsFollowItsPlacementAndTheHumanWins
 
 TEST_F(ResultsScreenLeaguesTest, ThePreviousTierIsOneBelowAndNeverBelowTheFirst) {
   manager_->humanPlayerCurrentLeagueTier = 0;
-  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tiers[0]);
+  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tierDefinitions[0]);
   manager_->humanPlayerCurrentLeagueTier = 2;
-  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tiers[1]);
+  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tierDefinitions[1]);
 }
 
 TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsSignedPoints) {
@@ -160,7 +160,7 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
       eng::SceneObject::Create("Left", object)->AddComponent<KVX::KVXTMPButton>();
   header->rightArrowButton =
       eng::SceneObject::Create("Right", object)->AddComponent<KVX::KVXTMPButton>();
-  auto& tiers = manager_->leaguesConfiguration->tiers;
+  auto& tiers = manager_->leaguesConfiguration->tierDefinitions;
   tiers[0].tierTitle =
       KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
   tiers[1].tierTitle =
