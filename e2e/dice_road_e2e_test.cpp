@@ -171,6 +171,8 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   const auto results = Picture(run.log, "dice results");
   ASSERT_FALSE(results.empty()) << "the results screen opened after the match";
   EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"Unranked\"")) << "the league tier over the outcome\n"
+                                              << Joined(results);
   EXPECT_TRUE(Shows(results, "[Next] \"Next\"")) << Joined(results);
   EXPECT_TRUE(Shows(results, "\"+3\"")) << "the league points of the win\n" << Joined(results);
   // A win's experience on the bar: 150 for the win, with the day's first-win bonus and the

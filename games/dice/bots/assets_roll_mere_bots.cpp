@@ -62,7 +62,7 @@ std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> Assets_Roll_Mere_Bots::Lo
     ZVM::Leagues::Definition_ZVM_Leagues_Tier definition;
     for (const std::string& path : tier.BotParameterPaths()) {
       if (auto asset = LoadBotParameters(path))
-        definition.botParameters.push_back(std::move(asset));
+        definition.botsParameters.push_back(std::move(asset));
     }
     tiers.push_back(std::move(definition));
   }
@@ -91,10 +91,11 @@ void Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(
   league.hubNextTierFinalTierText = text(definitions.finalTierText);
   league.reachedNewTierText = text(definitions.reachedNewTierText);
   league.howToPlayPopupBodyText = text(definitions.howToPlayText);
-  if (league.tiers.size() < definitions.tiers.size()) league.tiers.resize(definitions.tiers.size());
+  if (league.tierDefinitions.size() < definitions.tiers.size())
+    league.tierDefinitions.resize(definitions.tiers.size());
   for (std::size_t i = 0; i < definitions.tiers.size(); ++i) {
-    league.tiers[i].tierTitle = text(definitions.tiers[i].title);
-    league.tiers[i].pointsToCompleteTier = definitions.tiers[i].pointsToCompleteTier;
+    league.tierDefinitions[i].tierTitle = text(definitions.tiers[i].title);
+    league.tierDefinitions[i]._pointsToCompleteTier = definitions.tiers[i].pointsToCompleteTier;
   }
   for (int32_t k = 0; k < definitions.botCount; ++k) {
     league.participantDefinitions.push_back(

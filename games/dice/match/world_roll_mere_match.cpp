@@ -173,7 +173,8 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   definition->maxTurns = 13;
   world.leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
   world.leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
-  world.leagues->leaguesConfiguration->tiers = Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  world.leagues->leaguesConfiguration->tierDefinitions =
+      Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
   world.leagues->leaguesAudioHooks = Hooks_Roll_Mere_Audio::LoadLeagueHooks();
   world.leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
   world.bots = eng::SceneObject::Create("Bots")->AddComponent<Manager_Roll_Mere_Bot>();

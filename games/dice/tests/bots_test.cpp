@@ -192,7 +192,8 @@ class BotManagerTest : public localization_test_support::LocalizationRun {
     leagues =
         eng::SceneObject::Create("Leagues")->AddComponent<dice_test_support::TestLeaguesManager>();
     leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
-    leagues->leaguesConfiguration->tiers = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+    leagues->leaguesConfiguration->tierDefinitions =
+        Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
     leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
     manager = eng::SceneObject::Create("Bots")->AddComponent<Rollmere::Manager_Roll_Mere_Bot>();
     manager->ftueBotParamsDefinition = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(
@@ -204,10 +205,10 @@ class BotManagerTest : public localization_test_support::LocalizationRun {
 };
 
 TEST_F(BotManagerTest, DealsOutsideTheFirstGameGiveTheLeagueOpponentAndAFirstGameFallback) {
-  ASSERT_GE(leagues->leaguesConfiguration->tiers.size(), 2u);
+  ASSERT_GE(leagues->leaguesConfiguration->tierDefinitions.size(), 2u);
   leagues->SetPlatformGameBotSeed(1);
   const auto tierParams =
-      leagues->leaguesConfiguration->tiers[1].botParameters.front()->GetBotParameters();
+      leagues->leaguesConfiguration->tierDefinitions[1].botsParameters.front()->GetBotParameters();
   std::vector<std::shared_ptr<Rollmere::Base_Roll_Mere_Bot>> opponents;
   for (int deal = 0; deal < 2; ++deal) {
     deal == 0 ? manager->HandleNewGameStarted() : manager->HandleResumedGame();

@@ -60,7 +60,7 @@ TEST_F(DiceCustomerServiceTest, SeventeenPairsReadTheSettingsAndTheMatchAsTheyAr
   KVX::KVXAppManager::SetENV(KVX::KVXEnvType::Stage);
   KVX::KVXAppManager::SetDEBUG(false);
   // Every tier titled with a key the shipped English table holds.
-  for (auto& tier : leagues->leaguesConfiguration->tiers)
+  for (auto& tier : leagues->leaguesConfiguration->tierDefinitions)
     tier.tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("KVX_JANUARY"));
   const std::string tierTitle = "January";
   const std::vector<std::pair<std::string, std::string>> expected = {

@@ -64,9 +64,9 @@ class DiceLeaguesTest : public ::testing::Test {
     leagues_ = eng::SceneObject::Create("Leagues")->AddComponent<Manager_Roll_Mere_Leagues>();
     auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
     config->pointsForGamePlacement = {30, -20};
-    config->tiers.resize(2);
-    config->tiers[0].pointsToCompleteTier = 1000;
-    config->tiers[1].pointsToCompleteTier = 2000;
+    config->tierDefinitions.resize(2);
+    config->tierDefinitions[0]._pointsToCompleteTier = 1000;
+    config->tierDefinitions[1]._pointsToCompleteTier = 2000;
     for (int32_t id = 100; id < 112; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
           "Bot", id, "avatar" + std::to_string(id)));
@@ -205,8 +205,8 @@ class DiceLeaguesSaveTest : public DiceLeaguesTest {
     app_ = root->AddComponent<dice_test_support::TestAppManager>();
     DiceLeaguesTest::SetUp();
     // Tier 0 is one group, tier 1 another.
-    leagues_->leaguesConfiguration->tiers[0].gemTier = "Bronze";
-    leagues_->leaguesConfiguration->tiers[1].gemTier = "Silver";
+    leagues_->leaguesConfiguration->tierDefinitions[0].gemTier = "Bronze";
+    leagues_->leaguesConfiguration->tierDefinitions[1].gemTier = "Silver";
   }
   // Saves, then loads into a new dice manager with the same configuration.
   void Restart() {
@@ -253,7 +253,8 @@ TEST_F(DiceLeaguesSaveTest, TheLeagueAndItsLosingStreakComeBackAfterARestart) {
   EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), points);
   EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 2);
   EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 0);
-  EXPECT_EQ(leagues_->GetCurrentLeagueTier(true), &leagues_->leaguesConfiguration->tiers[0]);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTier(true),
+            &leagues_->leaguesConfiguration->tierDefinitions[0]);
   EXPECT_EQ(leagues_->GetCurrentLeagueTierId(false), 1);
   ASSERT_EQ(leagues_->activeLeaguesPlayers.size(), 2u);
   EXPECT_TRUE(leagues_->activeLeaguesPlayers[0].isHumanPlayer);

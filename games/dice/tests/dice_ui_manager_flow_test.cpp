@@ -236,6 +236,21 @@ TEST_F(DiceUIManagerFlowTest, AMatchPlayedToItsEndOpensTheResultsScreenWithBothS
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->playerScoreBox->totalScoreText->Text(),
             std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())));
+  // The header of a league game: the tier's badge and title over the outcome.
+  for (const char* name : {"TierBadge", "Tier", "Sub"}) {
+    EXPECT_NE(Descendant(screen, name), nullptr) << name << " shown";
+  }
+  EXPECT_EQ(Descendant(screen, "Outcome"), nullptr) << "the plain header stays hidden";
+  eng::SceneObject* tier = Descendant(screen, "Tier");
+  ASSERT_NE(tier, nullptr);
+  EXPECT_EQ(tier->GetComponent<eng::Label>()->Text(), leagues->GetCurrentLeagueTierName(false));
+  EXPECT_FALSE(tier->GetComponent<eng::Label>()->Text().empty());
+  eng::SceneObject* outcome = Descendant(screen, "Sub");
+  ASSERT_NE(outcome, nullptr);
+  EXPECT_EQ(outcome->GetComponent<eng::Label>()->Text(),
+            Translated(driver->IsTieGame()        ? "ROLLMERE_GAME_END_TIE"
+                       : driver->IsPlayerWinner() ? "ZVM_YOU_WON"
+                                                  : "ROLLMERE_RESULTS_HEADER_LOSS"));
 }
 
 TEST_F(DiceUIManagerFlowTest,

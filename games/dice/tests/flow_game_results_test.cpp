@@ -145,7 +145,7 @@ class GameResultsTest : public match_test_support::MatchRun {
                               std::pair{&layout->headerDummyOpponentAvatar, "OpponentAvatar"}}) {
       auto* avatarObject = eng::SceneObject::Create(name, layout->headerDummyRoot.Get());
       *view = avatarObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
-      (*view)->avatarImage = avatarObject->AddComponent<eng::Image>();
+      (*view)->avatarIcon = avatarObject->AddComponent<eng::Image>();
     }
     layout->headerDummyOpponentScore = Text(layout->headerDummyRoot.Get(), "OpponentScore");
     auto turns = std::make_shared<eng::AnimatorController>("Turns");
@@ -305,7 +305,7 @@ TEST_F(GameResultsTest, TheFirstNextMayGoToThePromptThenTheBadgeCarriesThePoints
   badgeObject->AddComponent<eng::LayoutRect>();
   hub->leaguesPointsTallyBadge =
       badgeObject->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally>();
-  hub->leaguesPointsTallyBadge->pointsLabel = Text(badgeObject, "Points");
+  hub->leaguesPointsTallyBadge->tallyBadgePoints = Text(badgeObject, "Points");
   promptShows = true;
   eng::ObjPtr<Controller_Game_Results> results(Make(true));
   ui->ShowView(results.Get(), nullptr, nullptr, true, false);
@@ -317,7 +317,7 @@ TEST_F(GameResultsTest, TheFirstNextMayGoToThePromptThenTheBadgeCarriesThePoints
   // The sequence jumped to its end.
   EXPECT_EQ(shown->playerScoreBox->totalScoreText->Text(), "200");
   shown->OnNextButtonPressed();
-  EXPECT_EQ(hub->leaguesPointsTallyBadge->pointsLabel->Text(), "+3");
+  EXPECT_EQ(hub->leaguesPointsTallyBadge->tallyBadgePoints->Text(), "+3");
   frames->TickFor(0.6);
   EXPECT_TRUE(calls.empty());
   shown->OnNextButtonPressed();

@@ -134,7 +134,7 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
     const auto tiers = Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
     ASSERT_FALSE(tiers.empty());
     for (const auto& tier : tiers) {
-      for (const auto& asset : tier.botParameters) {
+      for (const auto& asset : tier.botsParameters) {
         tierParams.push_back(
             std::dynamic_pointer_cast<Parameters_Roll_Mere_Bot>(asset->GetBotParameters()));
       }

@@ -19,7 +19,7 @@ void ShowBadgeLayer(eng::Image* image, const eng::SpritePtr* sprite) {
 void Badge_ZVM_Leagues::SetUpLeagueBadgeIcon(const Manager_ZVM_Leagues* manager,
                                              int32_t suppliedTierIndex) {
   if (manager == nullptr || manager->leaguesConfiguration == nullptr) return;
-  const auto& tiers = manager->leaguesConfiguration->tiers;
+  const auto& tiers = manager->leaguesConfiguration->tierDefinitions;
   if (suppliedTierIndex < 0 || static_cast<std::size_t>(suppliedTierIndex) >= tiers.size()) return;
   const auto sprites = tiers[static_cast<std::size_t>(suppliedTierIndex)].GetBadgeSprites();
   if (eng::Image* base = leagueTierBadgeBase.Get()) base->SetSprite(sprites[0]);

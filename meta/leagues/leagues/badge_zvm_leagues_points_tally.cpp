@@ -34,26 +34,28 @@ std::shared_ptr<KVXGenericTweener> TallyTween(float duration,
 
 Badge_ZVM_Leagues_Points_Tally::Badge_ZVM_Leagues_Points_Tally(
     const Badge_ZVM_Leagues_Points_Tally& other)
-    : Cloneable(other), badgeImage(other.badgeImage), pointsLabel(other.pointsLabel) {}
+    : Cloneable(other),
+      tallyBadgeImage(other.tallyBadgeImage),
+      tallyBadgePoints(other.tallyBadgePoints) {}
 
 std::string Badge_ZVM_Leagues_Points_Tally::FormatPoints(int32_t pointsDelta) {
   return rt::ToString(static_cast<int>(pointsDelta), "+#;-#;0", rt::Culture::Current());
 }
 
 eng::LayoutRect* Badge_ZVM_Leagues_Points_Tally::MovedRect() const {
-  if (const eng::Image* image = badgeImage.Get()) {
+  if (const eng::Image* image = tallyBadgeImage.Get()) {
     if (auto* rect = image->GetComponent<eng::LayoutRect>()) return rect;
   }
   return GetComponent<eng::LayoutRect>();
 }
 
 void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgePoints(int32_t pointsDelta) {
-  if (eng::Label* label = pointsLabel.Get()) label->SetText(FormatPoints(pointsDelta));
+  if (eng::Label* label = tallyBadgePoints.Get()) label->SetText(FormatPoints(pointsDelta));
 }
 
 void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeSprite(
     std::shared_ptr<eng::Sprite> sprite) {
-  if (eng::Image* image = badgeImage.Get()) image->SetSprite(std::move(sprite));
+  if (eng::Image* image = tallyBadgeImage.Get()) image->SetSprite(std::move(sprite));
 }
 
 void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng::Image* origin) {
@@ -71,7 +73,7 @@ void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng:
   moved->SetSizeDelta(size);
   moved->SetAnchoredPosition(eng::Vector2(centre.x, -centre.y));
   const eng::ObjPtr<eng::LayoutRect> rect(moved);
-  badgeInitialAnimation_ = TallyTween(
+  badgeInitialAnimation = TallyTween(
       BADGE_INIT_ANIM_TIME,
       [rect, size, endSize](float t, bool) {
         eng::LayoutRect* shown = rect.Get();
@@ -81,7 +83,7 @@ void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng:
             eng::Vector2(size.x + f * (endSize.x - size.x), size.y + f * (endSize.y - size.y)));
       },
       nullptr);
-  badgeInitialAnimation_->Start();
+  badgeInitialAnimation->Start();
   SetPointsTallyBadgeActive(true);
   isTransitioning_ = true;
 }
@@ -97,8 +99,8 @@ void Badge_ZVM_Leagues_Points_Tally::SetBadgeToTravelToDestination(eng::Image* d
   const eng::Vector2 to = TallyCentre(t);
   const eng::ObjPtr<eng::LayoutRect> rect(moved);
   const eng::ObjPtr<Badge_ZVM_Leagues_Points_Tally> self(this);
-  if (badgeTravelAnimation_) badgeTravelAnimation_->Remove(false, false);
-  badgeTravelAnimation_ = TallyTween(
+  if (badgeTravelAnimation) badgeTravelAnimation->Remove(false, false);
+  badgeTravelAnimation = TallyTween(
       BADGE_TRANSITION_ANIM_TIME,
       [rect, c, t, from, to](float factor, bool) {
         eng::LayoutRect* shown = rect.Get();
@@ -115,13 +117,13 @@ void Badge_ZVM_Leagues_Points_Tally::SetBadgeToTravelToDestination(eng::Image* d
         badge->SetPointsTallyBadgeActive(false);
         badge->isTransitioning_ = false;
       });
-  badgeTravelAnimation_->Start();
+  badgeTravelAnimation->Start();
   SetPointsTallyBadgeActive(true);
 }
 
 void Badge_ZVM_Leagues_Points_Tally::StopTweens() {
-  if (auto grow = std::move(badgeInitialAnimation_)) grow->Remove(false, false);
-  if (auto travel = std::move(badgeTravelAnimation_)) travel->Remove(false, false);
+  if (auto grow = std::move(badgeInitialAnimation)) grow->Remove(false, false);
+  if (auto travel = std::move(badgeTravelAnimation)) travel->Remove(false, false);
 }
 
 void Badge_ZVM_Leagues_Points_Tally::CancelTransitionAnimation() {
@@ -144,8 +146,8 @@ void Badge_ZVM_Leagues_Points_Tally::OnDestroy() {
 }
 
 void Badge_ZVM_Leagues_Points_Tally::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(badgeImage);
-  remap.Remap(pointsLabel);
+  remap.Remap(tallyBadgeImage);
+  remap.Remap(tallyBadgePoints);
 }
 
 }  // namespace ZVM::Leagues

@@ -55,8 +55,8 @@ class Badge_ZVM_Leagues_Points_Tally
   void ForcePointsTallyBadgeToTop();
   bool isTransitioning() const { return isTransitioning_; }
 
-  eng::ObjPtr<eng::Image> badgeImage;
-  eng::ObjPtr<eng::Label> pointsLabel;
+  eng::ObjPtr<eng::Image> tallyBadgeImage;
+  eng::ObjPtr<eng::Label> tallyBadgePoints;
 
  protected:
   void OnDestroy() override;
@@ -66,8 +66,8 @@ class Badge_ZVM_Leagues_Points_Tally
   eng::LayoutRect* MovedRect() const;
   void StopTweens();
 
-  std::shared_ptr<KVX::Animations::KVXGenericTweener> badgeInitialAnimation_;
-  std::shared_ptr<KVX::Animations::KVXGenericTweener> badgeTravelAnimation_;
+  std::shared_ptr<KVX::Animations::KVXGenericTweener> badgeInitialAnimation;
+  std::shared_ptr<KVX::Animations::KVXGenericTweener> badgeTravelAnimation;
   bool isTransitioning_ = false;
 };
 

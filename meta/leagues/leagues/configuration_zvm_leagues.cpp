@@ -13,18 +13,18 @@ Definition_ZVM_Leagues_Tier::GetRandomBotParameters(int32_t num, std::optional<i
   std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> parameters(
       static_cast<std::size_t>(num > 0 ? num : 0));
   if (seed)
-    KVX::ListExtensions::Shuffle(botParameters, *seed);
+    KVX::ListExtensions::Shuffle(botsParameters, *seed);
   else
-    KVX::ListExtensions::Shuffle(botParameters);
-  if (botParameters.empty()) {
+    KVX::ListExtensions::Shuffle(botsParameters);
+  if (botsParameters.empty()) {
     KVX::KVXLogger::LogError("Leagues: No bot parameters to pull from, unable to build game.");
     return parameters;
   }
-  const auto& first = botParameters.front();
+  const auto& first = botsParameters.front();
   Corvel::DebugLog::Log(std::string("对局机器人行为段位名称") +
                         (first ? first->name : std::string()));
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const auto& asset = botParameters[i % botParameters.size()];
+    const auto& asset = botsParameters[i % botsParameters.size()];
     parameters[i] = asset ? asset->GetBotParameters() : nullptr;
   }
   return parameters;

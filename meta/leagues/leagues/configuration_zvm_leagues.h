@@ -32,9 +32,10 @@ class Definition_ZVM_Leagues_Tier {
   // Simulated games per league game played since the last daily update, and their bound.
   float _botDailyProgressionGamesModifier = 0.0f;
   int32_t _botDailyProgressionGamesMax = 0;
-  std::vector<std::shared_ptr<const Object_ZVM_Leagues_Bot_Parameters_Scriptable>> botParameters;
-  // The points at which a participant leaves the tier upwards.
-  int32_t pointsToCompleteTier = 0;
+  std::vector<std::shared_ptr<const Object_ZVM_Leagues_Bot_Parameters_Scriptable>> botsParameters;
+  // The points at which a participant leaves the tier upwards (cumulative over the ladder).
+  int32_t _pointsToCompleteTier = 0;
+  int32_t pointsToCompleteTier() const { return _pointsToCompleteTier; }
   // Bots that belong to this tier only.
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> specialBotDefinitions;
   // The badge the results screen shows the tier's points on.
@@ -66,10 +67,10 @@ class Configuration_ZVM_Leagues {
   std::vector<int32_t> GetGemTierStartingIndexes() const {
     std::vector<int32_t> starts;
     std::string last;
-    for (std::size_t i = 0; i < tiers.size(); ++i) {
-      if (tiers[i].gemTier != last) {
+    for (std::size_t i = 0; i < tierDefinitions.size(); ++i) {
+      if (tierDefinitions[i].gemTier != last) {
         starts.push_back(static_cast<int32_t>(i));
-        last = tiers[i].gemTier;
+        last = tierDefinitions[i].gemTier;
       }
     }
     return starts;
@@ -78,7 +79,7 @@ class Configuration_ZVM_Leagues {
   std::vector<std::shared_ptr<Definition_ZVM_Leagues_ID_ScoreTypes>> slotTypesForLeagueID;
   int32_t _numPlayersPerLeagueGame = 2;
   // The tiers in order; the platform game's bot seed selects one.
-  std::vector<Definition_ZVM_Leagues_Tier> tiers;
+  std::vector<Definition_ZVM_Leagues_Tier> tierDefinitions;
   // The shared pool of bot participants.
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> participantDefinitions;
   // League points by finishing place of a game (0 is the winner).

@@ -45,7 +45,7 @@ int32_t Controller_ZVM_Leagues_Dynamic_Difficulty::GetGroupAdjustment() const {
 
 int32_t Controller_ZVM_Leagues_Dynamic_Difficulty::GetTierAdjustment(
     int32_t trueHumanTier, const Configuration_ZVM_Leagues& configuration) const {
-  const auto tierCount = static_cast<int32_t>(configuration.tiers.size());
+  const auto tierCount = static_cast<int32_t>(configuration.tierDefinitions.size());
   if (tierCount == 0) return 0;
   // Group 0 starts at tier 0 whatever the first tier's group name; every other group at its
   // starting index.

@@ -130,16 +130,16 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetActiveOpponent
 }
 
 std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetBotsForNewGame() {
-  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return {};
+  if (!leaguesConfiguration || leaguesConfiguration->tierDefinitions.empty()) return {};
   return GetRandomBotParameters(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() - 1);
 }
 
 std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetRandomBotParameters(
     int32_t num) {
-  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return {};
-  const auto tierCount = static_cast<int32_t>(leaguesConfiguration->tiers.size());
+  if (!leaguesConfiguration || leaguesConfiguration->tierDefinitions.empty()) return {};
+  const auto tierCount = static_cast<int32_t>(leaguesConfiguration->tierDefinitions.size());
   if (platformGameBotSeed_ < 0 || platformGameBotSeed_ >= tierCount) platformGameBotSeed_ = 0;
-  return leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)]
+  return leaguesConfiguration->tierDefinitions[static_cast<std::size_t>(platformGameBotSeed_)]
       .GetRandomBotParameters(num, matchSeed_);
 }
 
@@ -190,7 +190,7 @@ Manager_ZVM_Leagues::FindParticipantDefinitionFromConfig(int32_t uniqueId) const
   for (const auto& definition : leaguesConfiguration->participantDefinitions) {
     if (definition && definition->uniqueId == uniqueId) return definition;
   }
-  for (const Definition_ZVM_Leagues_Tier& tier : leaguesConfiguration->tiers) {
+  for (const Definition_ZVM_Leagues_Tier& tier : leaguesConfiguration->tierDefinitions) {
     for (const auto& definition : tier.specialBotDefinitions) {
       if (definition && definition->uniqueId == uniqueId) return definition;
     }
@@ -241,7 +241,8 @@ void Manager_ZVM_Leagues::SetHumanPlayerName(const std::string& name) {
 }
 
 int32_t Manager_ZVM_Leagues::TierCount() const {
-  return leaguesConfiguration ? static_cast<int32_t>(leaguesConfiguration->tiers.size()) : 0;
+  return leaguesConfiguration ? static_cast<int32_t>(leaguesConfiguration->tierDefinitions.size())
+                              : 0;
 }
 
 bool Manager_ZVM_Leagues::IsTierMaxLeague(int32_t tier) const {
@@ -271,7 +272,7 @@ int32_t Manager_ZVM_Leagues::GetCurrentLeagueTierId(bool considerDynamicDifficul
 const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetCurrentLeagueTier(
     bool considerDynamicDifficulty) const {
   if (TierCount() == 0) return nullptr;
-  return &leaguesConfiguration->tiers[static_cast<std::size_t>(
+  return &leaguesConfiguration->tierDefinitions[static_cast<std::size_t>(
       GetHumanPlayerCurrentLeagueTier(considerDynamicDifficulty))];
 }
 
@@ -284,8 +285,8 @@ std::string Manager_ZVM_Leagues::GetCurrentLeagueTierName(bool considerDynamicDi
 std::string Manager_ZVM_Leagues::GetPlayerHighestEarnedTierName() const {
   for (int32_t i = 0; i < TierCount(); ++i) {
     const Definition_ZVM_Leagues_Tier& tier =
-        leaguesConfiguration->tiers[static_cast<std::size_t>(i)];
-    if (IsTierMaxLeague(i) || tier.pointsToCompleteTier > humanPlayerHighestRatingEarned) {
+        leaguesConfiguration->tierDefinitions[static_cast<std::size_t>(i)];
+    if (IsTierMaxLeague(i) || tier.pointsToCompleteTier() > humanPlayerHighestRatingEarned) {
       return KVX::Localization::LocStringExtentions::Get(tier.tierTitle);
     }
   }
@@ -300,7 +301,8 @@ int32_t Manager_ZVM_Leagues::GetPointsRequiredToReachTier(int32_t tier) const {
     tier = TierCount();
   }
   if (tier < 1) return 0;
-  return leaguesConfiguration->tiers[static_cast<std::size_t>(tier - 1)].pointsToCompleteTier;
+  return leaguesConfiguration->tierDefinitions[static_cast<std::size_t>(tier - 1)]
+      .pointsToCompleteTier();
 }
 
 int32_t Manager_ZVM_Leagues::GetPreviousPointsToCompleteTier() const {
@@ -310,7 +312,7 @@ int32_t Manager_ZVM_Leagues::GetPreviousPointsToCompleteTier() const {
 
 int32_t Manager_ZVM_Leagues::GetRequiredProgressForNextTier() const {
   const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false);
-  return tier != nullptr ? tier->pointsToCompleteTier : 0;
+  return tier != nullptr ? tier->pointsToCompleteTier() : 0;
 }
 
 float Manager_ZVM_Leagues::GetPercentageProgressForNextTier() const {
@@ -346,7 +348,7 @@ bool Manager_ZVM_Leagues::ShouldPromoteParticipant(
     const Data_ZVM_Leagues_Participant& participant) const {
   const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false);
   if (tier == nullptr || IsAtMaxLeagueTier()) return false;
-  return participant.currentPoints >= tier->pointsToCompleteTier;
+  return participant.currentPoints >= tier->pointsToCompleteTier();
 }
 
 void Manager_ZVM_Leagues::UpdateRanking() {
@@ -1192,7 +1194,7 @@ const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetPreviousLeagueTier() 
   if (TierCount() == 0) return nullptr;
   const int32_t previous = std::max(0, GetHumanPlayerCurrentLeagueTier(false) - 1);
   return &leaguesConfiguration
-              ->tiers[static_cast<std::size_t>(std::min(previous, TierCount() - 1))];
+              ->tierDefinitions[static_cast<std::size_t>(std::min(previous, TierCount() - 1))];
 }
 
 }  // namespace ZVM::Leagues

@@ -58,7 +58,7 @@ Row* MakeRow(const char* name, float height, eng::SceneObject* parent, bool huma
   // The player's picture beside the name.
   eng::SceneObject* picture = SharedNode(object, "Avatar", 0.26f, 0.5f, 0.08f, 0.8f);
   row->avatarView = picture->AddComponent<View_ZVM_Leagues_Hub_Avatar>();
-  row->avatarView->avatarImage = picture->AddComponent<eng::Image>();
+  row->avatarView->avatarIcon = picture->AddComponent<eng::Image>();
   row->avatarName = SharedText(object, "Name", 0.47f, 0.5f, 0.32f, 0.8f);
   row->pointsNumberLabel = SharedText(object, "Points", 0.75f, 0.5f, 0.15f, 0.8f);
   row->pointsReceivedBadgeImage =
@@ -122,8 +122,9 @@ Badge_ZVM_Leagues_Points_Tally* BuildTallyBadge() {
   auto* badge = object->AddComponent<Badge_ZVM_Leagues_Points_Tally>();
   eng::SceneObject* picture = eng::UiBuilder::Node(object, "Picture", {0, 0}, {120, 60},
                                                    eng::UiAnchors::Point({0.0f, 1.0f}));
-  badge->badgeImage = picture->AddComponent<eng::Image>();
-  badge->pointsLabel = eng::UiBuilder::Stretched(picture, "Points")->AddComponent<eng::Label>();
+  badge->tallyBadgeImage = picture->AddComponent<eng::Image>();
+  badge->tallyBadgePoints =
+      eng::UiBuilder::Stretched(picture, "Points")->AddComponent<eng::Label>();
   object->SetActive(false);
   return badge;
 }

@@ -8,7 +8,7 @@ namespace ZVM::Leagues {
 
 void View_ZVM_Leagues_Hub_Avatar::SetAvatarSprite(eng::SpritePtr sprite) {
   sprite_ = std::move(sprite);
-  if (eng::Image* image = avatarImage.Get()) image->SetSprite(sprite_);
+  if (eng::Image* image = avatarIcon.Get()) image->SetSprite(sprite_);
 }
 
 eng::SpritePtr View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(const std::string& path) {

@@ -21,10 +21,10 @@ class View_ZVM_Leagues_Hub_Avatar : public eng::Cloneable<View_ZVM_Leagues_Hub_A
   // empty path or one that holds no sprite.
   static eng::SpritePtr LoadAvatarSprite(const std::string& path);
 
-  eng::ObjPtr<eng::Image> avatarImage;
+  eng::ObjPtr<eng::Image> avatarIcon;
 
  protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(avatarImage); }
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(avatarIcon); }
 
  private:
   eng::SpritePtr sprite_;

@@ -80,7 +80,7 @@ void View_ZVM_Leagues_Results_Header::Populate(std::function<void(bool)> argOnAr
   WireArrows();
   eng::SceneObject* leagueObject = LeaguesContentObject(*this);
   if (leagueObject != nullptr) leagueObject->SetActive(false);
-  if (eng::SceneObject* content = defaultContent.Get()) content->SetActive(false);
+  if (eng::SceneObject* content = defaultHeaderContent.Get()) content->SetActive(false);
   Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
   const eng::ObjPtr<View_ZVM_Leagues_Results_Header> self(this);
   const bool league = Manager_ZVM_Leagues::IsLeaguesEnabled() && leagues != nullptr &&
@@ -90,7 +90,7 @@ void View_ZVM_Leagues_Results_Header::Populate(std::function<void(bool)> argOnAr
     if (leagueObject != nullptr) leagueObject->SetActive(true);
     if (View_ZVM_Leagues_Results_Header_Content* content = leaguesHeaderContent.Get())
       content->Populate();
-  } else if (eng::SceneObject* content = defaultContent.Get()) {
+  } else if (eng::SceneObject* content = defaultHeaderContent.Get()) {
     content->SetActive(true);
   }
   if (HasArrowButtons()) rightArrowButton->GetSceneObject()->SetActive(false);
@@ -132,7 +132,7 @@ void View_ZVM_Leagues_Results_Header::ControllerSwitchPage(bool isLeftButtonPres
 }
 
 void View_ZVM_Leagues_Results_Header::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(defaultContent);
+  remap.Remap(defaultHeaderContent);
   remap.Remap(headerLabel);
   remap.Remap(leaguesContent);
   remap.Remap(leaguesHeaderContent);

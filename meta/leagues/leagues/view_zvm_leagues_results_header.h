@@ -56,7 +56,7 @@ class View_ZVM_Leagues_Results_Header
   void SetArrowButtonInteraction(bool isLeftButtonPressed);
   void ControllerSwitchPage(bool isLeftButtonPressed);
 
-  eng::ObjPtr<eng::SceneObject> defaultContent;
+  eng::ObjPtr<eng::SceneObject> defaultHeaderContent;
   eng::ObjPtr<eng::Label> headerLabel;
   // The league content's object; its content view when it has one.
   eng::ObjPtr<eng::SceneObject> leaguesContent;

@@ -19,15 +19,15 @@ TEST(HubAvatarTest, TheSpriteGoesOnTheImageAndRegisteredPathsLoad) {
   auto* view = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
   view->SetAvatarSprite(sprite);  // without an image the sprite is only kept
   EXPECT_EQ(view->avatarSprite(), sprite);
-  view->avatarImage = eng::SceneObject::Create("Picture", object)->AddComponent<eng::Image>();
+  view->avatarIcon = eng::SceneObject::Create("Picture", object)->AddComponent<eng::Image>();
   view->SetAvatarSprite(
       ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Bot_3"));
-  EXPECT_EQ(view->avatarImage->GetSprite(), sprite);
+  EXPECT_EQ(view->avatarIcon->GetSprite(), sprite);
   EXPECT_EQ(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(""), nullptr);
   EXPECT_EQ(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Missing"),
             nullptr);
   view->SetAvatarSprite(nullptr);
-  EXPECT_EQ(view->avatarImage->GetSprite(), nullptr);
+  EXPECT_EQ(view->avatarIcon->GetSprite(), nullptr);
   eng::AssetRegistry::Unregister("Avatars/Bot_3");
 }
 

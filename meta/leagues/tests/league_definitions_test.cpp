@@ -56,7 +56,7 @@ class DebugLines {
 Definition_ZVM_Leagues_Tier TierWith(int count) {
   Definition_ZVM_Leagues_Tier tier;
   for (int i = 0; i < count; ++i)
-    tier.botParameters.push_back(std::make_shared<ParametersAsset>("Bots " + std::to_string(i)));
+    tier.botsParameters.push_back(std::make_shared<ParametersAsset>("Bots " + std::to_string(i)));
   return tier;
 }
 
@@ -67,8 +67,8 @@ eng::SpritePtr Sprite() {
 TEST(LeagueDefinitionsTest, TierGroupsStartWhereTheGroupNameChanges) {
   Configuration_ZVM_Leagues configuration;
   for (const char* group : {"A", "A", "B", "B", "B", "C"}) {
-    configuration.tiers.emplace_back();
-    configuration.tiers.back().gemTier = group;
+    configuration.tierDefinitions.emplace_back();
+    configuration.tierDefinitions.back().gemTier = group;
   }
   EXPECT_EQ(configuration.GetGemTierStartingIndexes(), (std::vector<int32_t>{0, 2, 5}));
 }
@@ -78,21 +78,21 @@ TEST(LeagueDefinitionsTest, MoreOpponentsThanParameterSetsRepeatTheShuffledList)
   Definition_ZVM_Leagues_Tier tier = TierWith(2);
   const auto parameters = tier.GetRandomBotParameters(3);
   ASSERT_EQ(parameters.size(), 3u);
-  EXPECT_EQ(parameters[0], tier.botParameters[0]->GetBotParameters());
-  EXPECT_EQ(parameters[1], tier.botParameters[1]->GetBotParameters());
+  EXPECT_EQ(parameters[0], tier.botsParameters[0]->GetBotParameters());
+  EXPECT_EQ(parameters[1], tier.botsParameters[1]->GetBotParameters());
   EXPECT_EQ(parameters[2], parameters[0]);
   ASSERT_EQ(debug.lines.size(), 1u);
-  EXPECT_EQ(debug.lines[0], "对局机器人行为段位名称" + tier.botParameters[0]->name);
+  EXPECT_EQ(debug.lines[0], "对局机器人行为段位名称" + tier.botsParameters[0]->name);
 }
 
 TEST(LeagueDefinitionsTest, NoOpponentsStillShufflesAndWritesTheDebugLine) {
   DebugLines debug;
   Definition_ZVM_Leagues_Tier tier = TierWith(12);
-  const auto before = tier.botParameters;
+  const auto before = tier.botsParameters;
   EXPECT_TRUE(tier.GetRandomBotParameters(0).empty());
-  EXPECT_NE(tier.botParameters, before);  // an unchanged order of 12 is one chance in 12!
+  EXPECT_NE(tier.botsParameters, before);  // an unchanged order of 12 is one chance in 12!
   ASSERT_EQ(debug.lines.size(), 1u);
-  EXPECT_EQ(debug.lines[0], "对局机器人行为段位名称" + tier.botParameters[0]->name);
+  EXPECT_EQ(debug.lines[0], "对局机器人行为段位名称" + tier.botsParameters[0]->name);
 }
 
 // A match's seed shuffles the list the same way every time: the match replays with its bots.
@@ -100,7 +100,7 @@ TEST(LeagueDefinitionsTest, AMatchSeedShufflesTheListTheSameWay) {
   DebugLines debug;
   const auto names = [](const Definition_ZVM_Leagues_Tier& tier) {
     std::vector<std::string> order;
-    for (const auto& asset : tier.botParameters) order.push_back(asset->name);
+    for (const auto& asset : tier.botsParameters) order.push_back(asset->name);
     return order;
   };
   Definition_ZVM_Leagues_Tier first = TierWith(12);

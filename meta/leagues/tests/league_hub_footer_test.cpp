@@ -75,10 +75,10 @@ class LeagueHubFooterTest : public localization_test_support::LocalizationRun {
                             "ZVM_NUMBER_STRING_EIGHT", "ZVM_NUMBER_STRING_NINE"};
     const int32_t thresholds[] = {100, 200, 1250, 400};
     for (int i = 0; i < 4; ++i) {
-      configuration->tiers.emplace_back();
-      configuration->tiers.back().tierTitle = LocString(LocKeyFromName(titles[i]));
-      configuration->tiers.back().pointsToCompleteTier = thresholds[i];
-      configuration->tiers.back().baseSprite = Sprite();
+      configuration->tierDefinitions.emplace_back();
+      configuration->tierDefinitions.back().tierTitle = LocString(LocKeyFromName(titles[i]));
+      configuration->tierDefinitions.back()._pointsToCompleteTier = thresholds[i];
+      configuration->tierDefinitions.back().baseSprite = Sprite();
     }
     leagues->leaguesConfiguration = configuration;
     Data_ZVM_Leagues_Participant human(true, 30, "Me", 1, "");
@@ -211,7 +211,7 @@ TEST_F(LeagueHubFooterTest, TheBadgeLaysTheTierSpritesOutByTheirCount) {
       eng::SceneObject::Create("Prize", object)->AddComponent<eng::Image>();
   badge->leagueTierBadgeLaurel =
       eng::SceneObject::Create("Laurel", object)->AddComponent<eng::Image>();
-  auto& tiers = leagues->leaguesConfiguration->tiers;
+  auto& tiers = leagues->leaguesConfiguration->tierDefinitions;
   tiers[1].prizeSprite = Sprite();
   tiers[1].laurelSprite = Sprite();
   tiers[2].laurelSprite = Sprite();

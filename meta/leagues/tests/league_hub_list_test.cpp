@@ -77,8 +77,8 @@ class LeagueHubListTest : public ::testing::Test {
   void SetUp() override {
     leagues = eng::SceneObject::Create("Leagues")->AddComponent<ListLeagues>();
     leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
-    leagues->leaguesConfiguration->tiers.resize(2);  // tier 1 is the top tier of 20
-    leagues->leaguesConfiguration->tiers[0].pointsBadgeSprite =
+    leagues->leaguesConfiguration->tierDefinitions.resize(2);  // tier 1 is the top tier of 20
+    leagues->leaguesConfiguration->tierDefinitions[0].pointsBadgeSprite =
         eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
 
     eng::LayoutRect* viewport = Rect("List", {300.0f, 400.0f}, nullptr);
@@ -150,7 +150,7 @@ TEST_F(LeagueHubListTest, RowsShowRankPointsAndTheLastGamesPoints) {
   EXPECT_EQ(human->pointsNumberLabel->Text(), "1,250");
   EXPECT_EQ(human->avatarName->Text(), "Me");
   EXPECT_EQ(human->pointsReceivedBadgeImage->GetSprite(),
-            leagues->leaguesConfiguration->tiers[0].pointsBadgeSprite);
+            leagues->leaguesConfiguration->tierDefinitions[0].pointsBadgeSprite);
   struct Case {
     Row* row;
     bool shown;

@@ -218,14 +218,14 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       Definition_ZVM_Leagues_Tier tier;
       tier.gemTier = groups[i];
       tier.tierTitle = LocString(LocKeyFromName(titles[i]));
-      tier.pointsToCompleteTier = 100 * (i + 1);
+      tier._pointsToCompleteTier = 100 * (i + 1);
       tier.baseSprite = Sprite();
       tier.pointsBadgeSprite = Sprite();
       for (int s = 0; s < 2; ++s) {
         tier.specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
             "Special " + std::to_string(i) + std::to_string(s), 900 + 10 * i + s, ""));
       }
-      config->tiers.push_back(tier);
+      config->tierDefinitions.push_back(tier);
     }
     for (int id = 100; id < 125; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
@@ -282,11 +282,11 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     badgeObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
                                                             {0, 0});
     auto* badge = badgeObject->AddComponent<Badge_ZVM_Leagues_Points_Tally>();
-    badge->pointsLabel = Text("Points", badgeObject);
+    badge->tallyBadgePoints = Text("Points", badgeObject);
     eng::SceneObject* picture = Part("Picture", badgeObject, {10, 10});
     picture->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
                                                         {10, 10});
-    badge->badgeImage = picture->AddComponent<eng::Image>();
+    badge->tallyBadgeImage = picture->AddComponent<eng::Image>();
     badgeObject->SetActive(false);
     definitions->leaguesTallyBadgePrefab = badge;
 
@@ -446,11 +446,11 @@ TEST_F(LeagueHubTest, TheEndOfGameSequenceRunsBadgeTicksLandingClimbFadeAndFoote
 
   // The badge waits, then flies at 1.0 s.
   const eng::Vector2 waiting =
-      badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
+      badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
   RunTo(0.95f);
-  EXPECT_EQ(badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
+  EXPECT_EQ(badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
   RunTo(1.2f);
-  EXPECT_NE(badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
+  EXPECT_NE(badge->tallyBadgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
   EXPECT_TRUE(badge->GetSceneObject()->ActiveSelf());
 
   // The row's badge lands and the ticks begin at 1.75 s, one every 0.2 s.

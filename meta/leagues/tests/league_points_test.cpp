@@ -50,15 +50,15 @@ class LeaguePointsTest : public ::testing::Test {
     manager_ = eng::SceneObject::Create("Leagues")->AddComponent<LeaguesManager>();
     auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
     config->pointsForGamePlacement = {30, -20};
-    config->tiers.resize(3);
-    config->tiers[0].pointsToCompleteTier = 100;
-    config->tiers[1].pointsToCompleteTier = 250;
-    config->tiers[2].pointsToCompleteTier = 500;
+    config->tierDefinitions.resize(3);
+    config->tierDefinitions[0]._pointsToCompleteTier = 100;
+    config->tierDefinitions[1]._pointsToCompleteTier = 250;
+    config->tierDefinitions[2]._pointsToCompleteTier = 500;
     for (int32_t id = 100; id < 115; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
           "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
     }
-    config->tiers[1].specialBotDefinitions.push_back(
+    config->tierDefinitions[1].specialBotDefinitions.push_back(
         std::make_shared<Definition_ZVM_Leagues_Participant>("Gem", 900, "gem"));
     manager_->leaguesConfiguration = config;
     manager_->sortedParticipantsInTier.push_back(Participant(1, 40, true));

@@ -109,19 +109,19 @@ std::shared_ptr<Configuration_ZVM_Leagues> FourTiers() {
   const int32_t thresholds[] = {100, 250, 500, 1000};
   for (int32_t i = 0; i < 4; ++i) {
     ZVM::Leagues::Definition_ZVM_Leagues_Tier tier;
-    tier.pointsToCompleteTier = thresholds[i];
+    tier._pointsToCompleteTier = thresholds[i];
     tier.tierTitle =
         KVX::Localization::LocString(KVX::Localization::LocKeyFromName(kNumberKeys[i]));
     tier._botDailyProgressionGamesModifier = 1.0f;
     tier._botDailyProgressionGamesMax = 10;
-    config->tiers.push_back(tier);
+    config->tierDefinitions.push_back(tier);
   }
   for (int32_t id = 100; id < 140; ++id) {
     config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
         "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
   }
   for (int32_t id : {900, 901}) {
-    config->tiers[2].specialBotDefinitions.push_back(
+    config->tierDefinitions[2].specialBotDefinitions.push_back(
         std::make_shared<Definition_ZVM_Leagues_Participant>("Gem" + std::to_string(id), id,
                                                              "gem"));
   }
@@ -406,10 +406,10 @@ TEST_F(LeagueStateTest, BotsProgressOnceADayForTheGamesPlayedSinceTheLastDay) {
                  << c.modifier << " x " << c.gamesPlayed << " tier " << c.tier);
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 4, 12, 0, 0, rt::DateTimeKind::Utc));
     config_->pointsForGamePlacement = {10, 0};
-    for (auto& tier : config_->tiers) {
+    for (auto& tier : config_->tierDefinitions) {
       tier._botDailyProgressionGamesModifier = c.modifier;
       tier._botDailyProgressionGamesMax = c.max;
-      tier.pointsToCompleteTier *= 100;  // no bot reaches a threshold
+      tier._pointsToCompleteTier *= 100;  // no bot reaches a threshold
     }
     leagues_->humanPlayerCurrentLeagueTier = c.tier;
     KeepOnlyHuman();
@@ -438,13 +438,13 @@ TEST_F(LeagueStateTest, BotsProgressOnceADayForTheGamesPlayedSinceTheLastDay) {
     EXPECT_EQ(leagues_->lastDailyBotProgressDateTime, rt::DateTime::Now().Date());
     Restart();
     EXPECT_EQ(BotPointsTotal(), before + 10 * c.simulated) << "once a day";
-    for (auto& tier : config_->tiers) tier.pointsToCompleteTier /= 100;
+    for (auto& tier : config_->tierDefinitions) tier._pointsToCompleteTier /= 100;
   }
 }
 
 TEST_F(LeagueStateTest, TheNextGamesBotsAreNeverSimulated) {
   config_->pointsForGamePlacement = {10, 0};
-  config_->tiers[0]._botDailyProgressionGamesMax = 10;
+  config_->tierDefinitions[0]._botDailyProgressionGamesMax = 10;
   for (int32_t i = 0; i < 10; ++i) leagues_->OnLeaguesGameCompleted();
   const Data_ZVM_Leagues_Participant opponent = leagues_->activeLeaguesPlayers[1];
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 6, 9, 0, 0, rt::DateTimeKind::Utc));
@@ -585,9 +585,9 @@ TEST_F(LeagueStateTest, GamesOnlyEverFeedTheTierTheyArePlayedInAtItsTopAndBottom
 TEST_F(LeagueStateTest, DynamicDifficultyLowersTheTierGroupTheGamesArePlayedAt) {
   leagues_->dynamicDifficulty = true;
   // Groups: A (tiers 0-2), B (3-5), C (6), D (7-9).
-  config_->tiers.resize(10);
+  config_->tierDefinitions.resize(10);
   const char* groups[] = {"A", "A", "A", "B", "B", "B", "C", "D", "D", "D"};
-  for (std::size_t i = 0; i < 10; ++i) config_->tiers[i].gemTier = groups[i];
+  for (std::size_t i = 0; i < 10; ++i) config_->tierDefinitions[i].gemTier = groups[i];
   EXPECT_EQ(config_->GetGemTierStartingIndexes(), (std::vector<int32_t>{0, 3, 6, 7}));
 
   struct Step {
@@ -621,7 +621,7 @@ TEST_F(LeagueStateTest, DynamicDifficultyLowersTheTierGroupTheGamesArePlayedAt) 
     for (int32_t i = 0; i < c.lossesAfterActivation; ++i) controller.OnLeaguesGameLost();
     EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), c.playedAt);
     EXPECT_EQ(leagues_->GetCurrentLeagueTier(true),
-              &config_->tiers[static_cast<std::size_t>(c.playedAt)]);
+              &config_->tierDefinitions[static_cast<std::size_t>(c.playedAt)]);
     EXPECT_EQ(leagues_->GetCurrentLeagueTierId(false), c.tier)
         << "the league's own rules keep the real tier";
     leagues_->dynamicDifficulty = false;
@@ -653,7 +653,7 @@ TEST_F(LeagueStateTest, TierNamesProgressAndTheHighestEarnedTier) {
   EXPECT_FLOAT_EQ(leagues_->GetPercentageProgressForNextTier(), 1.0f);
   SetHumanPoints(250);
   EXPECT_FLOAT_EQ(leagues_->GetPercentageProgressForNextTier(), 0.5f);
-  config_->tiers[2].pointsToCompleteTier = 0;
+  config_->tierDefinitions[2]._pointsToCompleteTier = 0;
   EXPECT_FLOAT_EQ(leagues_->GetPercentageProgressForNextTier(), 0.0f);
   EXPECT_EQ(leagues_->humanPlayerHighestRatingEarned, 750)
       << "setting the human's points raises the highest";
@@ -661,7 +661,7 @@ TEST_F(LeagueStateTest, TierNamesProgressAndTheHighestEarnedTier) {
   eng::LogCapture log;
   EXPECT_EQ(leagues_->GetPointsRequiredToReachTier(9), 1000);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Requesting a tier that does not exist: 9."));
-  config_->tiers.clear();
+  config_->tierDefinitions.clear();
   EXPECT_EQ(leagues_->GetPlayerHighestEarnedTierName(), "");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to find tier name for this rating!"));
 }
@@ -670,7 +670,7 @@ TEST_F(LeagueStateTest, TheNextOpponentIsRankedNearTheHumanBelowTierFourAndAnyon
   // The shuffles are seeded from the clock: let about two minutes pass between choices.
   auto ticks = std::make_shared<int64_t>(rt::DateTime::UtcNow().Ticks());
   rt::DateTime::SetClock([ticks] { return *ticks += 1237940039; });
-  config_->tiers.resize(6);
+  config_->tierDefinitions.resize(6);
   struct Case {
     int32_t tier;
     std::vector<int32_t> allowedRanks;

@@ -29,12 +29,12 @@ class LeagueTallyBadgeTest : public ::testing::Test {
     badgeObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
                                                             {0, 0});
     badge = badgeObject->AddComponent<Badge>();
-    badge->pointsLabel =
+    badge->tallyBadgePoints =
         eng::SceneObject::Create("Points", badgeObject)->AddComponent<eng::Label>();
     auto* picture = eng::SceneObject::Create("Picture", badgeObject);
     picture->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
                                                         {10, 10});
-    badge->badgeImage = picture->AddComponent<eng::Image>();
+    badge->tallyBadgeImage = picture->AddComponent<eng::Image>();
     badgeObject->SetActive(false);
     origin = Picture("Origin", {200, -300}, {80, 40});
     destination = Picture("Destination", {600, -900}, {40, 20});
@@ -52,7 +52,7 @@ class LeagueTallyBadgeTest : public ::testing::Test {
   }
   eng::Rect Shown() const {
     return KVX::RectTransformExtensions::GetCanvasSpaceRect(
-        *badge->badgeImage->GetComponent<eng::LayoutRect>(), false);
+        *badge->tallyBadgeImage->GetComponent<eng::LayoutRect>(), false);
   }
   eng::Rect Of(eng::Image* image) const {
     return KVX::RectTransformExtensions::GetCanvasSpaceRect(*image->GetComponent<eng::LayoutRect>(),
@@ -69,9 +69,9 @@ class LeagueTallyBadgeTest : public ::testing::Test {
 TEST_F(LeagueTallyBadgeTest, TheBadgeGrowsOverTheOriginThenFliesIntoTheRowAndIsGone) {
   badge->InitiateBadgeTransitionWithOriginImage(origin);
   badge->SetPointsTallyBadgePoints(8);
-  EXPECT_EQ(badge->pointsLabel->Text(), "+8");
+  EXPECT_EQ(badge->tallyBadgePoints->Text(), "+8");
   EXPECT_TRUE(badge->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(badge->badgeImage->GetSprite(), origin->GetSprite());
+  EXPECT_EQ(badge->tallyBadgeImage->GetSprite(), origin->GetSprite());
   const eng::Rect start = Of(origin);
   EXPECT_NEAR(Shown().width, start.width, 0.01f);
   Run(0.7f);
@@ -136,7 +136,7 @@ TEST_F(LeagueTallyBadgeTest, PointsShowTheirSignAndZeroAsZero) {
   for (const auto& [points, text] :
        {std::pair{0, "0"}, std::pair{-3, "-3"}, std::pair{12, "+12"}}) {
     badge->SetPointsTallyBadgePoints(points);
-    EXPECT_EQ(badge->pointsLabel->Text(), text);
+    EXPECT_EQ(badge->tallyBadgePoints->Text(), text);
   }
   badge->InitiateBadgeTransitionWithOriginImage(nullptr);
   EXPECT_FALSE(badge->GetSceneObject()->ActiveSelf());

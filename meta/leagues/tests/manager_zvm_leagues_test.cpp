@@ -74,8 +74,8 @@ class LeaguesBotsTest : public ::testing::Test {
     for (int tier = 0; tier < 3; ++tier) {
       assets.push_back(std::make_shared<ParametersAsset>());
       Definition_ZVM_Leagues_Tier definition;
-      definition.botParameters.push_back(assets.back());
-      manager->leaguesConfiguration->tiers.push_back(definition);
+      definition.botsParameters.push_back(assets.back());
+      manager->leaguesConfiguration->tierDefinitions.push_back(definition);
     }
   }
 
@@ -104,17 +104,17 @@ TEST_F(LeaguesBotsTest, TheBotSeedChoosesTheTierAndASeedOutsideTheTiersBecomesZe
 
 TEST_F(LeaguesBotsTest, MoreOpponentsThanAssetsCycleThroughTheShuffledAssets) {
   manager->leaguesConfiguration->_numPlayersPerLeagueGame = 5;
-  manager->leaguesConfiguration->tiers[0].botParameters.push_back(assets[1]);
+  manager->leaguesConfiguration->tierDefinitions[0].botsParameters.push_back(assets[1]);
   const auto bots = manager->GetBotsForNewGame();
   ASSERT_EQ(bots.size(), 4u);
   EXPECT_NE(bots[0], bots[1]);
   EXPECT_EQ(bots[0], bots[2]);
   EXPECT_EQ(bots[1], bots[3]);
   // A tier without parameter sets gives an empty entry per opponent.
-  manager->leaguesConfiguration->tiers[0].botParameters.clear();
+  manager->leaguesConfiguration->tierDefinitions[0].botsParameters.clear();
   EXPECT_EQ(manager->GetBotsForNewGame(),
             (std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>(4)));
-  manager->leaguesConfiguration->tiers.clear();
+  manager->leaguesConfiguration->tierDefinitions.clear();
   EXPECT_TRUE(manager->GetBotsForNewGame().empty());
 }
 

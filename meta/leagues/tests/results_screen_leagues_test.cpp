@@ -48,7 +48,7 @@ class ResultsScreenLeaguesTest : public ::testing::Test {
     manager_ = eng::SceneObject::Create("Leagues")->AddComponent<LeaguesManager>();
     auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
     config->pointsForGamePlacement = {30, -3};
-    config->tiers.resize(3);
+    config->tierDefinitions.resize(3);
     manager_->leaguesConfiguration = config;
     // The next game: the human, then its bot, as the game lists its players.
     ZVM::Leagues::Data_ZVM_Leagues_Participant human;
@@ -79,9 +79,9 @@ TEST_F(ResultsScreenLeaguesTest, APlayersPointsFollowItsPlacementAndTheHumanWins
 
 TEST_F(ResultsScreenLeaguesTest, ThePreviousTierIsOneBelowAndNeverBelowTheFirst) {
   manager_->humanPlayerCurrentLeagueTier = 0;
-  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tiers[0]);
+  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tierDefinitions[0]);
   manager_->humanPlayerCurrentLeagueTier = 2;
-  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tiers[1]);
+  EXPECT_EQ(manager_->GetPreviousLeagueTier(), &manager_->leaguesConfiguration->tierDefinitions[1]);
 }
 
 TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsSignedPoints) {
@@ -104,8 +104,9 @@ TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsS
   auto* badgeObject = eng::SceneObject::Create("Badge", canvas);
   auto* badgeRect = badgeObject->AddComponent<eng::LayoutRect>();
   auto* badge = badgeObject->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally>();
-  badge->badgeImage = badgeObject->AddComponent<eng::Image>();
-  badge->pointsLabel = eng::SceneObject::Create("Points", badgeObject)->AddComponent<eng::Label>();
+  badge->tallyBadgeImage = badgeObject->AddComponent<eng::Image>();
+  badge->tallyBadgePoints =
+      eng::SceneObject::Create("Points", badgeObject)->AddComponent<eng::Label>();
   badgeObject->SetActive(false);
   eng::SceneObject::Create("Sibling", canvas);
   badge->InitiateBadgeTransitionWithOriginImage(origin);
@@ -116,7 +117,7 @@ TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsS
   EXPECT_NEAR(badgeRect->SizeDelta().x, 60.0f, 1e-3f);
   for (int points : {5, -3, 0}) {
     badge->SetPointsTallyBadgePoints(points);
-    EXPECT_EQ(badge->pointsLabel->Text(), points == 5 ? "+5" : points == -3 ? "-3" : "0");
+    EXPECT_EQ(badge->tallyBadgePoints->Text(), points == 5 ? "+5" : points == -3 ? "-3" : "0");
   }
   badge->ForcePointsTallyBadgeToTop();
   EXPECT_EQ(canvas->GetChild(canvas->ChildCount() - 1), badgeObject);
@@ -129,11 +130,11 @@ TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDea
     auto* object = eng::SceneObject::Create("Header");
     auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
     header->leaguesContent = eng::SceneObject::Create("League", object);
-    header->defaultContent = eng::SceneObject::Create("Default", object);
+    header->defaultHeaderContent = eng::SceneObject::Create("Default", object);
     header->leaguesSubHeaderLabel =
         eng::SceneObject::Create("Sub", header->leaguesContent.Get())->AddComponent<eng::Label>();
-    header->headerLabel =
-        eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
+    header->headerLabel = eng::SceneObject::Create("Plain", header->defaultHeaderContent.Get())
+                              ->AddComponent<eng::Label>();
     header->Populate(nullptr);
     header->SetHeaderLabel("ZVM_YOU_WON");
     EXPECT_EQ(header->leaguesSubHeaderLabel->Text(), league ? "ZVM_YOU_WON" : "");
@@ -144,9 +145,9 @@ TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDea
 TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrowsSwitchPages) {
   auto* object = eng::SceneObject::Create("Header");
   auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
-  header->defaultContent = eng::SceneObject::Create("Default", object);
-  header->headerLabel =
-      eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
+  header->defaultHeaderContent = eng::SceneObject::Create("Default", object);
+  header->headerLabel = eng::SceneObject::Create("Plain", header->defaultHeaderContent.Get())
+                            ->AddComponent<eng::Label>();
   auto* contentObject = eng::SceneObject::Create("League", object);
   auto* content =
       contentObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header_Content>();
@@ -159,7 +160,7 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
       eng::SceneObject::Create("Left", object)->AddComponent<KVX::KVXTMPButton>();
   header->rightArrowButton =
       eng::SceneObject::Create("Right", object)->AddComponent<KVX::KVXTMPButton>();
-  auto& tiers = manager_->leaguesConfiguration->tiers;
+  auto& tiers = manager_->leaguesConfiguration->tierDefinitions;
   tiers[0].tierTitle =
       KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
   tiers[1].tierTitle =
@@ -171,7 +172,7 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   std::vector<bool> pages;
   header->Populate([&](bool left) { pages.push_back(left); });
   EXPECT_TRUE(contentObject->ActiveSelf());
-  EXPECT_FALSE(header->defaultContent->ActiveSelf());
+  EXPECT_FALSE(header->defaultHeaderContent->ActiveSelf());
   EXPECT_EQ(content->leaguesHeaderLabel->Text(),
             KVX::Localization::LocStringExtentions::Get(tiers[0].tierTitle))
       << "the tier below while promoting";

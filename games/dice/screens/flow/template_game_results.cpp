@@ -11,6 +11,7 @@
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
+#include "meta/leagues/leagues/badge_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 
 namespace Rollmere::Template_Game_Results {
@@ -49,8 +50,19 @@ eng::SceneObject* Build() {
   layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
   auto* header = eng::SceneObject::Create("Header", object)
                      ->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
-  header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
-  header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
+  // After a league game: the tier's badge and title over the outcome line; after any other
+  // game the outcome line alone.
+  header->defaultHeaderContent = eng::SceneObject::Create("Default", header->GetSceneObject());
+  header->headerLabel = Text(header->defaultHeaderContent.Get(), "Outcome");
+  auto* league = eng::SceneObject::Create("League", header->GetSceneObject());
+  auto* content = league->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header_Content>();
+  auto* badge = eng::SceneObject::Create("TierBadge", league);
+  content->leaguesBadge = badge->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues>();
+  content->leaguesBadge->leagueTierBadgeBase =
+      eng::SceneObject::Create("Base", badge)->AddComponent<eng::Image>();
+  content->leaguesHeaderLabel = Text(league, "Tier");
+  content->leaguesSubHeaderLabel = Text(league, "Sub");
+  header->leaguesHeaderContent = content;
   layout->headerView = header;
   layout->playerScoreDummy = eng::SceneObject::Create("PlayerCopy", object);
   layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
