@@ -232,4 +232,50 @@ TEST_F(AccountMenuE2eTest, ANewDevicesSignInAcceptsTheNamedVersionsWithNoPopup) 
   EXPECT_EQ(run.log.find("Popup_UI_Common_Terms_Agree"), std::string::npos) << Tail(run.log);
 }
 
+// A member whose e-mail login was never verified: the side menu offers the verification line;
+// it opens the verification popup on the login's address, whose code is asked for and sent, the
+// popup's completion closes it, and the menu drops the line, at the next start too.
+TEST_F(AccountMenuE2eTest, TheVerificationLineVerifiesAMembersAddressAndLeavesTheMenu) {
+  StartStandin({"--scenario", "verify-email"});
+  const ClientRun run = Walk({"--tap", kMenuButton, "--tap", "Button_Menu_Verify_Email", "--tap",
+                              "Button_Verify_Send_Code", "--type", "Input_Verify_Auth_Code=123456",
+                              "--tap", "Button_Verify_Confirm", "--tap", "Button_Verify_Confirm"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto menu =
+      WindowTree(Picture(run.log, std::string("after tap ") + kMenuButton), "PopupMenu");
+  EXPECT_NE(LineOf(menu, "\"Member\""), "") << Joined(menu);
+  EXPECT_NE(LineOf(menu, "[Button_Menu_Verify_Email] \"Verify E-mail\""), "") << Joined(menu);
+
+  const auto form =
+      WindowTree(Picture(run.log, "after tap Button_Menu_Verify_Email"), "Email_UI_Common_Verify");
+  ASSERT_FALSE(form.empty()) << Tail(run.log);
+  ExpectNoRawKeys(form);
+  for (const char* line :
+       {"\"Verify E-mail\"", "[Input_Verify_Email] \"ada@example.com\"",
+        "[Button_Verify_Send_Code] \"Send Code\"", "[Button_Verify_Confirm off] \"Verify\""}) {
+    EXPECT_NE(LineOf(form, line), "") << line << "\n" << Joined(form);
+  }
+  const auto code = ArgsOf("/IAccountService/Request_Auth_Code");
+  ASSERT_EQ(code.size(), 1u);
+  EXPECT_NE(code[0].find("\"ada@example.com\""), std::string::npos) << code[0];
+  const auto verify = ArgsOf("/IAccountService/Verify_Email");
+  ASSERT_EQ(verify.size(), 1u);
+  EXPECT_NE(verify[0].find("\"ada@example.com\", \"123456\""), std::string::npos) << verify[0];
+  // The first confirm sent the code; the second, once answered, closed the completion view.
+  const auto end = EndPicture(run.log);
+  EXPECT_TRUE(WindowTree(end, "Email_UI_Common_Verify").empty()) << Joined(end);
+  const auto after = WindowTree(end, "PopupMenu");
+  ASSERT_FALSE(after.empty()) << Joined(end);
+  EXPECT_NE(LineOf(after, "\"Member\""), "") << Joined(after);
+  EXPECT_EQ(LineOf(after, "[Button_Menu_Verify_Email]"), "") << Joined(after);
+
+  const ClientRun again = Reach("PopupMenu", {"--tap", kMenuButton});
+  ASSERT_EQ(again.code, 0) << Tail(again.log);
+  const auto next = WindowTree(EndPicture(again.log), "PopupMenu");
+  ASSERT_FALSE(next.empty()) << Tail(again.log);
+  EXPECT_NE(LineOf(next, "\"Member\""), "") << Joined(next);
+  EXPECT_EQ(LineOf(next, "[Button_Menu_Verify_Email]"), "") << Joined(next);
+}
+
 }  // namespace account_menu_e2e_test

@@ -35,8 +35,10 @@ class LobbyPopupsE2eTest : public e2e::ClientRunTest {
 
 // A league entry the server refuses for lack of money (0.50 cash held against the fee of 1.00):
 // the league card's cash entry is sent as a game start, refused with NOT_ENOUGH_ENTRY_FEE, and the
-// charge popup opens with the cash groups' ways to get more (a reward row; the groups with room
-// say so) and its shop button.
+// charge popup opens with the cash groups' ways to get more, each group below its room saying so:
+// the cheaper league the cash pays for (league 4, its fee of 0.50 and prize of 0.90), the first
+// shop deposit that covers the fee ($2 with its $0.20 bonus) and the day's free gift with its
+// collect button; then its shop button.
 TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup) {
   StartStandin({"--scenario", "league-game-short", "--status",
                 "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
@@ -45,14 +47,27 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_TRUE(Received("/ILobbyService/GameStart"));
   const std::string charge = WindowSection(EndPicture(run.log), "Popup_UI_Common_Charge");
-  EXPECT_NE(charge.find("\"Not enough to enter\""), std::string::npos) << charge;
-  EXPECT_NE(charge.find("[Button_Charge_Shop] \"Shop\""), std::string::npos) << charge;
-  EXPECT_NE(charge.find("[Button_Charge_Row]"), std::string::npos) << "a supplier's row\n"
-                                                                   << charge;
-  const std::vector<std::string> texts = Texts(charge);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "\"Nothing more to show here right now\""), 3)
-      << "the three cash groups have room left\n"
+  const std::vector<std::string> lines = Lines(charge);
+  auto shows = [&lines](const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+             return line.find(text) != std::string::npos;
+           }) != lines.end();
+  };
+  EXPECT_TRUE(shows("[List_UI_Lobby_League_4] \"$0.50\" \"Prize Pool\" \"$0.90\""))
+      << "the cheaper league's card with its entry fee\n"
       << charge;
+  EXPECT_FALSE(shows("[List_UI_Lobby_League_3]")) << "never the league refused\n" << charge;
+  EXPECT_TRUE(shows("[Button_Deposit] \"$2\"")) << "the deposit that covers the fee\n" << charge;
+  EXPECT_EQ(Texts(charge),
+            (std::vector<std::string>{
+                "\"Not enough to enter\"", "\"Here is how to get more:\"",
+                "\"$0.50\" \"Prize Pool\" \"$0.90\" \"$0.50\" \"1 vs 1\"",
+                "\"Nothing more to show here right now\"", "\"$2\"", "\"$2\"", "\"$0.20\"",
+                "\"10%\"", "\"Nothing more to show here right now\"", "\"Your free gift is ready\"",
+                "\"Collect\"", "\"Nothing more to show here right now\"", "\"Shop\""}))
+      << charge;
+  EXPECT_TRUE(shows("[Button_Charge_Row] \"Collect\"")) << charge;
+  EXPECT_TRUE(shows("[Button_Charge_Shop] \"Shop\"")) << charge;
   ExpectNoRawKeys(charge);
 }
 

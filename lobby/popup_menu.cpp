@@ -298,6 +298,11 @@ void PopupMenu::UpdateAccountUI() {
   if (member) {
     Show(SignOutButtonRoot, true);
     Show(SignInButtonRoot, false);
+    // The verification line offers what is left to do: an e-mail login whose address the
+    // server has not verified yet. A verified or absent e-mail login has nothing to verify.
+    const auto& login = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
+    Show(VerifyEmailButtonRoot,
+         login.IsPlatformConnected(Shared::LOGIN_PLATFORM_TYPE::EMAIL) && !login.IsEmailVerified());
   } else {
     for (const auto* node :
          {&SaveAccountButtonRoot, &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot}) {

@@ -84,6 +84,7 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   std::vector<eng::ObjPtr<eng::Label>> UserNickName;
   eng::ObjPtr<eng::SceneObject> RecommendAreaRoot;
   eng::ObjPtr<eng::SceneObject> SaveAccountButtonRoot;
+  // A member's e-mail verification: shown while the e-mail login's address is unverified.
   eng::ObjPtr<eng::SceneObject> VerifyEmailButtonRoot;
   eng::ObjPtr<eng::SceneObject> SignInButtonRoot;
   eng::ObjPtr<eng::SceneObject> SignOutButtonRoot;

@@ -54,7 +54,7 @@ eng::SceneObject* SideMenu() {
   menu->LoginText = UiBuilder::Text(login, "Text", {0, 0}, {600, 80});
   menu->RecommendAreaRoot = UiBuilder::Node(panel, "RecommendArea", {0, 200}, {600, 80});
   // The save-account line and the e-mail verification are a radio pair on one place; a guest's
-  // view hides both, a member's shows the verification.
+  // view hides both, a member's shows the verification while the e-mail address is unverified.
   menu->SaveAccountButtonRoot = UiBuilder::Node(panel, "SaveAccount", {0, 100}, {400, 100});
   Label(MenuButton(menu->SaveAccountButtonRoot.Get(), SideMenuSaveAccountButtonName, {0, 0}, menu,
                    &PopupMenu::OnClicked_SaveAccount),

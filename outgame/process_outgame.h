@@ -281,6 +281,11 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<bool> GetVIPInfo();
   // The exchange counters.
   eng::task::Task<void> GetInfo_Exchange();
+  // Asks for the exchange terms and keeps nothing of them: a refusal shows its error box
+  // (not awaited), no answer shows nothing, and no popup opens. The parameters and owners are
+  // not read.
+  eng::task::Task<void> OpenExchangePopup(UIParams param,
+                                          std::vector<eng::ObjPtr<UIKit::UICorvel>> owners);
   // The wallet; ends at once while another refresh runs.
   eng::task::Task<void> UpdateWallet();
   // The league lists of one lobby kind (the light lobby refresh); silent on failure.
@@ -428,6 +433,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The collect effects of a reward bundle, then its level-up, the VIP step and the new
   // items' check (with a fresh VIP notice after an unlock); a lost level call ends it.
   eng::task::Task<void> Reward_Collect(UIKit::RewardData data);
+  // The collect effects alone, without the chain that follows them; neither form changes the
+  // client data. CollectCurrency waits its turn behind the collects already showing;
+  // ForceCollectCurrency runs beside them when the collect popup is open (and waits its turn
+  // only when it is not).
+  static eng::task::Task<void> CollectCurrency(UIKit::RewardData data);
+  static eng::task::Task<void> CollectCurrency(UIKit::CurrencyInfo info);
+  static eng::task::Task<void> ForceCollectCurrency(UIKit::RewardData data);
+  static eng::task::Task<void> ForceCollectCurrency(UIKit::CurrencyInfo info);
+  // The unlock popup of newly added items (OpenAchievementUnlockPopup).
+  eng::task::Task<void> AddItem();
   // The last game's experience: the game-end level when not behind the record, then the
   // experience flown in through Reward_Collect (or only the VIP step and the items' check at
   // the maximum level or without game experience).
@@ -579,6 +594,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // none for no rewards.
   static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(
       const std::vector<Shared::ItemTypeValue>& rewards);
+  // The first entry of the type in the list (made when missing), appended with value 0 when
+  // there is none.
+  static Shared::ItemTypeValue& FindReward(
+      Shared::REWARD_TYPE itemType, std::optional<std::vector<Shared::ItemTypeValue>>& rewards);
 
   // The tour flows of the prizes ranking popups.
   using TourRanking =

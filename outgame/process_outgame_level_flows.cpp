@@ -355,10 +355,30 @@ Process_Outgame::CheckReward_Level_Up() {
   co_return level.Reward_Level_Up;
 }
 
+eng::task::Task<void> Process_Outgame::CollectCurrency(UIKit::RewardData data) {
+  return UIKit::Collect_UI_Currency::Add(std::move(data));
+}
+
+eng::task::Task<void> Process_Outgame::CollectCurrency(UIKit::CurrencyInfo info) {
+  return UIKit::Collect_UI_Currency::Add(std::move(info));
+}
+
+eng::task::Task<void> Process_Outgame::ForceCollectCurrency(UIKit::RewardData data) {
+  return UIKit::Collect_UI_Currency::AddForce(std::move(data));
+}
+
+eng::task::Task<void> Process_Outgame::ForceCollectCurrency(UIKit::CurrencyInfo info) {
+  return UIKit::Collect_UI_Currency::AddForce(std::move(info));
+}
+
+eng::task::Task<void> Process_Outgame::AddItem() {
+  return OpenAchievementUnlockPopup();
+}
+
 eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
   const rt::Ref<Shared::InfoLevel> level = data.InfoLevel;
   const bool fromGameExp = data.HasReward(App::CurrencyEffectType::GameExp);
-  co_await UIKit::Collect_UI_Currency::Add(data);
+  co_await CollectCurrency(data);
   const bool goesOn = co_await Instance().RunLevelUp(level, fromGameExp);
   // A lost level call ends the chain.
   if (!goesOn) co_return;
@@ -392,6 +412,9 @@ eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(
     UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::GameExp,
                                               rt::Decimal(current->curExp), rt::Box(current));
   }
+  // Without a level record there is no bar to fill: with game experience to show the flow
+  // ends here, before the VIP step.
+  if (!current && lastGameExp > 0) co_return;
   if (!current || Data::Info_User_Level::IsMaxLevel(current) || lastGameExp <= 0) {
     const bool unlocked = co_await Instance().IncreaseVip();
     auto* events = Event::Manager_Event::Instance();

@@ -203,7 +203,7 @@ eng::task::Task<void> Process_Outgame::ProcessLobbyEventRewardCollect(
     }
     UIKit::RewardData data = UIKit::RewardData::Create(
         result->rewards, result->changedCurrency, shown, result->changedItem, nullptr, true, true);
-    co_await UIKit::Collect_UI_Currency::AddForce(std::move(data));
+    co_await ForceCollectCurrency(std::move(data));
   }
   co_await Instance().PostLobbyEventRewardCollect(lobby_event_flows::Record(eventIndex));
 }

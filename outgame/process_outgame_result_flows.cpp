@@ -126,6 +126,8 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
       ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr,
                                     response->changedItem, {});
     } else {
+      // Through the whole reward chain, not the bare forced display: a prize that unlocks the
+      // VIP lounge or brings new items announces them right after it has flown.
       co_await Instance().Reward_Collect(UIKit::RewardData::Create(
           response->rewards, response->changedCurrency, nullptr, response->changedItem));
     }
@@ -298,21 +300,24 @@ Shared::REWARD_TYPE Process_Outgame::GetRewardItemType(Shared::REWARD_TYPE type)
 std::optional<std::vector<Shared::ItemTypeValue>> Process_Outgame::GetRewardSum(
     const std::vector<Shared::ItemTypeValue>& rewards) {
   if (rewards.empty()) return std::nullopt;
-  std::vector<Shared::ItemTypeValue> sums;
+  std::optional<std::vector<Shared::ItemTypeValue>> sums;
   for (const Shared::ItemTypeValue& reward : rewards) {
-    const Shared::REWARD_TYPE group = GetRewardItemType(reward.type);
-    auto it = std::find_if(sums.begin(), sums.end(),
-                           [group](const Shared::ItemTypeValue& sum) { return sum.type == group; });
-    if (it == sums.end()) {
-      Shared::ItemTypeValue sum;
-      sum.type = group;
-      sums.push_back(sum);
-      it = sums.end() - 1;
-    }
-    it->value = it->value + reward.value;
-    it->amount += reward.amount;
+    Shared::ItemTypeValue& sum = FindReward(GetRewardItemType(reward.type), sums);
+    sum.value = sum.value + reward.value;
+    sum.amount += reward.amount;
   }
   return sums;
+}
+
+Shared::ItemTypeValue& Process_Outgame::FindReward(
+    Shared::REWARD_TYPE itemType, std::optional<std::vector<Shared::ItemTypeValue>>& rewards) {
+  if (!rewards) rewards.emplace();
+  for (Shared::ItemTypeValue& reward : *rewards) {
+    if (reward.type == itemType) return reward;
+  }
+  Shared::ItemTypeValue added;
+  added.type = itemType;
+  return rewards->emplace_back(added);
 }
 
 }  // namespace Corvel::Outgame

@@ -14,6 +14,7 @@
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/currency_info.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -59,6 +60,15 @@ eng::task::Task<void> Process_Outgame::OpenVIP(UIParams param,
   open->Params = std::move(param);
   open->Owners = std::move(owners);
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(open));
+}
+
+eng::task::Task<void> Process_Outgame::OpenExchangePopup(
+    UIParams /*param*/, std::vector<eng::ObjPtr<UIKit::UICorvel>> /*owners*/) {
+  auto response = co_await vip_flows::Wrapper::Instance()->GetInfo_Exchange();
+  if (!response || response->errorCode == Shared::ErrorCode::SUCCESS) co_return;
+  // The box runs on its own: the flow ends as it opens.
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {},
+                                                 true);
 }
 
 eng::task::Task<bool> Process_Outgame::CheckVipUnlocked() {

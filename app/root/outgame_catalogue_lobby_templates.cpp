@@ -29,6 +29,7 @@
 #include "outgame/outgame_popup_templates.h"
 #include "shop/ads/ad_popup_templates.h"
 #include "shop/payment/card_popup_templates.h"
+#include "shop/tab/shop_tab_templates.h"
 #include "shop/vip/lounge/vip_popup_templates.h"
 #include "tournaments/help/help_popup_templates.h"
 #include "tournaments/league_popups/league_popup_templates.h"
@@ -142,6 +143,8 @@ void RegisterOutgameCatalogueLobbyTemplates() {
                                   &Charge::RewardRow);
   eng::TemplateRegistry::Register(
       "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent", &Charge::LeagueRow);
+  eng::TemplateRegistry::Register("Assets/Bundles/Common/Prefab_Bundle/UI_Charge_Shop_SubComponent",
+                                  &UI::LobbyTab::Shop::Templates::ChargeShopRow);
   // The VIP lounge's rank guide, point maintenance, unlock, rank-up and benefit grid.
   namespace Vip = UI::VIP::Templates;
   RegisterPrefabTemplate(Vip::RankGuidePopupName, &Vip::RankGuidePopup);

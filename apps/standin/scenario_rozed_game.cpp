@@ -3,12 +3,15 @@
 // balls onto the same card.
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/game_room_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
+#include "net/protocol/shop_products.h"
 
 namespace standin {
 
@@ -47,11 +50,60 @@ void RozedLeagueGameLevelFive(AnswerSequences& sequences) {
                                     [](Corvel::Shared::MyWallet& wallet) { wallet.level = 5; });
 }
 
+namespace scenario_rozed_game {
+
+// Every answer of the path's sequence, changed.
+template <class Record, class Change>
+void ChangeAll(AnswerSequences& sequences, const std::string& path, Change change) {
+  for (std::vector<uint8_t>& bytes : sequences[path]) {
+    auto record = eng::MessagePackSerializer::Deserialize<Record>(bytes);
+    change(record);
+    bytes = RecordBytes(record);
+  }
+}
+
+Corvel::Shared::dashboard_product DepositProduct(int32_t id, const char* deposit,
+                                                 const char* bonusCash) {
+  Corvel::Shared::dashboard_product product;
+  product.product_id = id;
+  product.order = id;
+  product.deposit = rt::Decimal::Parse(deposit);
+  product.bonus_cash = rt::Decimal::Parse(bonusCash);
+  return product;
+}
+
+}  // namespace scenario_rozed_game
+
+// The league game with 0.50 cash against league 3's fee of 1.00: the lobby also lists league 4, a
+// versus league for 0.50 (a prize of 0.90), the shop sells deposits of $0.50, $2 and $5, and the
+// day's free gift waits.
 void RozedLeagueGameShortOfCash(AnswerSequences& sequences) {
+  namespace Sh = Corvel::Shared;
+  using scenario_rozed_game::ChangeAll;
+  using scenario_rozed_game::DepositProduct;
   RozedLeagueGame(sequences);
-  scenario_rozed_game::ChangeWallet(sequences, [](Corvel::Shared::MyWallet& wallet) {
-    wallet.realCash = rt::Decimal::Parse("0.50");
-  });
+  scenario_rozed_game::ChangeWallet(
+      sequences, [](Sh::MyWallet& wallet) { wallet.realCash = rt::Decimal::Parse("0.50"); });
+  Sh::League cheaper;
+  cheaper.Id = 4;
+  cheaper.GameType = Sh::GameType::ROZED;
+  cheaper.Category = Sh::LEAGUE_CATEGORY::BASIC;
+  cheaper.DisplayOrder = 4;
+  cheaper.Capacity = 2;
+  cheaper.IsAvailableEntry = true;
+  cheaper.EntryFeeCash = rt::Decimal::Parse("0.50");
+  cheaper.DisplayEntryFeeCash = rt::Decimal::Parse("0.50");
+  cheaper.PrizeCash = rt::Decimal::Parse("0.90");
+  const auto addCheaper = [&cheaper](auto& record) { record.listLeagues.Add(cheaper); };
+  ChangeAll<Sh::LobbyInfo>(sequences, "/ILobbyService/LobbyEnter", addCheaper);
+  ChangeAll<Sh::Lite_Lobby_Info>(sequences, "/ILobbyService/LobbyEnter_Lite", addCheaper);
+  ChangeAll<Sh::ListLeague>(sequences, "/ILobbyService/GetLeagueList", addCheaper);
+
+  Sh::dashboard_shop_product_list shop;
+  shop.shop_product_list = rt::NList<Sh::dashboard_product>{DepositProduct(201, "0.50", "0"),
+                                                            DepositProduct(202, "2", "0.20"),
+                                                            DepositProduct(203, "5", "1")};
+  sequences["/IShopService/GetProduct_ShopList"] = {RecordBytes(shop)};
 }
 
 void RozedLeagueGamePrize(AnswerSequences& sequences) {

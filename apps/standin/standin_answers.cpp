@@ -243,6 +243,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
   if (name == "side-menu") return SideMenuScenario(std::move(sequences));
   if (name == "terms") return TermsScenario(std::move(sequences));
+  if (name == "verify-email") return VerifyEmailScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

@@ -71,5 +71,6 @@ AnswerSequences LevelUpScenario(AnswerSequences defaults);
 AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
+AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 
 }  // namespace standin

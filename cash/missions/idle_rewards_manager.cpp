@@ -25,6 +25,8 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/reward_data.h"
 
 namespace Corvel {
 
@@ -271,15 +273,17 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
       self->rewards.clear();
       co_return;
     }
-    {
-      Data::Manager_Client_Info::Instance().Apply(response);
-      std::vector<Shared::ItemTypeValue> collected;
-      for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
-      Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(collected));
-      Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::ClaimTheIdleReward, 1,
-                                                         false);
-      if (!self) co_return;
-    }
+    Data::Manager_Client_Info::Instance().Apply(response);
+    // The credited time is gone whatever happens to the panel: no later panel claims it again.
+    Instance().SetCurrentTimeAccumulated(0);
+    // Shown now, one reward after another, with the changes the answer carries; the claim ends
+    // once the player has seen it.
+    co_await UIKit::OutgameFlowPort::Reward_Collect(
+        UIKit::RewardData::Create(response->rewards, response->changedCurrency,
+                                  response->changedLevel, response->changedItem));
+    Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::ClaimTheIdleReward, 1,
+                                                       false);
+    if (!self) co_return;
   }
   self->Reset();
   self->RewardDisplay();

@@ -24,12 +24,17 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
+#include "events/queue/event_records.h"
+#include "events/queue/manager_event.h"
+#include "events/queue/quest_events.h"
 #include "net/protocol/reward_records.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/tests/popup_server_fixture.h"
 
 namespace idle_rewards_test {
 
@@ -171,6 +176,51 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
   EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 1);
   EXPECT_LT(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 1.0f);
   EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal::Zero);
+}
+
+// The credited claim is shown at once through the out-game driver, one reward after another
+// with the changes the answer carries, while the claim still runs: the idle missions advance
+// after the player has seen it, and nothing is left queued for later (no second collect, no
+// sign-up recommendation).
+TEST_F(IdleRewardsTest, ACreditedClaimIsCollectedOnScreenBeforeTheMissionsAdvance) {
+  Connected();
+  IdleMission();
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
+  Shared::Res_Claim_Gift_Reward result;
+  result.rewards = rt::NList<Shared::ItemTypeValue>(std::vector<Shared::ItemTypeValue>{
+      Shared::ItemTypeValue(Shared::REWARD_TYPE::CASH, rt::Decimal::Parse("1"))});
+  result.changedCurrency = rt::New<Shared::Currency_Info>();
+  server.Handle("/ILobbyService/ClaimTimeGift_V2",
+                [body = eng::MessagePackSerializer::Serialize(result)](const auto&) {
+                  return testing_support::RpcReply{0, "", body};
+                });
+  auto outgame = std::make_shared<popup_server_fixture::FakeOutgame>();
+  UIKit::OutgameFlowPort::Set(outgame);
+  Stored(4320, Now().ToString("o"));
+  IdleRewardsManager* panel = Panel();
+  struct Seen {
+    int32_t progress = -1;
+    bool claiming = false;
+    float seconds = -1;
+  } atCollect;
+  outgame->onCollect = [&] {
+    atCollect.progress = CashExchangeManager::GetCashExchanages(5)[0].progress;
+    atCollect.claiming = panel->IsWatchingAd();
+    atCollect.seconds = IdleRewardsManager::Instance().CurrentTimeAccumulated();
+  };
+  panel->OnClickedWatchAdIdleReward();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !panel->IsWatchingAd(); }, 20.0));
+  ASSERT_EQ(Claims().size(), 1u);
+  EXPECT_EQ(outgame->calls, (std::vector<std::string>{"Reward_Collect(1, sequential)"}));
+  EXPECT_EQ(atCollect.progress, 0);
+  EXPECT_TRUE(atCollect.claiming);
+  EXPECT_LT(atCollect.seconds, 1.0f) << "the credited time is gone before it is shown";
+  EXPECT_EQ(CashExchangeManager::GetCashExchanages(5)[0].progress, 1);
+  EXPECT_EQ(panel->CurrentRewardAmount(), rt::Decimal::Zero);
+  const auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  ASSERT_NE(events, nullptr);
+  EXPECT_FALSE(events->IsEventReservedOrProcess<Corvel::Outgame::Event::Reward_Collect>());
+  EXPECT_FALSE(events->IsEventReservedOrProcess<Corvel::Outgame::Event::Up_Recommend_Sign>());
 }
 
 // The server did not confirm the claim, by refusing it or by no answer at all: nothing was

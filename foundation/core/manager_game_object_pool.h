@@ -42,6 +42,9 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
     if (it == _pools.end()) return nullptr;
     T* component = Cast<T>(*it->second).pool.Pool().Get();
     if (component == nullptr) return nullptr;
+    // Copies destroyed while handed out leave entries behind; a new component may take the
+    // address of a dead one, so only live entries may answer for it.
+    ForgetDestroyed();
     for (const Spawned& s : spawnGameObject) {
       if (s.identity == component && s.component)
         throw rt::ArgumentException("An item with the same key has already been added.");
@@ -60,6 +63,7 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
   // Gives a component handed out here back to its pool; anything else is left alone.
   template <class T>
   void Release(T* component) {
+    ForgetDestroyed();
     auto it = std::find_if(spawnGameObject.begin(), spawnGameObject.end(),
                            [&](const Spawned& s) { return s.identity == component; });
     if (it == spawnGameObject.end()) return;
@@ -123,6 +127,9 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
     Typed<T>& typed = Cast<T>(*it->second);
     component->GetSceneObject()->SetParent(GetSceneObject(), false);
     typed.pool.Pool().Release(component);
+  }
+  void ForgetDestroyed() {
+    std::erase_if(spawnGameObject, [](const Spawned& s) { return !s.component; });
   }
   static std::shared_ptr<eng::ObjectTemplate> LoadTemplate(const std::string& guid);
 

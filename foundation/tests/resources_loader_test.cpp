@@ -400,6 +400,50 @@ TEST_F(ResourcesLoaderTest, ThePoolManagerKeepsOnePoolPerTemplate) {
   EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 0);
 }
 
+// A copy destroyed while it is out (its screen went with it) must not answer for a later
+// component that takes its freed address: such a component was once given back in place of
+// the live one, which the next Get then met as "already added". Without a sanitizer's
+// quarantine the allocator reuses the freed blocks at once, so the rounds meet reuse.
+TEST_F(ResourcesLoaderTest, CopiesDestroyedWhileOutLeaveNoEntryThatAnswersForALaterComponent) {
+  using Util::ObjectPool::Manager_Game_Object_Pool;
+  eng::TemplateRegistry::Register("BubbleBuilder",
+                                  [] { return eng::SceneObject::Create("Bubble"); });
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("g-bubble", AssetDataMP{"Assets/Game_Bundle/Bubble", "", "game.bundle", false});
+  Install({{"game.bundle", {}, {{"g-bubble", "Template", BytesOf("BubbleBuilder")}}}}, bundles);
+  Manager_Game_Object_Pool* pools = Manager_Game_Object_Pool::Instance();
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    // Two copies out; one destroyed with its screen while still out.
+    Bubble* gone = nullptr;
+    Bubble* kept = nullptr;
+    ASSERT_NO_THROW(gone = pools->Get<Bubble>("g-bubble"));
+    ASSERT_NO_THROW(kept = pools->Get<Bubble>("g-bubble"));
+    ASSERT_NE(gone, nullptr);
+    ASSERT_NE(kept, nullptr);
+    eng::DestroyImmediate(gone->GetSceneObject());
+    // A new copy (maybe at the freed address) is out and given back: it must go idle.
+    Bubble* fresh = nullptr;
+    ASSERT_NO_THROW(fresh = pools->Get<Bubble>("g-bubble"));
+    ASSERT_NE(fresh, nullptr);
+    auto& copies = pools->GetPool<Bubble>("g-bubble")->Pool();
+    const int idleBefore = copies.CountInactive();
+    pools->Release(fresh);
+    EXPECT_FALSE(fresh->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(copies.CountInactive(), idleBefore + 1);
+    // Taken again, it is the same copy, and both go back once.
+    Bubble* again = nullptr;
+    ASSERT_NO_THROW(again = pools->Get<Bubble>("g-bubble"));
+    EXPECT_EQ(again, fresh);
+    pools->Release(again);
+    pools->Release(kept);
+    EXPECT_FALSE(kept->GetSceneObject()->ActiveSelf());
+    // The idle copies go too, so the next round's copies are new objects.
+    pools->Clear();
+    driver_.Tick();
+  }
+}
+
 // A sprite table of names and GUIDs, and a port handing out the shared icon table.
 class NamedSprites : public Corvel::Util::ISpritePathTable {
  public:

@@ -612,4 +612,60 @@ TEST_F(PopupMenuTest, TheShippedMenusSaveAccountAndCertificationLinesStartTheirT
   client.GameInfo().IsRNG = false;
 }
 
+// A member's verification line in the shipped menu: shown while the e-mail login's address is
+// unverified, never without an e-mail login or once verified; its tap starts the verification,
+// and the open menu drops the line when the verification's answer names the address verified.
+TEST_F(PopupMenuTest, TheShippedMenusVerificationLineShowsWhileTheEmailIsUnverified) {
+  namespace T = L::Templates;
+  testing_support::UiDriver ui(driver_);
+  auto& client = D::Manager_Client_Info::Instance();
+  const auto account = [](const char* email, const char* verified) {
+    auto info = rt::New<S::Info_Account>();
+    info->loginStatus = rt::NList<rt::NStr>{rt::NStr("K"), rt::NStr(""), rt::NStr(email),
+                                            rt::NStr(""),  rt::NStr(""), rt::NStr("")};
+    info->VerifyEmail = rt::NStr(verified);
+    return info;
+  };
+  struct Case {
+    const char* name;
+    bool member;
+    const char* email;
+    const char* verified;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{"an unverified member", true, "ada@example.com", "", true},
+        Case{"a verified member", true, "ada@example.com", "ada@example.com", false},
+        Case{"a member without an e-mail login", true, "", "", false},
+        Case{"a guest", false, "ada@example.com", "", false}}) {
+    SCOPED_TRACE(c.name);
+    Account(c.member);
+    client.Info_User_Login_Account().Apply(account(c.email, c.verified));
+    L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+    ASSERT_NE(menu, nullptr);
+    driver_.Tick();
+    EXPECT_EQ(ui.Find(T::SideMenuVerifyEmailButtonName) != nullptr, c.shown) << ui.Dump();
+    UIManager::Instance()->Remove(menu, true);
+    driver_.TickFor(1.0);
+  }
+
+  Account(true);
+  client.Info_User_Login_Account().Apply(account("ada@example.com", ""));
+  eng::ObjPtr<L::PopupMenu> menu(
+      UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE));
+  ASSERT_TRUE(menu.IsAlive());
+  driver_.Tick();
+  flows_->calls.clear();
+  ASSERT_TRUE(ui.Tap(T::SideMenuVerifyEmailButtonName)) << ui.Dump();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenVerifyEmail"}));
+  auto answer = rt::New<S::Verify_Email>();
+  answer->accountInfo = account("ada@example.com", "ada@example.com");
+  client.Info_User_Login_Account().Apply(answer);
+  driver_.Tick();
+  EXPECT_EQ(ui.Find(T::SideMenuVerifyEmailButtonName), nullptr)
+      << "the verified address ends the line\n"
+      << ui.Dump();
+  EXPECT_TRUE(menu->MemberAccountRoot->ActiveSelf());
+}
+
 }  // namespace popup_menu_test

@@ -32,19 +32,21 @@ struct Group {
   std::vector<std::string> keys;
 };
 
-// The cash and gem groups in the order they show, with the suppliers' keys by priority.
+// The cash and gem groups in the order they show, with the suppliers' keys by priority. The gem
+// exchange pays cash for gems, so it answers a shortage of cash; a player short of gems is
+// offered the cash leagues they can pay for as well.
 const std::vector<Group>& CashGroups() {
   static const std::vector<Group> groups = {
       {"Cash_League", 2, {"League_Cash_Free", "CashLeague"}},
       {"Cash_Shop", 2, {"CashOffer", "Product_Cash_Shop"}},
-      {"Cash_Reward", 3, {"Mission", "MiniGame", "WatchAds", "Invite", "TimeGift"}}};
+      {"Cash_Reward", 3, {"Mission", "MiniGame", "Exchange", "WatchAds", "Invite", "TimeGift"}}};
   return groups;
 }
 const std::vector<Group>& GemGroups() {
   static const std::vector<Group> groups = {
-      {"Gem_League", 2, {"League_Gem_Free", "GemLeague"}},
+      {"Gem_League", 2, {"League_Gem_Free", "GemLeague", "GemCashLeague"}},
       {"Gem_Shop", 2, {"GemOffer", "Product_Gem_Shop", "PiggyBank"}},
-      {"Gem_Reward", 3, {"Exchange", "WatchAds", "Invite", "TimeGift"}}};
+      {"Gem_Reward", 3, {"WatchAds", "Invite", "TimeGift"}}};
   return groups;
 }
 

@@ -329,6 +329,19 @@ TEST_F(LevelFlowsTest, AtTheMaximumLevelOrWithoutGameExperienceOnlyTheVipStepAnd
   }
 }
 
+// Game experience without a level record to fill: nothing is asked and nothing is queued.
+TEST_F(LevelFlowsTest, GameExperienceWithoutALevelRecordEndsTheFlowBeforeTheVipStep) {
+  Ev::Manager_Event::Instance()->CancelAll();
+  script_->ClearCalls();
+  Manager_Client_Info::Instance().Info_User_Level().Set(nullptr);
+  Manager_Client_Info::Instance().Info_User_Level().LastGameExp = 40;
+  auto task = Outgame().Exp_Collect_GameProcessAsync(nullptr);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(script_->Calls().empty());
+  EXPECT_TRUE(Queued().empty());
+  Manager_Client_Info::Instance().Info_User_Level().LastGameExp = 0;
+}
+
 TEST_F(LevelFlowsTest, AGameEndLevelBehindTheRecordAndTheLastGameIsNotApplied) {
   Manager_Client_Info::Instance().Info_User_Level().Set(Level(3, 10, 100));
   Manager_Client_Info::Instance().Info_User_Level().LastGameExp = 0;

@@ -12,9 +12,11 @@
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
+#include "net/protocol/error_code.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "ui/kit/currency_gauge_targets.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/currency_collect_fixture.h"
 
 namespace vip_flows_test {
@@ -191,6 +193,34 @@ TEST_F(VipFlowsTest, PurchasePointsFillTheGaugeThroughEachTierPassedBeforeTheRan
   EXPECT_EQ(opened, std::vector<std::string>{"g-rank"});
   EXPECT_FALSE(rankUpDuringFill) << "the rank-up waits for the gauge";
   EXPECT_EQ(vip.Tier, S::VIP_TIER::PLATINUM);
+}
+
+// The exchange request keeps nothing of the terms and opens no popup; a refusal shows its box,
+// and the flow ends without waiting for the player to close it.
+TEST_F(VipFlowsTest, TheExchangeRequestKeepsNothingAndShowsARefusalsBoxWithoutWaitingForIt) {
+  constexpr const char* kExchange = "ILobbyService/GetInfo_Exchange";
+  const auto& held = Manager_Client_Info::Instance().Info_User_Exchange();
+  held->Set(nullptr);
+  S::Info_Exchange terms;
+  terms.enableExchangeCount = 3;
+  script_->Answer(kExchange, terms);
+  auto granted = Outgame().OpenExchangePopup({}, {});
+  ASSERT_TRUE(Run(granted));
+  EXPECT_EQ(script_->Calls(), std::vector<std::string>{"GetInfo_Exchange()"});
+  EXPECT_EQ(held->Get(), nullptr) << "the terms are not kept";
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(popups_.Opened().empty());
+
+  answerBoxes_ = false;
+  script_->Code<S::Info_Exchange>(kExchange, S::ErrorCode::SERVER_MAINTENANCE);
+  auto refused = Outgame().OpenExchangePopup({}, {});
+  ASSERT_TRUE(RunUntil([&] { return refused.IsCompleted() && !boxes_.empty(); }));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].titleKey, "error_popup_title");
+  EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
+  EXPECT_FALSE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty())
+      << "the box is still open when the flow has ended";
+  EXPECT_EQ(held->Get(), nullptr);
 }
 
 }  // namespace vip_flows_test

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "shop/tab/bonus_ui_shop.h"
+#include "shop/tab/component_ui_charge_shop_sub.h"
 #include "shop/tab/product_ui_shop.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -157,6 +158,14 @@ eng::SceneObject* ProductCard() {
   extra.RateText =
       UiBuilder::Text(extra.Root.Get(), "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   card->ContentExtras.push_back(extra);
+  return root;
+}
+
+eng::SceneObject* ChargeShopRow() {
+  eng::SceneObject* root = ProductCard();
+  root->SetName(ChargeShopRowName);
+  auto* row = root->AddComponent<Component_UI_Charge_Shop_Sub>();
+  row->ProductRow = root->GetComponent<Product_UI_Shop>();
   return root;
 }
 

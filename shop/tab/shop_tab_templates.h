@@ -17,6 +17,8 @@ namespace Corvel::UI::LobbyTab::Shop::Templates {
 // The resource names (below "UI/Prefabs/") the client registers these templates under.
 inline constexpr const char* ShopTabName = "Shop_UI_Lobby_Tab";
 inline constexpr const char* ProductCardName = "Product_UI_Shop";
+// The name of the charge popup's shop row (the content's common prefab bundle holds it).
+inline constexpr const char* ChargeShopRowName = "UI_Charge_Shop_SubComponent";
 
 // The page: a Shop_UI_Lobby_Tab over its parent, a vertical scroller whose content stacks the
 // product cards ("Products", made from cardGuid) above the free-bonus row ("Bonus_UI_Shop": the
@@ -28,5 +30,8 @@ eng::SceneObject* ShopTab(const std::string& cardGuid);
 // its text the price; a press starts the card's purchase), the bonus row ("Bonus": two amounts,
 // each after a plus sign) and the extra-rate badge ("Extra", over 0 up to 1000 percent).
 eng::SceneObject* ProductCard();
+// The charge popup's shop row: a product card whose press goes to the charge popup with the
+// card's product.
+eng::SceneObject* ChargeShopRow();
 
 }  // namespace Corvel::UI::LobbyTab::Shop::Templates

@@ -373,6 +373,22 @@ eng::task::Task<void> Process_Login::OpenUnregist() {
   return process_login::RunOpenUnregist(_manageAccount);
 }
 
+eng::task::Task<void> Process_Login::OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome) {
+  return Process_Login_Screens::OpenWelcomeback(std::move(welcome));
+}
+eng::task::Task<void> Process_Login::OpenChangeProfile() {
+  return Process_Login_Screens::OpenChangeProfile();
+}
+eng::task::Task<void> Process_Login::OpenVerifyEmail(std::vector<UIBase*> owners) {
+  return Process_Login_Screens::OpenVerifyEmail(std::move(owners));
+}
+eng::task::Task<void> Process_Login::OpenUnregistComplete(rt::DateTime unregTime) {
+  return Process_Login_Screens::OpenUnregistComplete(unregTime);
+}
+void Process_Login::ClearUI() {
+  Process_Login_Screens::ClearUI();
+}
+
 eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE type) {
   if (!process_login::LP::IsSupportLoginPlatform(type)) return eng::task::FromResult(std::string());
   return process_login::LP::Login(type);

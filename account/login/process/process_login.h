@@ -201,6 +201,16 @@ class Process_Login {
   eng::task::Task<std::string> OpenFindPassword();
   // The warning, then the address; a confirmed address starts the deletion request.
   eng::task::Task<void> OpenUnregist();
+  // The welcome-back popup with the server's record ("Back_Welcome"); ends when it closes.
+  eng::task::Task<void> OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome);
+  // The profile change popup; ends when it closes.
+  eng::task::Task<void> OpenChangeProfile();
+  // The e-mail verification popup over the owner windows; ends when it closes.
+  eng::task::Task<void> OpenVerifyEmail(std::vector<UIBase*> owners);
+  // The unregistration-complete popup with the deletion time ("EndTime"); ends when it closes.
+  eng::task::Task<void> OpenUnregistComplete(rt::DateTime unregTime);
+  // Closes every open sign-in and account-entry screen (on the way to the logout state).
+  void ClearUI();
 
   // The account watch: a provider signed in that the login account lacks is signed out.
   void OnLoginAccountChanged();

@@ -18,13 +18,19 @@
 #include "app/root/composition_root.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
+#include "data/tables/lookup_tables.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/core/md5_util.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "outgame/moneyshortage/charge_popup_templates.h"
+#include "outgame/moneyshortage/popup_ui_common_charge.h"
+#include "outgame/moneyshortage/supplier_money.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
@@ -171,6 +177,65 @@ TEST_F(ShippedCataloguesTest, EveryFieldNamesAnAssetTheClientBuilds) {
     for (const std::string& path : *list)
       EXPECT_TRUE(seenEmpty.count(path)) << path << " is filled";
   }
+}
+
+// The charge popup as it ships: every supplier key of its cash and gem groups has its row in the
+// shipped money-shortage table, whose row text and button text the shipped English texts hold,
+// and a row template the client builds for the supplier's kind.
+TEST_F(ShippedCataloguesTest, EveryChargePopupSupplierHasItsRowTextsAndTemplate) {
+  namespace Charge = Corvel::Outgame::MoneyShortage;
+  App::CompositionRoot root(options_);
+  root.Build();
+  std::vector<Corvel::Data::Data_Money_Shortage> records;
+  rt::JsonRead(
+      rt::Json::Parse(ReadFile(fs::path(SourceDir()) / "content/Assets/TableData/Data_Bundle/"
+                                                       "Data_Money_Shortage.json")),
+      records);
+  std::map<std::string, Corvel::Data::Data_Money_Shortage> table;
+  for (const auto& record : records) table[record.Key] = record;
+  std::map<std::string, std::string> texts;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(SourceDir()) / "content/Resources/localizebasic/English")) {
+    const rt::Json file = rt::Json::Parse(ReadFile(entry.path()));
+    for (const rt::Json& row : file.AsArray())
+      texts[row.Find("LocalizeKey")->AsString()] = row.Find("value")->AsString();
+  }
+  const std::map<Corvel::Supplier_MoneyType, std::string> rows = {
+      {Corvel::Supplier_MoneyType::League,
+       "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent"},
+      {Corvel::Supplier_MoneyType::Product_Shop,
+       "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_Shop_SubComponent"},
+      {Corvel::Supplier_MoneyType::Reward,
+       "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_SubComponent"}};
+
+  eng::SceneObject* shipped = Charge::Templates::ChargePopup();
+  auto* popup = shipped->GetComponent<Charge::Popup_UI_Common_Charge>();
+  ASSERT_NE(popup, nullptr);
+  std::set<std::string> keys;
+  for (const auto* groups : {&popup->CashSupplierDefs, &popup->GemSupplierDefs}) {
+    EXPECT_FALSE(groups->empty());
+    for (const auto& group : *groups) keys.insert(group.Keys.begin(), group.Keys.end());
+  }
+  EXPECT_GE(keys.size(), 15u) << "the fifteen kinds and the gem shortage's cash league";
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    const auto record = table.find(key);
+    ASSERT_NE(record, table.end()) << "no row in Data_Money_Shortage.json";
+    for (const std::string* text :
+         {&record->second.LocalizeKey, &record->second.ButtonLocalizeKey}) {
+      ASSERT_FALSE(text->empty());
+      const auto shown = texts.find(*text);
+      ASSERT_NE(shown, texts.end()) << *text << " has no English text";
+      EXPECT_FALSE(shown->second.empty()) << *text;
+    }
+    const auto supplier = Charge::Supplier_Money::Create(key);
+    ASSERT_NE(supplier, nullptr);
+    const auto row = rows.find(supplier->Type());
+    if (row != rows.end()) {
+      EXPECT_TRUE(Registered(row->second)) << row->second;
+    }
+  }
+  eng::DestroyImmediate(shipped);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/services/privacy/didomi_config.h"
 
 namespace Libraries::ConsentManagement {
 
@@ -125,6 +126,33 @@ void KVXConsentManagementHandler::Initialize(
     Action onInitialized, Action onConsentGiven) {
   onInitialized.Invoke();
   onConsentGiven.Invoke();
+}
+
+std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig>
+KVXConsentManagementHandler::GetConfig() {
+  if (!consentConfig) {
+    consentConfig =
+        consentConfigReference.LoadFromResources<Libraries::ConsentManagement::DidomiConfig>();
+  }
+  return consentConfig;
+}
+
+namespace {
+
+rt::NStr SchemeValue(const KVXStringBackedAsset& reference,
+                     std::shared_ptr<const KVXPlatformSchemeStrings>& cache) {
+  if (!cache) cache = reference.LoadFromResources<KVXPlatformSchemeStrings>();
+  return cache ? cache->value() : rt::NStr();
+}
+
+}  // namespace
+
+rt::NStr KVXConsentManagementHandler::GetTreasureDataDatabaseString() {
+  return SchemeValue(treasureDataDatabaseSchemes, treasureDataDatabaseConfig);
+}
+
+rt::NStr KVXConsentManagementHandler::GetTreasureDataTableString() {
+  return SchemeValue(treasureDataTableSchemes, treasureDataTableConfig);
 }
 
 }  // namespace KVX::ConsentManagement

@@ -14,12 +14,16 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/delegate.h"
+#include "engine/runtime/nullable.h"
+#include "framework/core/base/kvx_platform_scheme_strings.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/ui/widgets/kvx_loading_screen_ports.h"
 
 namespace Libraries::ConsentManagement {
@@ -69,24 +73,52 @@ class ConsentManagementHandler : public KVX::KVXIConsentManagement {
 namespace KVX::ConsentManagement {
 
 // The framework's handler: no outside service; it reports the service initialised and consent
-// given at once, so a check completes at the first per-frame callback after it starts.
+// given at once, so a check completes at the first per-frame callback after it starts. Its
+// settings and the analytics schemes are references to built-in assets, loaded on first use.
 class KVXConsentManagementHandler
     : public eng::Cloneable<KVXConsentManagementHandler,
                             Libraries::ConsentManagement::ConsentManagementHandler> {
  public:
-  // The settings of the deployment (none: every check completes at once).
+  // The consent service's settings asset (a DidomiConfig) and the analytics database and
+  // table names (KVXPlatformSchemeStrings assets), set in the scene.
+  KVXStringBackedAsset consentConfigReference;
+  KVXStringBackedAsset treasureDataDatabaseSchemes;
+  KVXStringBackedAsset treasureDataTableSchemes;
+  // The settings once loaded (none: every check completes at once; a missing asset is tried
+  // again at the next call).
   std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> consentConfig;
+  std::shared_ptr<const KVXPlatformSchemeStrings> treasureDataDatabaseConfig;
+  std::shared_ptr<const KVXPlatformSchemeStrings> treasureDataTableConfig;
+
+  // The running platform's value of each scheme asset, loaded once; none without the asset.
+  rt::NStr GetTreasureDataDatabaseString();
+  rt::NStr GetTreasureDataTableString();
 
  protected:
   void Initialize(
       std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> config,
       Action onInitialized, Action onConsentGiven) override;
-  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig()
-      override {
-    return consentConfig;
-  }
+  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig() override;
   void Log(const std::string&, const std::vector<std::string>&) override {}
   void HandleAdParamsReady() override {}
+};
+
+// The notice experiment: every player is in the bucket that is shown the notice.
+class KVXConsentNoticeABTest {
+ public:
+  static constexpr const char* BUCKET_A_ID = "DidomiOff";
+  static constexpr const char* BUCKET_B_ID = "DidomiOn";
+  static std::string GetBucket() { return BUCKET_B_ID; }
+  static bool IsUserInShowNoticeBucket() { return GetBucket() == BUCKET_B_ID; }
+};
+
+// The notice's analytics: nothing is sent and nothing is kept.
+class KVXConsentNoticeAnalytics {
+ public:
+  static void LogEvent(const std::string& /*databaseName*/, const std::string& /*tableName*/,
+                       const std::string& /*eventName*/,
+                       const std::map<std::string, std::string>& /*parameters*/) {}
+  static void PurgeSavedData() {}
 };
 
 }  // namespace KVX::ConsentManagement

@@ -108,7 +108,10 @@ class KVXMinMaxIntRecordBase : public KVXSingleIntRecordBase {
   using KVXSingleIntRecordBase::KVXSingleIntRecordBase;
   // Whether v is a new best (or the first value).
   virtual bool Update(int32_t v) = 0;
-  void Combine(const KVXMinMaxIntRecordBase& other) { Update(other.value()); }
+  // An other record without a value changes nothing (its value would read as 0).
+  void Combine(const KVXMinMaxIntRecordBase& other) {
+    if (other.hasValidData()) Update(other.value());
+  }
 };
 
 class KVXMaximumIntRecord : public KVXMinMaxIntRecordBase {

@@ -53,6 +53,25 @@ TEST(KVXStatisticsTest, BestValuesAreReportedOnlyWhenTheyImprove) {
   EXPECT_THROW(stats.UpdateCumulativeRecord(1, {"missing"}), rt::KeyNotFoundException);
 }
 
+TEST(KVXStatisticsTest, BestValuesCombineOnlyWithARecordThatHoldsOne) {
+  KVXMinimumIntRecord fastest("fastest");
+  KVXMaximumIntRecord best("best");
+  fastest.Update(42);
+  best.Update(-7);
+  // Records without a value read 0: combining with them changes nothing.
+  fastest.Combine(KVXMinimumIntRecord("other"));
+  best.Combine(KVXMaximumIntRecord("other"));
+  EXPECT_EQ(fastest.value(), 42);
+  EXPECT_EQ(best.value(), -7);
+  KVXMinimumIntRecord unset("unset");
+  unset.Combine(KVXMinimumIntRecord("other"));
+  EXPECT_FALSE(unset.hasValidData());
+  KVXMinimumIntRecord quicker("quicker");
+  quicker.Update(30);
+  fastest.Combine(quicker);
+  EXPECT_EQ(fastest.value(), 30);
+}
+
 TEST(KVXStatisticsTest, EveryRecordComesBackFromStorage) {
   KVXStatistics stats(Records());
   stats.UpdateCumulativeRecord(4, {"games"});

@@ -11,6 +11,7 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_user_device_info.h"
 #include "framework/core/kvx_vibration_manager.h"
+#include "framework/services/kvx_server_time_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "games/dice/app/settings_roll_mere_restore_links.h"
@@ -204,8 +205,11 @@ bool Manager_Roll_Mere_App::ShowStartupPrompts() {
   if (daysSinceInstall >= 1.0) {
     Port_Roll_Mere_Cross_Promo* crossPromo =
         Managers().crossPromo ? Managers().crossPromo() : nullptr;
+    // A dated promotion is judged by the server's clock, which the player cannot set.
+    const KVX::KVXServerTimeManager* clock = KVX::KVXServerTimeManager::instance().Get();
+    const rt::DateTime now = clock != nullptr ? clock->currentTime() : KVX::KVXDateTime::Now();
     if (crossPromo != nullptr && crossPromo->cpxBurstConfigured() &&
-        crossPromo->DisplayBurstPromotionForDate(KVX::KVXDateTime::Now())) {
+        crossPromo->DisplayBurstPromotionForDate(now)) {
       return true;
     }
   }

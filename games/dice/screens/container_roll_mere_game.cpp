@@ -20,6 +20,7 @@
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -55,6 +56,18 @@ Controller_Roll_Mere_Player_Tray* OpponentTray() {
 Controller_Roll_Mere_Action_Button* ActionButtons() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   return ui ? ui->actionButtonController.Get() : nullptr;
+}
+
+// The toolbar when it is the dice game's own, with its die-face preview button.
+Controller_Roll_Mere_Toolbar* DiceToolbar() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->toolbarController() : nullptr;
+}
+
+// The toolbar's die-face preview button belongs to the plus game's looks.
+void SetToolbarPreviewButtonActive(bool active) {
+  if (Controller_Roll_Mere_Toolbar* bar = DiceToolbar())
+    bar->SetPreviewDiceFacesButtonActive(active);
 }
 
 // Plus-game looks apply once the player has seen a wheel spin.
@@ -184,6 +197,7 @@ void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer
   const bool plusVisuals = gameType == GameType::Plus && HasSeenWheelSpin();
   Record("SetupGameInfoPanelForMode(" + B(plusVisuals) + ")");
   if (auto* panel = InfoPanel()) panel->SetupGameInfoPanelForMode(plusVisuals);
+  SetToolbarPreviewButtonActive(plusVisuals);
   // 6. The scorecard's mode, every cell cleared.
   SetScorecardMode(gameType);
   Record("ClearAllCells");
@@ -227,6 +241,7 @@ void Container_Roll_Mere_Game::ResumeGame(GameType gameType, bool isSinglePlayer
   }
   Record("SetupGameInfoPanelForMode(" + B(plusVisuals) + ")");
   if (auto* panel = InfoPanel()) panel->SetupGameInfoPanelForMode(plusVisuals);
+  SetToolbarPreviewButtonActive(plusVisuals);
   SetScorecardMode(gameType);
   RefreshPlayerScoreCardCells();
   RefreshOpponentScoreCardCells();
@@ -261,6 +276,7 @@ void Container_Roll_Mere_Game::RefreshGameInfoPanel() {
 
 void Container_Roll_Mere_Game::ShowWheelSpinCountdownButton() {
   Record("ShowWheelSpinCountdownButton");
+  SetToolbarPreviewButtonActive(true);
   auto* panel = InfoPanel();
   if (panel == nullptr) return;
   panel->SetupGameInfoPanelForMode(true);

@@ -917,7 +917,7 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
     buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
         RollmerePlayMenuButtons::SkipTutorial, LocKeyFromName("ROLLMERE_SKIP_TUTORIAL"), nullptr,
         [self] {
-          if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandleSkipTutorialButtonPressed");
+          if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleSkipTutorialButtonPressed();
         }));
     return buttons;
   }
@@ -1760,6 +1760,11 @@ void Manager_Roll_Mere_UI::ShowHandHeldFTUE() {
   ftue->Init(currentLayout, supportedLayouts());
   if (!self || !made) return;
   made->SetupCurrentStep(true, true);
+}
+
+void Manager_Roll_Mere_UI::HandleSkipTutorialButtonPressed() {
+  Record("HandleSkipTutorialButtonPressed");
+  EndHandHeldFTUE();
 }
 
 void Manager_Roll_Mere_UI::EndHandHeldFTUE() {

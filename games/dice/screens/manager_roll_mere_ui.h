@@ -251,6 +251,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> handHeldFTUEController;
   // The hand-held tutorial goes (a new deal, a skipped tutorial); nothing without one.
   void EndHandHeldFTUE();
+  // The play menu's skip-tutorial button: the hand-held tutorial, when there is one, ends.
+  void HandleSkipTutorialButtonPressed();
   // Unless one shows already: the onboarding popup of the game type from its template; its
   // close plays the close sound, its deal the deal sound and then deals a tutorial game of the
   // type (plus for any type but standard) without the leagues hub.

@@ -15,6 +15,7 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "testing/frame_driver.h"
 
@@ -95,6 +96,11 @@ class ActionButtonTest : public ::testing::Test {
     view->freeRollCounter = Child<eng::Label>(object, "FreeRollCounter");
     view->hintContainer = eng::SceneObject::Create("HintContainer", object);
     view->hintDimmer = Child<eng::Image>(view->hintContainer.Get(), "Dimmer");
+    view->hintBanner =
+        Child<Rollmere::Banner_Roll_Mere_Modular_Hint>(view->hintContainer.Get(), "SpinHint");
+    view->hintBanner->hintFadeTarget =
+        view->hintBanner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    view->hintBanner->GetSceneObject()->SetActive(false);
     view->rollButtonAnchorsSmall = At(0.1f);
     view->rollButtonAnchorsLarge = At(0.3f);
     view->rollButtonAnchorsOffscreen = At(1.5f);
@@ -252,6 +258,37 @@ TEST_F(ActionButtonTest, TheFirstSpinEverDimsTheScreenAndTheNextStateClearsItAtO
   buttons_->RefreshRollCounter(true);
   EXPECT_FALSE(View()->hintContainer->ActiveSelf());
   EXPECT_FALSE(View()->isHintBannerActive);
+}
+
+// The line over the dimmed screen at the first spin ever: it fades in with the dimmer and
+// stays until the next state takes the dimmer away; a later spin shows neither.
+TEST_F(ActionButtonTest, TheFirstSpinEverShowsItsHintLineUntilTheNextStateClearsIt) {
+  struct Case {
+    bool animate;
+    bool firstSpinEver;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::string(c.animate ? "animated" : "at once") +
+                 (c.firstSpinEver ? ", first spin ever" : ", a later spin"));
+    state_ = Turn(0);
+    buttons_->RefreshRollCounter(false);
+    Rollmere::Banner_Roll_Mere_Modular_Hint* line = View()->hintBanner.Get();
+    ASSERT_FALSE(line->GetSceneObject()->ActiveSelf());
+    state_.waitingForWheelSpin = true;
+    state_.firstSpinEver = c.firstSpinEver;
+    buttons_->RefreshRollCounter(c.animate);
+    TakeIn();
+    Step(4.0f);
+    EXPECT_EQ(line->GetSceneObject()->ActiveSelf(), c.firstSpinEver);
+    if (c.firstSpinEver) {
+      EXPECT_FLOAT_EQ(line->hintFadeTarget->Alpha(), 1.0f) << "it stays after its fade-in";
+      EXPECT_TRUE(View()->hintContainer->ActiveSelf());
+    }
+    state_ = Turn(2);
+    buttons_->RefreshRollCounter(true);
+    EXPECT_FALSE(line->GetSceneObject()->ActiveSelf()) << "the next state clears it at once";
+    EXPECT_FALSE(View()->hintContainer->ActiveSelf());
+  }
 }
 
 TEST_F(ActionButtonTest, TheUIManagerShowsTheSpinButtonOfItsActionButtons) {

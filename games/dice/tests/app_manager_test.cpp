@@ -30,6 +30,7 @@
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/core/util/kvx_util_files.h"
+#include "framework/services/kvx_server_time_manager.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -89,10 +90,12 @@ class FakeCrossPromo final : public Rollmere::Port_Roll_Mere_Cross_Promo, public
  public:
   FakeCrossPromo() : TracedManager("crossPromo") {}
   bool cpxBurstConfigured() override { return configured; }
-  bool DisplayBurstPromotionForDate(rt::DateTime) override {
+  bool DisplayBurstPromotionForDate(rt::DateTime date) override {
     Trace("burst.show");
+    askedFor = date;
     return shows;
   }
+  rt::DateTime askedFor;
   bool configured = false;
   bool shows = false;
 };
@@ -345,6 +348,23 @@ TEST_F(DiceAppManagerTest, StartUpPromptsOfAnExistingInstallFollowTheirChain) {
     EXPECT_EQ(app_->ShowStartupPrompts(), c.shown);
     EXPECT_EQ(trace_, c.asked);
   }
+}
+
+TEST_F(DiceAppManagerTest, TheStartUpBurstIsAskedForTheServersDateNotTheDevices) {
+  FillWithTracedManagers();
+  StartApp();
+  RunToFirstUpdate();
+  KVX::KVXAppSessionInfo::isFreshInstall = false;
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now().AddDays(-3);
+  crossPromo_.configured = true;
+  crossPromo_.shows = true;
+  // The server's clock stands on another day than the device's.
+  const rt::DateTime server(2027, 1, 2, 9, 0, 0, rt::DateTimeKind::Local);
+  auto* clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
+  clock->SetServerTime(server);
+  EXPECT_TRUE(app_->ShowStartupPrompts());
+  EXPECT_EQ(crossPromo_.askedFor.Date(), server.Date());
+  eng::DestroyImmediate(clock->GetSceneObject());
 }
 
 TEST_F(DiceAppManagerTest,

@@ -17,6 +17,8 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "testing/frame_driver.h"
 
@@ -131,6 +133,37 @@ TEST_F(BoardContainerTest, APlusDealBeforeAnyWheelSpinLooksStandardAndItsResumeL
   EXPECT_TRUE(PlusLooks());
   Board().ResumeGame(GameType::Standard, false);
   EXPECT_FALSE(PlusLooks());
+}
+
+// The dice toolbar the UI manager shows, with the die-face preview button of the plus game.
+TEST_F(BoardContainerTest, TheToolbarsPreviewButtonFollowsThePlusLooksOfEachDealAndResume) {
+  eng::SceneObject* built = Rollmere::Template_Roll_Mere_Overlays::BuildToolbar();
+  eng::SceneObject* shown = eng::Instantiate(built);
+  auto* toolbar = shown->GetComponent<Rollmere::Controller_Roll_Mere_Toolbar>();
+  ASSERT_NE(toolbar, nullptr);
+  toolbar->Init(kPhonePortrait, kPhonePortrait);
+  ui_->SetToolbar(toolbar);
+  auto* bar =
+      dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(toolbar->currentlyDisplayedElement());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->previewDiceFacesButton.Get(), nullptr);
+  auto previewShown = [bar] {
+    return bar->previewDiceFacesButton->GetSceneObject()->Parent()->ActiveSelf();
+  };
+  ASSERT_TRUE(previewShown());
+  Board().DealGame(true, false, GameType::Plus);
+  EXPECT_FALSE(previewShown()) << "a plus deal before any wheel spin looks standard";
+  Board().ShowWheelSpinCountdownButton();
+  EXPECT_TRUE(previewShown()) << "the wheel's countdown brings the preview";
+  Board().DealGame(true, false, GameType::Standard);
+  EXPECT_FALSE(previewShown());
+  Board().ResumeGame(GameType::Plus, false);
+  EXPECT_TRUE(previewShown());
+  Board().ResumeGame(GameType::Standard, false);
+  EXPECT_FALSE(previewShown());
+  ui_->SetToolbar(nullptr);
+  eng::DestroyImmediate(shown);
+  eng::DestroyImmediate(built);
 }
 
 TEST_F(BoardContainerTest, TheScoreButtonLooksEnabledExactlyWhileASlotIsSelected) {

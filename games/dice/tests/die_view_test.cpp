@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,35 @@ TEST_F(DieViewTest, AFaceOutsideTheWindowStartsItAndLandsOnTheFirstSide) {
   EXPECT_EQ(view_->GetRotationIndexForSide(0), -1);
   view_->SetDieToSide(-1);
   EXPECT_EQ(view_->showingRotationIndex, 3);
+}
+
+// A wild face collapsing to a value: the facing side fades out of the red suit's colour,
+// shows the value's picture half-way, and fades back in.
+TEST_F(DieViewTest, AnAnimatedPaintFadesTheFacingSideOutShowsTheValueAndFadesBackIn) {
+  view_->SetDieToSide(2);
+  eng::SpriteRenderer* facing =
+      view_->die->sides[static_cast<size_t>(view_->showingRotationIndex)].sideImage.Get();
+  ASSERT_EQ(facing->GetSprite(), sprites_[2]);
+  const eng::Color red = definitions_->GetColorForSuit(Rollmere::RollmereSuit::Red);
+  const float half = parameters_->wildsFadeDuration * 0.5f;
+  view_->AnimatePaintingVisibleSide(Face_Yacht_Die{DieSymbolEnum::Six});
+  EXPECT_EQ(facing->GetSprite(), sprites_[2]) << "nothing changes before the first frame";
+  tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
+  float elapsed = 0.0f;
+  float lowest = 1.0f;
+  while (facing->GetSprite() != sprites_[5] && elapsed < 10.0f) {
+    elapsed += 0.05f;
+    tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    lowest = std::min(lowest, facing->GetColor().a);
+  }
+  EXPECT_NEAR(elapsed, half, 0.051f) << "the value shows once the fade-out has run";
+  EXPECT_LT(lowest, 0.05f);
+  for (float t = 0.0f; t < half + 0.1f; t += 0.05f)
+    tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+  EXPECT_EQ(facing->GetSprite(), sprites_[5]);
+  EXPECT_NEAR(facing->GetColor().a, red.a, 1e-4f);
+  EXPECT_NEAR(facing->GetColor().r, red.r, 1e-4f);
+  EXPECT_NEAR(facing->GetColor().g, red.g, 1e-4f);
 }
 
 TEST_F(DieViewTest, WithoutFaceDefinitionsEachSideLogsOnce) {

@@ -575,6 +575,24 @@ TEST_F(HandheldTutorialTest, ANewDealEndsTheTutorialAndFreesTheBoard) {
   EXPECT_TRUE(driver->IsDiceHeld(0, 3)) << "nothing covers the board";
 }
 
+// The play menu of a tutorial deal offers only to skip it: its button ends the tutorial.
+TEST_F(HandheldTutorialTest, ThePlayMenusSkipButtonEndsTheTutorialAndFreesTheBoard) {
+  ASSERT_NE(Tutorial(), nullptr);
+  RollOnce();
+  TapOn(Die(1));
+  ASSERT_FALSE(driver->IsDiceHeld(0, 1)) << "while the tutorial runs, a die it does not name";
+  const ZVM::Shell::Config_ZVM_Play_Buttons buttons = ui->GetPlayMenuButtons();
+  ASSERT_EQ(buttons.size(), 1u);
+  ASSERT_EQ(buttons[0]->id, static_cast<int32_t>(Rollmere::RollmerePlayMenuButtons::SkipTutorial));
+  ASSERT_TRUE(buttons[0]->clickAction);
+  buttons[0]->clickAction();
+  frames->TickFor(0.5);
+  EXPECT_EQ(Tutorial(), nullptr);
+  EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
+  TapOn(Die(1));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 1)) << "nothing covers the board";
+}
+
 // Whatever a press or a tooltip leads to may take the tutorial away while it is still at work.
 TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
   struct Case {

@@ -274,6 +274,13 @@ TEST_F(PlayerTrayTest, TwoWildDiceWithOneCollapsedValueRepaintOnlyTheFirst) {
   for (bool animate : {false, true}) {
     tray_->RefreshDiceValues(&hand);
     tray_->PaintCollapsedWildFaces(hand, {DieSymbolEnum::Five}, animate);
+    if (animate) {
+      // The animated form fades the wild face out before it shows the value.
+      EXPECT_EQ(ShownSprite(1), sprites_[kWild]);
+      tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
+      for (float t = 0.0f; t < parameters_->wildsFadeDuration + 0.1f; t += 0.05f)
+        tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    }
     EXPECT_EQ(ShownSprite(1), sprites_[4]) << animate;
     EXPECT_EQ(ShownSprite(3), sprites_[kWild]) << animate;
     EXPECT_EQ(ShownSprite(0), sprites_[0]) << animate;

@@ -350,7 +350,10 @@ void Sequence_ZVM_Daily_Streak_Animation::StartSequence(std::function<void()> ar
     OnAnimationComplete();
     return;
   }
-  ShowDailyStreakEndGameController(*ui, [this] { OnAnimationComplete(); });
+  // The screen may outlive this step: its end reaches the step only while the step lives.
+  ShowDailyStreakEndGameController(*ui, [this, alive = life().Watch()] {
+    if (!alive.expired()) OnAnimationComplete();
+  });
 }
 
 void Sequence_ZVM_Daily_Streak_Animation::CancelSequence(bool, bool) {

@@ -179,6 +179,14 @@ void Manager_ZVM_Events_Hub::LogRewardEarnedAnalytics() {
   }
 }
 
+const UI::Base_ZVM_Events_Reward_Collection_Reward*
+Manager_ZVM_Events_Hub::GetRewardCollectionPrefabForRewardType(
+    const std::shared_ptr<Rewards_ZVM_Event>& argEventRewards) const {
+  return eventsRewardCollectionPrefabs
+             ? eventsRewardCollectionPrefabs->GetPrefabForRewardType(argEventRewards)
+             : nullptr;
+}
+
 void Manager_ZVM_Events_Hub::ResetBadgeNewlyEarnedIndicators() {
   for (const Data_ZVM_Events_Reward_Collection& record : GetEventsRewardCollectionData()) {
     if (record.rewardsStatus) record.rewardsStatus->SetNewlyEarned(false);

@@ -100,6 +100,10 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   void LogRewardEarnedAnalytics();
   // Every record's newly-earned mark cleared.
   void ResetBadgeNewlyEarnedIndicators();
+  // The reward view template for the rewards, from the template asset; none without the asset
+  // or a template for them.
+  const UI::Base_ZVM_Events_Reward_Collection_Reward* GetRewardCollectionPrefabForRewardType(
+      const std::shared_ptr<Rewards_ZVM_Event>& argEventRewards) const;
 
   // Whether any manager reports that the game in progress is an event's.
   bool IsPlayingEvent();

@@ -203,6 +203,19 @@ const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveLeaguesPlayer(
   return &activeLeaguesPlayers[static_cast<std::size_t>(i)];
 }
 
+bool Manager_ZVM_Leagues::IsParticipantDefinitionInCurrentActiveTier(
+    const std::shared_ptr<const Definition_ZVM_Leagues_Participant>& definition) const {
+  return std::any_of(sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
+                     [&](const Data_ZVM_Leagues_Participant& participant) {
+                       return participant.participantDefinition == definition;
+                     });
+}
+
+const Hooks_ZVM_Leagues_Audio* Manager_ZVM_Leagues::GetAudioHooks() const {
+  if (!leaguesAudioHooks) KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
+  return leaguesAudioHooks.get();
+}
+
 int32_t Manager_ZVM_Leagues::GetPlayerCurrentPoints() const {
   const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
   return human != nullptr ? human->currentPoints : 0;
@@ -321,7 +334,12 @@ bool Manager_ZVM_Leagues::ShouldShowAdForDeal() {
 }
 
 int32_t Manager_ZVM_Leagues::TierSize() const {
-  return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+  return NUM_PARTICIPANTS_IN_LEAGUE_TIER();
+}
+
+void Manager_ZVM_Leagues::PromoteBots() {
+  UpdateShouldPromoteBots();
+  AddBotsToLeaguesParticipantsUntilFull();
 }
 
 bool Manager_ZVM_Leagues::ShouldPromoteParticipant(
@@ -563,8 +581,7 @@ void Manager_ZVM_Leagues::OnLeaguesGameCompleted() {
     if (participant.isHumanPlayer) human = &participant;
   }
   if (human == nullptr || !ShouldPromoteParticipant(*human)) {
-    UpdateShouldPromoteBots();
-    AddBotsToLeaguesParticipantsUntilFull();
+    PromoteBots();
     SetActivePlayers(GetNewActiveLeaguesPlayers());
   }
   numGamesPlayedSinceLastDailyBotProgression += 1;
@@ -860,7 +877,7 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeag
     std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
     const Data_ZVM_Leagues_Participant& human) {
   const auto size = static_cast<int32_t>(TierSize());
-  const int32_t promotedTarget = IsAtMaxLeagueTier() ? 8 : 4;
+  const int32_t promotedTarget = NUM_PROMOTED_BOTS_ADDED();
   const auto unseenCount = static_cast<int32_t>(unseenBotsData.size());
   const auto specialCount = static_cast<int32_t>(specialBotsData.size());
   std::vector<Data_ZVM_Leagues_Participant> list{human};
@@ -1005,9 +1022,9 @@ void Manager_ZVM_Leagues::UpdateDailyBotProgressIfNeeded() {
       numGamesPlayedSinceLastDailyBotProgression < 1)
     return;
   if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) {
-    auto games =
-        static_cast<int32_t>(static_cast<float>(numGamesPlayedSinceLastDailyBotProgression) *
-                             tier->botDailyProgressionGamesModifier());
+    // The modifier counts in whole games per game played: 1.5 counts as 1, 0.5 as 0.
+    int32_t games = numGamesPlayedSinceLastDailyBotProgression *
+                    static_cast<int32_t>(tier->botDailyProgressionGamesModifier());
     games = std::min(std::max(games, 1), tier->botDailyProgressionGamesMax());
     const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
     if (IsAtMaxLeagueTier() && (human == nullptr || human->currentRankInTier > 3)) games = 0;
@@ -1100,11 +1117,9 @@ void Manager_ZVM_Leagues::OnEndGameFlowFinishedForLeaguesDeal() {
 }
 
 void Manager_ZVM_Leagues::PlayAudio(LeaguesAudioType type) {
-  if (!leaguesAudioHooks) {
-    KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
-    return;
-  }
-  const Hooks_ZVM_Leagues_Audio::Hook hook = leaguesAudioHooks->GetHook(type);
+  const Hooks_ZVM_Leagues_Audio* hooks = GetAudioHooks();
+  if (hooks == nullptr) return;
+  const Hooks_ZVM_Leagues_Audio::Hook hook = hooks->GetHook(type);
   if (!hook) {
     KVX::KVXLogger::LogError("Leagues | Audio hook undefined.");
     return;
@@ -1117,11 +1132,9 @@ void Manager_ZVM_Leagues::PlayAudio(LeaguesAudioType type) {
 void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index,
                                          bool repeatLastElement) {
   if (index < 0) return;
-  if (!leaguesAudioHooks) {
-    KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
-    return;
-  }
-  const Hooks_ZVM_Leagues_Audio::HookArray* hooks = leaguesAudioHooks->GetHookArray(type);
+  const Hooks_ZVM_Leagues_Audio* all = GetAudioHooks();
+  if (all == nullptr) return;
+  const Hooks_ZVM_Leagues_Audio::HookArray* hooks = all->GetHookArray(type);
   if (hooks == nullptr) {
     KVX::KVXLogger::LogError("Leagues | Audio hook array undefined.");
     return;
@@ -1141,21 +1154,38 @@ void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index,
 // ---- Results screen
 // ------------------------------------------------------------------------------
 
+int32_t Manager_ZVM_Leagues::GetPlayerIndex(const ZVMILeaguesPlayer* player,
+                                            const std::vector<const ZVMILeaguesPlayer*>& players) {
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (players[i] != nullptr && players[i] == player) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t Manager_ZVM_Leagues::GetPlacementByPlayerFromRankedLeaguesPlayers(
+    const Data_ZVM_Leagues_Participant& participant,
+    const std::vector<Data_ZVM_Leagues_Participant>& ranked) const {
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    if (ranked[i].uniqueId == participant.uniqueId &&
+        ranked[i].isHumanPlayer == participant.isHumanPlayer) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
 int32_t Manager_ZVM_Leagues::GetPointsForPlayer(
     const ZVMILeaguesPlayer* player, const std::vector<const ZVMILeaguesPlayer*>& players) const {
-  if (player == nullptr || std::find(players.begin(), players.end(), player) == players.end())
-    return 0;
-  const bool lowestWins = leaguesConfiguration && leaguesConfiguration->doesLowestScoreWin;
-  int32_t placement = 0;
-  for (const ZVMILeaguesPlayer* other : players) {
-    if (other == nullptr || other == player) continue;
-    const int32_t a = other->GetTotalScore();
-    const int32_t b = player->GetTotalScore();
-    const bool ahead = lowestWins ? a < b : a > b;
-    const bool tieAhead = a == b && other->IsHumanPlayer() && !player->IsHumanPlayer();
-    if (ahead || tieAhead) ++placement;
-  }
-  return GetPointsForGameResultPlacement(placement);
+  // The player's next-game place is its index in the game's players; its placement is where
+  // that next-game player finishes.
+  const int32_t index = GetPlayerIndex(player, players);
+  if (index < 0 || index >= static_cast<int32_t>(activeLeaguesPlayers.size())) return 0;
+  const std::vector<Data_ZVM_Leagues_Participant> ranked =
+      GetRankedLeaguesPlayersByTotalScores(players);
+  const Data_ZVM_Leagues_Participant participant =
+      activeLeaguesPlayers[static_cast<std::size_t>(index)];
+  return GetPointsForGameResultPlacement(
+      GetPlacementByPlayerFromRankedLeaguesPlayers(participant, ranked));
 }
 
 const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetPreviousLeagueTier() const {

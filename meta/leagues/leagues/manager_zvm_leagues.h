@@ -81,6 +81,12 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   int32_t GetNumParticipantsInLeagueTier(int32_t tier) const {
     return IsTierMaxLeague(tier) ? 20 : 10;
   }
+  // The player's tier: its size, and the promoted bots a new tier takes back (8 in the top
+  // tier, 4 in the others).
+  int32_t NUM_PARTICIPANTS_IN_LEAGUE_TIER() const {
+    return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+  }
+  int32_t NUM_PROMOTED_BOTS_ADDED() const { return IsAtMaxLeagueTier() ? 8 : 4; }
 
   // Game hooks (the defaults of a game that plays no league games).
   virtual bool IsDynamicDifficultyEnabled() { return false; }
@@ -131,11 +137,22 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
       int32_t uniqueId) const;
   // Player i of the next game; none for an index outside the list.
   const Data_ZVM_Leagues_Participant* GetActiveLeaguesPlayer(int32_t i) const;
+  const std::vector<Data_ZVM_Leagues_Participant>& GetActiveParticipants() const {
+    return activeLeaguesPlayers;
+  }
+  // Whether a participant of the tier holds exactly that definition object.
+  bool IsParticipantDefinitionInCurrentActiveTier(
+      const std::shared_ptr<const Definition_ZVM_Leagues_Participant>& definition) const;
+  // The sounds; logs when the league has none.
+  const Hooks_ZVM_Leagues_Audio* GetAudioHooks() const;
   int32_t GetPlayerCurrentPoints() const;
   // The human's record in the tier (the name may be set through it); none before the league
   // is loaded.
   Data_ZVM_Leagues_Participant* humanPlayerParticipantData();
   const Data_ZVM_Leagues_Participant* humanPlayerParticipantData() const;
+  const Data_ZVM_Leagues_Participant* GetHumanPlayerParticipantData() const {
+    return humanPlayerParticipantData();
+  }
   // Sets the human's name wherever its record is held (the tier and the next game).
   void SetHumanPlayerName(const std::string& name);
   // The player's tier index, lowered by dynamic difficulty when asked for and enabled, within
@@ -216,12 +233,22 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // the tier's participants (never below 0) and the tier is ranked again.
   void UpdateLeaguesPointsForGameResult(const std::vector<const ZVMILeaguesPlayer*>& players);
   // The next game's players in finishing order of the game (the human wins ties).
-  std::vector<Data_ZVM_Leagues_Participant> GetRankedLeaguesPlayersByTotalScores(
+  virtual std::vector<Data_ZVM_Leagues_Participant> GetRankedLeaguesPlayersByTotalScores(
       const std::vector<const ZVMILeaguesPlayer*>& players) const;
+  // The participant's 0-based place in a finishing order (matched by id and humanity); -1
+  // when it is not there.
+  virtual int32_t GetPlacementByPlayerFromRankedLeaguesPlayers(
+      const Data_ZVM_Leagues_Participant& participant,
+      const std::vector<Data_ZVM_Leagues_Participant>& ranked) const;
+  // The first index holding that player; -1 when none (null entries never match).
+  static int32_t GetPlayerIndex(const ZVMILeaguesPlayer* player,
+                                const std::vector<const ZVMILeaguesPlayer*>& players);
   // Placement points; a placement outside the list logs and gives 0.
   int32_t GetPointsForGameResultPlacement(int32_t placement) const;
-  // The points of the player's placement among the players ranked by total score (the human
-  // wins ties; the lowest total first when the league says so); 0 for a player not listed.
+  // The points the player earns in that game, without applying them: players[j] is the game's
+  // player for next-game player j; the placement is where that next-game player finishes
+  // (the human wins ties, among bots the earlier next-game place; the lowest total first when
+  // the league says so). 0 for a player not listed or without a next-game place.
   int32_t GetPointsForPlayer(const ZVMILeaguesPlayer* player,
                              const std::vector<const ZVMILeaguesPlayer*>& players) const;
   // The tier below the current one, the first tier at the bottom; none without tiers.
@@ -274,6 +301,8 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   bool ShouldPromoteParticipant(const Data_ZVM_Leagues_Participant& participant) const;
   void UpdateShouldPromoteBots();
   void AddBotsToLeaguesParticipantsUntilFull();
+  // Bots that reached the threshold leave the tier, which is then filled again.
+  void PromoteBots();
 
  private:
   int32_t TierSize() const;

@@ -261,6 +261,21 @@ Reward_ZVM_Events_Reward_Collection_Badge* BadgeView(const char* name) {
   return view;
 }
 
+TEST(EventRewardCollectionTest, TheHubHandsOutTheBadgeTemplateForRewardsWithABadge) {
+  Fixture f;
+  EXPECT_EQ(f.hub->GetRewardCollectionPrefabForRewardType(std::make_shared<BadgeRewards>()),
+            nullptr)
+      << "no template asset yet";
+  auto prefabs = std::make_shared<ZVM::Events::UI::SO_ZVM_Events_Reward_Collection_Prefabs>();
+  prefabs->badgeRewardPrefab = BadgeView("Badge");
+  f.hub->eventsRewardCollectionPrefabs = prefabs;
+  EXPECT_EQ(f.hub->GetRewardCollectionPrefabForRewardType(std::make_shared<BadgeRewards>()),
+            prefabs->badgeRewardPrefab.Get());
+  EXPECT_EQ(f.hub->GetRewardCollectionPrefabForRewardType(
+                std::make_shared<ZVM::Events::Rewards_ZVM_Event>()),
+            nullptr);
+}
+
 // The rows as the player scrolls them: the recycling scroller shows the rows in sight, each
 // with its records' badges in page order, moves views between rows and their pool as rows
 // recycle, and paging through the years makes no new views once the pool is warm.

@@ -1,6 +1,7 @@
 // League points of a finished game, the tier's ranking order and the closing of a league game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,60 @@ TEST_F(LeaguePointsTest, EqualScoresPutTheHumanFirstAndKeepTheBotsInNextGameOrde
   manager_->activeLeaguesPlayers = {ById(103), ById(108), ById(1)};
   EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&first, &second, &human})),
             (std::vector<int32_t>{1, 103, 108}));
+}
+
+TEST_F(LeaguePointsTest, APlayersPointsAreThoseOfWhereItsNextGamePlaceFinishes) {
+  manager_->leaguesConfiguration->_numPlayersPerLeagueGame = 3;
+  manager_->leaguesConfiguration->pointsForGamePlacement = {30, 10, -20};
+  manager_->activeLeaguesPlayers = {ById(1), ById(103), ById(108)};
+  Score human(150, true), first(90, false), second(90, false);
+  const std::vector<const ZVM::Leagues::ZVMILeaguesPlayer*> players{&human, &first, &second};
+  // Two bots on equal scores: the earlier next-game place finishes ahead.
+  EXPECT_EQ(manager_->GetPointsForPlayer(&human, players), 30);
+  EXPECT_EQ(manager_->GetPointsForPlayer(&first, players), 10);
+  EXPECT_EQ(manager_->GetPointsForPlayer(&second, players), -20);
+  Score stranger(500, false);
+  EXPECT_EQ(manager_->GetPointsForPlayer(&stranger, players), 0);
+  EXPECT_EQ(ZVM::Leagues::Manager_ZVM_Leagues::GetPlayerIndex(&second, players), 2);
+  EXPECT_EQ(ZVM::Leagues::Manager_ZVM_Leagues::GetPlayerIndex(&stranger, players), -1);
+  const auto ranked = manager_->GetRankedLeaguesPlayersByTotalScores(players);
+  EXPECT_EQ(manager_->GetPlacementByPlayerFromRankedLeaguesPlayers(ById(108), ranked), 2);
+  EXPECT_EQ(manager_->GetPlacementByPlayerFromRankedLeaguesPlayers(ById(105), ranked), -1);
+  // What the game gets told is what the finished game then applies.
+  const int32_t before = ById(108).currentPoints;
+  manager_->UpdateLeaguesPointsForGameResult(players);
+  EXPECT_EQ(ById(108).currentPoints, std::max(0, before - 20));
+}
+
+TEST_F(LeaguePointsTest, BotsAtTheThresholdLeaveAndTheTierFillsUpAgain) {
+  EXPECT_EQ(manager_->NUM_PARTICIPANTS_IN_LEAGUE_TIER(), 10);
+  EXPECT_EQ(manager_->NUM_PROMOTED_BOTS_ADDED(), 4);
+  for (auto& p : manager_->sortedParticipantsInTier) {
+    if (p.uniqueId == 107 || p.uniqueId == 108) p.currentPoints = 100;
+  }
+  manager_->PromoteBots();
+  ASSERT_EQ(manager_->botsPromotedSeenByPlayer.size(), 2u);
+  EXPECT_EQ(manager_->sortedParticipantsInTier.size(), 10u);
+  for (const auto& p : manager_->sortedParticipantsInTier) {
+    EXPECT_NE(p.uniqueId, 107);
+    EXPECT_NE(p.uniqueId, 108);
+  }
+  // The top tier holds 20 and takes back 8 promoted bots.
+  manager_->humanPlayerCurrentLeagueTier = 2;
+  EXPECT_EQ(manager_->NUM_PARTICIPANTS_IN_LEAGUE_TIER(), 20);
+  EXPECT_EQ(manager_->NUM_PROMOTED_BOTS_ADDED(), 8);
+}
+
+TEST_F(LeaguePointsTest, TheTierAndTheNextGameAnswerTheirQueries) {
+  EXPECT_EQ(&manager_->GetActiveParticipants(), &manager_->activeLeaguesPlayers);
+  ASSERT_NE(manager_->GetHumanPlayerParticipantData(), nullptr);
+  EXPECT_EQ(manager_->GetHumanPlayerParticipantData()->uniqueId, 1);
+  const auto& pool = manager_->leaguesConfiguration->participantDefinitions;
+  EXPECT_TRUE(manager_->IsParticipantDefinitionInCurrentActiveTier(pool[3]));
+  EXPECT_FALSE(manager_->IsParticipantDefinitionInCurrentActiveTier(pool[12]));
+  // Exactly that object: an equal copy is not in the tier.
+  EXPECT_FALSE(manager_->IsParticipantDefinitionInCurrentActiveTier(
+      std::make_shared<Definition_ZVM_Leagues_Participant>(*pool[3])));
 }
 
 TEST_F(LeaguePointsTest, ANewTiersPointSpreadIsReproducibleUnderASeededRandomAndStaysInItsRange) {

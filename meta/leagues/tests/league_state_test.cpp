@@ -396,8 +396,10 @@ TEST_F(LeagueStateTest, BotsProgressOnceADayForTheGamesPlayedSinceTheLastDay) {
     int32_t simulated;
   };
   const Case cases[] = {
-      {0.5f, 3, 8, 0, 0, 3},  {0.5f, 3, 1, 0, 0, 1},  {2.0f, 3, 8, 0, 0, 3},
-      {1.5f, 10, 2, 1, 0, 3}, {1.0f, 10, 4, 3, 4, 0}, {1.0f, 10, 4, 3, 3, 4},
+      // The modifier counts whole games: 0.5 counts as 0 (then at least 1), 1.5 as 1.
+      {0.5f, 3, 8, 0, 0, 1},  {0.5f, 3, 1, 0, 0, 1},  {2.0f, 3, 8, 0, 0, 3},
+      {1.5f, 10, 2, 1, 0, 2}, {2.0f, 10, 3, 1, 0, 6}, {1.0f, 10, 4, 3, 4, 0},
+      {1.0f, 10, 4, 3, 3, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()

@@ -50,6 +50,13 @@ class ResultsScreenLeaguesTest : public ::testing::Test {
     config->pointsForGamePlacement = {30, -3};
     config->tiers.resize(3);
     manager_->leaguesConfiguration = config;
+    // The next game: the human, then its bot, as the game lists its players.
+    ZVM::Leagues::Data_ZVM_Leagues_Participant human;
+    human.uniqueId = 1;
+    human.isHumanPlayer = true;
+    ZVM::Leagues::Data_ZVM_Leagues_Participant bot;
+    bot.uniqueId = 100;
+    manager_->activeLeaguesPlayers = {human, bot};
   }
   eng::ObjPtr<LeaguesManager> manager_;
 };

@@ -90,6 +90,8 @@ void Controller_ZVM_Customize_Preview::OnApplyButtonPressed() {
   if (applyTimer_) return;  // an apply is under way
   Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed();
   const uint32_t operation = host != nullptr ? host->ShowLoadingIndicator() : 0;
+  applyPending_ = true;
+  applyOperation_ = operation;
   eng::ObjPtr<Controller_ZVM_Customize_Preview> self(this);
   applyTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
       APPLY_DELAY_SECONDS,
@@ -100,6 +102,7 @@ void Controller_ZVM_Customize_Preview::OnApplyButtonPressed() {
 }
 
 void Controller_ZVM_Customize_Preview::FinishApply(uint32_t operationId) {
+  applyPending_ = false;
   eng::ObjPtr<Controller_ZVM_Customize_Preview> self(this);
   const Choices choices = displayedOptions;
   for (const auto& [category, option] : choices) {
@@ -114,6 +117,16 @@ void Controller_ZVM_Customize_Preview::FinishApply(uint32_t operationId) {
     host->DismissLoadingIndicator(operationId);
   if (!self) return;
   if (const std::function<void()> call = onOptionsAppliedCB) call();
+}
+
+void Controller_ZVM_Customize_Preview::OnDestroy() {
+  if (applyPending_) {
+    applyPending_ = false;
+    if (applyTimer_) applyTimer_->Stop();
+    if (Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed())
+      host->DismissLoadingIndicator(applyOperation_);
+  }
+  KVXMultiLayoutUI::OnDestroy();
 }
 
 void Controller_ZVM_Customize_Preview::HandleLayoutChanged(KVX::KVXLayout currentLayout) {

@@ -97,6 +97,9 @@ class Controller_ZVM_Customize_Preview
   bool HandleBackButtonPressed() override;
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
+  // A preview that goes while its apply still waits applies nothing and takes the loading
+  // indicator of that apply away.
+  void OnDestroy() override;
 
   std::function<void()> onOptionsAppliedCB;
   Choices displayedOptions;
@@ -104,6 +107,8 @@ class Controller_ZVM_Customize_Preview
  private:
   void FinishApply(uint32_t operationId);
   std::shared_ptr<KVX::KVXTimerBase> applyTimer_;
+  bool applyPending_ = false;
+  uint32_t applyOperation_ = 0;
 };
 
 }  // namespace ZVM::Customization::UI

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/services/localization/loc_key.h"
@@ -178,6 +179,13 @@ void Elements_ZVM_Progression::Init(ZVMIProgressionElementsDataSource* argSource
     if (sliderXP) sliderXP->ApplyMaterialToBar(editableProgressMaterial_);
   }
   if (titlesDarkeningBG) {
+    // A tap on the darkening below the open list closes the list.
+    if (auto* button = titlesDarkeningBG->GetSceneObject()->GetComponent<eng::Button>()) {
+      button->OnClick().RemoveAllListeners();
+      button->OnClick().AddListener(rt::Delegate<void()>([self] {
+        if (self) self->HandleTitleDarkeningClicked();
+      }));
+    }
     titlesDarkeningBG->SetAlpha(0.0f);
     titlesDarkeningBG->SetInteractable(false);
     titlesDarkeningBG->SetBlocksRaycasts(false);

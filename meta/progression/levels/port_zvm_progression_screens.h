@@ -52,6 +52,12 @@ class Port_ZVM_Progression_Screens {
   virtual void ShowGenderPicker(std::function<void()> onDone) = 0;
   // The bar re-reads the player's title (after a level-up moved it up); nothing by default.
   virtual void ShowProgressionAutomaticTitle() {}
+  // onShown runs each time the player opens the bar's title list (it replaces the one before);
+  // nothing by default, for screens without a bar.
+  virtual void SetOnTitleListShown(std::function<void()> onShown) { (void)onShown; }
+  // The level-up dialog, while one is open, hears that the title list was opened over it (its
+  // celebration stops); nothing by default, for screens without the dialog.
+  virtual void LevelUpTitleListShown() {}
 };
 
 }  // namespace ZVM::Progression::Animations

@@ -158,6 +158,17 @@ void Sequence_ZVM_Level_Up_Animation::StartSequence(std::function<void()> argOnC
   });
   if (weak.expired()) return;
   if (Port_ZVM_Progression_Screens* still = Screens()) still->SetProgressUIInteractable(true);
+  if (weak.expired()) return;
+  // The player may open the title list over the dialog, which then stops its celebration.
+  if (Port_ZVM_Progression_Screens* still = Screens()) {
+    still->SetOnTitleListShown([weak] {
+      if (auto self = weak.lock()) self->OnTitleViewShown();
+    });
+  }
+}
+
+void Sequence_ZVM_Level_Up_Animation::OnTitleViewShown() {
+  if (Port_ZVM_Progression_Screens* screens = Screens()) screens->LevelUpTitleListShown();
 }
 
 void Sequence_ZVM_Level_Up_Animation::HandleLevelUpDonePressed() {

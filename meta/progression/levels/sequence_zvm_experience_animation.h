@@ -89,6 +89,8 @@ class Sequence_ZVM_Level_Up_Animation
 
  private:
   void HandleLevelUpDonePressed();
+  // The player opened the title list over the dialog: the dialog hears it.
+  void OnTitleViewShown();
   void OnAnimationComplete();
 
   std::function<void()> onSequenceComplete;

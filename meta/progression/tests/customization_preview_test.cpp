@@ -167,6 +167,23 @@ TEST_F(PreviewTest, CancelAndBackApplyNothing) {
   EXPECT_FALSE(scene->ui->IsViewDisplayed(preview));
 }
 
+TEST_F(PreviewTest, APreviewClosedWhileItsApplyWaitsAppliesNothingAndTakesItsIndicatorAway) {
+  Open(options[1]);
+  int done = 0;
+  preview->SetOptionsAppliedCB([&done] { ++done; });
+  preview->currentlyDisplayedElement()->applyButton->OnClick().Invoke();
+  ASSERT_EQ(host.calls, (std::vector<std::string>{"indicator shown"}));
+  EXPECT_TRUE(preview->HandleBackButtonPressed());
+  scene->Settle();
+  scene->driver.Tick();
+  Run(1.0f);
+  EXPECT_FALSE(scene->ui->IsViewDisplayed(preview));
+  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"indicator shown", "indicator 7 dismissed"}));
+}
+
 TEST_F(PreviewTest, AnApplyThatDestroysThePreviewStopsIt) {
   Open(options[1]);
   eng::ObjPtr<Controller_ZVM_Customize_Preview> alive(preview);

@@ -300,6 +300,32 @@ TEST_F(BarTest, ClosingTheTitleListAnimatedResetsItsScrollAndMarksAllTitlesSeen)
   EXPECT_FALSE(E()->titlesCanvasGroup->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(BarTest, ATapOnTheDarkeningBelowTheOpenTitleListClosesIt) {
+  MakeProgression();
+  progression->newTitleIds = {2};
+  MakeBar([](Elements_ZVM_Progression* e) {
+    eng::SceneObject* dark = Child(e->GetSceneObject(), "Darkening");
+    e->titlesDarkeningBG = dark->AddComponent<eng::CanvasGroup>();
+    dark->AddComponent<eng::Image>();
+    dark->AddComponent<KVX::KVXButton>();
+  });
+  Show();
+  eng::Button* darkening = E()->titlesDarkeningBG->GetSceneObject()->GetComponent<eng::Button>();
+  ASSERT_NE(darkening, nullptr);
+  E()->ShowTitlesView(true);
+  for (int i = 0; i < 30; ++i) Frame();
+  ASSERT_TRUE(bar->IsTitlePopupVisible());
+  EXPECT_TRUE(E()->titlesDarkeningBG->BlocksRaycasts());
+
+  darkening->OnClick().Invoke();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(bar->IsTitlePopupVisible());
+  EXPECT_FALSE(E()->titlesCanvasGroup->GetSceneObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(E()->titlesDarkeningBG->Alpha(), 0.0f);
+  EXPECT_FALSE(E()->titlesDarkeningBG->BlocksRaycasts());
+  EXPECT_TRUE(progression->newTitleIds.empty());
+}
+
 TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {
   struct Case {
     std::string name;

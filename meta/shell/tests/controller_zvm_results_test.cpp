@@ -134,7 +134,7 @@ class ResultsTest : public ::testing::Test {
     audio->DoUpdate({seconds, seconds});
     for (const auto* list : {&audio->requestsToAdd(), &audio->activeRequests()}) {
       for (const auto& request : *list) {
-        if (seen.insert(request.get()).second && request->requestedHook)
+        if (seen.insert(request).second && request->requestedHook)
           sounds.push_back(request->requestedHook->clip()->Name());
       }
     }
@@ -149,7 +149,8 @@ class ResultsTest : public ::testing::Test {
   TestApp* app = nullptr;
   GameAudio* audio = nullptr;
   eng::ObjPtr<Controller_ZVM_Results> screen;
-  std::set<const void*> seen;
+  // Held, not just their addresses: a finished request's block is reused by the next one.
+  std::set<KVX::Audio::KVXAudioRequestPtr> seen;
   std::vector<std::string> sounds;
   float elapsed = 0.0f;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
@@ -21,9 +22,11 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
 #include "meta/progression/tests/progression_test_support.h"
 #include "meta/shell/ui/adapter_zvm_progression_bar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -300,6 +303,53 @@ class OtherPort final : public Port_ZVM_Progression_Bar {
   void CancelAnimation(Bar&, bool) override {}
   void ReloadView(Bar&) override {}
 };
+
+// The level-up step over the shell's real dialog: on a significant level the dialog
+// celebrates until the player opens the bar's title list over it.
+TEST_F(ProgressionBarAdapterTest, OpeningTheTitleListOverTheLevelUpDialogStopsItsCelebration) {
+  using ZVM::Progression::UI::Controller_ZVM_Level_Up;
+  using ZVM::Progression::UI::Elements_ZVM_Level_Up;
+  eng::AssetRegistry::RegisterTemplate("UI/Shell/CelebratingLevelUp", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("LevelUp");
+    root->AddComponent<eng::LayoutRect>();
+    auto* controller = root->AddComponent<Controller_ZVM_Level_Up>();
+    eng::SceneObject* layout = Child(root, "Layout");
+    auto* e = layout->AddComponent<Elements_ZVM_Level_Up>();
+    e->significantLevelObject = Child(layout, "Celebration");
+    e->significantLevelObject->SetActive(false);
+    controller->layoutPrefabs.emplace_back(e);
+    return root;
+  });
+  auto defs = std::make_shared<ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading>();
+  defs->levelUpPath.SetAssetPath("Assets/Game/Resources/UI/Shell/CelebratingLevelUp.prefab");
+  ui->standardPrefabDefs = defs;
+  progression->levelData->significantLevelUpInterval = 2;
+
+  bool done = false;
+  auto step = std::make_shared<ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation>(2);
+  step->StartSequence([&done] { done = true; });
+  Frames(30);
+  Controller_ZVM_Level_Up* dialog = ui->levelUpController.Get();
+  ASSERT_NE(dialog, nullptr);
+  Elements_ZVM_Level_Up* shown = dialog->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->significantLevelObject->ActiveSelf());
+
+  // The bar's title list opens (the bar is interactable over the dialog).
+  ASSERT_TRUE(bar->CanTitleBeChanged());
+  bar->SetTitlePopupVisible(true);
+  EXPECT_FALSE(shown->significantLevelObject->ActiveSelf());
+  EXPECT_FALSE(done);
+
+  // Once the step is gone a later opening reaches nothing.
+  bar->SetTitlePopupVisible(false);
+  dialog->OnDoneButtonPressed();
+  Frames(30);
+  EXPECT_TRUE(done);
+  step.reset();
+  bar->SetTitlePopupVisible(true);
+  EXPECT_EQ(ui->levelUpController.Get(), nullptr);
+}
 
 TEST_F(ProgressionBarAdapterTest,
        OnlyTheManagerThatInstalledTheAdapterRemovesItAndItNeverReplacesAnotherPort) {

@@ -567,6 +567,15 @@ ZVM::Progression::UI::Controller_ZVM_Level_Up* Manager_ZVM_Standard_UI::ShowLeve
   return dialog.Get();
 }
 
+void Manager_ZVM_Standard_UI::SetOnTitleListShown(std::function<void()> onShown) {
+  if (progressionBarController_)
+    progressionBarController_->SetOnTitleListShown(WhileAlive(std::move(onShown)));
+}
+
+void Manager_ZVM_Standard_UI::LevelUpTitleListShown() {
+  if (levelUpController) levelUpController->TitleListShown();
+}
+
 void Manager_ZVM_Standard_UI::ShowGenderPicker(std::function<void()> onDone) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("ShowGenderPicker");

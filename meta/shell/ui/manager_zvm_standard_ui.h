@@ -497,6 +497,10 @@ class Manager_ZVM_Standard_UI
                          const std::optional<std::string>& rewardText,
                          std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;
+  // The bar's title list opening runs onShown while this manager lives (nothing without a bar);
+  // the level-up dialog last made, while it exists, hears that the list was opened.
+  void SetOnTitleListShown(std::function<void()> onShown) override;
+  void LevelUpTitleListShown() override;
   // The bar re-reads the player's title.
   void ShowProgressionAutomaticTitle() override;
   // The progression sounds of the audio manager's hook bank (none without one).

@@ -4,6 +4,7 @@
 // answers that open the registration or the sign-in, and the lobby entry after a save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +250,51 @@ TEST_F(LoginScreensTest,
   OpenScreen(A::eLoginScreen::FindPassword)->AnswerText("me@x.io");
   ASSERT_TRUE(TickUntil([&] { return find.IsCompleted(); }));
   EXPECT_EQ(find.GetResult(), "me@x.io");
+}
+
+// The process opens the rest of the screens it names: the welcome back with the server's record,
+// the deletion time, the e-mail verification (no owners given) and the profile change; each
+// opener ends when its screen has gone, and ClearUI takes the sign-in screens off.
+TEST_F(LoginScreensTest, TheProcessOpensWelcomeBackDeletionVerificationAndProfileScreens) {
+  SignIn(false);
+  A::Process_Login_Screens::SetPaths({"g-signup", "g-connected", "g-my", "g-welcome", "g-guest",
+                                      "g-signin", "g-cancel", "g-cancel", "g-password", "g-warning",
+                                      "g-unregist", "", "", "", "g-password", ""});
+  auto record = rt::New<S::Back_Welcome>();
+  record->nickname = rt::NStr("Ada");
+  const rt::DateTime deletion(2026, 6, 8, 12, 0, 0);
+  auto welcomed = process_.OpenWelcomeback(record);
+  auto deleted = process_.OpenUnregistComplete(deletion);
+  auto verified = process_.OpenVerifyEmail({});
+  auto profiled = process_.OpenChangeProfile();
+  driver_.Tick();
+  A::Login_Screen_Window* welcome = OpenScreen(A::eLoginScreen::WelcomeBack);
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(welcome->GetParam<rt::Ref<S::Back_Welcome>>("Back_Welcome"), record);
+  A::Login_Screen_Window* complete = OpenScreen(A::eLoginScreen::UnregisterComplete);
+  ASSERT_NE(complete, nullptr);
+  EXPECT_EQ(complete->GetParam<rt::DateTime>("EndTime"), deletion);
+  std::vector<std::string> opened;
+  for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) {
+    const std::string& name = window->GetSceneObject()->Name();
+    opened.push_back(name.substr(0, name.find('(')));
+    if (name.rfind("g-connected", 0) == 0) {
+      ASSERT_TRUE(window->Params.has_value());
+      EXPECT_EQ(window->Params->Find(std::string(Corvel::UIKit::UICorvel::PARAM_OWNERS)), nullptr);
+    }
+  }
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"g-cancel", "g-connected", "g-my", "g-welcome"}));
+  EXPECT_FALSE(welcomed.IsCompleted() || deleted.IsCompleted() || verified.IsCompleted() ||
+               profiled.IsCompleted());
+  process_.ClearUI();
+  EXPECT_EQ(OpenScreen(A::eLoginScreen::WelcomeBack), nullptr);
+  EXPECT_EQ(OpenScreen(A::eLoginScreen::UnregisterComplete), nullptr);
+  for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) window->Remove();
+  ASSERT_TRUE(TickUntil([&] {
+    return welcomed.IsCompleted() && deleted.IsCompleted() && verified.IsCompleted() &&
+           profiled.IsCompleted();
+  }));
 }
 
 TEST_F(LoginScreensTest, AHeldMemberRecordAnswersWithoutACall) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/android_bridge.h"
@@ -241,6 +242,50 @@ TEST(ConsentManagementHandlerTest, TheFrameworksHandlerCompletesAtTheNextFrame) 
   EXPECT_EQ(calls, 0);
   s.driver.Tick();
   EXPECT_EQ(calls, 1);
+}
+
+TEST(ConsentManagementHandlerTest, TheSettingsAndTheSchemesComeFromTheirAssetsOnFirstUse) {
+  PrivacyScene s;
+  auto* handler = eng::SceneObject::Create("Consent")
+                      ->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
+  handler->consentConfigReference.SetAssetPath("Assets/Game/Resources/Privacy/Didomi.asset");
+  int calls = 0;
+  const rt::Delegate<void()> complete([&calls] { ++calls; });
+  {
+    // Not there yet: no settings, so the check is over at once, and the error names the path.
+    eng::LogCapture log;
+    handler->CheckConsentManagement(complete);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Privacy/Didomi"));
+  }
+  auto settings = std::make_shared<Libraries::ConsentManagement::DidomiConfig>();
+  settings->noticeId = "  notice-7 ";
+  eng::AssetRegistry::RegisterBuiltIn<Libraries::ConsentManagement::DidomiConfig>("Privacy/Didomi",
+                                                                                  settings);
+  // Tried again: the settings are found, so the check waits for the service's answer.
+  handler->CheckConsentManagement(complete);
+  EXPECT_EQ(calls, 1);
+  s.driver.Tick();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(handler->consentConfig, settings);
+
+  auto database = std::make_shared<KVX::KVXPlatformSchemeStrings>();
+  database->platformSchemeStrings = {KVX::KVXPlatformSchemeString{"rollmere_events"}};
+  eng::AssetRegistry::RegisterBuiltIn<KVX::KVXPlatformSchemeStrings>("Privacy/TDDatabase",
+                                                                     database);
+  handler->treasureDataDatabaseSchemes.SetAssetPath(
+      "Assets/Game/Resources/Privacy/TDDatabase.asset");
+  EXPECT_EQ(handler->GetTreasureDataDatabaseString().Value(), "rollmere_events");
+  // Loaded once: a later change of the store does not reach the handler.
+  eng::AssetRegistry::Unregister("Privacy/TDDatabase");
+  EXPECT_EQ(handler->GetTreasureDataDatabaseString().Value(), "rollmere_events");
+  EXPECT_TRUE(handler->GetTreasureDataTableString().IsNull());
+  eng::AssetRegistry::Unregister("Privacy/Didomi");
+}
+
+TEST(ConsentNoticeTest, EveryPlayerIsInTheBucketShownTheNotice) {
+  EXPECT_EQ(KVX::ConsentManagement::KVXConsentNoticeABTest::GetBucket(), "DidomiOn");
+  EXPECT_TRUE(KVX::ConsentManagement::KVXConsentNoticeABTest::IsUserInShowNoticeBucket());
 }
 
 TEST(ConsentManagementHandlerTest, AFailingQueuedActionIsLoggedAndTheOthersRun) {

@@ -14,6 +14,7 @@
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/rules_roll_mere_game.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -76,6 +77,7 @@ void Elements_Roll_Mere_Action_Button::RemapReferences(const eng::ObjectRemap& r
     remap.Remap(*rect);
   }
   remap.Remap(hintContainer);
+  remap.Remap(hintBanner);
   remap.Remap(freeRollCounter);
 }
 
@@ -267,8 +269,22 @@ void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, boo
   const float end = show ? parameters->firstSpinButtonHintDimmerAlpha : 0.0f;
   if (show == isHintBannerActive) return;
   isHintBannerActive = show;
+  const eng::ObjPtr<Banner_Roll_Mere_Modular_Hint> banner = hintBanner;
+  // The first-spin line stays until the dimmer goes: no fade-out of its own.
+  const float bannerFadeIn = parameters->firstSpinButtonHintBannerDuration;
+  auto showBanner = [banner, bannerFadeIn, showHint] {
+    Banner_Roll_Mere_Modular_Hint* line = banner.Get();
+    if (line == nullptr) return;
+    line->CancelHintUI();
+    if (showHint) line->ShowBanner(bannerFadeIn, -1.0f, -1.0f, nullptr);
+  };
   if (!animate) {
     if (eng::SceneObject* container = hintContainer.Get()) container->SetActive(show);
+    if (show) {
+      showBanner();
+    } else if (Banner_Roll_Mere_Modular_Hint* line = banner.Get()) {
+      line->CancelHintUI();
+    }
     if (show && showHint) PlayHook(&Hooks_Roll_Mere_Audio::tooltipShowSound, 0.0f);
     return;
   }
@@ -281,10 +297,16 @@ void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, boo
       },
       parameters->firstSpinButtonHintDuration, show ? parameters->firstSpinButtonHintDelay : 0.0f);
   if (show) {
-    tween->AddOnTweenBegan([container] {
+    tween->AddOnTweenBegan([container, showBanner] {
       if (eng::SceneObject* shown = container.Get()) shown->SetActive(true);
+      showBanner();
     });
   } else {
+    const float dismiss = parameters->firstSpinButtonHintDismissDuration;
+    tween->AddOnTweenBegan([banner, dismiss] {
+      if (Banner_Roll_Mere_Modular_Hint* line = banner.Get())
+        line->HideBanner(dismiss, 0.0f, nullptr);
+    });
     tween->AddOnTweenCompleted([container] {
       if (eng::SceneObject* shown = container.Get()) shown->SetActive(false);
     });

@@ -32,6 +32,7 @@ class KVXTweenerBase;
 
 namespace Rollmere {
 
+class Banner_Roll_Mere_Modular_Hint;
 class Parameters_Roll_Mere_Animations;
 
 class Elements_Roll_Mere_Action_Button
@@ -118,6 +119,8 @@ class Elements_Roll_Mere_Action_Button
 
   eng::ObjPtr<eng::SceneObject> hintContainer;
   eng::ObjPtr<eng::Image> hintDimmer;
+  // The line that tells of the first spin ever while the screen is dimmed (may be absent).
+  eng::ObjPtr<Banner_Roll_Mere_Modular_Hint> hintBanner;
 
   eng::ObjPtr<eng::Button> freeRollButton;
   Anchors freeRollButtonAnchors, freeRollButtonAnchorsOffscreen;

@@ -214,9 +214,11 @@ void Elements_Roll_Mere_Player_Tray::PaintCollapsedWildFaces(
     if (i >= set->diceViews.size()) continue;
     View_Roll_Mere_Die* view = set->diceViews[i].Get();
     if (view == nullptr) continue;
-    // The die view paints its showing side in one step; the animated and direct forms agree.
-    (void)animate;
-    view->PaintVisibleSide(face);
+    if (animate) {
+      view->AnimatePaintingVisibleSide(face);
+    } else {
+      view->PaintVisibleSide(face);
+    }
   }
 }
 

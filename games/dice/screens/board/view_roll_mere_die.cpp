@@ -197,6 +197,38 @@ void View_Roll_Mere_Die::PaintVisibleSide(const Face_Yacht_Die& face) {
       faceDefinitions->material);
 }
 
+void View_Roll_Mere_Die::AnimatePaintingVisibleSide(const Face_Yacht_Die& face) {
+  Die_Roll_Mere* model = die.Get();
+  if (model == nullptr || !faceDefinitions || showingRotationIndex < 0 ||
+      showingRotationIndex >= SideCount())
+    return;
+  const eng::ObjPtr<eng::SpriteRenderer> image =
+      model->sides[static_cast<size_t>(showingRotationIndex)].sideImage;
+  if (!image) return;
+  const eng::Color red = faceDefinitions->GetColorForSuit(RollmereSuit::Red);
+  const eng::Color clear(0.0f, 0.0f, 0.0f, 0.0f);
+  const std::shared_ptr<eng::Sprite> sprite = faceDefinitions->GetSpriteForFace(&face);
+  const float half = Parameters()->wildsFadeDuration * 0.5f;
+  auto fadeOut = DieTween(
+      [image, red, clear](float t, bool) {
+        if (eng::SpriteRenderer* shown = image.Get())
+          shown->SetColor(eng::Color::Lerp(red, clear, eng::Mathf::Clamp01(t)));
+      },
+      half);
+  fadeOut->AddOnTweenCompleted([image, sprite] {
+    if (eng::SpriteRenderer* shown = image.Get()) shown->SetSprite(sprite);
+  });
+  auto fadeIn = DieTween(
+      [image, red, clear](float t, bool) {
+        if (eng::SpriteRenderer* shown = image.Get())
+          shown->SetColor(eng::Color::Lerp(clear, red, eng::Mathf::Clamp01(t)));
+      },
+      half);
+  fadeIn->SetDelay(fadeOut->duration());
+  fadeOut->Start();
+  fadeIn->Start();
+}
+
 // Visual state.
 
 std::optional<State_Player_Die_Visual> View_Roll_Mere_Die::GetVisualStateForDieState(

@@ -86,6 +86,9 @@ class View_Roll_Mere_Die : public eng::Cloneable<View_Roll_Mere_Die> {
   void SetDieToSide(int32_t argSideIndex);
   void RepaintSides();
   void PaintVisibleSide(const Face_Yacht_Die& face);
+  // A wild face collapsing to its value: the facing side fades out from the red suit's colour,
+  // takes the face's picture, and fades back in, over the wild fade duration (started here).
+  void AnimatePaintingVisibleSide(const Face_Yacht_Die& face);
 
   // Visual state.
   std::optional<State_Player_Die_Visual> GetVisualStateForDieState(DieState state) const;

@@ -19,6 +19,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "meta/goals/streaks/calendar_zvm_daily_streak.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
@@ -241,6 +242,34 @@ TEST_F(StreakScreensTest, TheEndGameScreenHidesTheHUDAndIsForgottenOnceDismissed
   EXPECT_EQ(ui()->DisplayedViewCount(), 0);
   EXPECT_EQ(ShownDailyStreakEndGame(*ui()), nullptr);
   DismissDailyStreakEndGameController(*ui());  // nothing left to dismiss
+}
+
+// The winning sequence's streak step shows the end-of-game screen and ends with it; a step
+// dropped while its screen is still up is not reached when that screen ends (ASan).
+TEST_F(StreakScreensTest, TheStreakStepEndsWithItsScreenAndAStepGoneFirstIsNotCalledBack) {
+  int done = 0;
+  auto step = std::make_unique<ZVM::Goals::Sequence_ZVM_Daily_Streak_Animation>();
+  step->StartSequence([&done] { ++done; });
+  scene->Settle();
+  Controller_ZVM_Daily_Streak_End_Game* screen = Top<Controller_ZVM_Daily_Streak_End_Game>();
+  ASSERT_NE(screen, nullptr);
+  step.reset();
+  screen->HandleDone();
+  EXPECT_EQ(done, 0);
+  DismissDailyStreakEndGameController(*ui());
+  scene->Settle();
+  ASSERT_EQ(ShownDailyStreakEndGame(*ui()), nullptr);
+
+  step = std::make_unique<ZVM::Goals::Sequence_ZVM_Daily_Streak_Animation>();
+  step->StartSequence([&done] { ++done; });
+  scene->Settle();
+  screen = Top<Controller_ZVM_Daily_Streak_End_Game>();
+  ASSERT_NE(screen, nullptr);
+  screen->HandleDone();
+  EXPECT_EQ(done, 1);
+  scene->Settle();
+  EXPECT_EQ(ShownDailyStreakEndGame(*ui()), nullptr) << "the step's end dismisses its screen";
+  EXPECT_EQ(ui()->DisplayedViewCount(), 0);
 }
 
 TEST_F(StreakScreensTest, TheNoAdsToastIsQueuedOnlyWhenTheGameAllowsIt) {
