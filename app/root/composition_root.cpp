@@ -157,6 +157,7 @@
 #include "tournaments/results/prizes_ranking_popup_templates.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/rewards/attendance_templates.h"
+#include "tournaments/rewards/shop_daily_bonus_template.h"
 #include "ui/kit/countdown_timers.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_indicator.h"
@@ -933,8 +934,12 @@ void RegisterContentResources(const std::string& contentFolder) {
 // The shop tab's page and its product card.
 void RegisterShopTabTemplates() {
   namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
-  RegisterPrefabTemplate(ShopTemplates::ShopTabName,
-                         [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
+  // The page carries the daily-bonus row of the attendance calendar after its free-bonus row.
+  RegisterPrefabTemplate(ShopTemplates::ShopTabName, [] {
+    eng::SceneObject* page = ShopTemplates::ShopTab(kShopProductCardGuid);
+    UI::Templates::AddShopDailyBonus(page);
+    return page;
+  });
   RegisterPrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
 }
 

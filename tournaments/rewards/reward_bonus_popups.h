@@ -32,7 +32,8 @@ class Popup_UI_Reward_Give_Up : public UIKit::UICorvelPopupT<bool> {
   void OnClicked_GiveUp();
 };
 
-class Reward_UI_Shop_Bonus_DailyBonus : public eng::Behaviour {
+class Reward_UI_Shop_Bonus_DailyBonus
+    : public eng::Cloneable<Reward_UI_Shop_Bonus_DailyBonus, eng::Behaviour> {
  public:
   void OnClicked_Attendance();
 

@@ -14,11 +14,14 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "net/protocol/reward_records.h"
+#include "shop/tab/shop_tab_templates.h"
 #include "tournaments/rewards/reward_bonus_popups.h"
 #include "tournaments/rewards/reward_give_up_template.h"
+#include "tournaments/rewards/shop_daily_bonus_template.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -139,6 +142,34 @@ TEST_F(RewardBonusPopupsTest, TheDailyBonusRowFetchesTheStateOnlyAfterTheDayTurn
   EXPECT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
   driver_.Tick(3);
   EXPECT_EQ(RaisedCalendars(), 2) << "a refused fetch opens no calendar";
+}
+
+// The shop page as the client builds it carries the daily-bonus row after its free-bonus row;
+// its button opens the calendar from the held state.
+TEST_F(RewardBonusPopupsTest, TheShopPageCarriesTheDailyBonusRowWhoseButtonOpensTheCalendar) {
+  auto& attendance = Corvel::Data::Manager_Client_Info::Instance().Info_User_Attendance();
+  attendance.Set(std::make_shared<S::Attendance_Basic>());
+  attendance.Reset = false;
+  eng::SceneObject* page = Corvel::UI::LobbyTab::Shop::Templates::ShopTab("card-guid");
+  ASSERT_NE(Corvel::UI::Templates::AddShopDailyBonus(page), nullptr);
+  eng::SceneObject* content = page->Find("Scroll/Content");
+  ASSERT_NE(content, nullptr);
+  eng::SceneObject* bonusRow = content->FindChild("Bonus_UI_Shop");
+  eng::SceneObject* dailyRow = content->FindChild(Corvel::UI::Templates::ShopDailyBonusName);
+  ASSERT_NE(bonusRow, nullptr);
+  ASSERT_NE(dailyRow, nullptr);
+  EXPECT_EQ(dailyRow->SiblingIndex(), bonusRow->SiblingIndex() + 1);
+  eng::SceneObject* button = dailyRow->FindChild(Corvel::UI::Templates::ShopDailyBonusButtonName);
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetComponent<eng::Button>(), nullptr);
+  button->GetComponent<eng::Button>()->OnClick().Invoke();
+  EXPECT_TRUE(TickUntil([] { return RaisedCalendars() == 1; }, 5.0));
+  EXPECT_TRUE(Requests("ILobbyService/GetAttendanceInfo").empty());
+  // A page without the free-bonus row gets none.
+  eng::SceneObject* bare = eng::SceneObject::Create("Bare");
+  EXPECT_EQ(Corvel::UI::Templates::AddShopDailyBonus(bare), nullptr);
+  eng::DestroyImmediate(page);
+  eng::DestroyImmediate(bare);
 }
 
 }  // namespace reward_bonus_popups_test
