@@ -322,11 +322,13 @@ TEST_P(CompositionRootEndTest,
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, CompositionRootEndTest,
+                         // The box is up well within the time-out, on a loaded machine too:
+                         // the run must end on the box, not before the gateway has failed.
                          ::testing::Values(EndRow{"TimedOutOnAnUnansweredBox",
                                                   0,
                                                   "AppState_Lobby",
                                                   -1,
-                                                  0.5,
+                                                  5.0,
                                                   {},
                                                   App::RunEnd::TimedOut,
                                                   5,
