@@ -957,6 +957,10 @@ void Manager_Roll_Mere_UI::SetUpPlayMenu() {
         ui->DismissPlayMenu();
       }
     });
+    // The experience bar shows with the menu (and goes with it, DismissPlayMenu).
+    menu->onViewWillShow += [self] {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) ui->ShowProgressionUI(false, nullptr);
+    };
   }
 }
 
