@@ -146,11 +146,13 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
   ASSERT_FALSE(hub.empty()) << "the hub opened from the toolbar during the match";
   for (const char* shown :
        {"[Portrait(Clone)/Hint] \"Hint\"", "[Portrait(Clone)/Leagues] \"Leagues\"",
-        "[Portrait(Clone)/Settings]", "[Portrait(Clone)/Preview]", "\"Unranked\"",
-        "\"3 points to the next tier\"", "\"Game in progress\"", "\"You\"", "[Close]"}) {
+        "[Portrait(Clone)/Settings]", "\"Unranked\"", "\"3 points to the next tier\"",
+        "\"Game in progress\"", "\"You\"", "[Close]"}) {
     EXPECT_TRUE(Shows(hub, shown)) << shown << "\n" << Joined(hub);
   }
   EXPECT_FALSE(Shows(hub, "[Portrait(Clone)/Play")) << "the platform deals: no play button";
+  EXPECT_FALSE(Shows(hub, "[Portrait(Clone)/Preview]"))
+      << "a standard match has no die faces to preview";
   const auto menu = Picture(run.log, "dice settings menu");
   EXPECT_TRUE(Shows(menu, "\"Settings\"")) << Joined(menu);
   EXPECT_TRUE(Shows(menu, "\"Sounds\"")) << Joined(menu);

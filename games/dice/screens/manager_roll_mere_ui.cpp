@@ -957,6 +957,10 @@ void Manager_Roll_Mere_UI::SetUpPlayMenu() {
         ui->DismissPlayMenu();
       }
     });
+    // The experience bar shows with the menu (and goes with it, DismissPlayMenu).
+    menu->onViewWillShow += [self] {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) ui->ShowProgressionUI(false, nullptr);
+    };
   }
 }
 
@@ -1139,12 +1143,20 @@ void Manager_Roll_Mere_UI::UpdateSettingsMenuBadging(bool show) {
 }
 
 void Manager_Roll_Mere_UI::SetSettingsButtonBadged(bool show) {
-  Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get();
-  if (panel == nullptr) return;
-  if (show) {
-    panel->AttachSettingsButtonBadge(BadgeTemplate());
-  } else {
-    panel->RemoveSettingsButtonBadge();
+  // Both settings buttons: the information panel's and the dice toolbar's.
+  if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) {
+    if (show) {
+      panel->AttachSettingsButtonBadge(BadgeTemplate());
+    } else {
+      panel->RemoveSettingsButtonBadge();
+    }
+  }
+  if (Controller_Roll_Mere_Toolbar* bar = toolbarController()) {
+    if (show) {
+      bar->AttachSettingsButtonBadge(BadgeTemplate());
+    } else {
+      bar->RemoveSettingsButtonBadge();
+    }
   }
 }
 

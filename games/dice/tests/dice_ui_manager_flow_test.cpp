@@ -146,6 +146,11 @@ TEST_F(DiceUIManagerFlowTest,
       dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(bar->currentlyDisplayedElement());
   ASSERT_NE(layout, nullptr);
   Deal();
+  EXPECT_FALSE(layout->previewDiceFacesButton->GetSceneObject()->Parent()->ActiveSelf())
+      << "a standard game has no die faces to preview";
+  // The plus game's wheel countdown brings the button.
+  ui->gameContainer().ShowWheelSpinCountdownButton();
+  ASSERT_TRUE(layout->previewDiceFacesButton->GetSceneObject()->Parent()->ActiveSelf());
   board.clear();
   layout->previewDiceFacesButton->Press();
   EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowDiceFacePreviewPopup"), 1);

@@ -91,6 +91,21 @@ ZVM::Shell::Controller_ZVM_Message_Box* ShownBox() {
       KVX::KVXUIManager::instance()->GetTopDisplayedView());
 }
 
+TEST_F(DiceUIManagerMatchTest, ThePlayMenuBringsTheExperienceBarAndItsCancelTakesBothAway) {
+  ASSERT_NE(ui->playMenu(), nullptr);
+  driver->SetTurnState(Logic_Roll_Mere_Game::TurnState::None);
+  ui->HideProgressionUI();
+  ASSERT_FALSE(ui->progressionUIShowing);
+  ui->ShowPlayMenu();
+  frames->TickFor(0.5);
+  EXPECT_TRUE(ui->IsViewDisplayed(ui->playMenu()));
+  EXPECT_TRUE(ui->progressionUIShowing) << "the bar shows with the menu";
+  ui->playMenu()->OnCancelButtonPressed();
+  frames->TickFor(1.0);
+  EXPECT_FALSE(ui->IsViewDisplayed(ui->playMenu()));
+  EXPECT_FALSE(ui->progressionUIShowing);
+}
+
 TEST_F(DiceUIManagerMatchTest, ANewGameDealsAtOnceBeforeAnyMoveAndAsksFirstAfterOne) {
   struct Case {
     const char* name;

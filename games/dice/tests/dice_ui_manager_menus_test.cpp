@@ -25,6 +25,8 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/board/template_roll_mere_overlays.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/shell/listview/list_view_entry_models.h"
@@ -270,6 +272,17 @@ TEST(DiceUIManagerMenusTest,
   ASSERT_NE(panel->currentlyDisplayedElement(), nullptr);
   eng::SceneObject* settingsButton =
       panel->currentlyDisplayedElement()->settingsButton->GetSceneObject();
+  // The dice toolbar the manager shows, with its own settings button.
+  eng::SceneObject* builtBar = Rollmere::Template_Roll_Mere_Overlays::BuildToolbar();
+  eng::SceneObject* shownBar = eng::Instantiate(builtBar);
+  auto* toolbar = shownBar->GetComponent<Rollmere::Controller_Roll_Mere_Toolbar>();
+  ASSERT_NE(toolbar, nullptr);
+  toolbar->Init(KVX::KVXUIManager::currentLayout, s.ui->supportedLayouts());
+  s.ui->SetToolbar(toolbar);
+  auto* barLayout =
+      dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(toolbar->currentlyDisplayedElement());
+  ASSERT_NE(barLayout, nullptr);
+  eng::SceneObject* barSettings = barLayout->settingsButton->GetSceneObject();
   s.ui->TryShowSettingsMenu();
   s.Settle();
   EXPECT_EQ(service->asked, 1);
@@ -282,6 +295,8 @@ TEST(DiceUIManagerMenusTest,
     EXPECT_EQ(counts[i + 1], 0) << i;
   }
   EXPECT_EQ(settingsButton->GetComponentsInChildren<KVX::KVXBadge>(false).size(), 1u);
+  EXPECT_EQ(barSettings->GetComponentsInChildren<KVX::KVXBadge>(false).size(), 1u)
+      << "the toolbar's settings button carries the badge too";
   // The shown layout brought the information header into view: its content moved up.
   ZVM::Shell::Elements_ZVM_List_View* shown = menu->currentlyDisplayedElement();
   ASSERT_NE(shown, nullptr);
@@ -294,6 +309,10 @@ TEST(DiceUIManagerMenusTest,
   s.Settle(0.1f);
   for (int count : s.BadgesOnRows("CustomerSupport")) EXPECT_EQ(count, 0);
   EXPECT_TRUE(settingsButton->GetComponentsInChildren<KVX::KVXBadge>(false).empty());
+  EXPECT_TRUE(barSettings->GetComponentsInChildren<KVX::KVXBadge>(false).empty());
+  s.ui->SetToolbar(nullptr);
+  eng::DestroyImmediate(shownBar);
+  eng::DestroyImmediate(builtBar);
 }
 
 TEST(DiceUIManagerMenusTest, TheDiceManagerHostsTheToastsAndLeavesThemWhenItGoes) {
