@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -25,6 +26,7 @@
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
@@ -340,6 +342,36 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(PictureOf(*row), chosen.avatar);
   EXPECT_EQ(row->avatarName->Text(), "Ada");
+}
+
+// An advertisement may leave the screen turning every way: after the checkpoint's and after the
+// new deal's advertisement the orientation is locked again to the player's setting.
+TEST_F(ComposedAppTest,
+       AfterTheCheckpointsAndTheNewDealsAdvertisementTheOrientationLockHoldsAgain) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  driver.DealNextGameByRozed(false);
+  for (int i = 0; i < 2000 && !driver.IsPlayerTurn(); ++i) frames->Tick(1);
+  ASSERT_TRUE(driver.IsPlayerTurn());
+  Rollmere::ScreenOrientationLock& lock =
+      Rollmere::Settings_Roll_Mere_User::instance().screenOrientationLock;
+  const Rollmere::ScreenOrientationLock stored = lock;
+  lock = Rollmere::ScreenOrientationLock::Landscape;
+  struct Case {
+    const char* name;
+    void (Rollmere::Logic_Roll_Mere_Game::*after)();
+  };
+  for (const Case& c :
+       {Case{"the checkpoint dismissed", &Rollmere::Logic_Roll_Mere_Game::OnCheckpointDismissed},
+        Case{"the new deal's advertisement", &Rollmere::Logic_Roll_Mere_Game::OnNewDealAdFailed}}) {
+    SCOPED_TRACE(c.name);
+    eng::Screen::SetAutorotateToPortrait(true);
+    eng::Screen::SetAutorotateToLandscapeLeft(false);
+    (driver.*c.after)();
+    EXPECT_FALSE(eng::Screen::autorotateToPortrait());
+    EXPECT_TRUE(eng::Screen::autorotateToLandscapeLeft());
+  }
+  lock = stored;
 }
 
 }  // namespace composed_app_test
