@@ -44,6 +44,7 @@
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
@@ -372,6 +373,53 @@ TEST_F(ComposedAppTest,
     EXPECT_TRUE(eng::Screen::autorotateToLandscapeLeft());
   }
   lock = stored;
+}
+
+// After a finished game the leagues hub's close button leaves the player on the play menu; its
+// next-game button deals the next league game, which the player then plays with no menu over
+// it.
+TEST_F(ComposedAppTest, TheHubsCloseButtonOpensThePlayMenuAndItsNextGameButtonDealsWithoutIt) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
+  // A game of one category and one turn.
+  auto& league = *world->leagues->leaguesConfiguration->slotTypesForLeagueID.front();
+  league.scoreTypes = {Rollmere::Slot_Roll_Mere_ScoreType::Chance};
+  league.maxTurns = 1;
+  driver.DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  driver.OnRollButtonPressed();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  driver.OnScorecardSlotClicked(Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(
+      Rollmere::Slot_Roll_Mere_ScoreType::Chance));
+  driver.OnScoreButtonPressed();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] { return driver.IsGameComplete() && ui.IsViewDisplayed(); }, 120.0));
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = ui.playMenu();
+  ASSERT_NE(menu, nullptr);
+  auto showHub = [&]() -> ZVM::Leagues::Elements_ZVM_Leagues_Hub* {
+    ui.DismissAllViewsImmediately();
+    world->leagues->uiManager->ShowLeaguesHubUI();
+    auto* hub = world->leagues->uiManager->leaguesHubController.Get();
+    const bool shown = hub != nullptr &&
+                       frames->TickUntilWithin(
+                           [&] { return ui.IsViewDisplayed(hub) && !ui.IsViewAnimating(); }, 120.0);
+    return shown ? hub->currentlyDisplayedElement() : nullptr;
+  };
+
+  ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout = showHub();
+  ASSERT_TRUE(layout != nullptr && layout->buttonClose);
+  layout->buttonClose->OnClick().Invoke();
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return ui.IsViewDisplayed(menu); }, 120.0))
+      << "closed by its button after the game";
+
+  layout = showHub();
+  ASSERT_TRUE(layout != nullptr && layout->nextGame && layout->nextGame->buttonPlay);
+  ASSERT_FALSE(ui.IsViewDisplayed(menu));
+  layout->nextGame->buttonPlay->OnClick().Invoke();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  EXPECT_FALSE(ui.IsViewDisplayed(menu)) << "the next game is not covered by the play menu";
+  EXPECT_EQ(ui.GetTopDisplayedView(), nullptr);
 }
 
 }  // namespace composed_app_test
