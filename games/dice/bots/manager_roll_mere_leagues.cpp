@@ -6,6 +6,8 @@
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 
 namespace Rollmere {
 
@@ -21,6 +23,20 @@ int32_t Player_Roll_Mere_Leagues::GetTotalScore() const {
 Manager_Roll_Mere_Leagues* Manager_Roll_Mere_Leagues::gameInstance() {
   return dynamic_cast<Manager_Roll_Mere_Leagues*>(
       ZVM::Leagues::Manager_ZVM_Leagues::instance().Get());
+}
+
+void Manager_Roll_Mere_Leagues::DoFirstUpdate() {
+  const eng::ObjPtr<Manager_Roll_Mere_Leagues> self(this);
+  Manager_ZVM_Leagues::DoFirstUpdate();
+  if (!self || !uiManager) return;
+  ZVM::Leagues::Controller_ZVM_Leagues_Hub* hub = uiManager->leaguesHubController.Get();
+  if (hub == nullptr) return;
+  hub->ForEachLayout([](ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout) {
+    *layout->onButtonCloseClicked += [](bool byCloseButton) {
+      if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+        ui->HandleLeaguesHubCloseButtonClicked(byCloseButton);
+    };
+  });
 }
 
 void Manager_Roll_Mere_Leagues::ForfeitLeaguesGame() {

@@ -64,6 +64,9 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
   // The league manager when it is the dice one, else null.
   static Manager_Roll_Mere_Leagues* gameInstance();
 
+  // The framework's first update, then each layout of the leagues hub tells the dice UI manager
+  // when the hub closes, and whether by its close button.
+  void DoFirstUpdate() override;
   bool IsDynamicDifficultyEnabled() override { return true; }
   bool CanForfeitLeaguesGame() override { return true; }
   // Closes the league game, then marks it forfeited.

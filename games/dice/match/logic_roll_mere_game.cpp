@@ -13,6 +13,7 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
@@ -1457,6 +1458,7 @@ void Logic_Roll_Mere_Game::OnCheckpointDismissed() {
 }
 
 void Logic_Roll_Mere_Game::OnCheckpointAdShown() {
+  LockOrientationAfterAdvertisement();
   RunLater(0.1f, [this] {
     PerformShortenedOpponentPlayerTurn();
     HandleCheckpointComplete();
@@ -1870,6 +1872,7 @@ void Logic_Roll_Mere_Game::OnNewDealAdFailed() {
 }
 
 void Logic_Roll_Mere_Game::OnAdAttempt() {
+  LockOrientationAfterAdvertisement();
   // The platform deals its matches itself: a next game dealt here would be a second match of
   // one platform match, with a game end of its own.
   if (IsPlatformMatch()) {
@@ -1898,6 +1901,12 @@ void Logic_Roll_Mere_Game::OnAdAttempt() {
       if (Logic_Roll_Mere_Game* driver = self.Get()) driver->DealNextGame();
     });
   });
+}
+
+// An advertisement may leave the screen free to turn: the player's lock holds again.
+void Logic_Roll_Mere_Game::LockOrientationAfterAdvertisement() {
+  if (Manager_Roll_Mere_App* app = Manager_Roll_Mere_App::gameInstance())
+    app->LockOrientationAsNeeded();
 }
 
 void Logic_Roll_Mere_Game::SetLeaguesDealNextGameClicked(bool value) {

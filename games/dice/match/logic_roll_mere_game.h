@@ -483,6 +483,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void EndAllHints();
   void ShowSituationalHint(const std::string& key);
   void SaveNow();
+  // Locks the screen orientation to the player's setting again, through the dice app manager.
+  void LockOrientationAfterAdvertisement();
   void PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook);
   void ForfeitLeagueGame();
   int32_t DealtCount(GameType type) const;

@@ -1269,12 +1269,9 @@ void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
 
 void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  const bool hub = dynamic_cast<ZVM::Leagues::Controller_ZVM_Leagues_Hub*>(view) != nullptr;
   Manager_ZVM_Standard_UI::HandlePoppedView(view);
   if (!self) return;
   TryShowTutorialDisplayedPage();
-  if (!self || !hub) return;
-  HandleLeaguesHubCloseButtonClicked(true);
 }
 
 void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {

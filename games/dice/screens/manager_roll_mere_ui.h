@@ -392,7 +392,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void SetupPlayerBubbleController();
   // The results screen's tray: the shell's template replaced by its copy under the UI root.
   void CreateResultsScreenCrossPromoTray();
-  // The leagues hub closed: by its close button, with the game complete, the play menu shows.
+  // The leagues hub is closing (each of its layouts tells, through the dice leagues manager):
+  // by its close button, with the game complete, the play menu shows; inside a platform match
+  // the finished match's end goes to the platform.
   void HandleLeaguesHubCloseButtonClicked(bool byCloseButton);
   // The dice app is the toast system's host.
   void SetupToastSystem() override;

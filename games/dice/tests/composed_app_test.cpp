@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -25,6 +26,7 @@
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
@@ -42,6 +44,7 @@
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
@@ -340,6 +343,83 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(PictureOf(*row), chosen.avatar);
   EXPECT_EQ(row->avatarName->Text(), "Ada");
+}
+
+// An advertisement may leave the screen turning every way: after the checkpoint's and after the
+// new deal's advertisement the orientation is locked again to the player's setting.
+TEST_F(ComposedAppTest,
+       AfterTheCheckpointsAndTheNewDealsAdvertisementTheOrientationLockHoldsAgain) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  driver.DealNextGameByRozed(false);
+  for (int i = 0; i < 2000 && !driver.IsPlayerTurn(); ++i) frames->Tick(1);
+  ASSERT_TRUE(driver.IsPlayerTurn());
+  Rollmere::ScreenOrientationLock& lock =
+      Rollmere::Settings_Roll_Mere_User::instance().screenOrientationLock;
+  const Rollmere::ScreenOrientationLock stored = lock;
+  lock = Rollmere::ScreenOrientationLock::Landscape;
+  struct Case {
+    const char* name;
+    void (Rollmere::Logic_Roll_Mere_Game::*after)();
+  };
+  for (const Case& c :
+       {Case{"the checkpoint dismissed", &Rollmere::Logic_Roll_Mere_Game::OnCheckpointDismissed},
+        Case{"the new deal's advertisement", &Rollmere::Logic_Roll_Mere_Game::OnNewDealAdFailed}}) {
+    SCOPED_TRACE(c.name);
+    eng::Screen::SetAutorotateToPortrait(true);
+    eng::Screen::SetAutorotateToLandscapeLeft(false);
+    (driver.*c.after)();
+    EXPECT_FALSE(eng::Screen::autorotateToPortrait());
+    EXPECT_TRUE(eng::Screen::autorotateToLandscapeLeft());
+  }
+  lock = stored;
+}
+
+// After a finished game the leagues hub's close button leaves the player on the play menu; its
+// next-game button deals the next league game, which the player then plays with no menu over
+// it.
+TEST_F(ComposedAppTest, TheHubsCloseButtonOpensThePlayMenuAndItsNextGameButtonDealsWithoutIt) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
+  // A game of one category and one turn.
+  auto& league = *world->leagues->leaguesConfiguration->slotTypesForLeagueID.front();
+  league.scoreTypes = {Rollmere::Slot_Roll_Mere_ScoreType::Chance};
+  league.maxTurns = 1;
+  driver.DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  driver.OnRollButtonPressed();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  driver.OnScorecardSlotClicked(Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(
+      Rollmere::Slot_Roll_Mere_ScoreType::Chance));
+  driver.OnScoreButtonPressed();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] { return driver.IsGameComplete() && ui.IsViewDisplayed(); }, 120.0));
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = ui.playMenu();
+  ASSERT_NE(menu, nullptr);
+  auto showHub = [&]() -> ZVM::Leagues::Elements_ZVM_Leagues_Hub* {
+    ui.DismissAllViewsImmediately();
+    world->leagues->uiManager->ShowLeaguesHubUI();
+    auto* hub = world->leagues->uiManager->leaguesHubController.Get();
+    const bool shown = hub != nullptr &&
+                       frames->TickUntilWithin(
+                           [&] { return ui.IsViewDisplayed(hub) && !ui.IsViewAnimating(); }, 120.0);
+    return shown ? hub->currentlyDisplayedElement() : nullptr;
+  };
+
+  ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout = showHub();
+  ASSERT_TRUE(layout != nullptr && layout->buttonClose);
+  layout->buttonClose->OnClick().Invoke();
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return ui.IsViewDisplayed(menu); }, 120.0))
+      << "closed by its button after the game";
+
+  layout = showHub();
+  ASSERT_TRUE(layout != nullptr && layout->nextGame && layout->nextGame->buttonPlay);
+  ASSERT_FALSE(ui.IsViewDisplayed(menu));
+  layout->nextGame->buttonPlay->OnClick().Invoke();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+  EXPECT_FALSE(ui.IsViewDisplayed(menu)) << "the next game is not covered by the play menu";
+  EXPECT_EQ(ui.GetTopDisplayedView(), nullptr);
 }
 
 }  // namespace composed_app_test

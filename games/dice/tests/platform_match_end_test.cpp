@@ -102,4 +102,24 @@ TEST_F(PlatformMatchEndTest, ThePlatformMayEndTheDriverFromInsideTheMatchsEnd) {
   EXPECT_EQ(ends, 1);
 }
 
+// Leaving the hub by its close button is what hands the finished match to the platform, through
+// the hub's own close event, as the running client's hub has it.
+TEST_F(PlatformMatchEndTest, TheHubsCloseButtonHandsTheFinishedMatchToThePlatformOnce) {
+  leagues->DoFirstUpdate();
+  ZVM::Leagues::Controller_ZVM_Leagues_Hub* hub = leagues->uiManager->leaguesHubController.Get();
+  ASSERT_NE(hub, nullptr);
+  PlayToTheEnd();
+  EXPECT_EQ(ends, 0);
+  ui->DismissAllViewsImmediately();
+  leagues->uiManager->ShowLeaguesHubUI();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return ui->IsViewDisplayed(hub); }, 120.0));
+  ZVM::Leagues::Elements_ZVM_Leagues_Hub* layout = hub->currentlyDisplayedElement();
+  ASSERT_TRUE(layout != nullptr && layout->buttonClose);
+  destroyDriverOnEnd = true;
+  layout->buttonClose->OnClick().Invoke();
+  Deliver();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(driver.IsAlive()) << "the platform ended the session on the match's end";
+}
+
 }  // namespace platform_match_end_test
