@@ -104,11 +104,10 @@ TEST_F(TutorialTextTest, EveryTextStepRemovesAToastStillOnScreen) {
     Text_UI_Common_Toast* old = Text_UI_Common_Toast::Open("toast_before", 100.0f, 1.0f);
     ASSERT_NE(old, nullptr);
     const eng::ObjPtr<Text_UI_Common_Toast> oldHandle(old);
-    driver_.Tick();
-    ASSERT_EQ(Toasts().size(), 1u);
+    ASSERT_TRUE(driver_.TickUntil([] { return Toasts().size() == 1u; }));
     ASSERT_TRUE(Manager()->StartTutorial(index, {}));
-    driver_.Tick(3);
-    EXPECT_EQ(Manager()->CurrentCommandIndex(), 1) << "the text step has run";
+    // The text step has run once the wait after it is current.
+    ASSERT_TRUE(driver_.TickUntil([this] { return Manager()->CurrentCommandIndex() == 1; }));
     const std::vector<Text_UI_Common_Toast*> after = Toasts();
     EXPECT_EQ(static_cast<int>(after.size()), c.toastsAfter);
     // The toast a toast step opens may be the earlier one's object, taken back from the pool.
@@ -116,9 +115,8 @@ TEST_F(TutorialTextTest, EveryTextStepRemovesAToastStillOnScreen) {
       EXPECT_FALSE(oldHandle && oldHandle->GetSceneObject()->ActiveInHierarchy());
     }
     Manager()->OnSkip();
-    driver_.Tick();
     for (auto* toast : Toasts()) toast->Remove();
-    driver_.Tick();
+    ASSERT_TRUE(driver_.TickUntil([this] { return !WindowOpen() && Toasts().empty(); }));
     ++index;
   }
 }
@@ -157,10 +155,10 @@ TEST_F(TutorialTextTest, TheCommonTextFillsItsFormatFromTheTierDownNotice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     ASSERT_TRUE(Manager()->StartTutorial(c.index, {}));
-    driver_.Tick(2);
+    ASSERT_TRUE(driver_.TickUntil([this] { return Manager()->CurrentCommandIndex() == 1; }));
     EXPECT_EQ(CommonText(Window()), c.shown);
     Manager()->OnSkip();
-    driver_.Tick();
+    ASSERT_TRUE(driver_.TickUntil([this] { return !WindowOpen(); }));
   }
 }
 
