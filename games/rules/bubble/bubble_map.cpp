@@ -16,11 +16,6 @@ namespace {
 constexpr int32_t W = BubbleConstants::WIDTH;
 constexpr int32_t H = BubbleConstants::HEIGHT;
 
-const std::array<Position, 6> kEvenOffsets{Position{0, -1}, {1, -1}, {-1, 0},
-                                           {1, 0},          {0, 1},  {1, 1}};
-const std::array<Position, 6> kOddOffsets{Position{-1, -1}, {0, -1}, {-1, 0},
-                                          {1, 0},           {-1, 1}, {0, 1}};
-
 int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
   return std::min(std::max(v, lo), hi);
 }
@@ -30,6 +25,11 @@ std::vector<std::vector<BubbleRef>> EmptyGrid() {
 }
 
 }  // namespace
+
+const std::array<Position, 6> BubbleMap::evenOffsets{Position{0, -1}, {1, -1}, {-1, 0},
+                                                     {1, 0},          {0, 1},  {1, 1}};
+const std::array<Position, 6> BubbleMap::oddOffsets{Position{-1, -1}, {0, -1}, {-1, 0},
+                                                    {1, 0},           {-1, 1}, {0, 1}};
 
 bool BubbleData::ContainBubbleType(const std::vector<eBubbleType>& types) const {
   for (eBubbleType t : types) {
@@ -108,7 +108,7 @@ Position BubbleMap::GetXY(eng::Vector2 point) const {
 
 BubbleList BubbleMap::GetNeighbors(const BubbleData& bubble) const {
   BubbleList out;
-  const auto& offsets = bubble.even ? kEvenOffsets : kOddOffsets;
+  const auto& offsets = Offsets(bubble.even);
   for (const Position& o : offsets) {
     const Position cell = bubble.pos + o;
     if (auto b = At(cell)) out.push_back(std::move(b));

@@ -5,6 +5,7 @@
 // upward, so every cell centre has a negative y.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,6 +112,12 @@ class BubbleMap {
   static float RowPitch(float radius);
   Position GetXY(eng::Vector2 point) const;
   BubbleList GetNeighbors(const BubbleData& bubble) const;
+  // The six neighbour offsets (X, Y) of a bubble whose `even` is true, and of one whose is false.
+  static const std::array<Position, 6> evenOffsets;
+  static const std::array<Position, 6> oddOffsets;
+  static const std::array<Position, 6>& Offsets(bool even) {
+    return even ? evenOffsets : oddOffsets;
+  }
   void ResetProcess();
   BubbleList FindCluster(const BubbleRef& start, bool match, bool reset);
   BubbleList FindFloatingClusters();

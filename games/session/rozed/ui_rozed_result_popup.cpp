@@ -1,6 +1,7 @@
 #include "games/session/rozed/ui_rozed_result_popup.h"
 
 #include "account/profile/ui_avatar.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "foundation/ui/ui_manager.h"
@@ -109,6 +110,8 @@ void UI_Rozed_Result_PopUp::Create(const Statistics& statistics) {
     if (eng::Label* label = row->Score.Get())
       Util::Extension::CountUp(label, 0, total, ResultScoreCountUpDuration, ScoreSound);
   }
+  // The popup's own animation starts again over the rows under their new names.
+  if (eng::Animator* animator = GetSceneObject()->GetComponent<eng::Animator>()) animator->Rebind();
 }
 
 void UI_Rozed_Result_PopUp::SetWorldRecord(const std::optional<Info_World_Record>& record) {

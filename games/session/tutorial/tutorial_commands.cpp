@@ -19,7 +19,10 @@
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/window_ui_tutorial.h"
+#include "shop/vip/vip_setting.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/text_ui_common_toast.h"
+#include "ui/kit/text_currency.h"
 
 namespace Corvel::Data::Tutorial {
 
@@ -36,6 +39,14 @@ bool IsNullAnchor(const std::string& anchor) {
   std::string lower = anchor;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower == "null";
+}
+
+// A text step takes the place of a toast still fading on the system layer.
+void RemoveCommonToast() {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (!ui) return;
+  if (auto* toast = ui->GetUIBase<::UI::Popup::Text_UI_Common_Toast>(eUILayer::SYSTEM))
+    toast->Remove();
 }
 
 // A command that has finished on the frame it started.
@@ -263,6 +274,7 @@ class Cursor_Wait_Touch : public Base_Command {
 class SetText : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
+    tutorial_commands::RemoveCommonToast();
     auto* window = TutorialWindow();
     if (!window) return;
     const bool show = GetValueBool(0, false);
@@ -281,6 +293,7 @@ class SetText : public tutorial_commands::Instant_Command {
 class Text_Set_Common : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
+    tutorial_commands::RemoveCommonToast();
     auto* window = TutorialWindow();
     if (!window) return;
     const bool show = GetValueBool(0, false);
@@ -300,7 +313,23 @@ class Text_Set_Common : public tutorial_commands::Instant_Command {
     const auto& info = Manager_Client_Info::Instance().Info_User_Vip_Tier_Down().Get();
     if (!info) return {};
     if (name == "LimitDay") return info->warningLimitDay;
-    if (name == "Deposit") return info->needKeepPurchase.ToString();
+    const VIP::Define_Vip_Warning& define = VIP::VIPSetting::Get().WarningDefine;
+    if (name == "Deposit") {
+      return UIKit::Text_Currency::Create(
+          Shared::REWARD_TYPE::CASH, info->needKeepPurchase, nullptr,
+          UIKit::Info_Text_Tag::Create(static_cast<float>(define.DepositFontSizeR), true,
+                                       define.DepositVOffset, true),
+          nullptr);
+    }
+    if (name == "PreTier") {
+      const int32_t below = static_cast<int32_t>(info->currentTier) - 1;
+      const std::string size = rt::Format("{0}%", define.PreTierFontSizeR);
+      return VIP::Extension::GetTMPSpriteRichText(static_cast<Shared::VIP_TIER>(below),
+                                                  define.PreTierVerticalOffset, size) +
+             " " +
+             VIP::VIPSetting::Get().GetTMPFontMaterialRichText(VIP::Extension::ToVIPRankType(below),
+                                                               "NotGlow");
+    }
     return {};
   }
   static std::string BuildText(const std::string& keyAndValues) {
@@ -325,6 +354,7 @@ class Text_Set_Common : public tutorial_commands::Instant_Command {
 class CreateText : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
+    tutorial_commands::RemoveCommonToast();
     if (auto* window = TutorialWindow()) {
       window->CreateText(GetValueInt(0, 0), GetValueString(2, ""), GetValueFloat(3, 0),
                          GetValueFloat(4, 0), GetValueString(1, ""),
@@ -343,6 +373,7 @@ class Text_Destroy : public tutorial_commands::Instant_Command {
 class Text_Set_Toast : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
+    tutorial_commands::RemoveCommonToast();
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     const std::string guid = ResourcesLoader::Instance()->GetPathToGUID(GetValueString(0, ""));

@@ -28,10 +28,6 @@ using Settings = Corvel::Game::BubbleGameSetting;
 namespace bubble_map_detail {
 
 constexpr float kRowPitchFactor = 0.84147096f;
-const std::array<Data::Position, 6> kEvenOffsets{
-    Data::Position{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}};
-const std::array<Data::Position, 6> kOddOffsets{
-    Data::Position{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}};
 
 std::string NameOf(const Data::Position& pos) {
   return rt::Format("BUBBLE X_{0}_Y_{1}", pos.X, pos.Y);
@@ -177,8 +173,7 @@ std::vector<Bubble*> BubbleMap::GetFindBubble(Bubble* target) const {
     std::vector<Bubble*> next;
     for (Bubble* b : frontier) {
       const auto& data = *b->BubbleData();
-      const auto& offsets =
-          data.even ? bubble_map_detail::kEvenOffsets : bubble_map_detail::kOddOffsets;
+      const auto& offsets = Data::BubbleMap::Offsets(data.even);
       for (const Position& o : offsets) {
         const Position cell = data.pos + o;
         if (!cell.InBoard()) continue;

@@ -1,5 +1,7 @@
 // The board's clock, warnings and double-score countdown as the rules' summary moves, and the
 // result popup's rows, total and records.
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
@@ -150,6 +152,29 @@ TEST_F(ResultPopupTest, RowsInTypeOrderSkipAMissingFullHouseAndCountTheTotalUp) 
                                               "Disable_Row3 0 0", "Row4 1 1000", "Row5 1 100",
                                               "Disable_Row6 0 0"}));
   EXPECT_EQ(popup->Total(), 1600);
+}
+
+TEST_F(ResultPopupTest, FillingTheRowsStartsThePopupsAnimationAgainOverTheRowsUnderTheirNewNames) {
+  // The reveal grows the first row and the third; a row renamed as disabled is left alone.
+  auto clip = std::make_shared<eng::AnimationClip>("Reveal");
+  clip->SetCurve("Row0", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, 1, 1));
+  clip->SetCurve("Row2", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, 1, 1));
+  auto controller = std::make_shared<eng::AnimatorController>("Reveal");
+  controller->AddState("Reveal", clip);
+  auto* animator = popup->GetSceneObject()->AddComponent<eng::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  eng::Transform* first = popup->Scores[0]->GetTransform();
+  eng::Transform* third = popup->Scores[2]->GetTransform();
+  driver.SetStep(0.1);
+  ASSERT_TRUE(driver.TickUntil([&] { return first->LocalScale().x > 0.5f; }));
+  const float before = third->LocalScale().x;
+  popup->Create(Stats({{R::StatisticsType::Daubs, 12, 1200}}));
+  EXPECT_FLOAT_EQ(first->LocalScale().x, 0.0f) << "the reveal starts again from its beginning";
+  EXPECT_EQ(popup->Scores[2]->GetSceneObject()->Name(), "Disable_Row2");
+  ASSERT_TRUE(driver.TickUntil([&] { return first->LocalScale().x > 0.5f; }));
+  EXPECT_FLOAT_EQ(third->LocalScale().x, before) << "a disabled row is no longer animated";
 }
 
 TEST_F(ResultPopupTest, AWorldRecordShowsOnlyWithAHolderAndAScoreAndAPersonalRecordAlways) {
