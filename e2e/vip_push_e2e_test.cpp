@@ -116,6 +116,21 @@ TEST_F(VipPushE2eTest, TheUnlockPopupClosedLeavesThePromptToTurnOnNotificationsO
       << WindowSection(picture, "Top_Common_Menu");
 }
 
+// The same prize collected with the results row's own button only flies to the top bar: no VIP
+// step follows it, so the lounge is not asked for again and no unlock popup opens.
+TEST_F(VipPushE2eTest, ThePrizeCollectedOnItsResultsRowFliesAloneAndUnlocksNothing) {
+  StartStandin({"--scenario", "vip-unlock"});
+  const ClientRun run =
+      Walk({"--settle", "--tap", "Btn_Result", "--tap", "Container_UI_Lobby_Tab/Collect"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/Collect_V2"), std::vector<std::string>{"[\"R9\", false]"});
+  EXPECT_EQ(CallsOf("/ILobbyService/VipInfo"), 1);
+  EXPECT_LT(IndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_EQ(WindowSection(end, "Popup_UIVIP_Unlock"), "");
+  EXPECT_NE(LineOf(end, "[Button_Gem] \"1.20K\""), "") << WindowSection(end, "Top_Common_Menu");
+}
+
 // The prompt's settings button: the prompt opens once the unlock popup is closed; its button
 // closes it and asks for the application's notification settings (a page only Android has,
 // which the desktop says), and the lobby is left with neither popup.
