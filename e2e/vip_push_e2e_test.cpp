@@ -53,16 +53,18 @@ class VipPushE2eTest : public e2e::ClientRunTest {
     }
     return {};
   }
-  static std::vector<std::string> PictureLines(const std::string& text) { return Lines(text); }
 
-  const std::vector<std::string> toThePrize_{"--tap", "Btn_Result", "--tap",
-                                             "Container_UI_Lobby_Tab/Collect"};
+  // The prize collected from the room's leaderboard, opened from its row on the results tab:
+  // the leaderboard closes and the prize goes through the whole reward chain.
+  const std::vector<std::string> toThePrize_{"--tap", "Btn_Result",
+                                             "--tap", "Container_UI_Lobby_Tab/OpenLeaderboard",
+                                             "--tap", "Popup_UI_Leaderboard/Collect"};
 };
 
-// A player the VIP programme is locked for collects a first prize on the results tab: the
+// A player the VIP programme is locked for collects a first prize from a room's leaderboard: the
 // server's answer to the VIP check after the collect holds the Bronze rank, and the unlock popup
-// names it. On a phone whose notifications are off, the first prize also brings the prompt to
-// turn them on, under the unlock popup.
+// names it. On a phone whose notifications are off, the first prize also reserves the prompt to
+// turn them on, which waits behind the unlock popup.
 TEST_F(VipPushE2eTest, TheFirstCollectedPrizeUnlocksTheVipLoungeAndNamesTheRankReached) {
   StartStandin({"--scenario", "vip-unlock"});
   std::vector<std::string> steps{"--until-window", "Popup_UIVIP_Unlock(Clone)"};
@@ -83,21 +85,55 @@ TEST_F(VipPushE2eTest, TheFirstCollectedPrizeUnlocksTheVipLoungeAndNamesTheRankR
     EXPECT_NE(unlock.find(text), std::string::npos) << text << "\n" << unlock;
   }
   ExpectNoRawKeys(unlock);
+  EXPECT_EQ(WindowSection(picture, "Popup_UI_Common_Push"), "")
+      << "the prompt waits until the unlock popup is closed";
+  // The gems the prize brought are on the top bar, and the leaderboard has closed.
+  EXPECT_NE(LineOf(picture, "[Button_Gem] \"1.20K\""), "")
+      << WindowSection(picture, "Top_Common_Menu");
+  EXPECT_EQ(WindowSection(picture, "Popup_UI_Leaderboard"), "");
+}
+
+// The unlock popup closed on that quiet phone, the prompt to turn notifications on is on top,
+// with its text and its settings button.
+TEST_F(VipPushE2eTest, TheUnlockPopupClosedLeavesThePromptToTurnOnNotificationsOnTop) {
+  StartStandin({"--scenario", "vip-unlock"});
+  std::vector<std::string> steps{"--until-window", "Popup_UI_Common_Push(Clone)"};
+  steps.insert(steps.end(), toThePrize_.begin(), toThePrize_.end());
+  steps.insert(steps.end(), {"--tap", "Button_VIP_Unlock_OK"});
+  const ClientRun run = Walk(steps, QuietPhone());
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const std::vector<std::string> picture = EndPicture(run.log);
+  EXPECT_EQ(TopWindow(picture), "Popup_UI_Common_Push(Clone)");
+  EXPECT_EQ(WindowSection(picture, "Popup_UIVIP_Unlock"), "");
   const std::string push = WindowSection(picture, "Popup_UI_Common_Push");
-  EXPECT_NE(push.find("\"Turn on notifications to hear about rewards and events.\""),
-            std::string::npos)
-      << push;
-  EXPECT_NE(push.find("[Button_Push_Setting] \"Settings\""), std::string::npos) << push;
+  for (const char* text :
+       {"\"Notifications\"", "\"Turn on notifications to hear about rewards and events.\"",
+        "[Button_Push_Setting] \"Settings\""}) {
+    EXPECT_NE(push.find(text), std::string::npos) << text << "\n" << push;
+  }
   ExpectNoRawKeys(push);
-  // The gems the prize brought are on the top bar.
   EXPECT_NE(LineOf(picture, "[Button_Gem] \"1.20K\""), "")
       << WindowSection(picture, "Top_Common_Menu");
 }
 
-// The prompt's settings button: once the unlock popup is closed the prompt is on top; its
-// button closes it and asks for the application's notification settings (a page only Android
-// has, which the desktop says), and the lobby is left with neither popup. The prompt comes once
-// an installation: a second prize on the same phone brings none.
+// The same prize collected with the results row's own button only flies to the top bar: no VIP
+// step follows it, so the lounge is not asked for again and no unlock popup opens.
+TEST_F(VipPushE2eTest, ThePrizeCollectedOnItsResultsRowFliesAloneAndUnlocksNothing) {
+  StartStandin({"--scenario", "vip-unlock"});
+  const ClientRun run =
+      Walk({"--settle", "--tap", "Btn_Result", "--tap", "Container_UI_Lobby_Tab/Collect"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/Collect_V2"), std::vector<std::string>{"[\"R9\", false]"});
+  EXPECT_EQ(CallsOf("/ILobbyService/VipInfo"), 1);
+  EXPECT_LT(IndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/Collect_V2"));
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_EQ(WindowSection(end, "Popup_UIVIP_Unlock"), "");
+  EXPECT_NE(LineOf(end, "[Button_Gem] \"1.20K\""), "") << WindowSection(end, "Top_Common_Menu");
+}
+
+// The prompt's settings button: the prompt opens once the unlock popup is closed; its button
+// closes it and asks for the application's notification settings (a page only Android has,
+// which the desktop says), and the lobby is left with neither popup.
 TEST_F(VipPushE2eTest, ThePromptsSettingsButtonClosesItAndAsksForTheNotificationSettings) {
   StartStandin({"--scenario", "vip-unlock"});
   std::vector<std::string> steps{"--settle"};
@@ -106,15 +142,17 @@ TEST_F(VipPushE2eTest, ThePromptsSettingsButtonClosesItAndAsksForTheNotification
     steps.push_back("--tap");
     steps.push_back(tap);
   }
-  const fs::path phone = QuietPhone();
-  const ClientRun run = Walk(steps, phone);
+  const ClientRun run = Walk(steps, QuietPhone());
   ASSERT_EQ(run.code, 0) << Tail(run.log);
 
-  const std::vector<std::string> prompt =
-      PictureLines(PictureAfter(run.log, "after tap Button_VIP_Unlock_OK"));
-  EXPECT_EQ(TopWindow(prompt), "Popup_UI_Common_Push(Clone)");
-  EXPECT_NE(WindowSection(prompt, "Popup_UI_Common_Push").find("\"Notifications\""),
-            std::string::npos);
+  const std::size_t closed = run.log.find("client: tap Button_VIP_Unlock_OK\n");
+  const std::size_t opened = run.log.find("[Popup_UI_Common_Push(Clone)] OnOpen\n");
+  const std::size_t pressed = run.log.find("client: tap Button_Push_Setting\n");
+  ASSERT_NE(closed, std::string::npos) << Tail(run.log);
+  ASSERT_NE(opened, std::string::npos) << Tail(run.log);
+  ASSERT_NE(pressed, std::string::npos) << Tail(run.log);
+  EXPECT_LT(closed, opened) << "the prompt follows the unlock popup";
+  EXPECT_LT(opened, pressed);
 
   const std::vector<std::string> end = EndPicture(run.log);
   EXPECT_EQ(WindowSection(end, "Popup_UI_Common_Push"), "");
@@ -122,11 +160,10 @@ TEST_F(VipPushE2eTest, ThePromptsSettingsButtonClosesItAndAsksForTheNotification
   EXPECT_NE(run.log.find("[Notification] OpenNotification Settings: no settings page on this "
                          "platform.\n"),
             std::string::npos);
-  EXPECT_NE(run.log.find("client: tap Button_Push_Setting\n"), std::string::npos);
 }
 
-// A phone whose notifications are on is never asked to turn them on: the same first prize
-// opens the unlock popup alone.
+// A phone whose notifications are on is never asked to turn them on: the same first prize,
+// collected from the leaderboard, opens the unlock popup alone.
 TEST_F(VipPushE2eTest, APhoneWithNotificationsOnGetsTheUnlockWithoutThePrompt) {
   StartStandin({"--scenario", "vip-unlock"});
   std::vector<std::string> steps{"--settle"};

@@ -126,9 +126,7 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
       ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr,
                                     response->changedItem, {});
     } else {
-      // Through the whole reward chain, not the bare forced display: a prize that unlocks the
-      // VIP lounge or brings new items announces them right after it has flown.
-      co_await Instance().Reward_Collect(UIKit::RewardData::Create(
+      co_await ForceCollectCurrency(UIKit::RewardData::Create(
           response->rewards, response->changedCurrency, nullptr, response->changedItem));
     }
     Complete_Achieve();
@@ -178,7 +176,7 @@ eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkL
     if (reserveCollect) {
       ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, nullptr, {});
     } else {
-      co_await Instance().Reward_Collect(UIKit::RewardData::Create(
+      co_await ForceCollectCurrency(UIKit::RewardData::Create(
           response->rewards, response->changedCurrency, nullptr, nullptr));
     }
     Complete_Achieve();

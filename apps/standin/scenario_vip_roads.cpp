@@ -1,9 +1,10 @@
 // Two VIP roads beyond the lounge's own.
 //
 // vip-unlock: a player the VIP programme is still locked for (the server marks the lounge as
-// about to unlock) with one finished room, R9, whose 200-gem prize waits on the results tab.
-// Collecting it is the player's first reward: the lounge's unlock is checked after it, and the
-// VipInfo the server then answers holds the Bronze rank the player has reached.
+// about to unlock) with one finished room, R9, whose 200-gem prize waits on the results tab and
+// on the room's leaderboard. Collecting it from the leaderboard is the player's first reward:
+// the lounge's unlock is checked after it, and the VipInfo the server then answers holds the
+// Bronze rank the player has reached.
 //
 // vip-keep: the gold VIP of the vip scenario, warned that the rank is at risk: the Silver, Gold
 // and Diamond ranks each keep for a deposit of 20.00, 50.00 and 200.00 this month, 12.50 of the
@@ -90,6 +91,31 @@ AnswerSequences VipUnlockScenario(AnswerSequences sequences) {
   lobby.roomResults->maxCount = 1;
   sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
   sequences["/ILobbyService/Result_Game_Room"] = {RecordBytes(*lobby.roomResults)};
+
+  // The room's leaderboard, opened from its row: the player first of two, the prize waiting.
+  Sh::Detail_Game_Room_Result detail;
+  detail.gameType = Sh::GameType::ROZED;
+  detail.roomId = room.room_id;
+  detail.roomCapacity = 2;
+  detail.lastRewardRank = 1;
+  detail.gameRoomStatus = Sh::GameRoomStatus::COLLECT;
+  detail.roomCompleted = true;
+  detail.leagueId = 2;
+  detail.category = room.category;
+  Sh::Result_Game_Room mine;
+  mine.accountUlid = rt::NStr("A");
+  mine.nickname = rt::NStr("Ada");
+  mine.rank = 1;
+  mine.score = 120;
+  mine.prizeGem = 200;
+  Sh::Result_Game_Room rival;
+  rival.accountUlid = rt::NStr("R");
+  rival.nickname = rt::NStr("Rival");
+  rival.rank = 2;
+  rival.score = 80;
+  detail.gameRoomResult = rt::NList<Sh::Result_Game_Room>{mine, rival};
+  detail.myRoomResult = rt::New<Sh::Result_Game_Room>(mine);
+  sequences["/ILobbyService/Detail_Game_Room_Result"] = {RecordBytes(detail)};
 
   Sh::Collect collect;
   Sh::ItemTypeValue gems;

@@ -7,8 +7,8 @@
 //              calls up to a processed request, the cash missions and the cash mine
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
-//   vip-unlock  a player the lounge is locked for, whose first collected prize (room R9's 200
-//              gems on the results tab) unlocks the Bronze rank
+//   vip-unlock  a player the lounge is locked for, whose first prize collected from a room's
+//              leaderboard (room R9's 200 gems, on the results tab) unlocks the Bronze rank
 //   vip-keep   the gold VIP warned that the rank is at risk, with each rank's monthly deposit
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize

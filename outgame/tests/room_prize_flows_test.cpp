@@ -3,6 +3,7 @@
 // when each callback comes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,15 +14,18 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/helper_league_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/local_notification_sdk.h"
+#include "engine/tasks/frame_waits.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
@@ -29,8 +33,11 @@
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/tour_records.h"
+#include "net/protocol/vip_records.h"
+#include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "services/manager_local_notification.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace room_prize_flows_test {
@@ -721,6 +728,80 @@ TEST_F(RoomPrizeFlowsTest, TheSweepBeforeAGameMarksTheRoomsTheServerCollected) {
     EXPECT_EQ(
         Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->GetCollectableCount(),
         c.granted ? 1 : 3);
+  }
+}
+
+// --- A prize or refund shown at once while another reward is still flying ---
+
+class RoomPrizeShownAtOnceTest : public collect_flow_fixture::CollectFlowTest {
+ protected:
+  void SetUp() override {
+    CollectFlowTest::SetUp();
+    Manager_Client_Info::Instance().Info_User_Block().Set(rt::New<S::BlockInfo>());
+    Manager_Client_Info::Instance().Info_User_Currency().Set(Currency("1", 10));
+    HoldResults(
+        {Row("r1", S::GameRoomStatus::COLLECT, 2), Row("r2", S::GameRoomStatus::REFUND, 0)});
+    // A player the lounge is about to unlock for: the reward chain's VIP step would ask the
+    // server and open the unlock popup.
+    Manager_Client_Info::Instance().Info_User_Vip().Tier = S::VIP_TIER::LOCK;
+    S::RedDotInfo dot;
+    dot.reddotType = S::RedDotType::VIP_UNLOCK;
+    dot.reddot = 1;
+    Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
+        std::vector<S::RedDotInfo>{dot});
+    S::VipInfo bronze;
+    bronze.VipTier = S::VIP_TIER::BRONZE;
+    script_->Answer("ILobbyService/VipInfo", bronze);
+  }
+  void TearDown() override {
+    eng::StoredSettings::Shared().DeleteKey(Process_Outgame::Popup_Recommend_PushKey);
+    CollectFlowTest::TearDown();
+  }
+};
+
+// A room's prize or refund shown at once flies beside a collect that is still running instead
+// of waiting behind it, and only flies: no level, VIP or new-items step follows it.
+TEST_F(RoomPrizeShownAtOnceTest, ItFliesBesideARewardStillShowingAndNothingFollowsIt) {
+  struct Case {
+    const char* name;
+    bool refund;
+  };
+  const Case cases[] = {{"prize", false}, {"refund", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "5")}, Currency("1", 15)));
+    S::Refund refund;
+    refund.rewards = rt::NList<S::ItemTypeValue>({Reward(S::REWARD_TYPE::GEM, "2")});
+    refund.changedCurrency = Currency("1", 12);
+    script_->Answer(kRefund, refund);
+    // Another reward holds the collect popup open until it is let go.
+    auto release = std::make_shared<bool>(false);
+    auto showing = Corvel::UIKit::Collect_UI_Currency::AddAction(
+        Corvel::UIKit::CurrencyEffectType::Ticket,
+        [release](Corvel::UIKit::ICurrencyEffectTarget*) {
+          return eng::task::WaitUntil([release] { return *release; });
+        });
+    Settle(3);
+    ASSERT_FALSE(showing.IsCompleted());
+    std::vector<bool> results;
+    auto told = [&results](bool done) { results.push_back(done); };
+    auto collect = c.refund ? Outgame().GetRefund("r2", false, told, false, false)
+                            : Outgame().Reward_Collect("r1", false, S::TUTORIAL_TYPE::NONE, told,
+                                                       false, false, 0);
+    EXPECT_TRUE(Run(collect)) << "the rewards do not wait for the one still showing";
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FALSE(showing.IsCompleted());
+    const std::vector<std::string> queued = Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "AddItems"), 0)
+        << "the new-items step belongs to the reward chain, not to this display";
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "VIPNotice"), 0);
+    EXPECT_TRUE(script_->CallsOf("VipInfo").empty()) << "no VIP step asks for the lounge";
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Vip().Tier, S::VIP_TIER::LOCK);
+    for (const std::string& opened : popups_.OpenedClasses()) {
+      EXPECT_EQ(opened, "Collect_UI_Currency") << "only the collect display opens";
+    }
+    *release = true;
+    ASSERT_TRUE(Run(showing));
   }
 }
 

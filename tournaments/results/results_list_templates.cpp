@@ -24,6 +24,9 @@ void RegisterResultsListCells() {
     row->Reward_CollectButton =
         eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
     row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
+    // The row's way to the room's leaderboard.
+    row->OpenLeaderboardButton =
+        eng::SceneObject::Create("OpenLeaderboard", cell)->AddComponent<eng::Button>();
     // What a user reads on the row: the player's rank and the room's outcome.
     row->RankingText = eng::SceneObject::Create("Rank", cell)->AddComponent<eng::Label>();
     row->ResultDescText = eng::SceneObject::Create("Desc", cell)->AddComponent<eng::Label>();

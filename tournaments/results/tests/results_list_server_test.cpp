@@ -1,6 +1,7 @@
 // The results list against a loopback game server: the pull-down reload asks the server for
 // the first page and rebuilds the rows from its answer, the pull-up asks for the page after
-// the held page's cursor and appends it, and a refused page stops paging.
+// the held page's cursor and appends it, and a refused page stops paging; a row's leaderboard
+// button asks for its room's leaderboard.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "tournaments/results/component_ui_tournaments_result.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "tournaments/results/results_list_templates.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -148,6 +150,28 @@ TEST_F(ResultsListServerTest, APullUpAppendsThePageAfterTheHeldCursorAndARefusal
   EXPECT_FALSE(list->ResultsScroll->CanAppend()) << "no more pages are asked for";
   EXPECT_TRUE(boxes_.empty()) << "an empty page shows no error";
   EXPECT_EQ(RoomIds(list).size(), 202u);
+}
+
+// The leaderboard button of a row built from the list's own row template asks the server for
+// that room's leaderboard (its first page); a refusal shows its box.
+TEST_F(ResultsListServerTest, ARowsLeaderboardButtonAsksForItsRoomsLeaderboard) {
+  ApplyLobby(Page("room", 1, 1));
+  List_UI_Tournaments_Result* list = MakeList();
+  ASSERT_EQ(RoomIds(list), std::vector<std::string>{"room0"});
+  const auto rows =
+      list->GetSceneObject()
+          ->GetComponentsInChildren<Corvel::UI::Results::Component_UI_Tournaments_Result>();
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0]->OpenLeaderboardButton);
+  S::Detail_Game_Room_Result refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ROOM;
+  Answer("ILobbyService/Detail_Game_Room_Result", refused);
+  rows[0]->OpenLeaderboardButton->Press();
+  ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+  const auto requests = Requests("ILobbyService/Detail_Game_Room_Result");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].find("\"room0\""), std::string::npos) << requests[0];
+  EXPECT_EQ(boxes_.size(), 1u);
 }
 
 }  // namespace results_list_server_test
