@@ -36,6 +36,7 @@
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -80,8 +81,10 @@
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/sound_player_template.h"
 #include "ui/kit/windows/top_common_menu.h"
 
 namespace {
@@ -731,6 +734,28 @@ TEST_F(CompositionRootTest, TheShippedMessageBoxesOpenOnTheSystemLayerAndTheirBu
     EXPECT_EQ(Corvel::UI::ScreenPicture().find("window " + std::string(c.window)),
               std::string::npos);
   }
+}
+
+// The sound manager of a run as the client ships it: every voice under the manager's object is a
+// copy of the sound player the system catalogue names, with its mixer settings.
+TEST_F(CompositionRootTest, TheRunsSoundVoicesAreCopiesOfTheShippedSoundPlayer) {
+  namespace Kit = Corvel::UIKit;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  const std::vector<eng::SceneObject*> voices =
+      Kit::Manager_Sound::Instance().GetSceneObject()->Children();
+  ASSERT_GE(voices.size(), static_cast<std::size_t>(Kit::Manager_Sound::kInitialVoices));
+  for (eng::SceneObject* voice : voices) {
+    SCOPED_TRACE(voice->Name());
+    const auto* source = voice->GetComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->Priority(), Corvel::UI::Templates::SoundPlayerPriority);
+    EXPECT_EQ(source->SpatialBlend(), Corvel::UI::Templates::SoundPlayerSpatialBlend);
+    EXPECT_EQ(source->OutputGroup(), Corvel::UI::Templates::SoundPlayerOutputGroup);
+  }
+  for (const eng::LogEntry& entry : log_.Entries())
+    EXPECT_EQ(entry.message.rfind("[Manager_Sound]", 0), std::string::npos) << entry.message;
 }
 
 // The lobby's in-game notices as the content ships them: the out-game template paths name a
