@@ -82,7 +82,7 @@ TEST_P(DepositLocationE2eTest, TheDepositIsRefusedByTheLocationsBoxAndNothingIsP
   const std::vector<std::string> picture = EndPicture(run.log);
   std::string shown;
   for (const std::string& line : picture) shown += line + "\n";
-  const std::size_t box = shown.find("Box_UI_MessageOk2\n");
+  const std::size_t box = shown.find("window Box_UI_MessageOk2(Clone)\n");
   ASSERT_NE(box, std::string::npos) << shown;
   // The refusal's code is told by its own text, not by its number.
   const std::string code = ShippedText(std::string(rt::ToString(deposit.place.told)));

@@ -117,8 +117,8 @@ TEST_F(EventCeremonyE2eTest, ALockedMessageIsNotChosenAndARefusedSaveKeepsTheEdi
             std::vector<std::string>{"[10400001, 10500010]"});
   const auto picture = EndPicture(run.log);
   // The error box: its title and the error code's own text.
-  const std::string box =
-      "  Box_UI_MessageOk2\n    \"Error\"\n    \"" + ShippedText("NOT_FOUND_ACCOUNT") + "\"\n";
+  const std::string box = "  window Box_UI_MessageOk2(Clone)\n    \"Error\"\n    \"" +
+                          ShippedText("NOT_FOUND_ACCOUNT") + "\"\n";
   EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
   const std::string editor = WindowSection(picture, kEditor);
   EXPECT_NE(editor.find("    \"Good game!\"\n    \"Champion!\"\n"), std::string::npos)

@@ -212,8 +212,8 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
     ASSERT_TRUE(rt::TryParse(row.errorCode, code));
     ASSERT_FALSE(ShippedText(row.errorCode).empty())
         << "the content ships no text for " << row.errorCode;
-    const std::string box = "  Box_UI_MessageOk2\n    \"" + ShippedText(row.box) + "\"\n    \"" +
-                            ShippedText(row.errorCode) + "\"\n";
+    const std::string box = "  window Box_UI_MessageOk2(Clone)\n    \"" + ShippedText(row.box) +
+                            "\"\n    \"" + ShippedText(row.errorCode) + "\"\n";
     EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
     EXPECT_EQ(Joined(picture).find(ShippedText("Unknown_Error") + "("), std::string::npos)
         << Joined(picture);

@@ -315,9 +315,9 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
               c.purchases == 1)
         << picture;
     if (c.purchases == 0) {
-      EXPECT_NE(
-          picture.find("  Box_UI_MessageOk2\n    \"Error\"\n    \"An unknown error occurred.\"\n"),
-          std::string::npos)
+      EXPECT_NE(picture.find("  window Box_UI_MessageOk2(Clone)\n    \"Error\"\n    \"An unknown "
+                             "error occurred.\"\n"),
+                std::string::npos)
           << picture;
     }
     const std::vector<std::string> calls = Calls();
@@ -502,8 +502,10 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
                 rooms.string()});
   ExpectFaultLine("[error] Status(StatusCode=\"14\", Detail=\"scripted status\")",
                   "the first run's game end is answered with an unavailable status");
-  const ClientRun first = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap",
-                                     "Button_Enter_Cash", "--tap", "Button_Rozed_Result_OK"});
+  // The refusal's box stands over the result screen until the player closes it.
+  const ClientRun first =
+      RunClient({"--answer", "System_Network_Error_Title=ok", "--tap", "List_UI_Lobby_League_3",
+                 "--tap", "Button_Enter_Cash", "--tap", "Button_Rozed_Result_OK"});
   ASSERT_EQ(first.code, 0) << first.LastLine();
   EXPECT_NE(first.log.find("client: box \"System_Network_Error_Title\""), std::string::npos);
   std::vector<std::string> firstEnds;

@@ -269,10 +269,12 @@ std::string SceneOf(const std::string& state) {
   return kLogoScene;
 }
 
-// The first active object of that name in the loaded scenes, roots in order, depth first.
+// The first active object of that name (or of that name with the "(Clone)" an instantiation
+// adds, as the window stack's windows are named) in the loaded scenes, roots in order, depth
+// first.
 eng::SceneObject* FindActiveBelow(eng::SceneObject* object, const std::string& name) {
   if (!object || !object->ActiveInHierarchy()) return nullptr;
-  if (object->Name() == name) return object;
+  if (object->Name() == name || object->Name() == name + "(Clone)") return object;
   for (eng::SceneObject* child : object->Children()) {
     if (eng::SceneObject* found = FindActiveBelow(child, name)) return found;
   }

@@ -37,6 +37,7 @@
 #include "tournaments/rewards/level_up_template.h"
 #include "tournaments/rewards/reward_give_up_template.h"
 #include "ui/kit/popups/common_popup_templates.h"
+#include "ui/kit/sound_player_template.h"
 
 namespace Corvel::App {
 
@@ -122,6 +123,8 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   RegisterPrefabTemplate(T::MessageBoxOk2Name, &T::MessageBoxOk2);
   RegisterPrefabTemplate(T::MessageBoxOkNo2Name, &T::MessageBoxOkNo2);
   RegisterPrefabTemplate(T::UpdatePopupName, &T::UpdatePopup);
+  // The sound player every voice of the sound manager is made from.
+  RegisterPrefabTemplate(T::SoundPlayerName, &T::SoundPlayer);
   // The VIP top notice the lobby's seasonal screen opens.
   RegisterPrefabTemplate(T::VipNoticeName, &T::VipNotice);
   // The ceremony editor's guide.

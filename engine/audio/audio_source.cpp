@@ -13,6 +13,14 @@ void AudioSource::SetVolume(float value) {
   volume_ = Mathf::Clamp01(value);
 }
 
+void AudioSource::SetPriority(int value) {
+  priority_ = std::clamp(value, 0, 256);
+}
+
+void AudioSource::SetSpatialBlend(float value) {
+  spatial_blend_ = Mathf::Clamp01(value);
+}
+
 double AudioSource::ClipLength() const {
   return clip_ ? clip_->Length() : 0.0;
 }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -36,6 +38,16 @@ class AudioSource : public Cloneable<AudioSource> {
   // start by themselves.
   bool PlayOnAwake() const { return play_on_awake_; }
   void SetPlayOnAwake(bool value) { play_on_awake_ = value; }
+  // The mixer's settings of the source, kept for the device: its priority among the voices
+  // (0 the highest, 256 the lowest; 128 unless set, values outside clamped), how far it is
+  // placed in space (0 plain stereo, 1 fully positioned; values outside clamped) and the name
+  // of the mixer group it plays through ("" the master output).
+  int Priority() const { return priority_; }
+  void SetPriority(int value);
+  float SpatialBlend() const { return spatial_blend_; }
+  void SetSpatialBlend(float value);
+  const std::string& OutputGroup() const { return output_group_; }
+  void SetOutputGroup(std::string group) { output_group_ = std::move(group); }
 
   // Position in the clip, seconds and sample frames; setting it moves the head (clamped to
   // the clip).
@@ -72,6 +84,9 @@ class AudioSource : public Cloneable<AudioSource> {
   float pitch_ = 1.0f;
   bool loop_ = false;
   bool play_on_awake_ = true;
+  int priority_ = 128;
+  float spatial_blend_ = 0.0f;
+  std::string output_group_;
   std::shared_ptr<AudioClip> clip_;
   bool running_ = false;
   bool paused_ = false;

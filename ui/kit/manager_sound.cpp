@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_game_option.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/assets/object_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clock.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/runtime/utf16.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "foundation/resources/resources_loader.h"
 
 namespace Corvel::UIKit {
 
@@ -53,12 +57,15 @@ void Player_Sound::Release() {
 }
 
 void Player_Sound::Retire(bool asked) {
-  if (!voice_) return;
+  // A voice destroyed with the manager's object still leaves the manager's lists here.
+  if (retired_) return;
+  retired_ = true;
   ++fadeGeneration_;
   // From here this handle controls nothing; the manager may drop the last reference to it,
   // so nothing below touches it.
-  std::shared_ptr<eng::AudioSource> voice = std::move(voice_);
-  voice->Stop();
+  eng::ObjPtr<eng::AudioSource> voice = std::move(voice_);
+  voice_ = {};
+  if (eng::AudioSource* source = voice.Get()) source->Stop();
   if (Manager_Sound::IsValidInstance())
     Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
 }
@@ -146,9 +153,8 @@ double Player_Sound::StartTime() const {
 
 // ---- Manager_Sound ----
 
-Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>()) {
-  for (int i = 0; i < kInitialVoices; ++i)
-    freeVoices_.push_back(std::make_shared<eng::AudioSource>());
+Manager_Sound::Manager_Sound() {
+  for (int i = 0; i < kInitialVoices; ++i) GiveBack(MakeVoice());
   // The stored levels as they are, not held to the maximum volumes.
   if (const auto options = Options()) {
     for (std::size_t i = 0; i < options->SoundVolume.size() && i < 4; ++i)
@@ -158,8 +164,68 @@ Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>(
 
 Manager_Sound::~Manager_Sound() {
   // Handles that callers still hold control nothing once the manager is gone.
-  if (music_) music_->voice_.reset();
-  for (auto& effect : effects_) effect->voice_.reset();
+  if (music_) music_->voice_ = {};
+  for (auto& effect : effects_) effect->voice_ = {};
+  if (eng::SceneObject* object = object_.Get()) eng::DestroyImmediate(object);
+}
+
+eng::SceneObject* Manager_Sound::GetSceneObject() {
+  if (eng::SceneObject* object = object_.Get()) return object;
+  eng::SceneObject* object = eng::SceneObject::Create(ObjectName);
+  eng::DontDestroyOnLoad(object);
+  object_ = object;
+  return object;
+}
+
+int Manager_Sound::IdleVoiceCount() const {
+  return static_cast<int>(std::count_if(freeVoices_.begin(), freeVoices_.end(),
+                                        [](const auto& voice) { return voice.IsAlive(); }));
+}
+
+eng::ObjPtr<eng::AudioSource> Manager_Sound::MakeVoice() {
+  eng::SceneObject* parent = GetSceneObject();
+  // The template the catalogue names, through the resources loader once it is up.
+  std::string guid;
+  if (const auto paths = App::Path_System_Resource::Instance()) guid = paths->AudioSourcePrefab;
+  std::shared_ptr<eng::ObjectTemplate> asset;
+  if (!guid.empty() && ResourcesLoader::IsValidInstance())
+    asset = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(guid);
+  if (asset) {
+    eng::SceneObject* copy = eng::Instantiate(*asset, parent);
+    if (eng::AudioSource* source = copy ? copy->GetComponent<eng::AudioSource>() : nullptr)
+      return eng::ObjPtr<eng::AudioSource>(source);
+    if (copy) eng::DestroyImmediate(copy);
+  }
+  if (!warnedTemplate_) {
+    // Told once: a catalogue without the entry is noted, a template named but not made warned.
+    warnedTemplate_ = true;
+    if (guid.empty()) {
+      eng::Log::Info(
+          "[Manager_Sound] No sound player template: the voices are plain audio sources");
+    } else {
+      eng::Log::Warning("[Manager_Sound] The sound player template \"" + guid +
+                        "\" gives no audio source: the voices are plain audio sources");
+    }
+  }
+  eng::SceneObject* object = eng::SceneObject::Create("AudioSource", parent);
+  return eng::ObjPtr<eng::AudioSource>(object->AddComponent<eng::AudioSource>());
+}
+
+void Manager_Sound::GiveBack(eng::ObjPtr<eng::AudioSource> voice) {
+  eng::AudioSource* source = voice.Get();
+  if (!source) return;
+  source->Stop();
+  source->SetClip(nullptr);
+  eng::SceneObject* object = source->GetSceneObject();
+  std::erase_if(freeVoices_, [](const auto& idle) { return !idle.IsAlive(); });
+  object->SetParent(GetSceneObject(), false);
+  object->SetActive(false);
+  if (static_cast<int>(freeVoices_.size()) >= kMaxIdleVoices) {
+    // At the frame's end: the release may run inside a call-out of this very frame.
+    eng::Destroy(object);
+    return;
+  }
+  freeVoices_.push_back(std::move(voice));
 }
 
 void Manager_Sound::AddSound(Data::SoundData data, std::shared_ptr<eng::AudioClip> clip) {
@@ -257,11 +323,22 @@ void Manager_Sound::Sweep() {
   for (const auto& effect : finished) effect->Retire(false);
 }
 
-std::shared_ptr<eng::AudioSource> Manager_Sound::TakeVoice() {
-  if (freeVoices_.empty()) return std::make_shared<eng::AudioSource>();
-  auto voice = std::move(freeVoices_.back());
-  freeVoices_.pop_back();
+eng::ObjPtr<eng::AudioSource> Manager_Sound::TakeVoice() {
+  eng::ObjPtr<eng::AudioSource> voice;
+  while (!voice && !freeVoices_.empty()) {
+    voice = std::move(freeVoices_.back());
+    freeVoices_.pop_back();
+  }
+  if (!voice) voice = MakeVoice();
   return voice;
+}
+
+eng::ObjPtr<eng::AudioSource> Manager_Sound::MusicVoice() {
+  if (!musicVoice_) {
+    musicVoice_ = TakeVoice();
+    musicVoice_->GetSceneObject()->SetName(MusicVoiceName);
+  }
+  return musicVoice_;
 }
 
 std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, float delayScale) {
@@ -289,14 +366,17 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
     return nullptr;
   }
 
-  std::shared_ptr<eng::AudioSource> voice;
+  eng::ObjPtr<eng::AudioSource> voice;
   if (music) {
     if (music_) music_->Release();
-    voice = musicVoice_;
+    voice = MusicVoice();
   } else {
     voice = TakeVoice();
   }
-
+  eng::SceneObject* object = voice->GetSceneObject();
+  object->SetParent(GetSceneObject(), false);
+  object->SetActive(true);
+  voice->SetPlayOnAwake(false);
   voice->SetClip(clip);
   voice->SetLoop(data.IsLoop);
   voice->SetPitch(1.0f);
@@ -511,7 +591,7 @@ void Manager_Sound::ApplyMusicVolume() {
   ChangeVolume(Data::Sound::Bgm, GetBaseVolume(Data::Sound::Bgm));
 }
 
-void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice,
+void Manager_Sound::OnReleased(Player_Sound& player, eng::ObjPtr<eng::AudioSource> voice,
                                bool asked) {
   if (asked) requests_.push_back("stop " + player.Code());
   if (music_.get() == &player) {
@@ -527,8 +607,7 @@ void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioS
   // The first lowering effect to end brings the music back.
   if (player.lowersMusic_) RestoreMusic();
   player.lowersMusic_ = false;
-  if (static_cast<int>(freeVoices_.size()) < kMaxIdleVoices)
-    freeVoices_.push_back(std::move(voice));
+  GiveBack(std::move(voice));
 }
 
 }  // namespace Corvel::UIKit

@@ -14,6 +14,16 @@
 // one, then the built-in sound resources (by asset GUID), else as a built-in path itself.
 // Effect clips are cached by path; music clips are loaded each time.
 //
+// Voices: each sound plays on a voice, an object with an audio source made from the sound player
+// template the system-resource catalogue names (AudioSourcePrefab), instantiated under the
+// manager's own object (kept across scene loads), so every voice carries the template's mixer
+// settings (priority, spatial blend, output group). The music has one voice of its own
+// ("BGMSound"); effects take idle voices, and a new one is made when none is idle. A voice given
+// back is cleared, stopped and deactivated; at most kMaxIdleVoices are kept idle, a voice given
+// back beyond them is destroyed. Without the template the manager makes plain voices, telling it
+// once: a note for a catalogue without the entry, a warning for a named template that does not
+// load or carries no audio source.
+//
 // Each started sound is its own Player_Sound handle: releasing it gives its voice back, and
 // a released handle controls nothing any more, so a caller holding an old handle cannot stop
 // a later sound that reuses the voice. Effects that ran out are released on the next call to
@@ -30,6 +40,7 @@
 #include <vector>
 
 #include "data/tables/lookup_tables.h"
+#include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
@@ -37,6 +48,7 @@
 namespace eng {
 class AudioClip;
 class AudioSource;
+class SceneObject;
 }  // namespace eng
 
 namespace Corvel::UIKit {
@@ -69,15 +81,17 @@ class Player_Sound : public Corvel::Util::IPlayingSound,
   // a running fade.
   void FadeIn(float delay, float fadeTime);
   float Volume() const;
+  // The voice's audio source while the sound is not released, else null.
+  eng::AudioSource* AudioSource() const { return voice_.Get(); }
   // Not released, and its voice plays (or waits for its delayed start).
   bool IsPlaying() const;
-  bool IsReleased() const { return voice_ == nullptr; }
+  bool IsReleased() const { return retired_ || !voice_; }
   // The audio-clock time at which it starts; negative once released.
   double StartTime() const;
 
  private:
   friend class Manager_Sound;
-  Player_Sound(Data::SoundData data, std::shared_ptr<eng::AudioSource> voice)
+  Player_Sound(Data::SoundData data, eng::ObjPtr<eng::AudioSource> voice)
       : data_(std::move(data)), voice_(std::move(voice)) {}
 
   // Releases; `asked` false for an effect that ran out by itself.
@@ -91,11 +105,13 @@ class Player_Sound : public Corvel::Util::IPlayingSound,
   float Level() const;
 
   Data::SoundData data_;
-  std::shared_ptr<eng::AudioSource> voice_;
+  eng::ObjPtr<eng::AudioSource> voice_;
   // Set while this effect holds the music at its entry's music volume.
   bool lowersMusic_ = false;
   // Counts fades and releases: a fade runs while it is the latest.
   int fadeGeneration_ = 0;
+  // Released (its voice given back, or lost with the manager's object).
+  bool retired_ = false;
 };
 
 class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
@@ -106,6 +122,9 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   // Voices made at set-up, and the most idle voices kept.
   static constexpr int kInitialVoices = 10;
   static constexpr int kMaxIdleVoices = 20;
+  // The names of the manager's object and of the music's voice.
+  static constexpr const char* ObjectName = "Manager_Sound";
+  static constexpr const char* MusicVoiceName = "BGMSound";
 
   ~Manager_Sound();
 
@@ -172,7 +191,9 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   // Every sound stops (the music too); Clear also forgets the cached clips.
   void AllStop();
   void Clear();
-  int IdleVoiceCount() const { return static_cast<int>(freeVoices_.size()); }
+  int IdleVoiceCount() const;
+  // The manager's object, the parent of every voice (made again when it was destroyed).
+  eng::SceneObject* GetSceneObject();
   // The volume the music player has now (0 without music).
   float MusicVolume() const;
   // The playing music, or empty.
@@ -205,17 +226,26 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   void LowerMusic(float volume);
   void RestoreMusic();
   void Sweep();
-  void OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice, bool asked);
+  void OnReleased(Player_Sound& player, eng::ObjPtr<eng::AudioSource> voice, bool asked);
   void ApplyMusicVolume();
-  std::shared_ptr<eng::AudioSource> TakeVoice();
+  // A voice for an effect: an idle one, else a new one.
+  eng::ObjPtr<eng::AudioSource> TakeVoice();
+  // The music's voice, made on first need.
+  eng::ObjPtr<eng::AudioSource> MusicVoice();
+  // A new voice under the manager's object, copied from the sound player template.
+  eng::ObjPtr<eng::AudioSource> MakeVoice();
+  // A voice given back: stopped, cleared and deactivated, kept idle or destroyed.
+  void GiveBack(eng::ObjPtr<eng::AudioSource> voice);
 
   std::vector<Entry> entries_;
   std::map<std::string, std::function<void()>, std::less<>> actions_;
   std::map<std::string, Continuation, std::less<>> continuations_;
   std::shared_ptr<Player_Sound> music_;
   std::vector<std::shared_ptr<Player_Sound>> effects_;
-  std::vector<std::shared_ptr<eng::AudioSource>> freeVoices_;
-  std::shared_ptr<eng::AudioSource> musicVoice_;
+  eng::ObjPtr<eng::SceneObject> object_;
+  std::vector<eng::ObjPtr<eng::AudioSource>> freeVoices_;
+  eng::ObjPtr<eng::AudioSource> musicVoice_;
+  bool warnedTemplate_ = false;
   std::map<std::string, std::shared_ptr<eng::AudioClip>, std::less<>> cachedClips_;
   float volumes_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   // The music level kept while an effect lowers the music or the music is muted.

@@ -4,11 +4,13 @@
 
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wire/rpc_exception.h"
 #include "netclient/wrapper/network_ports.h"
@@ -34,6 +36,17 @@ HelpOpener& Help() {
 // The store's page of this application.
 std::string StorePage() {
   return "https://play.google.com/store/apps/details?id=" + eng::Application::identifier();
+}
+
+// A message box the window stack could not open from its template (the catalogue names none, or
+// the resources do not know it) opens off the stack: told while a stack is up.
+template <class Box>
+Box* Told(Box* box, const std::string& guid) {
+  if (box->IsOffStack() && UIManager::IsValidInstance()) {
+    eng::Log::Warning("[Manager_UI_Popup] No template \"" + guid +
+                      "\" for the window stack: the box opens off the stack");
+  }
+  return box;
 }
 
 std::string CatalogueGuid(std::string App::Path_System_Resource::*field, const char* name) {
@@ -63,7 +76,7 @@ Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(bool useClose, TipType 
 
 Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(const std::string& guid, eUILayer layer,
                                                          bool useClose) {
-  Ok_UI_Message_Box_2* box = MessageBoxOpening::Open<Ok_UI_Message_Box_2>(guid, layer);
+  Ok_UI_Message_Box_2* box = Told(MessageBoxOpening::Open<Ok_UI_Message_Box_2>(guid, layer), guid);
   box->SetEnableCloseButton(useClose);
   return box;
 }
@@ -74,7 +87,8 @@ No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(bool useClose) {
 
 No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(const std::string& guid,
                                                               eUILayer layer, bool useClose) {
-  No_UI_Message_Box_2_Ok* box = MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(guid, layer);
+  No_UI_Message_Box_2_Ok* box =
+      Told(MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(guid, layer), guid);
   box->SetEnableCloseButton(useClose);
   return box;
 }
@@ -91,8 +105,9 @@ Popup_UI_Common_Checkbox* Manager_UI_Popup::GetCheckboxPopup(bool useClose) {
 }
 
 No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkHelp(bool useClose) {
+  const std::string guid = OkNoTemplateGuid();
   No_UI_Message_Box_2_Ok* box =
-      MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(OkNoTemplateGuid(), eUILayer::SYSTEM);
+      Told(MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(guid, eUILayer::SYSTEM), guid);
   box->SetEnableCloseButton(useClose, false);
   return box;
 }

@@ -36,6 +36,7 @@
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -51,6 +52,8 @@
 #include "events/popups/offer_popup_port.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/screen_picture.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "games/session/bubble/screen/bubble_map.h"
@@ -64,7 +67,9 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
+#include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
@@ -76,8 +81,10 @@
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/sound_player_template.h"
 #include "ui/kit/windows/top_common_menu.h"
 
 namespace {
@@ -239,6 +246,15 @@ class CompositionRootTest : public ::testing::Test {
     Answer("ILobbyService/LobbyEnter", lobby);
     Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
     Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+    // What the lobby asks for once shown: nothing to collect, no quests, no shop products. A call
+    // left unanswered opens the network error box, which takes the screen's taps until answered.
+    Answer("ILobbyService/PreCollectAll", Sh::Collect{});
+    Answer("ILobbyService/GetLobbyQuest", Sh::LobbyQuest{});
+    Answer("ILobbyService/GetLobbyAchieve", Sh::LobbyQuest{});
+    Answer("ILobbyService/Info_Get_Notice", Sh::NoticeInfo{});
+    Answer("IShopService/GetProduct_ShopList", Sh::dashboard_shop_product_list{});
+    // The attribution events the lobby's pages report.
+    Answer("IAccountService/AppsflyerEventSet", Sh::Base_Response{});
   }
 
   testing_support::TempDataFolder folder_;
@@ -650,6 +666,98 @@ TEST_F(CompositionRootTest,
     EXPECT_EQ(made, c.shell) << "the implementation of the same game";
   }
   Corvel::BuildScript::Settings_Game::Instance()->Code = kept;
+}
+
+// The message boxes as the client ships them: the system catalogue names their templates, so a
+// box opens on the window stack's system layer, dimmed and blocking the screen below with its own
+// input blocker; a tap on one of its buttons answers the caller and takes the box off the stack.
+TEST_F(CompositionRootTest, TheShippedMessageBoxesOpenOnTheSystemLayerAndTheirButtonsAnswer) {
+  namespace Kit = Corvel::UIKit;
+  using Result = Kit::eBox_UI_Message2_Result;
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
+  struct Case {
+    const char* window;
+    bool twoButtons;
+    const char* button;
+    Result answer;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"Box_UI_MessageOk2", false, "ButtonOk", Result::Ok},
+                         {"Box_UI_MessageOkNo2", true, "ButtonNo", Result::No},
+                         {"Box_UI_MessageOkNo2", true, "ButtonClose", Result::Close},
+                         {"Box_UI_MessageOk2", false, "ButtonClose", Result::Close}}) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.button);
+    Kit::Box_UI_Message2Core* box = nullptr;
+    if (c.twoButtons) {
+      box = &Kit::Manager_UI_Popup::GetMessageBox2_OkNo()->SetTitle("Leave the table?");
+    } else {
+      box = &Kit::Manager_UI_Popup::GetMessageBox2_Ok()->SetTitle("Leave the table?");
+    }
+    const eng::ObjPtr<Kit::Box_UI_Message2Core> live(box);
+    auto answer = box->GetResultAsync();
+    EXPECT_FALSE(box->IsOffStack());
+    EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
+    const std::vector<UIBase*> system = UIManager::Instance()->Windows(eUILayer::SYSTEM);
+    ASSERT_FALSE(system.empty());
+    EXPECT_EQ(system.back(), box) << "the top window of the system layer";
+    eng::SceneObject* blocker = box->OwnBackground();
+    ASSERT_NE(blocker, nullptr) << "the box blocks the screen below with its own input blocker";
+    EXPECT_TRUE(blocker->IsChildOf(box->GetSceneObject()));
+    EXPECT_NE(blocker->GetComponent<TransparentInputBG>(), nullptr);
+    StepUntil(
+        root, [] { return false; }, 5);
+    const std::string shown = Corvel::UI::ScreenPicture();
+    // The top window of the top layer.
+    EXPECT_EQ(shown.find("layer SYSTEM\n  window " + std::string(c.window) +
+                         "(Clone)\n    \"Leave the table?\"\n"),
+              0u)
+        << shown;
+
+    eng::SceneObject* button = box->GetSceneObject()->FindChild(c.button);
+    ASSERT_NE(button, nullptr);
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        button, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    ASSERT_TRUE(StepUntil(
+        root, [&answer] { return answer.IsCompleted(); }, 600));
+    EXPECT_EQ(answer.GetResult(), c.answer);
+    const std::vector<UIBase*> after = UIManager::Instance()->Windows(eUILayer::SYSTEM);
+    EXPECT_EQ(std::find(after.begin(), after.end(), live.Get()), after.end())
+        << "closed, the box is off the stack";
+    EXPECT_EQ(Corvel::UI::ScreenPicture().find("window " + std::string(c.window)),
+              std::string::npos);
+  }
+}
+
+// The sound manager of a run as the client ships it: every voice under the manager's object is a
+// copy of the sound player the system catalogue names, with its mixer settings.
+TEST_F(CompositionRootTest, TheRunsSoundVoicesAreCopiesOfTheShippedSoundPlayer) {
+  namespace Kit = Corvel::UIKit;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  const std::vector<eng::SceneObject*> voices =
+      Kit::Manager_Sound::Instance().GetSceneObject()->Children();
+  ASSERT_GE(voices.size(), static_cast<std::size_t>(Kit::Manager_Sound::kInitialVoices));
+  for (eng::SceneObject* voice : voices) {
+    SCOPED_TRACE(voice->Name());
+    const auto* source = voice->GetComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->Priority(), Corvel::UI::Templates::SoundPlayerPriority);
+    EXPECT_EQ(source->SpatialBlend(), Corvel::UI::Templates::SoundPlayerSpatialBlend);
+    EXPECT_EQ(source->OutputGroup(), Corvel::UI::Templates::SoundPlayerOutputGroup);
+  }
+  for (const eng::LogEntry& entry : log_.Entries())
+    EXPECT_EQ(entry.message.rfind("[Manager_Sound]", 0), std::string::npos) << entry.message;
 }
 
 // The lobby's in-game notices as the content ships them: the out-game template paths name a

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -32,6 +33,47 @@ TEST_F(AudioSourceTest, VolumeStartsFullAndIsClamped) {
     source->SetVolume(set);
     EXPECT_EQ(source->Volume(), read);
   }
+}
+
+// The mixer's settings: held to their ranges, and carried whole by a copy of the source's object
+// (a voice made from a template sounds as the template was set).
+TEST_F(AudioSourceTest, TheMixerSettingsAreClampedAndACopiedObjectCarriesThem) {
+  auto* source = NewSource();
+  EXPECT_EQ(source->Priority(), 128);
+  EXPECT_EQ(source->SpatialBlend(), 0.0f);
+  EXPECT_EQ(source->OutputGroup(), "");
+  struct Case {
+    int priority;
+    float spatial;
+    int priorityRead;
+    float spatialRead;
+  };
+  for (const Case& c :
+       {Case{7, 0.25f, 7, 0.25f}, Case{-3, -1.0f, 0, 0.0f}, Case{900, 2.0f, 256, 1.0f}}) {
+    source->SetPriority(c.priority);
+    source->SetSpatialBlend(c.spatial);
+    EXPECT_EQ(source->Priority(), c.priorityRead);
+    EXPECT_EQ(source->SpatialBlend(), c.spatialRead);
+  }
+  source->SetPriority(12);
+  source->SetSpatialBlend(0.5f);
+  source->SetOutputGroup("Effects");
+  source->SetVolume(0.4f);
+  source->SetLoop(true);
+  source->SetPlayOnAwake(false);
+  eng::SceneObject* copy = eng::Instantiate(source->GetSceneObject());
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<eng::AudioSource>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied, source);
+  EXPECT_EQ(copied->Priority(), 12);
+  EXPECT_EQ(copied->SpatialBlend(), 0.5f);
+  EXPECT_EQ(copied->OutputGroup(), "Effects");
+  EXPECT_EQ(copied->Volume(), 0.4f);
+  EXPECT_TRUE(copied->Loop());
+  EXPECT_FALSE(copied->PlayOnAwake());
+  copied->SetPriority(200);
+  EXPECT_EQ(source->Priority(), 12) << "the copy is its own source";
 }
 
 TEST_F(AudioSourceTest, AClipPlaysToItsEndAndStops) {

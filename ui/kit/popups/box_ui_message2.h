@@ -20,8 +20,11 @@
 // exit, before an awaiting caller resumes (at the next frame check). Callbacks may close or
 // destroy the box, open it again, or clear the stack.
 //
-// A box opened where no window stack (or no template) is at hand is built from the kit's own
-// layout and entered off the stack; it answers the same way.
+// A box opens on the window stack from the template its catalogue names. Where no window stack
+// is up, or the stack cannot open the template (a catalogue without the entry, a GUID the
+// resources do not know), the box is built from the kit's own layout and entered off the stack,
+// so that its caller still gets a box that answers; the message box builders warn of it, naming
+// the template, when a stack is up.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appcore/scenes/path_system_resource.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -248,6 +249,37 @@ TEST_F(BoxOnStackTest, ANonClosingNoRunsItsCallbackEachPressAndIsResetOnTheNextS
   ASSERT_TRUE(answer.IsCompleted());
   EXPECT_EQ(answer.GetResult(), Result::No);
   EXPECT_EQ(presses, 2);  // the earlier showing's callback was cleared at its exit
+}
+
+// A catalogue without the boxes' entries, the window stack up: the box cannot open on the stack,
+// so the kit's own layout opens off it, warning which template it lacked; the box still answers
+// its caller and closing it leaves the stack as it was.
+class BoxWithoutTemplateTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOk2": ""})");
+    Start();
+    UIManager::Instance();
+    driver_.SetStep(0.1);
+  }
+};
+
+TEST_F(BoxWithoutTemplateTest, TheBoxOpensOffTheStackWithAWarningAndStillAnswers) {
+  eng::LogCapture logs;
+  auto* box = K::Manager_UI_Popup::GetMessageBox2_Ok(false);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsOffStack());
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::SYSTEM), 0);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                            "[Manager_UI_Popup] No template \"Box_UI_MessageOk2\" for the window "
+                            "stack: the box opens off the stack"));
+  auto answer = box->SetTitle("Offline").GetResultAsync();
+  box->PressOk();
+  driver_.Tick(2);
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_EQ(answer.GetResult(), Result::Ok);
+  EXPECT_FALSE(box->IsOpen());
 }
 
 }  // namespace box_ui_message2_test

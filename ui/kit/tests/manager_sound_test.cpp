@@ -3,7 +3,10 @@
 // for, stops, start actions and numbered follow-on sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clock.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -22,6 +26,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/tests/sound_limits.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace {
 namespace manager_sound_test {
@@ -693,6 +698,183 @@ TEST_F(ManagerSoundTest, TheMusicPlayerIsTheBgmPlayerAndAOneShotEndReleasesItsEf
   EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_ONCE"));
   EXPECT_TRUE(Sounds().IsPlayingSound(true, "M_LOBBY"));
 }
+
+// The voices made from the sound player template the system catalogue names, loaded through the
+// resources loader as the client ships it.
+class SoundPlayerTemplateTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  // The catalogue names `guid`; the resources hold a template under "g-voice" with the given
+  // audio source (none when `withSource` is false).
+  void Catalogue(const std::string& guid, bool withSource = true) {
+    Template("g-voice", "Voice_Player", [withSource] {
+      eng::SceneObject* root = eng::SceneObject::Create("Voice_Player");
+      if (withSource) {
+        auto* source = root->AddComponent<eng::AudioSource>();
+        source->SetPriority(9);
+        source->SetSpatialBlend(0.75f);
+        source->SetOutputGroup("Voices");
+        source->SetVolume(0.3f);
+      }
+      return root;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"AudioSourcePrefab": ")" + guid + R"("})");
+    Start();
+  }
+  static Manager_Sound& Sounds() { return Manager_Sound::Instance(); }
+  // The manager's voices: its object's children, active ones first counted apart.
+  static int Children(bool active) {
+    const auto children = Sounds().GetSceneObject()->Children();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [active](auto* child) {
+      return child->ActiveSelf() == active;
+    }));
+  }
+};
+
+TEST_F(SoundPlayerTemplateTest, EveryVoiceIsACopyOfTheCataloguesTemplateUnderTheManager) {
+  Catalogue("g-voice");
+  sound_limits::Allow(30, 30);
+  TableSound("M_LOBBY", Sound::Bgm, 60, 1, true);
+  TableSound("S_HIT", Sound::Sfx);
+  eng::LogCapture logs;
+  EXPECT_EQ(Sounds().IdleVoiceCount(), Manager_Sound::kInitialVoices);
+  EXPECT_EQ(Children(false), Manager_Sound::kInitialVoices) << "made at set-up, idle";
+
+  auto music = Sounds().PlaySound("M_LOBBY", 1.0f);
+  auto effect = Sounds().PlaySound("S_HIT", 1.0f);
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(effect, nullptr);
+  for (const auto& player : {music, effect}) {
+    SCOPED_TRACE(player->Code());
+    eng::AudioSource* source = player->AudioSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->Priority(), 9);
+    EXPECT_EQ(source->SpatialBlend(), 0.75f);
+    EXPECT_EQ(source->OutputGroup(), "Voices");
+    EXPECT_FALSE(source->PlayOnAwake());
+    EXPECT_FLOAT_EQ(source->Volume(), 0.8f) << "the entry's volume times the base volume";
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->GetSceneObject()->Parent(), Sounds().GetSceneObject());
+    EXPECT_TRUE(source->GetSceneObject()->ActiveSelf());
+  }
+  EXPECT_EQ(music->AudioSource()->GetSceneObject()->Name(), "BGMSound");
+  EXPECT_EQ(effect->AudioSource()->GetSceneObject()->Name(), "Voice_Player(Clone)");
+  EXPECT_NE(music->AudioSource(), effect->AudioSource());
+  EXPECT_FALSE(logs.Contains(eng::LogLevel::Warning, "[Manager_Sound]"));
+
+  // Released, the voice waits idle and deactivated, and the next effect takes it again.
+  eng::AudioSource* voice = effect->AudioSource();
+  effect->Release();
+  EXPECT_FALSE(voice->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(voice->Clip(), nullptr);
+  EXPECT_EQ(effect->AudioSource(), nullptr) << "a released sound controls no voice";
+  auto again = Sounds().PlaySound("S_HIT", 1.0f);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->AudioSource(), voice);
+  EXPECT_TRUE(voice->GetSceneObject()->ActiveSelf());
+  again->Release();
+}
+
+// A start action that destroys the manager's object, voices and all: the sound it was told of
+// controls nothing and leaves the manager's lists, and the next sound plays on a new voice under
+// a new object.
+TEST_F(SoundPlayerTemplateTest, AStartActionThatDestroysTheManagersObjectLeavesTheNextSoundAVoice) {
+  Catalogue("g-voice");
+  TableSound("S_HIT", Sound::Sfx);
+  eng::ObjPtr<eng::SceneObject> first_object(Sounds().GetSceneObject());
+  Sounds().SetPlaySoundAction(
+      "S_HIT", [] { eng::DestroyImmediate(Manager_Sound::Instance().GetSceneObject()); });
+  auto first = Sounds().PlaySound("S_HIT", 1.0f);
+  EXPECT_FALSE(first_object);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->AudioSource(), nullptr);
+  EXPECT_FALSE(first->IsPlaying());
+  Sounds().SetPlaySoundAction("S_HIT", {});
+  EXPECT_TRUE(Sounds().PlayingEffects().empty()) << "the lost sound left the busy list";
+  auto second = Sounds().PlaySound("S_HIT", 1.0f);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->AudioSource(), nullptr);
+  EXPECT_TRUE(second->IsPlaying());
+  EXPECT_EQ(second->AudioSource()->Priority(), 9);
+  EXPECT_EQ(second->AudioSource()->GetSceneObject()->Parent(), Sounds().GetSceneObject());
+  first->Release();
+  second->Release();
+  EXPECT_EQ(Sounds().IdleVoiceCount(), 1);
+}
+
+// More effects at once than there are idle voices: new copies of the template are made; given
+// back, twenty wait idle and those beyond them are destroyed, so bursts leave no voices behind.
+TEST_F(SoundPlayerTemplateTest, ThePoolGrowsForABurstAndKeepsTwentyIdleVoices) {
+  Catalogue("g-voice");
+  sound_limits::Allow(30, 30);
+  TableSound("S_HIT", Sound::Sfx);
+  for (int burst = 0; burst < 2; ++burst) {
+    SCOPED_TRACE(burst);
+    std::vector<std::shared_ptr<Player_Sound>> players;
+    std::set<eng::AudioSource*> voices;
+    for (int i = 0; i < 25; ++i) {
+      players.push_back(Sounds().PlaySound("S_HIT", 1.0f));
+      ASSERT_NE(players.back(), nullptr);
+      voices.insert(players.back()->AudioSource());
+      EXPECT_EQ(players.back()->AudioSource()->Priority(), 9) << "made from the template";
+    }
+    EXPECT_EQ(voices.size(), 25u) << "each effect its own voice";
+    EXPECT_EQ(Sounds().IdleVoiceCount(), 0);
+    EXPECT_EQ(Children(true), 25);
+    for (auto& player : players) player->Release();
+    EXPECT_EQ(Sounds().IdleVoiceCount(), Manager_Sound::kMaxIdleVoices);
+    driver_.Tick();  // the voices beyond them go at the frame's end
+    EXPECT_EQ(Children(false), Manager_Sound::kMaxIdleVoices);
+    EXPECT_EQ(Children(true), 0);
+  }
+}
+
+// Without a template to copy the manager still sounds, on plain voices, and says so once: a note
+// for a catalogue without the entry, a warning for a template named but not made.
+struct NoTemplateCase {
+  const char* name;
+  const char* guid;
+  bool withSource;
+  eng::LogLevel level;
+};
+
+void PrintTo(const NoTemplateCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SoundWithoutTemplateTest : public SoundPlayerTemplateTest,
+                                 public ::testing::WithParamInterface<NoTemplateCase> {};
+
+TEST_P(SoundWithoutTemplateTest, ThePlainVoicesPlayAndTheManagerSaysSoOnce) {
+  const NoTemplateCase& c = GetParam();
+  Catalogue(c.guid, c.withSource);
+  TableSound("S_HIT", Sound::Sfx);
+  eng::LogCapture logs;
+  auto first = Sounds().PlaySound("S_HIT", 1.0f);
+  auto second = Sounds().PlaySound("S_HIT", 1.0f);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(first->IsPlaying());
+  EXPECT_TRUE(second->IsPlaying());
+  EXPECT_EQ(first->AudioSource()->Priority(), 128) << "a plain voice";
+  EXPECT_EQ(first->AudioSource()->GetSceneObject()->Parent(), Sounds().GetSceneObject());
+  int told = 0;
+  for (const eng::LogEntry& entry : logs.Entries()) {
+    if (entry.message.rfind("[Manager_Sound]", 0) == 0) {
+      ++told;
+      EXPECT_EQ(entry.level, c.level) << entry.message;
+    }
+  }
+  EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManagerSound, SoundWithoutTemplateTest,
+    ::testing::Values(NoTemplateCase{"NoEntry", "", true, eng::LogLevel::Info},
+                      NoTemplateCase{"UnknownTemplate", "g-gone", true, eng::LogLevel::Warning},
+                      NoTemplateCase{"NoAudioSource", "g-voice", false, eng::LogLevel::Warning}),
+    [](const ::testing::TestParamInfo<NoTemplateCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace manager_sound_test
 }  // namespace
