@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/platform/stored_settings.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
@@ -254,6 +255,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"Android31", eng::RuntimePlatform::Android, 31, true},
                       FocusCase{"Linux", eng::RuntimePlatform::LinuxPlayer, 33, false}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+// Deleting the local data without saving after it: the files and the stored settings go, and
+// neither a pause nor a quit writes the data back until saving is allowed again.
+TEST_F(KVXAppManagerTest, DeletedLocalDataIsNotWrittenBackUntilSavingIsAllowed) {
+  driver_.Tick(2);
+  eng::Application::NotifyPause(true);
+  ASSERT_TRUE(FileExists("KVXPlayerPrefsA.txt"));
+  ASSERT_TRUE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveFile"));
+  eng::Application::NotifyPause(false);
+
+  app_->DeleteLocalData(false);
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveFile"));
+  driver_.Clock().Set(driver_.Clock().NowSeconds() + 2.0);
+  eng::Application::NotifyPause(true);
+  eng::Application::NotifyPause(false);
+  eng::Application::NotifyQuit();
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsB.txt"));
+
+  app_->SetSavingIsAllowed(true);
+  driver_.Clock().Set(driver_.Clock().NowSeconds() + 2.0);
+  eng::Application::NotifyPause(true);
+  EXPECT_TRUE(FileExists("KVXPlayerPrefsA.txt"));
+}
 
 TEST_F(KVXAppManagerTest, FailedFirstUpdateRunsAgainNextFrame) {
   app_->failFirstUpdates = 1;
