@@ -12,7 +12,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/platform/stored_settings.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
@@ -208,6 +210,75 @@ TEST_F(KVXAppManagerTest, QuitWhilePausedDoesNotSave) {
   app->SetIsPaused(true);
   eng::Application::NotifyQuit();
   EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+}
+
+struct FocusCase {
+  const char* name;
+  eng::RuntimePlatform platform;
+  int sdk;
+  bool saves;
+};
+
+class KVXAppManagerFocusTest : public KVXAppManagerTest,
+                               public ::testing::WithParamInterface<FocusCase> {};
+
+// Losing focus saves only on Android above level 30; the focus listener hears every change.
+TEST_P(KVXAppManagerFocusTest, LosingFocusSavesOnlyOnAndroidAboveLevelThirty) {
+  const FocusCase& c = GetParam();
+  std::vector<bool> heard;
+  app_->OnApplicationFocusChangedEvt = [&heard](bool haveFocus) { heard.push_back(haveFocus); };
+  driver_.Tick(2);
+  ASSERT_TRUE(app_->FirstUpdatePerformed());
+  // The phone's side: its level, and the files folder the store is saved into there.
+  eng::Application::SetPlatform(c.platform);
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", c.sdk));
+  eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
+  const std::string files = folder_.Path().string();
+  activity.OnCall("getFilesDir", [files](const eng::JavaArgs&) {
+    auto file = eng::AndroidJavaObject::Fake("java.io.File");
+    file.OnCall("toString", [files](const eng::JavaArgs&) { return eng::JavaValue(files); });
+    return eng::JavaValue(file);
+  });
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                   .SetStaticField("currentActivity", activity));
+  ASSERT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  eng::Application::NotifyFocus(false);
+  EXPECT_EQ(FileExists("KVXPlayerPrefsA.txt"), c.saves);
+  eng::Application::NotifyFocus(true);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, KVXAppManagerFocusTest,
+    ::testing::Values(FocusCase{"Android30", eng::RuntimePlatform::Android, 30, false},
+                      FocusCase{"Android31", eng::RuntimePlatform::Android, 31, true},
+                      FocusCase{"Linux", eng::RuntimePlatform::LinuxPlayer, 33, false}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+// Deleting the local data without saving after it: the files and the stored settings go, and
+// neither a pause nor a quit writes the data back until saving is allowed again.
+TEST_F(KVXAppManagerTest, DeletedLocalDataIsNotWrittenBackUntilSavingIsAllowed) {
+  driver_.Tick(2);
+  eng::Application::NotifyPause(true);
+  ASSERT_TRUE(FileExists("KVXPlayerPrefsA.txt"));
+  ASSERT_TRUE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveFile"));
+  eng::Application::NotifyPause(false);
+
+  app_->DeleteLocalData(false);
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveFile"));
+  driver_.Clock().Set(driver_.Clock().NowSeconds() + 2.0);
+  eng::Application::NotifyPause(true);
+  eng::Application::NotifyPause(false);
+  eng::Application::NotifyQuit();
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsB.txt"));
+
+  app_->SetSavingIsAllowed(true);
+  driver_.Clock().Set(driver_.Clock().NowSeconds() + 2.0);
+  eng::Application::NotifyPause(true);
+  EXPECT_TRUE(FileExists("KVXPlayerPrefsA.txt"));
 }
 
 TEST_F(KVXAppManagerTest, FailedFirstUpdateRunsAgainNextFrame) {
