@@ -51,6 +51,9 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
     if (timer->currentState() == States::Stop) continue;
     if (!kvx_timer_manager_detail::Holds(managedTimers_, timer.get()))
       managedTimers_.push_back(timer);
+    // Re-armed while it waited to leave: it stays, or the removal below would drop a timer
+    // that runs and never be advanced again.
+    std::erase(timersToRemove_, timer);
     if (timer->currentState() == States::NotStarted) timer->SetCurrentState(States::Running);
   }
   for (const auto& leaving : timersToRemove_) {
