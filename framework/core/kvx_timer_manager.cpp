@@ -51,12 +51,13 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
     if (timer->currentState() == States::Stop) continue;
     if (!kvx_timer_manager_detail::Holds(managedTimers_, timer.get()))
       managedTimers_.push_back(timer);
-    // Re-armed while it waited to leave: it stays, or the removal below would drop a timer
-    // that runs and never be advanced again.
-    std::erase(timersToRemove_, timer);
     if (timer->currentState() == States::NotStarted) timer->SetCurrentState(States::Running);
   }
   for (const auto& leaving : timersToRemove_) {
+    // Made to run again while it waited to leave (re-armed and started, or resumed): it
+    // stays, or it would run without ever being advanced again.
+    const States state = leaving->currentState();
+    if (state == States::Running || state == States::Paused) continue;
     auto it = std::find(managedTimers_.begin(), managedTimers_.end(), leaving);
     if (it != managedTimers_.end()) managedTimers_.erase(it);
   }

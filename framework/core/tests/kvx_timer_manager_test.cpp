@@ -125,10 +125,13 @@ TEST_F(KVXTimerManagerTest, ATimerRearmedWhileItWaitsToLeaveStillFires) {
     const char* name;
     bool stoppedByHand;  // else it fired
     int stepsBeforeRearm;
+    KVXTimerBase::States rearmedAs;  // the state set before Start
   };
-  const Case cases[] = {{"fired, re-armed one step later", false, 1},
-                        {"fired, re-armed two steps later", false, 2},
-                        {"stopped, re-armed one step later", true, 1}};
+  using States = KVXTimerBase::States;
+  const Case cases[] = {{"fired, re-armed one step later", false, 1, States::NotStarted},
+                        {"fired, re-armed two steps later", false, 2, States::NotStarted},
+                        {"stopped, re-armed one step later", true, 1, States::NotStarted},
+                        {"stopped, resumed one step later", true, 1, States::Paused}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int fired = 0;
@@ -144,7 +147,7 @@ TEST_F(KVXTimerManagerTest, ATimerRearmedWhileItWaitsToLeaveStillFires) {
     }
     for (int i = 0; i < c.stepsBeforeRearm; ++i) Step(0.1f);
     const int before = fired;
-    countdown->SetTimerState(KVXTimerBase::States::NotStarted);
+    countdown->SetTimerState(c.rearmedAs);
     countdown->SetTime(0.25f);
     countdown->Start();
     for (int i = 0; i < 4; ++i) Step(0.1f);
