@@ -54,6 +54,10 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
     if (timer->currentState() == States::NotStarted) timer->SetCurrentState(States::Running);
   }
   for (const auto& leaving : timersToRemove_) {
+    // Made to run again while it waited to leave (re-armed and started, or resumed): it
+    // stays, or it would run without ever being advanced again.
+    const States state = leaving->currentState();
+    if (state == States::Running || state == States::Paused) continue;
     auto it = std::find(managedTimers_.begin(), managedTimers_.end(), leaving);
     if (it != managedTimers_.end()) managedTimers_.erase(it);
   }

@@ -103,6 +103,8 @@ class KVXAssetBundleResource {
       KVXLogger::LogError("Unable to load asset. ZVMAssetBundleResourceDefinition is null.");
       return nullptr;
     }
+    // A failed earlier try's handle still holds its counts (and keeps its bundle open).
+    AssetManagement::UnloadSafely(assetContainer);
     assetContainer = argAssetBundleResourceDefinition->LoadAsset<T>();
     if (!assetContainer || !assetContainer->asset()) {
       KVXLogger::LogErrorFormat("Unable to load asset ({0}) from AssetBundle ({1})",
@@ -114,8 +116,9 @@ class KVXAssetBundleResource {
     isLoaded = true;
     return asset;
   }
+  // Lets go of the asset, or of the handle of a failed load, which is kept until then.
   void UnloadIfNeeded() {
-    if (!isLoaded) return;
+    if (!isLoaded && !assetContainer) return;
     AssetManagement::UnloadSafely(assetContainer);
     assetContainer.reset();
     asset.reset();

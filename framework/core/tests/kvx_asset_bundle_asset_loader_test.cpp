@@ -238,6 +238,28 @@ TEST_F(KVXAssetBundleAssetLoaderTest, ResourceDefinitionsAndTheirHolder) {
   EXPECT_EQ(coin.LoadAsset()->asset(), texture);
 }
 
+// A holder whose asset is missing from its bundle keeps the failed handle (it carries no
+// object) but gives it back on the next try and when told to let go, so the bundle closes.
+TEST_F(KVXAssetBundleAssetLoaderTest, AHolderLetsGoOfAFailedLoadSoTheBundleCloses) {
+  const KVX::Assets::KVXAssetBundleTextureResourceDefinition gone("ui", "gone");
+  KVX::Assets::KVXAssetBundleResource<eng::Texture2D> holder;
+  eng::LogCapture log;
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(holder.GetAsset(&gone), nullptr);
+  EXPECT_NE(holder.assetContainer, nullptr);
+  EXPECT_FALSE(holder.isLoaded);
+  auto held = Loader::assetRefCounts().GetReferenceAndIncrementForKey("ui/gone");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->refCount - 1, 1);  // the last try's handle only
+  Loader::assetRefCounts().DecrementReferenceForKey("ui/gone");
+  EXPECT_EQ(BundleCount("ui"), 1);
+
+  holder.UnloadIfNeeded();
+  EXPECT_EQ(holder.assetContainer, nullptr);
+  EXPECT_TRUE(FramesUntil([&] { return !Open("ui"); }));
+  EXPECT_EQ(Loader::assetRefCounts().Count(), 0);
+  EXPECT_EQ(Loader::bundleRefCounts().Count(), 0);
+}
+
 TEST_F(KVXAssetBundleAssetLoaderTest, DumpGoesToTheInformationLog) {
   auto coin = Loader::LoadAsset<eng::Texture2D>("ui", "coin");
   eng::LogCapture log;

@@ -118,6 +118,45 @@ TEST_F(KVXTimerManagerTest, PausedCountdownKeepsItsTimeAndARearmedTimerRunsAgain
   EXPECT_EQ(fired, 2);
 }
 
+// A timer re-armed while it waits to leave the manager (seen stopped by one step, dropped by the
+// next) joins again rather than being dropped after it has been made to run.
+TEST_F(KVXTimerManagerTest, ATimerRearmedWhileItWaitsToLeaveStillFires) {
+  struct Case {
+    const char* name;
+    bool stoppedByHand;  // else it fired
+    int stepsBeforeRearm;
+    KVXTimerBase::States rearmedAs;  // the state set before Start
+  };
+  using States = KVXTimerBase::States;
+  const Case cases[] = {{"fired, re-armed one step later", false, 1, States::NotStarted},
+                        {"fired, re-armed two steps later", false, 2, States::NotStarted},
+                        {"stopped, re-armed one step later", true, 1, States::NotStarted},
+                        {"stopped, resumed one step later", true, 1, States::Paused}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int fired = 0;
+    auto countdown =
+        std::make_shared<KVX::KVXCountdownTimer>(0.25f, [&](KVXTimerBase*) { ++fired; });
+    countdown->Start();
+    Step(0.1f);  // picked up and running
+    if (c.stoppedByHand) {
+      countdown->Stop();
+    } else {
+      Step(0.25f);
+      ASSERT_EQ(fired, 1);
+    }
+    for (int i = 0; i < c.stepsBeforeRearm; ++i) Step(0.1f);
+    const int before = fired;
+    countdown->SetTimerState(c.rearmedAs);
+    countdown->SetTime(0.25f);
+    countdown->Start();
+    for (int i = 0; i < 4; ++i) Step(0.1f);
+    EXPECT_EQ(fired, before + 1);
+    EXPECT_EQ(countdown->currentState(), KVXTimerBase::States::Stop);
+    for (int i = 0; i < 3; ++i) Step(0.1f);  // let it leave before the next case
+  }
+}
+
 TEST_F(KVXTimerManagerTest, CountupWithoutTargetNeverFires) {
   int fired = 0;
   auto countup = std::make_shared<KVX::KVXCountupTimer>(
