@@ -1231,6 +1231,7 @@ void CompositionRoot::Build() {
     });
   }
   detail::RegisterAssets();
+  BuildScript::ApplyLocalSaveKey();
   detail::FillPorts();
   // After the ports: a game's own settings sit in the folder of the build's game code, which
   // the filled ports name.

@@ -3,6 +3,8 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/save/message_pack_save.h"
+#include "foundation/save/proto_save_manager.h"
 
 namespace Corvel::BuildScript {
 
@@ -59,6 +61,12 @@ std::shared_ptr<Settings_Game> Settings_Game::Instance() {
 
 void RegisterGameSettings() {
   eng::RegisterSettingsAsset<Settings_Game>(Settings_Game::ResourcesPath());
+}
+
+void ApplyLocalSaveKey() {
+  const std::string key = Settings_Game::Instance()->LocalSaveKey;
+  ::LocalSaveManager::Instance().SetEncryptKey(key);
+  ::Save_Message_Pack_LocalManager::Instance().SetEncryptKey(key);
 }
 
 }  // namespace Corvel::BuildScript

@@ -23,6 +23,9 @@ struct Settings_Game {
   // The game code of the build; sent in lower case as the game type of the connection data.
   std::string Code;
   std::string BuildVersion;
+  // The key text of the platform's encrypted local save files (LocalSaveManager and
+  // Save_Message_Pack_LocalManager), set on them at start-up.
+  std::string LocalSaveKey;
 
   // "Resources/Settings/Settings_Game.asset".
   static std::string FullPath();
@@ -41,12 +44,15 @@ struct Settings_Game {
     v.Type(rt::RecordType("Corvel.BuildScript.Settings_Game"));
     v.Member(rt::Field("Code", &Settings_Game::Code));
     v.Member(rt::Field("BuildVersion", &Settings_Game::BuildVersion));
+    v.Member(rt::Field("LocalSaveKey", &Settings_Game::LocalSaveKey));
   }
 };
 RT_JSON_DECLARE(Settings_Game)
 
 // Makes the settings loadable from the built-in store.
 void RegisterGameSettings();
+// Hands the local save files the key text the settings hold.
+void ApplyLocalSaveKey();
 
 // The foundation's game settings: the code of Settings_Game.
 class GameSettingsPort final : public Util::IGameSettings {

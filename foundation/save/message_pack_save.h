@@ -91,19 +91,28 @@ class Save_Message_Pack_LocalManager
       public SaveFolder {
  public:
   static constexpr std::string_view DIR_NAME = "LOCAL_DATA";
-  static constexpr std::string_view kDefaultEncryptKey = "DRUM_PEXOT";
 
   template <class T>
   bool Save(std::string_view name, const T& record, bool isIDCommon, bool isDecrypt) const {
     if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
+    if (isDecrypt && m_encryptKey.empty()) {
+      RefuseWithoutKey(name);
+      return false;
+    }
     return MessagePackSave::Save(PathOf(name, isIDCommon), record, KeyFor(isDecrypt));
   }
   template <class T>
   std::optional<T> Load(std::string_view name, bool isIDCommon, bool isDecrypt) const {
     if (!HasDataFolder()) return std::nullopt;
+    if (isDecrypt && m_encryptKey.empty()) {
+      RefuseWithoutKey(name);
+      return std::nullopt;
+    }
     return MessagePackSave::LoadPath<T>(PathOf(name, isIDCommon), KeyFor(isDecrypt));
   }
 
+  // The key text of encrypted files: the build's settings hold it (set at start-up); while
+  // none is set, an encrypted save or load is refused rather than written with no key.
   void SetEncryptKey(std::string key) { m_encryptKey = std::move(key); }
 
  private:
@@ -113,7 +122,7 @@ class Save_Message_Pack_LocalManager
     return isDecrypt ? std::string_view(m_encryptKey) : std::string_view();
   }
 
-  std::string m_encryptKey{kDefaultEncryptKey};
+  std::string m_encryptKey;
 };
 
 // The game features' MessagePack files, in "Message_LocalData"; each caller gives its key.

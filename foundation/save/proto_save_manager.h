@@ -106,20 +106,28 @@ class ProtoSaveManager {
 class LocalSaveManager : public Util::Runtime::Singleton<LocalSaveManager>, public SaveFolder {
  public:
   static constexpr std::string_view DIR_NAME = "LOCAL_DATA";
-  // The key text files are written with while no other key was set.
-  static constexpr std::string_view kDefaultEncryptKey = "DRUM_PEXOT";
 
   template <class T>
   bool Save(std::string_view name, const T& record, bool isIDCommon, bool isDecrypt) const {
     if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
+    if (isDecrypt && m_encryptKey.empty()) {
+      RefuseWithoutKey(name);
+      return false;
+    }
     return ProtoSaveManager::Save(PathOf(name, isIDCommon), record, KeyFor(isDecrypt));
   }
   template <class T>
   std::optional<T> Load(std::string_view name, bool isIDCommon, bool isDecrypt) const {
     if (!HasDataFolder()) return std::nullopt;
+    if (isDecrypt && m_encryptKey.empty()) {
+      RefuseWithoutKey(name);
+      return std::nullopt;
+    }
     return ProtoSaveManager::LoadPath<T>(PathOf(name, isIDCommon), KeyFor(isDecrypt));
   }
 
+  // The key text of encrypted files: the build's settings hold it (set at start-up); while
+  // none is set, an encrypted save or load is refused rather than written with no key.
   void SetEncryptKey(std::string key) { m_encryptKey = std::move(key); }
 
  private:
@@ -129,5 +137,5 @@ class LocalSaveManager : public Util::Runtime::Singleton<LocalSaveManager>, publ
     return isDecrypt ? std::string_view(m_encryptKey) : std::string_view();
   }
 
-  std::string m_encryptKey{kDefaultEncryptKey};
+  std::string m_encryptKey;
 };

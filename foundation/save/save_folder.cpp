@@ -63,6 +63,11 @@ bool SaveFolder::RefuseWithoutDataFolder(std::string_view name) const {
   return false;
 }
 
+void SaveFolder::RefuseWithoutKey(std::string_view name) const {
+  eng::Log::Error("Can't encrypt file " + std::string(name) + " in " + dir_name_ +
+                  ": no save key is set");
+}
+
 std::string SaveFolder::DataPath() const {
   const std::string& root = eng::Application::persistentDataPath();
   // Without a data folder the path would name a folder at the file system's root.

@@ -57,6 +57,8 @@ class SaveFolder {
   static bool HasDataFolder();
   // Logs the refused save of name (error) and returns false.
   bool RefuseWithoutDataFolder(std::string_view name) const;
+  // Logs the refused encrypted save or load of name (error): no key was set.
+  void RefuseWithoutKey(std::string_view name) const;
 
  private:
   void CreateFolder() const;

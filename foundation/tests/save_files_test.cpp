@@ -37,6 +37,13 @@ class SaveFilesTest : public ::testing::Test {
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);
     fs::create_directories(LocalData());
+    // The key the build's settings ship (set on the stores at start-up).
+    LocalSaveManager::Instance().SetEncryptKey("DRUM_PEXOT");
+    Save_Message_Pack_LocalManager::Instance().SetEncryptKey("DRUM_PEXOT");
+  }
+  void TearDown() override {
+    LocalSaveManager::Instance().SetEncryptKey("");
+    Save_Message_Pack_LocalManager::Instance().SetEncryptKey("");
   }
   Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -482,6 +489,25 @@ TEST_F(SaveFilesTest, TruncatedAndRandomBytesNeverCrashAReader) {
   AssetBundleData cache;
   EXPECT_THROW(DataSerializer::Instance().Read(std::span<const uint8_t>(hostile), cache),
                ProtoException);
+}
+
+// Without a key set, an encrypted save or load is refused and logged: nothing is written with
+// no key in place of the one asked for. Plain files are unaffected.
+TEST_F(SaveFilesTest, WithoutAKeyEncryptedFilesAreRefusedAndPlainOnesGoOn) {
+  LocalSaveManager::Instance().SetEncryptKey("");
+  Save_Message_Pack_LocalManager::Instance().SetEncryptKey("");
+  eng::LogCapture log;
+  EXPECT_FALSE(LocalSaveManager::Instance().Save("packet.bytes", SampleCache(), true, true));
+  EXPECT_FALSE(Save_Message_Pack_LocalManager::Instance().Save("manifest.data", SampleManifest(),
+                                                               true, true));
+  EXPECT_FALSE(fs::exists(LocalData() / "packet.bytes"));
+  EXPECT_FALSE(fs::exists(LocalData() / "manifest.data"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Can't encrypt file packet.bytes in LOCAL_DATA: no save key is set"));
+  ASSERT_TRUE(LocalSaveManager::Instance().Save("plain.bytes", SampleCache(), true, false));
+  EXPECT_TRUE(LocalSaveManager::Instance().Load<AssetBundleData>("plain.bytes", true, false));
+  EXPECT_FALSE(LocalSaveManager::Instance().Load<AssetBundleData>("plain.bytes", true, true));
 }
 
 }  // namespace

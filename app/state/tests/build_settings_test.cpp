@@ -2,15 +2,22 @@
 // in a temp content folder).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/state/build_info_data.h"
 #include "appcore/settings/settings_game.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
+#include "engine/runtime/json.h"
+#include "foundation/resources/asset_bundle_data.h"
+#include "foundation/save/message_pack_save.h"
+#include "foundation/save/proto_save_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/temp_data_folder.h"
 
@@ -137,6 +144,41 @@ TEST_F(SettingsGameTest, ABrokenOverrideKeepsTheEmptyDefaults) {
   auto settings = Settings_Game::Instance();
   EXPECT_EQ(settings->Code, "");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+}
+
+// The platform's encrypted local save files take their key text from the build's settings; every
+// build ships the key its earlier files were written with.
+TEST_F(SettingsGameTest, TheLocalSaveKeyOfTheSettingsEncryptsTheLocalSaveFiles) {
+  WriteOverride(R"({"Code": "Rozed", "LocalSaveKey": "K9"})");
+  Corvel::BuildScript::RegisterGameSettings();
+  Corvel::BuildScript::ApplyLocalSaveKey();
+  AssetBundleData cache;
+  cache.BundleDatas.Add("lobby", BundleData{});
+  auto& store = LocalSaveManager::Instance();
+  ASSERT_TRUE(store.Save("cache.bytes", cache, true, true));
+  const std::string path = store.PathOf("cache.bytes", true);
+  EXPECT_TRUE(ProtoSaveManager::LoadPath<AssetBundleData>(path, "K9").has_value());
+  {
+    eng::LogCapture log;  // another key does not read it
+    EXPECT_FALSE(ProtoSaveManager::LoadPath<AssetBundleData>(path, "DRUM_PEXOT").has_value());
+  }
+  LocalSaveManager::Instance().SetEncryptKey("");
+  ::Save_Message_Pack_LocalManager::Instance().SetEncryptKey("");
+
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  const std::filesystem::path settings =
+      std::filesystem::path(source ? source : ".") / "content" / "Settings";
+  std::vector<std::filesystem::path> shipped{settings / "Settings_Game.json"};
+  for (const char* game : {"Bubble", "Rozed", "Solitaire", "Yacht"})
+    shipped.push_back(settings / "Games" / game / "Settings_Game.json");
+  for (const auto& file : shipped) {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto json = rt::Json::TryParse(text);
+    ASSERT_TRUE(json.has_value()) << file;
+    ASSERT_TRUE(json->Contains("LocalSaveKey")) << file;
+    EXPECT_EQ((*json)["LocalSaveKey"].AsString(), "DRUM_PEXOT") << file;
+  }
 }
 
 }  // namespace
