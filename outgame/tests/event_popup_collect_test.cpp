@@ -79,7 +79,8 @@ TEST_F(EventPopupCollectTest, TheCollectFlowCompletesThePopupsEventOnTheServerTh
     const eng::ObjPtr<Shortcut_Popup> alive(popup);
     auto collect = Process_Outgame::Instance().OnCollectEventReward(
         eng::ObjPtr<Corvel::UIKit::UICorvelPopup>(popup), true, 0);
-    ASSERT_TRUE(driver_.TickUntil([&] { return collect.IsCompleted(); }, 200));
+    // The server's answer comes on the channel's own thread: waited for in wall time.
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return collect.IsCompleted(); }, 30.0));
     EXPECT_EQ(script.CallsOf("Complete_Lobby_Event_V2"), c.sent);
     driver_.Tick(2);
     EXPECT_TRUE(!alive || !alive->IsOpened());
