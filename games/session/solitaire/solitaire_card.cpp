@@ -110,6 +110,8 @@ void SolitaireCard::PlayState(const std::string& state) {
   eng::Animator* animator = _animator.Get();
   if (!animator) return;
   _currAnimState = state;
+  // Every state starts from the card's rest pose, not from where the last one stopped.
+  animator->Rebind();
   animator->Play(state, 0, 0.0f);
 }
 

@@ -1,6 +1,7 @@
 // The card view: the face and back sprites by name from the authored sprite table, pointer
 // input following the playable flag, the flip of a tableau card turning over halfway through
-// its animation, and the animation calls of a view with and without an animator.
+// its animation, every animation starting from the rest pose, and the animation calls of a view
+// with and without an animator.
 #include "games/session/solitaire/solitaire_card.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,51 @@ TEST_F(SolitaireCardTest, DefaultDoesNotRestartItselfAndAViewWithoutAnAnimatorIg
   view->Shake();
   EXPECT_EQ(SoundsSince(mark), std::vector<std::string>{"play S_SOLI_MISS_1"});
   EXPECT_EQ(view->CurrentAnimState(), "Shake");
+}
+
+// A card whose shake widens it and whose flip touches only its depth: what the shake left
+// behind must not survive into the flip.
+TEST_F(SolitaireCardTest, EachAnimationStartsFromTheDefaultPoseNotFromWhereTheLastOneStopped) {
+  G::SolitaireDeck* deck = MakeDeck(G::DeckType::Tableaus, "Tableau");
+  G::SolitaireCard* view = NewCard(deck, CardOf("D9", false, true));
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->_animator.Get(), nullptr);
+  auto clip = [](const std::string& name, eng::AnimatedProperty property,
+                 eng::AnimationCurve curve) {
+    auto c = std::make_shared<eng::AnimationClip>(name);
+    c->SetCurve("", property, std::move(curve));
+    return c;
+  };
+  auto controller = std::make_shared<eng::AnimatorController>("WideShake");
+  controller->AddState("Default", clip("Default", eng::AnimatedProperty::LocalScaleX,
+                                       eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f)));
+  controller->AddState("Shake", clip("Shake", eng::AnimatedProperty::LocalScaleX,
+                                     eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f)));
+  for (const char* state : {"Flip", "ReverseFlip", "TurnStockFlip", "Rise"}) {
+    controller->AddState(state, clip(state, eng::AnimatedProperty::LocalScaleZ,
+                                     eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f)));
+  }
+  view->_animator->SetRuntimeAnimatorController(controller);
+  eng::Transform* transform = view->GetSceneObject()->GetTransform();
+
+  struct Case {
+    const char* name;
+    void (G::SolitaireCard::*play)();
+  };
+  const Case cases[] = {{"Flip", &G::SolitaireCard::Flip},
+                        {"ReverseFlip", &G::SolitaireCard::ReverseFlip},
+                        {"TurnStockFlip", &G::SolitaireCard::TurnStockFlip},
+                        {"Rise", &G::SolitaireCard::Rise}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->Shake();
+    driver_.Tick(6);
+    ASSERT_GT(transform->LocalScale().x, 1.2f) << "the shake has widened the card";
+    (view->*c.play)();
+    driver_.Tick(1);
+    EXPECT_EQ(view->CurrentAnimState(), c.name);
+    EXPECT_FLOAT_EQ(transform->LocalScale().x, 1.0f);
+  }
 }
 
 }  // namespace
