@@ -1150,8 +1150,9 @@ eng::task::Task<void> SolitaireRender::FireGameWonEvent(std::function<void()> co
   _finishing = true;
   while (AnyPileReloading()) co_await eng::task::NextFrame();
   const std::array<SolitaireDeck*, 4> homes = AssignSuits();
-  for (auto it = homes.rbegin(); it != homes.rend(); ++it) {
-    if (*it) (*it)->GetTransform()->SetAsFirstSibling();
+  // Spades, clubs, diamonds, hearts, each put first in turn: hearts ends up drawn first.
+  for (SolitaireDeck* home : homes) {
+    if (home) home->GetTransform()->SetAsFirstSibling();
   }
   RunClear();
   SolitaireDeck* pile = run.Get();

@@ -333,6 +333,27 @@ TEST_F(SolitaireBoardTest, AtTheWinTheScoreCountsUpOverExactlyTheFlightHome) {
   EXPECT_FALSE(board->Pause());
 }
 
+// The finish puts the spades, clubs, diamonds and hearts piles, one after the other, first
+// in the drawing order: the hearts pile ends up first and the spades pile after the others.
+TEST_F(SolitaireBoardTest, AtTheWinTheFoundationsGoFirstInTheDrawingOrderSpadesFirstHeartsLast) {
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"HK"}, {"SK"}, {"SQ"}},
+            {Suit("H", 12), Suit("D", 13), Suit("C", 13), Suit("S", 11)});
+      });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("Tableau1/Card(Clone)"));
+  for (int i = 0; i < 20 && !board->IsFinishing(); ++i) Step();
+  // The flight starts once no pile reloads any more: the cards left have gone to the drag pile.
+  for (int i = 0; i < 40 && board->run->ChildCount() == 0; ++i) Step();
+  ASSERT_GT(board->run->ChildCount(), 0);
+  // Foundations 1 to 4 hold hearts, diamonds, clubs and spades.
+  std::vector<int> order;
+  for (const auto& pile : board->foundations) order.push_back(pile->GetTransform()->SiblingIndex());
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
 // The game may take the board down from inside the board's own event handler.
 TEST_F(SolitaireBoardTest, ABoardRemovedByTheGameFromInsideItsGameOverHandlerIsLeftAlone) {
   G::SolitaireRender* board = Open(DeckText({}));
