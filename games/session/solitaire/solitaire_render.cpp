@@ -1222,6 +1222,8 @@ void SolitaireRender::SetScore(int32_t newScore, int32_t change) {
   const auto settings = SolitaireGameSetting::InstanceOrDefaults();
   const std::string text = std::to_string(newScore);
   if (change == 0) {
+    // A pulse still running would write its older score when it ends: it ends now.
+    eng::TweenManager::Complete(label);
     label->SetText(text);
     return;
   }

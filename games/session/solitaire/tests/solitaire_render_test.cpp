@@ -423,6 +423,30 @@ TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWit
                Tableau(1)->GetChildren().front()->imgCard->RaycastTarget());
 }
 
+// An undo right after a gain shows the score it restores, also once the gain's pulse ends.
+TEST_F(SolitaireBoardTest, AnUndoDuringTheGainsPulseKeepsShowingTheRestoredScore) {
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"S5"}, {"C9"}}, {}, {"D2"});
+        game.SolitaireBoard.Waste.Cards.push_back(CardOf("H4", false, true));
+      });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  board->waste->Reload();
+  ASSERT_TRUE(ui_.Tap("Waste/Card(Clone)"));
+  for (int i = 0; i < 40 && (game_->Score() == 0 || board->IsNotReadyCards()); ++i) Step();
+  ASSERT_EQ(game_->Score(), 20) << "the waste card went to the tableau";
+  ASSERT_FALSE(board->IsNotReadyCards());
+  board->OnClickUnDo();
+  ASSERT_EQ(LogsOf<So::Undo_Touched>(), 1);
+  game_->Update(50);  // the undo is applied and its event handled, within this frame
+  ASSERT_EQ(game_->Score(), 0);
+  EXPECT_EQ(board->score->Text(), "0");
+  Step(12);  // past the end of the gain's pulse
+  EXPECT_EQ(board->score->Text(), "0");
+  EXPECT_FLOAT_EQ(board->score->GetTransform()->LocalScale().x, 1.0f);
+}
+
 TEST_F(SolitaireBoardTest, FloatingScoreLabelsAreUsedInTurnAndAZeroChangeShowsNone) {
   G::SolitaireRender* board = Open(DeckText({}));
   ASSERT_NE(board, nullptr);
