@@ -400,6 +400,29 @@ TEST_F(SolitaireBoardTest, AStockTapWaitsForItsTurnAndAWasteCardBelowTheTopIsNot
   EXPECT_FALSE(board->waste->IsReloading());
 }
 
+// The stock is linked to the waste: while the waste lays its cards out, a stock tap is lost.
+TEST_F(SolitaireBoardTest, AStockTapWhileTheWasteReloadsIsIgnored) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("StockTap"));
+  for (int i = 0; i < 40 && board->IsTurnStockWait(); ++i) Step();
+  ASSERT_FALSE(board->IsTurnStockWait());
+  ASSERT_GT(board->waste->ChildCount(), 0);
+  G::Data_Card_Animation slow;
+  slow.cardAnimation = G::CardAnimation::Move;
+  slow.duration = 0.5f;
+  board->waste->Reload(slow);
+  ASSERT_TRUE(board->waste->IsReloading());
+  ASSERT_TRUE(ui_.Tap("StockTap"));
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 1);
+  EXPECT_FALSE(board->IsTurnStockWait());
+  for (int i = 0; i < 40 && board->waste->IsReloading(); ++i) Step();
+  ASSERT_FALSE(board->waste->IsReloading());
+  ASSERT_TRUE(ui_.Tap("StockTap"));
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 2);
+}
+
 TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWithTheLandingSound) {
   G::SolitaireRender* board =
       Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
