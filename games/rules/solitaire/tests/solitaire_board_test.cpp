@@ -1,5 +1,6 @@
 // Cards, piles, boards and the deals: the classic deal of a text, the shuffle's draws, the
-// league deal's foundation pre-fill and stock, the stored start board and the pile bytes.
+// league deal's foundation pre-fill and stock, the stored start board, the opening-move check
+// and the pile bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,6 +221,60 @@ TEST(SolitaireCardTest, NamesParseExactlyAndABadPieceKeepsTheCardsBeforeIt) {
   EXPECT_EQ(GetSuitIndex('C'), 2);
   EXPECT_EQ(GetSuitIndex('x'), 0);
   EXPECT_EQ(deck.GetCard(2), nullptr);
+}
+
+// The opening-move check reads the tops of a pile-by-pile deal (indexes 0, 2, 5, 9, 14, 20, 27)
+// and eight cards of the stock (49, 46 ... 28); every other card is a black five here.
+TEST(SolitaireDealTest, TheOpeningMoveCheckLooksForAnAceOrAPlaceDownInTheOtherColour) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, const char*>> cards;  // index, card
+    bool expected;
+  };
+  const Case cases[] = {
+      {"an ace on a top", {{9, "HA"}}, true},
+      {"an ace in the stock", {{28, "SA"}}, true},
+      {"one colour everywhere", {}, false},
+      {"a red four in the stock under a black five", {{49, "H4"}}, true},
+      {"a black five under a red six on the tops",
+       {{2, "H6"},
+        {49, "CK"},
+        {46, "CK"},
+        {43, "CK"},
+        {40, "CK"},
+        {37, "CK"},
+        {34, "CK"},
+        {31, "CK"},
+        {28, "CK"}},
+       true},
+      {"a black five beside a red seven on the tops",
+       {{2, "H7"},
+        {49, "CK"},
+        {46, "CK"},
+        {43, "CK"},
+        {40, "CK"},
+        {37, "CK"},
+        {34, "CK"},
+        {31, "CK"},
+        {28, "CK"}},
+       false},
+      {"colours mixed but no rank below", {{0, "H9"}}, false},
+      {"a red stock beside black tops", {{49, "HK"}, {31, "DK"}}, false},
+      {"an ace elsewhere is not seen", {{1, "HA"}, {50, "DA"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardDeck deck;
+    for (int i = 0; i < 52; ++i) {
+      Card_Playing card;
+      card.CardTypeProperty = ParseCardName("C5");
+      deck.Cards.push_back(card);
+    }
+    for (const auto& [index, name] : c.cards) {
+      deck.Cards[static_cast<std::size_t>(index)].CardTypeProperty = ParseCardName(name);
+    }
+    EXPECT_EQ(Shuffle_Deck::CheckBlankDeck(deck), c.expected);
+  }
 }
 
 }  // namespace
