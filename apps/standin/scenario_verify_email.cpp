@@ -40,8 +40,12 @@ AnswerSequences VerifyEmailScenario(AnswerSequences sequences) {
   sequences["/IAccountService/SigninLastDevice"] = {RecordBytes(login)};
   // Once verified, the address stays verified at the next sign-in.
   login.accountInfo = MemberAccount(true);
-  sequences[std::string("/IAccountService/SigninLastDevice") + AnsweredAfter +
-            "/IAccountService/Verify_Email"] = {RecordBytes(login)};
+  // The key built in place: GCC 12 at -O1 misreads a chained concatenation's temporaries as an
+  // out-of-bounds copy.
+  std::string afterVerify("/IAccountService/SigninLastDevice");
+  afterVerify += AnsweredAfter;
+  afterVerify += "/IAccountService/Verify_Email";
+  sequences[afterVerify] = {RecordBytes(login)};
 
   std::vector<std::vector<uint8_t>> entries;
   for (const auto& bytes : sequences["/ILobbyService/LobbyEnter"]) {

@@ -63,7 +63,12 @@ Corvel::UI::Popup_UI_Tool_Tip* E_TMP_Input_Field_P_2::TextLimitTooltip() const {
 }
 
 void E_TMP_Input_Field_P_2::Log(const char* handler) const {
-  eng::Log::Info(std::string(kTmpFieldName) + "." + handler);
+  // Built in place: GCC 12 at -O1 misreads the temporaries of a chained concatenation here as
+  // an out-of-bounds copy.
+  std::string line(kTmpFieldName);
+  line += '.';
+  line += handler;
+  eng::Log::Info(line);
 }
 
 // ---- set-up ----
