@@ -33,6 +33,7 @@
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
+#include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/faces/template_roll_mere_faces.h"
