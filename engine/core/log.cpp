@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -47,6 +48,66 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace log_detail
 
+std::string Log::OneLine(std::string_view message) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line;
+  line.reserve(std::min(message.size(), kMaxLineBytes) + 16);
+  std::size_t i = 0;
+  for (; i < message.size() && line.size() < kMaxLineBytes; ++i) {
+    const auto byte = static_cast<unsigned char>(message[i]);
+    // U+0080..U+009F (C2 80..C2 9F) and the line and paragraph separators (E2 80 A8/A9) end
+    // a line in some viewers as surely as a new line does.
+    if (byte == 0xC2 && i + 1 < message.size()) {
+      const auto next = static_cast<unsigned char>(message[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) {
+        line += "\\u00";
+        line += kHex[next >> 4];
+        line += kHex[next & 0xF];
+        ++i;
+        continue;
+      }
+    }
+    if (byte == 0xE2 && i + 2 < message.size() && static_cast<unsigned char>(message[i + 1]) == 0x80) {
+      const auto last = static_cast<unsigned char>(message[i + 2]);
+      if (last == 0xA8 || last == 0xA9) {
+        line += last == 0xA8 ? "\\u2028" : "\\u2029";
+        i += 2;
+        continue;
+      }
+    }
+    switch (byte) {
+      case '\n':
+        line += "\\n";
+        continue;
+      case '\r':
+        line += "\\r";
+        continue;
+      case '\t':
+        line += "\\t";
+        continue;
+      default:
+        break;
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+      line += "\\x";
+      line += kHex[byte >> 4];
+      line += kHex[byte & 0xF];
+      continue;
+    }
+    line += static_cast<char>(byte);
+  }
+  if (i < message.size()) {
+    // Never end inside a character: back up to the start of the last one kept.
+    std::size_t cut = i;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) {
+      --cut;
+      line.pop_back();
+    }
+    line += " [... " + std::to_string(message.size() - cut) + " more bytes cut]";
+  }
+  return line;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
   auto& registry = log_detail::Sinks();
   // The entries, not copies of the sinks: one removed by an earlier sink (its capture
@@ -58,7 +119,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     sinks = registry.sinks;
     console = registry.console;
   }
-  LogEntry entry{level, std::string(message)};
+  // A message may carry text from outside (a link's code, a server's answer): written as it
+  // came, a new line in it would forge a line of its own, and a huge one would flood the log.
+  LogEntry entry{level, OneLine(message)};
   if (console) {
     std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%s\n", log_detail::Prefix(level),
                  entry.message.c_str());

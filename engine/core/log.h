@@ -28,7 +28,15 @@ class Log {
   // Logs a failure caught at a boundary: its managed kind and message when it is an
   // rt::Exception, what() otherwise.
   static void Exception(const std::exception& failure);
+  // Writes the message as one line (see OneLine) to every sink.
   static void Write(LogLevel level, std::string_view message);
+
+  // The longest line a message becomes, in bytes, before its rest is cut with a marker.
+  static constexpr std::size_t kMaxLineBytes = 8192;
+  // The message as one line: control characters (new lines, carriage returns, escapes, the
+  // Unicode line separators) written as backslash escapes, and past kMaxLineBytes the rest
+  // cut, on a character boundary, with " [... N more bytes cut]".
+  static std::string OneLine(std::string_view message);
 
   static int AddSink(Sink sink);
   static void RemoveSink(int id);

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/exception.h"
 
@@ -60,3 +62,46 @@ TEST(LogTest, ASinkRemovedByAnEarlierSinkIsNotCalled) {
 }
 
 }  // namespace
+
+// Text from outside (a link's code, a server's answer) cannot forge a line of its own or flood
+// the log: what every sink, the console included, is given is one line of bounded length.
+TEST(LogTest, EveryMessageIsWrittenAsOneLineOfBoundedLength) {
+  struct Case {
+    std::string written;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"code x\n[error] forged", "code x\\n[error] forged"},
+      {"a\r\nb", "a\\r\\nb"},
+      {"tab\there", "tab\\there"},
+      {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"del\x7f", "del\\x7f"},
+      {"next\xc2\x85line", "next\\u0085line"},
+      {"sep\xe2\x80\xa8par\xe2\x80\xa9", "sep\\u2028par\\u2029"},
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const auto& c : cases) {
+    eng::LogCapture capture;
+    eng::Log::Error(c.written);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, c.logged);
+  }
+
+  eng::LogCapture capture;
+  const std::string code(100000, 'x');
+  eng::Log::Info("link code " + code);
+  const std::string& line = capture.Entries().at(0).message;
+  const std::string marker = " [... " + std::to_string(10 + code.size() - eng::Log::kMaxLineBytes) +
+                             " more bytes cut]";
+  EXPECT_EQ(line.size(), eng::Log::kMaxLineBytes + marker.size());
+  EXPECT_EQ(line.substr(0, 10), "link code ");
+  EXPECT_EQ(line.substr(eng::Log::kMaxLineBytes), marker);
+
+  // A cut never splits a character: the euro sign at the limit goes whole to the cut part.
+  capture.Clear();
+  eng::Log::Info(std::string(eng::Log::kMaxLineBytes - 1, 'a') + "\xe2\x82\xac tail");
+  EXPECT_EQ(capture.Entries().at(0).message,
+            std::string(eng::Log::kMaxLineBytes - 1, 'a') + " [... 8 more bytes cut]");
+}
