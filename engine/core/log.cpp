@@ -67,7 +67,8 @@ std::string Log::OneLine(std::string_view message) {
         continue;
       }
     }
-    if (byte == 0xE2 && i + 2 < message.size() && static_cast<unsigned char>(message[i + 1]) == 0x80) {
+    if (byte == 0xE2 && i + 2 < message.size() &&
+        static_cast<unsigned char>(message[i + 1]) == 0x80) {
       const auto last = static_cast<unsigned char>(message[i + 2]);
       if (last == 0xA8 || last == 0xA9) {
         line += last == 0xA8 ? "\\u2028" : "\\u2029";

@@ -93,8 +93,8 @@ TEST(LogTest, EveryMessageIsWrittenAsOneLineOfBoundedLength) {
   const std::string code(100000, 'x');
   eng::Log::Info("link code " + code);
   const std::string& line = capture.Entries().at(0).message;
-  const std::string marker = " [... " + std::to_string(10 + code.size() - eng::Log::kMaxLineBytes) +
-                             " more bytes cut]";
+  const std::string marker =
+      " [... " + std::to_string(10 + code.size() - eng::Log::kMaxLineBytes) + " more bytes cut]";
   EXPECT_EQ(line.size(), eng::Log::kMaxLineBytes + marker.size());
   EXPECT_EQ(line.substr(0, 10), "link code ");
   EXPECT_EQ(line.substr(eng::Log::kMaxLineBytes), marker);
