@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <list>
 
 #include "engine/core/engine.h"
@@ -73,7 +74,10 @@ GrpcChannel::GrpcChannel(GrpcChannelOptions options) : impl_(std::make_unique<Im
     ssl.pem_root_certs = options.root_certificates;
     credentials = grpc::SslCredentials(ssl);
   }
-  impl_->channel = grpc::CreateChannel(options.target, credentials);
+  grpc::ChannelArguments arguments;
+  arguments.SetMaxReceiveMessageSize(static_cast<int>(
+      std::min<std::size_t>(options.max_answer_bytes, std::numeric_limits<int>::max())));
+  impl_->channel = grpc::CreateCustomChannel(options.target, credentials, arguments);
   impl_->stub = std::make_unique<grpc::GenericStub>(impl_->channel);
 }
 

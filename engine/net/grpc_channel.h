@@ -18,6 +18,11 @@ struct GrpcChannelOptions {
   bool insecure = false;
   // PEM roots for TLS; empty uses the system's roots.
   std::string root_certificates;
+  // The largest answer taken, in bytes: a larger one ends its call with ResourceExhausted
+  // before anything of it is decoded. Set here rather than left to the library's default, so
+  // that what a server may make the client hold is this code's own decision.
+  std::size_t max_answer_bytes = kDefaultMaxAnswerBytes;
+  static constexpr std::size_t kDefaultMaxAnswerBytes = 4 * 1024 * 1024;
 };
 
 class GrpcChannel final : public IUnaryInvoker {

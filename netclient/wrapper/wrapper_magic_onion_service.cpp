@@ -110,6 +110,9 @@ void ServiceConnector::Connect() {
     eng::GrpcChannelOptions options;
     options.target = host + ":" + std::to_string(port);
     options.insecure = !ssl;
+    // The game server's largest answers (a lobby with its leagues and events) stay well under
+    // this; what passes it is refused by the channel and ends the call with the error box.
+    options.max_answer_bytes = kMaxAnswerBytes;
     _channel = std::make_shared<eng::GrpcChannel>(std::move(options));
     _channel->AttachToFrameLoop();
     eng::Log::Write(eng::LogLevel::Info, rt::Format("[Connect To Server] URL: {0}:{1}, SSL: {2}",

@@ -6,6 +6,8 @@
 // may destroy the wrapper or replace its connection from inside.
 #pragma once
 
+#include <cstddef>
+
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -43,6 +45,9 @@ struct HandleRpcResult {
 // One connection: the channel and the four service clients over it.
 class ServiceConnector {
  public:
+  // The largest answer the game server's channel takes, in bytes.
+  static constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
+
   ServiceConnector();
   ~ServiceConnector();
   ServiceConnector(const ServiceConnector&) = delete;

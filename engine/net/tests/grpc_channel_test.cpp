@@ -356,3 +356,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The answer size the channel takes is its own setting: an answer of exactly the limit
+// arrives whole, one byte more ends the call with ResourceExhausted and no body.
+TEST(GrpcChannelAnswerLimitTest, AnAnswerPastTheLimitEndsWithResourceExhaustedAndNoBody) {
+  LoopbackRpcServer server;
+  std::size_t answer_size = 0;
+  server.Handle("/S/Big", [&answer_size](const RpcRequest&) {
+    RpcReply reply;
+    reply.body.assign(answer_size, 0xC0);
+    return reply;
+  });
+  for (std::size_t limit :
+       {std::size_t{64 * 1024}, eng::GrpcChannelOptions::kDefaultMaxAnswerBytes}) {
+    SCOPED_TRACE(limit);
+    eng::GrpcChannelOptions options{server.Target(), true, {}};
+    options.max_answer_bytes = limit;
+    eng::GrpcChannel channel(options);
+    for (std::size_t size : {limit, limit + 1}) {
+      answer_size = size;
+      std::optional<eng::RpcResult> result;
+      channel.InvokeUnary("/S/Big", {1}, {},
+                          [&result](eng::RpcResult r) { result = std::move(r); });
+      ASSERT_TRUE(PollUntil(channel, [&] { return result.has_value(); }));
+      if (size == limit) {
+        EXPECT_EQ(result->status.code, 0) << result->status.message;
+        EXPECT_EQ(result->body.size(), size);
+      } else {
+        EXPECT_EQ(result->status.code, static_cast<int>(eng::RpcStatusCode::ResourceExhausted));
+        EXPECT_TRUE(result->body.empty());
+      }
+    }
+  }
+}
+
+}  // namespace

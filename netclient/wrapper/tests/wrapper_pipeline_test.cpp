@@ -535,3 +535,24 @@ TEST_F(WrapperOfflineTest, UnavailableWhileOfflineTellsTheUserAndWaitsForTheNetw
 }
 
 }  // namespace
+
+namespace {
+
+using namespace wrapper_testing;
+
+// An answer larger than the channel takes is never decoded: the call ends with the client's
+// own error box for the status, and an operation not safe to repeat is not sent again.
+TEST_F(WrapperPipelineTest, AnAnswerPastTheChannelsLimitEndsWithTheErrorBoxUndecoded) {
+  Connected();
+  std::vector<uint8_t> huge(N::ServiceConnector::kMaxAnswerBytes + 1, 0xC0);
+  Answer(kWithdraw, RpcReply{0, "", std::move(huge)});
+  EXPECT_EQ(CallWithdraw(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].titleKey, "System_Network_Error_Title");
+  EXPECT_EQ(ui->boxes[0].message, Generic(8, "ResourceExhausted"));
+  EXPECT_EQ(app->restarts, 0);
+  EXPECT_EQ(data->alarmsApplied, 0);
+}
+
+}  // namespace
