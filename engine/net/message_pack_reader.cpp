@@ -1,5 +1,6 @@
 #include "engine/net/message_pack_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <string>
@@ -229,8 +230,27 @@ std::size_t MessagePackReader::ReadStringLength() {
   }
 }
 
+std::size_t MessagePackReader::BuildBudgetFor(std::size_t input_bytes) {
+  const std::size_t scaled = input_bytes > kMaxBuildBudget / kBuildBytesPerInputByte
+                                 ? kMaxBuildBudget
+                                 : input_bytes * kBuildBytesPerInputByte;
+  return std::clamp(scaled, kMinBuildBudget, kMaxBuildBudget);
+}
+
+void MessagePackReader::ChargeBuild(uint64_t count, std::size_t each_bytes) {
+  // count is at most 2^32 and each_bytes a type's size, so the product cannot wrap.
+  const uint64_t cost = count * static_cast<uint64_t>(each_bytes);
+  if (cost > build_budget_) {
+    Fail("The data builds more than its decoding budget allows (" + std::to_string(cost) +
+         " bytes asked, " + std::to_string(build_budget_) + " left)");
+  }
+  build_budget_ -= static_cast<std::size_t>(cost);
+}
+
 std::string MessagePackReader::ReadString() {
-  return std::string(ReadStringView());
+  std::string_view view = ReadStringView();
+  ChargeBuild(view.size(), 1);
+  return std::string(view);
 }
 
 std::string_view MessagePackReader::ReadStringView() {
@@ -271,6 +291,7 @@ std::vector<uint8_t> MessagePackReader::ReadBinary() {
       break;
   }
   auto bytes = TakeBytes(length);
+  ChargeBuild(bytes.size(), 1);
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 

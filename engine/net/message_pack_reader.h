@@ -36,9 +36,18 @@ struct MessagePackExtensionHeader {
 class MessagePackReader {
  public:
   static constexpr int kDefaultMaxDepth = 500;
+  // What decoding one input may build (records, list elements, texts, bytes), against the
+  // input's own size: an array header is bounded by the bytes left, but one byte of an empty
+  // element can stand for a record of hundreds, so a small answer could otherwise make the
+  // client build gigabytes. The budget is kBuildBytesPerInputByte times the input's size, at
+  // least kMinBuildBudget (a short answer of a large record) and at most kMaxBuildBudget.
+  static constexpr std::size_t kBuildBytesPerInputByte = 64;
+  static constexpr std::size_t kMinBuildBudget = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxBuildBudget = std::size_t{256} << 20;
+  static std::size_t BuildBudgetFor(std::size_t input_bytes);
 
   explicit MessagePackReader(std::span<const uint8_t> bytes, int max_depth = kDefaultMaxDepth)
-      : bytes_(bytes), max_depth_(max_depth) {}
+      : bytes_(bytes), max_depth_(max_depth), build_budget_(BuildBudgetFor(bytes.size())) {}
 
   bool End() const { return position_ >= bytes_.size(); }
   std::size_t Position() const { return position_; }
@@ -90,6 +99,11 @@ class MessagePackReader {
   void LeaveNested() { --depth_; }
   int Depth() const { return depth_; }
 
+  // Counts `count` values of `each_bytes` bytes against the build budget before they are
+  // made; past it, fails with MessagePackException and nothing is allocated.
+  void ChargeBuild(uint64_t count, std::size_t each_bytes);
+  std::size_t BuildBudgetLeft() const { return build_budget_; }
+
  private:
   uint8_t Code() const;
   uint8_t Take();
@@ -103,6 +117,7 @@ class MessagePackReader {
   std::size_t position_ = 0;
   int max_depth_;
   int depth_ = 0;
+  std::size_t build_budget_;
 };
 
 }  // namespace eng

@@ -261,6 +261,7 @@ struct MessagePackFormatter<std::vector<T>, std::enable_if_t<!std::is_same_v<T, 
     if (r.TryReadNil()) return;
     message_pack_detail::NestingScope scope(r);
     uint32_t count = r.ReadArrayHeader();
+    r.ChargeBuild(count, sizeof(T));
     v.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       if constexpr (std::is_same_v<T, bool>) {
@@ -327,6 +328,8 @@ struct MessagePackFormatter<rt::Dictionary<K, V, C>> {
     if (r.TryReadNil()) return;
     message_pack_detail::NestingScope scope(r);
     uint32_t count = r.ReadMapHeader();
+    // An entry's key and value, and about what the dictionary keeps beside them.
+    r.ChargeBuild(count, sizeof(K) + sizeof(V) + 4 * sizeof(void*));
     for (uint32_t i = 0; i < count; ++i) {
       K key{};
       MessagePackRead(r, key);
@@ -525,6 +528,7 @@ struct MessagePackFormatter<std::shared_ptr<T>, std::enable_if_t<rt::IsRecord<T>
       return;
     }
     if (!message_pack_detail::IsUnionBase<T>()) {
+      r.ChargeBuild(1, sizeof(T));
       auto record = std::make_shared<T>();
       message_pack_detail::ReadRecordBody(r, *record);
       v = std::move(record);
@@ -542,6 +546,7 @@ struct MessagePackFormatter<std::shared_ptr<T>, std::enable_if_t<rt::IsRecord<T>
     rt::ForEachUnionCase<T>([&](const auto& c) {
       using Variant = typename std::decay_t<decltype(c)>::Type;
       if (read || c.key != key) return;
+      r.ChargeBuild(1, sizeof(Variant));
       auto variant = std::make_shared<Variant>();
       message_pack_detail::ReadRecordBody(r, *variant);
       v = std::move(variant);

@@ -371,3 +371,53 @@ TEST(GameRoomRecordTest, NewRecordsStartWithEmptyListsAsTheLayoutsSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// One byte per league on the wire, a record of many fields each in memory: decoding may build
+// only so much for an answer's size, and a league list of a few megabytes of empty entries is
+// refused before its leagues are made, while an ordinary list still decodes.
+TEST(LobbyAnswerTest, ALeagueListOfEmptyEntriesPastTheDecodingBudgetIsRefusedBeforeItIsBuilt) {
+  auto answer = [](uint32_t count) {
+    std::vector<uint8_t> bytes = {0x91,
+                                  0xDD,
+                                  static_cast<uint8_t>(count >> 24),
+                                  static_cast<uint8_t>(count >> 16),
+                                  static_cast<uint8_t>(count >> 8),
+                                  static_cast<uint8_t>(count)};
+    bytes.resize(bytes.size() + count, 0x90);
+    return bytes;
+  };
+  const uint32_t four_mebibytes = (4u << 20) - 6;
+  ASSERT_GT(four_mebibytes * sizeof(S::League), eng::MessagePackReader::kMaxBuildBudget);
+  try {
+    Read<S::Lite_Lobby_Info>(answer(four_mebibytes));
+    ADD_FAILURE() << "the list should have been refused";
+  } catch (const eng::MessagePackException& e) {
+    EXPECT_NE(std::string(e.what()).find("decoding budget"), std::string::npos) << e.what();
+  }
+
+  const auto ordinary = Read<S::Lite_Lobby_Info>(answer(200));
+  ASSERT_FALSE(ordinary.listLeagues.IsNull());
+  EXPECT_EQ(ordinary.listLeagues.Items().size(), 200u);
+}
+
+// The budget scales with the input and is shared by everything one decode builds: texts and
+// lists together may use it up, one more byte fails.
+TEST(DecodingBudgetTest, TextsAndListsOfOneDecodeShareItsBudget) {
+  EXPECT_EQ(eng::MessagePackReader::BuildBudgetFor(10), eng::MessagePackReader::kMinBuildBudget);
+  EXPECT_EQ(eng::MessagePackReader::BuildBudgetFor(1u << 20), 64u << 20);
+  EXPECT_EQ(eng::MessagePackReader::BuildBudgetFor(std::size_t{1} << 40),
+            eng::MessagePackReader::kMaxBuildBudget);
+
+  std::vector<uint8_t> bytes = {0xA3, 'a', 'b', 'c'};
+  eng::MessagePackReader reader(bytes);
+  const std::size_t budget = reader.BuildBudgetLeft();
+  EXPECT_EQ(reader.ReadString(), "abc");
+  EXPECT_EQ(reader.BuildBudgetLeft(), budget - 3);
+  reader.ChargeBuild(1, budget - 3);
+  EXPECT_EQ(reader.BuildBudgetLeft(), 0u);
+  EXPECT_THROW(reader.ChargeBuild(1, 1), eng::MessagePackException);
+}
+
+}  // namespace
