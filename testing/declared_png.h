@@ -3,6 +3,7 @@
 // before it reads the pixels.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,27 @@ inline std::vector<uint8_t> PngDeclaring(uint32_t width, uint32_t height) {
   data.insert(data.end(), 16, 0);
   PutBigEndian(data, (16u << 16) | 1u);
   PutChunk(png, "IDAT", data);
+  PutChunk(png, "IEND", {});
+  return png;
+}
+
+// A PNG of width x height pixels of the given depth, colour type and interlace whose pixel data
+// is the given zlib stream, split into IDAT chunks of at most 64 KiB.
+inline std::vector<uint8_t> PngWithData(uint32_t width, uint32_t height, uint8_t depth,
+                                        uint8_t color_type, bool interlaced,
+                                        const std::vector<uint8_t>& zlib_stream) {
+  using namespace declared_png_detail;  // NOLINT: this file's writers
+  std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutBigEndian(header, width);
+  PutBigEndian(header, height);
+  header.insert(header.end(), {depth, color_type, 0, 0, static_cast<uint8_t>(interlaced ? 1 : 0)});
+  PutChunk(png, "IHDR", header);
+  for (std::size_t at = 0; at < zlib_stream.size(); at += 64 * 1024) {
+    const std::size_t end = std::min(zlib_stream.size(), at + 64 * 1024);
+    PutChunk(png, "IDAT",
+             std::vector<uint8_t>(zlib_stream.begin() + at, zlib_stream.begin() + end));
+  }
   PutChunk(png, "IEND", {});
   return png;
 }

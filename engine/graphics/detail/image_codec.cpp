@@ -1,6 +1,9 @@
 #include "engine/graphics/detail/image_codec.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -63,6 +66,107 @@ void PutAttributeHeader(std::vector<uint8_t>& out, const std::string& name, cons
   PutInt32(out, size);
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The bytes of filtered scanlines a PNG of this header holds: one filter byte and the packed
+// samples for each row, of each of the seven interlace passes when it is interlaced.
+uint64_t PngRawBytes(uint32_t width, uint32_t height, int depth, int color_type, bool interlaced) {
+  int channels = 1;
+  switch (color_type) {
+    case 2:
+      channels = 3;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+    default:
+      break;
+  }
+  const uint64_t bits = static_cast<uint64_t>(depth) * channels;
+  const auto rows = [bits](uint64_t w, uint64_t h) { return h * (1 + (w * bits + 7) / 8); };
+  if (!interlaced) return rows(width, height);
+  static constexpr std::array<uint32_t, 7> kX0 = {0, 4, 0, 2, 0, 1, 0};
+  static constexpr std::array<uint32_t, 7> kY0 = {0, 0, 4, 0, 2, 0, 1};
+  static constexpr std::array<uint32_t, 7> kDx = {8, 8, 4, 4, 2, 2, 1};
+  static constexpr std::array<uint32_t, 7> kDy = {8, 8, 8, 4, 4, 2, 2};
+  uint64_t total = 0;
+  for (std::size_t pass = 0; pass < 7; ++pass) {
+    const uint64_t w = width > kX0[pass] ? (width - kX0[pass] + kDx[pass] - 1) / kDx[pass] : 0;
+    const uint64_t h = height > kY0[pass] ? (height - kY0[pass] + kDy[pass] - 1) / kDy[pass] : 0;
+    if (w > 0 && h > 0) total += rows(w, h);
+  }
+  return total;
+}
+
+// The decoder inflates a PNG's pixel data into a buffer that it doubles until the stream
+// ends, whatever the header declared: a tiny picture whose data inflates to gigabytes would
+// take all the memory there is. The stream is inflated here first into one small buffer, and
+// refused as soon as it yields more than the declared pixels need. Anything else amiss is
+// left to the decoder to refuse.
+std::optional<std::string> PngInflateRefusal(std::span<const uint8_t> bytes) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
+  std::size_t at = 8;
+  uint64_t allowed = 0;
+  bool have_header = false;
+  bool raw_deflate = false;
+  bool started = false;
+  bool ended = false;
+  z_stream stream{};
+  uint64_t inflated = 0;
+  std::array<uint8_t, 16 * 1024> out{};
+  std::optional<std::string> refusal;
+  while (at + 12 <= bytes.size() && !refusal && !ended) {
+    const uint32_t length = BigEndian32(bytes.data() + at);
+    const uint8_t* type = bytes.data() + at + 4;
+    if (length > bytes.size() - at - 12) break;
+    const uint8_t* data = bytes.data() + at + 8;
+    at += 12 + static_cast<std::size_t>(length);
+    if (std::memcmp(type, "CgBI", 4) == 0) {
+      raw_deflate = true;
+    } else if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
+      allowed =
+          PngRawBytes(BigEndian32(data), BigEndian32(data + 4), data[8], data[9], data[12] == 1);
+      have_header = true;
+    } else if (std::memcmp(type, "IDAT", 4) == 0 && have_header) {
+      if (!started) {
+        if (inflateInit2(&stream, raw_deflate ? -MAX_WBITS : MAX_WBITS) != Z_OK) break;
+        started = true;
+      }
+      stream.next_in = const_cast<Bytef*>(data);
+      stream.avail_in = length;
+      while (stream.avail_in > 0 || stream.avail_out == 0) {
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        inflated += out.size() - stream.avail_out;
+        if (inflated > allowed) {
+          refusal = "picture data inflates past the " + std::to_string(allowed) +
+                    " bytes its declared pixels need";
+          break;
+        }
+        if (result == Z_STREAM_END) {
+          ended = true;
+          break;
+        }
+        if (result != Z_OK) {
+          ended = true;
+          break;
+        }
+      }
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      break;
+    }
+  }
+  if (started) inflateEnd(&stream);
+  return refusal;
+}
+
 }  // namespace image_codec_detail
 
 std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes) {
@@ -94,6 +198,8 @@ std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* 
   const std::optional<std::pair<int, int>> size = ReadSize(bytes);
   if (!size) return refuse("not a picture");
   if (std::optional<std::string> refusal = SizeRefusal(size->first, size->second))
+    return refuse(std::move(*refusal));
+  if (std::optional<std::string> refusal = image_codec_detail::PngInflateRefusal(bytes))
     return refuse(std::move(*refusal));
   int width = 0, height = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,

@@ -6,6 +6,8 @@
 #include "testing/declared_png.h"
 #include "testing/largest_allocation.h"
 
+#include <zlib.h>
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -265,3 +267,84 @@ TEST(Texture2DTest, RefusingAHugeDeclaredImageTakesNoLargeBlock) {
   EXPECT_NE(error.find("30000 x 30000"), std::string::npos) << error;
   EXPECT_LT(largest, 64u * 1024) << "bytes in one block";
 }
+
+namespace {
+
+// zlib's stream of `size` zero bytes, made a mebibyte at a time.
+std::vector<uint8_t> DeflatedZeros(std::size_t size) {
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  std::vector<uint8_t> zeros(1 << 20, 0);
+  std::vector<uint8_t> out;
+  std::vector<uint8_t> chunk(1 << 16);
+  for (std::size_t left = size;;) {
+    const std::size_t now = std::min(left, zeros.size());
+    left -= now;
+    stream.next_in = zeros.data();
+    stream.avail_in = static_cast<uInt>(now);
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    int result;
+    do {
+      stream.next_out = chunk.data();
+      stream.avail_out = static_cast<uInt>(chunk.size());
+      result = deflate(&stream, flush);
+      out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+    } while (stream.avail_out == 0);
+    if (result == Z_STREAM_END) break;
+  }
+  deflateEnd(&stream);
+  return out;
+}
+
+// A small picture whose pixel data inflates far past what its pixels need is refused, with
+// its reason, before the decoder grows a buffer for it; a picture whose data is exactly what
+// its pixels need, plain or interlaced, still decodes.
+TEST(Texture2DTest, APictureWhoseDataInflatesPastItsDeclaredPixelsIsRefused) {
+  const std::vector<uint8_t> bomb =
+      testing_support::PngWithData(1, 1, 8, 6, false, DeflatedZeros(64u << 20));
+  ASSERT_LT(bomb.size(), 200u * 1024);
+  std::optional<eng::DecodedImage> image;
+  std::string error;
+  const std::size_t largest = testing_support::LargestAllocationDuring(
+      [&] { image = eng::Texture2D::DecodeImage(bomb, &error); });
+  EXPECT_FALSE(image.has_value());
+  EXPECT_EQ(error, "picture data inflates past the 5 bytes its declared pixels need");
+  if (testing_support::AllocationsWatched()) {
+    EXPECT_LT(largest, 256u * 1024) << "bytes in one block";
+  }
+
+  eng::Texture2D texture(2, 2);
+  texture.Fill(eng::Color32(1, 2, 3, 4));
+  EXPECT_FALSE(texture.LoadImage(bomb, false, &error));
+  EXPECT_EQ(texture.GetPixel32(0, 0), eng::Color32(1, 2, 3, 4));
+
+  struct Case {
+    uint32_t width, height;
+    uint8_t depth, color_type;
+    bool interlaced;
+    std::size_t raw_bytes;
+  };
+  // 8-bit RGBA 3 x 2: 2 rows of 1 + 12. Grey 1-bit 9 x 1: 1 + 2. Interlaced 8-bit grey 3 x 3:
+  // passes 1 (1 x 1), 4 (1 x 1), 5 (2 x 1), 6 (1 x 2) and 7 (3 x 1) = 2+2+3+4+4.
+  for (const Case& c :
+       {Case{3, 2, 8, 6, false, 26}, Case{9, 1, 1, 0, false, 3}, Case{3, 3, 8, 0, true, 15}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    for (std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+      const std::vector<uint8_t> png =
+          testing_support::PngWithData(c.width, c.height, c.depth, c.color_type, c.interlaced,
+                                       DeflatedZeros(c.raw_bytes + extra));
+      error.clear();
+      image = eng::Texture2D::DecodeImage(png, &error);
+      if (extra == 0) {
+        ASSERT_TRUE(image.has_value()) << error;
+        EXPECT_EQ(image->width, static_cast<int>(c.width));
+      } else {
+        EXPECT_FALSE(image.has_value());
+        EXPECT_EQ(error, "picture data inflates past the " + std::to_string(c.raw_bytes) +
+                             " bytes its declared pixels need");
+      }
+    }
+  }
+}
+
+}  // namespace
