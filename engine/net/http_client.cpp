@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -33,6 +34,10 @@ std::string Trim(std::string_view text) {
 }
 
 // The failure of a body past the request's limit, the same for every reader of answers.
+long StallSeconds(const HttpRequest& request) {
+  return static_cast<long>(std::clamp(std::ceil(request.stall_seconds), 1.0, 365.0 * 24 * 3600));
+}
+
 std::string TooLargeText(uint64_t limit) {
   return "Response body exceeds the size limit of " + std::to_string(limit) + " bytes";
 }
@@ -50,6 +55,8 @@ class CurlOperation final : public HttpOperation {
   double upload_now = 0;
   double upload_total = 0;
   bool finished = false;
+  // When a byte last arrived (or the transfer started), for telling a stall from a time-out.
+  std::chrono::steady_clock::time_point last_data = std::chrono::steady_clock::now();
   bool handler_refused = false;
   bool too_large = false;
   bool aborted = false;
@@ -134,6 +141,7 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return 0;
   }
   op->received += length;
+  op->last_data = std::chrono::steady_clock::now();
   return length;
 }
 
@@ -184,6 +192,11 @@ void Classify(CurlOperation& op, CURLcode code) {
     case CURLE_OPERATION_TIMEDOUT:
       op.result = HttpResult::ConnectionError;
       op.error = "Request timeout";
+      if (op.request.stall_seconds > 0 && std::chrono::steady_clock::now() - op.last_data >=
+                                              std::chrono::seconds(StallSeconds(op.request))) {
+        op.error =
+            "Request stalled: no data for " + std::to_string(StallSeconds(op.request)) + " s";
+      }
       return;
     case CURLE_COULDNT_CONNECT:
       op.result = HttpResult::ConnectionError;
@@ -345,6 +358,11 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
     // At least 1 ms: curl reads 0 as "no timeout".
     double ms = std::clamp(op->request.timeout_seconds * 1000.0, 1.0, 365.0 * 24 * 3600 * 1000);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(ms)));
+  }
+  if (op->request.stall_seconds > 0) {
+    // Less than a byte a second for that long: nothing arrives.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, http_client_detail::StallSeconds(op->request));
   }
   const std::string& method = op->request.method;
   if (method == "POST" || method == "PUT" || !op->request.body.empty()) {

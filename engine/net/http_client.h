@@ -50,6 +50,10 @@ struct HttpRequest {
   std::vector<uint8_t> body;
   // Seconds for the whole transfer; 0 waits for ever.
   double timeout_seconds = 0;
+  // Seconds the transfer may go without receiving a byte before it ends with a
+  // ConnectionError "Request stalled: no data for <n> s" (whole seconds, at least 1); 0: no
+  // such limit. Unlike timeout_seconds it bounds a slow but steady transfer of any length.
+  double stall_seconds = 0;
   // Defaults to a DownloadHandlerBuffer.
   std::shared_ptr<DownloadHandler> download_handler;
   std::size_t receive_buffer_size = 4096;

@@ -22,6 +22,14 @@ int& MaxParallel() {
   return value;
 }
 
+int& Stall() {
+  static int value = AssetBundleDownloader::kDefaultStallSeconds;
+  static const bool registered =
+      rt::StaticReset::Register([] { value = AssetBundleDownloader::kDefaultStallSeconds; });
+  (void)registered;
+  return value;
+}
+
 }  // namespace asset_bundle_downloader_detail
 
 struct AssetBundleDownloader::Queue {
@@ -37,6 +45,14 @@ int AssetBundleDownloader::MaxParallelDownloads() {
 
 void AssetBundleDownloader::SetMaxParallelDownloads(int count) {
   asset_bundle_downloader_detail::MaxParallel() = std::max(count, 1);
+}
+
+int AssetBundleDownloader::StallSeconds() {
+  return asset_bundle_downloader_detail::Stall();
+}
+
+void AssetBundleDownloader::SetStallSeconds(int seconds) {
+  asset_bundle_downloader_detail::Stall() = std::max(seconds, 1);
 }
 
 eng::task::Task<void> AssetBundleDownloader::Download(
@@ -118,6 +134,9 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(
   auto handler = std::make_shared<CustomAssetBundleDownloadHandler>(bundleData, 4096);
   request.download_handler = handler;
   request.receive_buffer_size = 4096;
+  request.max_body_bytes =
+      static_cast<uint64_t>(std::max<int64_t>(bundleData.FileSize, 0) + kBodyMarginBytes);
+  request.stall_seconds = StallSeconds();
   std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
   std::function<void(float)> progress =
       std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);
@@ -127,8 +146,9 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(
   // A transfer reported as a success that still carries an error text did not succeed either:
   // its file is not taken.
   if (operation->Result() != eng::HttpResult::Success || !operation->Error().empty()) {
-    throw rt::Exception(operation->Error().empty() ? "Download of " + fileName + " failed"
-                                                   : operation->Error());
+    throw rt::Exception(operation->Error().empty()
+                            ? "Download of " + fileName + " failed"
+                            : "Download of " + fileName + " failed: " + operation->Error());
   }
   if (std::string problem = handler->Commit(); !problem.empty()) throw rt::Exception(problem);
   self->_currentDownloadCount += 1;

@@ -27,6 +27,14 @@ class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDow
   // Transfers running at once in one run (at least 1).
   static int MaxParallelDownloads();
   static void SetMaxParallelDownloads(int count);
+  // A transfer ends, failed, once its body passes the size the manifest lists by more than
+  // kBodyMarginBytes, or once no byte has arrived for StallSeconds(): a server whose answer
+  // never ends can neither fill the disk nor hold the start-up for ever. Its partial file is
+  // removed and the bundle stays unrecorded, so the next start asks for it again.
+  static constexpr int64_t kBodyMarginBytes = 4096;
+  static constexpr int kDefaultStallSeconds = 30;
+  static int StallSeconds();
+  static void SetStallSeconds(int seconds);
 
   int CurrentDownloadCount() const { return _currentDownloadCount; }
   int DownloadCount() const { return _downloadCount; }

@@ -864,7 +864,7 @@ TEST_F(AssetBundleManagerTest, ASuccessThatCarriesAnErrorTextFailsTheRunAndLeave
   try {
     run.GetResult();
   } catch (const rt::Exception& e) {
-    EXPECT_EQ(e.Message(), "Received data is incomplete");
+    EXPECT_EQ(e.Message(), "Download of ui.bundle failed: Received data is incomplete");
   }
   EXPECT_EQ(Manager().Downloader().CurrentDownloadCount(), 0);
   EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), old);
@@ -907,6 +907,73 @@ TEST_F(AssetBundleManagerTest, DestroyingTheManagerDuringItsWorkIsSafe) {
     }
     EXPECT_EQ(CacheFiles().size(), 3u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace bundle_pipeline_fixture;
+
+class BundleAnswerLimitTest : public BundlePipelineTest {
+ protected:
+  AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
+};
+
+// An answer that never ends, by sending without end or by sending nothing more, fails its
+// download with the reason, leaves no partial file in the cache folder and records nothing,
+// and the next run (the server mended) downloads the bundle again.
+TEST_F(BundleAnswerLimitTest, AnAnswerThatNeverEndsFailsWithoutAFileAndIsFetchedAgainNextTime) {
+  AssetBundleDownloader::SetStallSeconds(1);
+  const Bytes bytes = Pack("ui.bundle", {"Assets/UI/A"}, 1);
+  const AssetBundleDataMP wanted = Record("ui.bundle", bytes);
+  ASSERT_GT(bytes.size(), 2u);
+  const std::string too_large =
+      "Download of ui.bundle failed: Response body exceeds the size limit of " +
+      std::to_string(bytes.size() + AssetBundleDownloader::kBodyMarginBytes) + " bytes";
+  struct Case {
+    const char* name;
+    uint64_t announced;
+    bool endless;
+    uint64_t stall_after;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"a terabyte announced", uint64_t{1} << 40, false, UINT64_MAX, too_large},
+      {"a body without end and no length", 0, true, UINT64_MAX, too_large},
+      {"a body that stops coming", bytes.size(), false, bytes.size() / 2,
+       "Download of ui.bundle failed: Request stalled: no data for 1 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.Handle("GET", "/ui.bundle", [&c](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.stream_length = c.announced;
+      reply.endless_chunked = c.endless;
+      reply.stream_fill = [](uint64_t, std::span<uint8_t> out) {
+        std::fill(out.begin(), out.end(), uint8_t{0x5A});
+      };
+      reply.stall_after = c.stall_after;
+      return reply;
+    });
+    auto run = Manager().Download({wanted});
+    Finish(run, 60);
+    ASSERT_TRUE(run.IsFaulted());
+    try {
+      run.GetResult();
+    } catch (const rt::Exception& e) {
+      EXPECT_EQ(e.Message(), c.error);
+    }
+    EXPECT_TRUE(CacheFiles().empty()) << CacheFiles().front();
+    EXPECT_FALSE(AssetBundleCache::IsCaching(wanted));
+  }
+
+  Serve("ui.bundle", bytes);
+  auto again = Manager().Download({wanted});
+  Finish(again);
+  EXPECT_TRUE(again.IsCompletedSuccessfully());
+  EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), bytes);
+  EXPECT_TRUE(AssetBundleCache::IsCaching(wanted));
 }
 
 }  // namespace

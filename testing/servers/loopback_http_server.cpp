@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <map>
@@ -36,6 +37,7 @@ struct LoopbackHttpServer::Impl {
   mutable std::mutex mutex;
   std::map<std::pair<std::string, std::string>, Handler> handlers;
   std::vector<HttpServerRequest> requests;
+  std::atomic<bool> stopping{false};
 
   void Serve(const httplib::Request& raw, httplib::Response& response) {
     HttpServerRequest request{raw.method, raw.path, {}, raw.body, raw.target};
@@ -62,12 +64,29 @@ struct LoopbackHttpServer::Impl {
     if (reply.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delay_ms));
     response.status = reply.status;
     for (const auto& [key, value] : reply.headers) response.set_header(key, value);
-    if (reply.stream_fill) {
+    if (reply.stream_fill && reply.endless_chunked) {
       auto fill = reply.stream_fill;
+      response.set_chunked_content_provider(
+          reply.content_type, [this, fill](size_t offset, httplib::DataSink& sink) {
+            if (stopping) return false;
+            std::vector<uint8_t> chunk(64 * 1024);
+            fill(offset, chunk);
+            return sink.write(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+          });
+    } else if (reply.stream_fill) {
+      auto fill = reply.stream_fill;
+      const uint64_t stall_after = reply.stall_after;
       response.set_content_provider(
           reply.stream_length, reply.content_type,
-          [fill](size_t offset, size_t length, httplib::DataSink& sink) {
-            std::vector<uint8_t> chunk(std::min<size_t>(length, 64 * 1024));
+          [this, fill, stall_after](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (offset >= stall_after) {
+              // Nothing more: wait for the client to go or the server to stop.
+              while (!stopping && sink.is_writable())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              return false;
+            }
+            const uint64_t allowed = std::min<uint64_t>(length, stall_after - offset);
+            std::vector<uint8_t> chunk(std::min<uint64_t>(allowed, 64 * 1024));
             fill(offset, chunk);
             return sink.write(reinterpret_cast<const char*>(chunk.data()), chunk.size());
           });
@@ -92,6 +111,7 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
+  impl_->stopping = true;
   impl_->server.stop();
   impl_->thread.join();
 }

@@ -36,6 +36,12 @@ struct HttpServerReply {
   // writes the bytes starting at `offset` into `out`.
   uint64_t stream_length = 0;
   std::function<void(uint64_t offset, std::span<uint8_t> out)> stream_fill;
+  // With stream_fill: after this many bytes of the body the server sends nothing more and
+  // holds the connection open until the client leaves or the server stops.
+  uint64_t stall_after = UINT64_MAX;
+  // With stream_fill: the body goes chunked, with no length announced, and stream_length
+  // is not used: it runs on until the client leaves or the server stops.
+  bool endless_chunked = false;
 };
 
 class LoopbackHttpServer {
