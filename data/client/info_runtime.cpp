@@ -56,6 +56,13 @@ void Info_User_Friend_Battle::SetHostInfo(int32_t playerCount) {
   ExtCode.clear();
 }
 
+bool Info_User_Friend_Battle::IsWellFormedInviteCode(std::string_view code) {
+  if (code.empty() || code.size() > MaxInviteCodeLength) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
 void Info_User_Friend_Battle::SetGuestInfo(std::string inviteCode, std::string extCode) {
   PlayerCount = 0;
   HostType = PlayerType::Guest;

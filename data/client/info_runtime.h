@@ -62,6 +62,12 @@ RT_ENUM(PlayerType, int32_t, (Host, 0)(Guest, 1))
 
 class Info_User_Friend_Battle {
  public:
+  // The longest room code taken: the server's invitation codes are six letters and digits.
+  static constexpr std::size_t MaxInviteCodeLength = 16;
+  // Whether a room code, typed or brought by a link, is one the server could have issued:
+  // 1 to MaxInviteCodeLength ASCII letters and digits. Nothing else is stored, sent or logged.
+  static bool IsWellFormedInviteCode(std::string_view code);
+
   std::string InviteCode;
   std::string ExtCode;
   int32_t PlayerCount = 0;

@@ -30,6 +30,7 @@
 #include "services/plugins/invite_game_link.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::UI {
 
@@ -276,6 +277,12 @@ void Popup_UI_League_Join_Room::OnClickedEnterGame() {
   if (!_data || !inputJoinCode.GetComponent()) return;
   const std::string code = inputJoinCode.GetText();
   if (code.empty()) return;
+  if (!Data::Info_User_Friend_Battle::IsWellFormedInviteCode(code)) {
+    // Typed text is the player's own: only its length goes to the log.
+    eng::Log::Info(rt::Format("[Join Room] code refused: {0} characters", code.size()));
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(InvalidCodeTextKey);
+    return;
+  }
   Data::Manager_Client_Info::Instance().Info_User_Friend_Battle().SetGuestInfo(code, std::string());
   std::weak_ptr<Lobby::LeagueList::IEventListener> listener = _listener;
   std::shared_ptr<Data::LeagueInfo> league = _data;

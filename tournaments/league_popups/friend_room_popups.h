@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_runtime.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "ui/kit/ui_corvel.h"
@@ -101,7 +102,10 @@ class Popup_UI_League_Join_Room : public UIKit::UICorvelPopup {
   enum class Param : int32_t { Data = 0, OnClickListener = 1 };
   // The most characters the code field takes: the server's invitation codes are six, and a
   // code past this is no code of it (the field keeps the first ones typed).
-  static constexpr int MaxCodeLength = 16;
+  static constexpr int MaxCodeLength =
+      static_cast<int>(Data::Info_User_Friend_Battle::MaxInviteCodeLength);
+  // The error box's text for a code of other characters than the server's codes have.
+  static constexpr const char* InvalidCodeTextKey = "error_popup_nopromocode_text";
 
   Field_UI_Input inputJoinCode;
   eng::ObjPtr<eng::Button> playButton;

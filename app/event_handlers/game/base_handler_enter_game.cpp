@@ -289,6 +289,13 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameNoMatch(Leag
   const auto& battle = Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
   if (battle.IsHost())
     co_return co_await server->FriendGameStart(leagueInfo->Id(), battle.PlayerCount);
+  // Both ways a code comes in (typed, from a link) are checked before it is stored; what
+  // is kept here is sent only if it still is a room code.
+  if (!Data::Info_User_Friend_Battle::IsWellFormedInviteCode(battle.InviteCode)) {
+    eng::Log::Warning(
+        rt::Format("# FriendGameJoin : code of {0} characters not sent", battle.InviteCode.size()));
+    co_return nullptr;
+  }
   rt::NStr inviteCode(battle.InviteCode);
   auto answer = co_await server->FriendGameJoin(inviteCode);
   if (answer) eng::Log::Info(rt::Format("# FriendGameJoin : {0}", rt::ToString(answer->errorCode)));

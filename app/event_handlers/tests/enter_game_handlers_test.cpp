@@ -645,6 +645,76 @@ TEST_F(EnterGameHandlersTest, TheRakebackPopupOpensOnlyForALargerAccumulation) {
   }
 }
 
+// A link's code is anybody's text: one that is no room code the server issues (a new line
+// that would forge a log line, spaces, a flood of characters) shows the error box, enters no
+// game, keeps no guest choice, and reaches the log only as its length.
+TEST_F(EnterGameHandlersTest, AnInvitationLinkWhoseCodeIsNoRoomCodeShowsTheBoxAndEntersNothing) {
+  auto attribution = std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
+  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
+  Hold({League(61, S::LEAGUE_CATEGORY::FRIENDS)});
+  StartQueue();
+  Events().StopHandleEvent();
+  const std::string flood(100000, 'A');
+  for (const std::string& code :
+       {std::string("x\n[error] forged"), std::string("      "), std::string("ROZ-7QK"), flood}) {
+    SCOPED_TRACE(code.size());
+    Events().Init();
+    Events().SetCanRaiseEvent(true);
+    Events().StartHandleEvent();
+    attribution->deepLink = {{"", code}, {"path", "room/61"}};
+    auto invited = std::make_shared<Ev::Room_Enter_Invited>();
+    eng::LogCapture logs;
+    Events().RaiseEvent(invited);
+    ASSERT_TRUE(driver_.TickUntil([&] { return invited->IsComplete(); }, 30));
+    Events().StopHandleEvent();
+    EXPECT_TRUE(Events().Stored().empty());
+    EXPECT_TRUE(Manager_Client_Info::Instance().Info_User_Friend_Battle().IsHost());
+    ASSERT_EQ(Manager_UI_Popup::OpenBoxes().size(), 1u);
+    EXPECT_NE(Manager_UI_Popup::OpenBoxes().front()->MessageText().find(
+                  Ev::Handler_Room_Enter_Invited::InvalidLinkCodeTextKey),
+              std::string::npos);
+    Manager_UI_Popup::OpenBoxes().front()->PressOk();
+    driver_.Tick(3);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "# Room_Enter_Invited : link code refused (" +
+                                                       std::to_string(code.size()) +
+                                                       " characters)"));
+    for (const auto& entry : logs.Entries()) {
+      EXPECT_EQ(entry.message.find(code), std::string::npos) << entry.message.substr(0, 80);
+      EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
+    }
+  }
+  EXPECT_EQ(Sent("FriendGameJoin"), 0u);
+  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(nullptr);
+}
+
+// A guest choice that is no room code (left by an older build, say) is never sent.
+TEST_F(EnterGameHandlersTest, AStoredJoinCodeThatIsNoRoomCodeIsNotSent) {
+  Hold({League(7, S::LEAGUE_CATEGORY::FRIENDS)});
+  StartQueue();
+  Manager_Client_Info::Instance().Info_User_Friend_Battle().SetGuestInfo("MAYA 42", "");
+  auto enter = std::make_shared<Ev::Event_Enter_Game>();
+  enter->LeagueId = 7;
+  Events().RaiseEvent(enter);
+  ASSERT_TRUE(Completes(enter));
+  EXPECT_EQ(Sent("FriendGameJoin"), 0u);
+  EXPECT_EQ(Sent("GameStart"), 0u);
+}
+
+TEST(InviteCodeFormTest, RoomCodesAreOneToSixteenAsciiLettersAndDigits) {
+  using Corvel::Data::Info_User_Friend_Battle;
+  struct Case {
+    std::string code;
+    bool wellFormed;
+  };
+  for (const Case& c : {Case{"ROZ7QK", true}, Case{"maya42", true}, Case{"A", true},
+                        Case{std::string(16, '9'), true}, Case{std::string(17, '9'), false},
+                        Case{"", false}, Case{"   ", false}, Case{"MAYA 42", false},
+                        Case{"x\n", false}, Case{"ROZ-7QK", false}, Case{"CAF\xc3\x89", false}}) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(Info_User_Friend_Battle::IsWellFormedInviteCode(c.code), c.wellFormed);
+  }
+}
+
 TEST_F(EnterGameHandlersTest, AnInviteCodeIsValidOnlyWhenGivenAndNotOnesOwn) {
   EXPECT_FALSE(Ev::Handler_Room_Enter_Invited::IsValidInviteCode("", "MINE"));
   EXPECT_FALSE(Ev::Handler_Room_Enter_Invited::IsValidInviteCode("MINE", "MINE"));

@@ -35,6 +35,7 @@
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace league_popups_test {
@@ -474,6 +475,35 @@ TEST_F(LeaguePopupsTest, TheJoinCodeFieldTakesABoundedNumberOfCharacters) {
   const auto& battle = Corvel::Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
   EXPECT_EQ(battle.InviteCode, std::string(16, 'Q'));
   EXPECT_EQ(listener_->entered, std::vector<int32_t>{7});
+}
+
+// A typed code of other characters than the server's codes have (spaces, a dash, a new line)
+// enables the button as any text does, but entering shows the error box and records and
+// enters nothing: the popup stays for the code to be mended.
+TEST_F(LeaguePopupsTest, ATypedCodeThatIsNoRoomCodeShowsTheErrorBoxAndEntersNothing) {
+  auto* popup = Open<Popup_UI_League_Join_Room>("g-join", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
+  ASSERT_NE(popup, nullptr);
+  for (const std::string code : {"      ", "MAYA 42", "ROZ-7QK", "x\ny"}) {
+    SCOPED_TRACE(code);
+    popup->inputJoinCode.SetText(code);
+    popup->OnValueChanged(code);
+    EXPECT_TRUE(popup->playButton->Interactable());
+    eng::LogCapture logs;
+    popup->OnClickedEnterGame();
+    driver_.Tick(3);
+    EXPECT_EQ(Shown<Popup_UI_League_Join_Room>(), popup);
+    EXPECT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Friend_Battle().IsHost());
+    EXPECT_TRUE(listener_->entered.empty());
+    ASSERT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size(), 1u);
+    EXPECT_NE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().front()->MessageText().find(
+                  Popup_UI_League_Join_Room::InvalidCodeTextKey),
+              std::string::npos);
+    Corvel::UIKit::Manager_UI_Popup::OpenBoxes().front()->PressOk();
+    driver_.Tick(3);
+    EXPECT_TRUE(
+        logs.Contains(eng::LogLevel::Info,
+                      "[Join Room] code refused: " + std::to_string(code.size()) + " characters"));
+  }
 }
 
 TEST_F(LeaguePopupsTest, APopupDestroyedByItsListenerStopsQuietly) {
