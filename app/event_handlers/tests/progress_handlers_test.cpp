@@ -247,14 +247,15 @@ TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheSer
     script.ClearCalls();
     auto update = Outgame().UpdateLeague();
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return update.IsCompleted(); }));
-    // A list asked for is waited for while its answer travels; none asked, a hundred frames show
-    // that none follows.
+    // A list asked for is waited for while its answer travels; none asked, a hundred frames
+    // give the flow the time to send one, and the server is heard out before the count.
     if (c.asked > 0) {
       driver_.TickUntilWithin([&] { return script.CallsOf("GetLeagueList").size() >= c.asked; });
     } else {
       driver_.Tick(100);
     }
     driver_.Tick(3);
+    ASSERT_TRUE(AllCallsArrived());
     EXPECT_EQ(script.CallsOf("GetLeagueList").size(), c.asked);
     if (tabs) tabs->Remove();
     driver_.Tick(2);

@@ -1,5 +1,7 @@
 #include "ui/kit/tests/popup_stack_fixture.h"
 
+#include "testing/thread_gate.h"
+
 namespace popup_stack_fixture {
 
 void StateRecorder::OnAnimationEvent(const eng::AnimationEvent& event) {
@@ -154,6 +156,19 @@ void PopupStackTest::Ready() {
   ResourcesLoader::Instance()->Initialized();
   N::Wrapper_Magic_Onion_Service::Instance()->Connect();
   ASSERT_TRUE(N::Wrapper_Magic_Onion_Service::Instance()->IsValid());
+  sentAtReady_ = wrapper_testing::CallsSent();
+  requestsAtReady_ = rpc_.RequestCount();
+}
+
+bool PopupStackTest::AllCallsArrived(double seconds) {
+  return testing_support::WaitUntil(
+      [this] {
+        const std::size_t sent = wrapper_testing::CallsSent();
+        // A new channel (after a reconnect) counts from zero: only its calls are waited for.
+        const std::size_t since = sent < sentAtReady_ ? sent : sent - sentAtReady_;
+        return rpc_.RequestCount() - requestsAtReady_ >= since && rpc_.HandlersRunning() == 0;
+      },
+      seconds);
 }
 
 void PopupStackTest::DropServer() {

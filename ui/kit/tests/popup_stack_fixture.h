@@ -108,6 +108,11 @@ class PopupStackTest : public window_stack_fixture::WindowStackTest {
   // connects the wrapper.
   void Ready();
 
+  // Waits, in real time, until the loopback server has recorded every call the wrapper's
+  // channel sent since Ready and runs none of their handlers: a test that asserts no call
+  // followed checks what the server saw, not what its thread has had time to record.
+  bool AllCallsArrived(double seconds = 20);
+
   static eng::SceneObject* Stretched(const std::string& name);
   // The game server out of reach: the connected wrapper is destroyed, so that a flow finds no
   // connected server (the loopback server still records whatever would reach it).
@@ -126,6 +131,8 @@ class PopupStackTest : public window_stack_fixture::WindowStackTest {
   std::vector<std::vector<uint8_t>> Received(const std::string& method) const;
 
   testing_support::LoopbackRpcServer rpc_;
+  std::size_t sentAtReady_ = 0;
+  std::size_t requestsAtReady_ = 0;
   testing_support::FrameDriver driver_;
   std::shared_ptr<wrapper_testing::FakeClientData> data_;
   std::shared_ptr<wrapper_testing::FakeAppState> app_;
