@@ -406,6 +406,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   bool started = false;
   bool finished = false;
   std::chrono::steady_clock::time_point wallStart{};
+  double wallClockStart = 0;
   std::chrono::steady_clock::time_point lastFrameWall{};
   // How long (on the run's clock) the screen has stood settled, and the picture it showed.
   double settledFor = 0.0;
@@ -530,6 +531,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   }
 
   double WallSeconds() const {
+    if (options.wall_clock) return options.wall_clock() - wallClockStart;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   }
 
@@ -1285,6 +1287,7 @@ void CompositionRoot::Start() {
   if (!self->built || self->started) return;
   self->started = true;
   self->wallStart = std::chrono::steady_clock::now();
+  if (self->options.wall_clock) self->wallClockStart = self->options.wall_clock();
   self->lastFrameWall = self->wallStart;
   AppUpdater_State::Instance()->AddAppStateChangeListener(&detail::StateListener::Get());
   // Before the first scene: a restore link the app was opened with waits for its feature.

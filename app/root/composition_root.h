@@ -88,6 +88,9 @@ struct RootOptions {
   long max_frames = -1;         // -1: no frame limit (a last bound only: answers travel in
                                 // real time, so a verdict never rests on a frame count)
   double timeout_seconds = 0;   // wall-clock seconds after which the run ends; 0: none
+  // The wall clock timeout_seconds is measured on, in seconds from any origin; empty: the
+  // machine's steady clock. Tests give their own so that a time-out falls where they mean it.
+  std::function<double()> wall_clock;
   // The UTC instant (in ticks) the client's clock starts at, advancing with the run's clock from
   // there; none keeps the system's. Runs that must fall on one server day, or cross its
   // midnight, give the same one to the client and the stand-in.
