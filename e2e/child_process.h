@@ -32,7 +32,9 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// A child process whose standard output and error go to a file; ended by its process id.
+// A child process whose standard output and error go to a file. It leads a process group of
+// its own, and ending it ends the whole group: a shell killed at its bound takes the servers
+// it started with it.
 class Process {
  public:
   Process(const std::vector<std::string>& args, const std::filesystem::path& output) {
@@ -41,6 +43,7 @@ class Process {
     argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
+      setpgid(0, 0);
       const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd >= 0) {
         dup2(fd, 1);
@@ -50,6 +53,8 @@ class Process {
       execv(argv[0], argv.data());
       _exit(127);
     }
+    // Set from both sides, so that the group exists whichever of the two runs first.
+    if (pid_ > 0) setpgid(pid_, pid_);
   }
   ~Process() { Stop(); }
   Process(const Process&) = delete;
@@ -62,6 +67,8 @@ class Process {
       int status = 0;
       const pid_t done = waitpid(pid_, &status, WNOHANG);
       if (done == pid_) {
+        // What the process left running in its group goes with it.
+        kill(-pid_, SIGKILL);
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       }
@@ -75,14 +82,14 @@ class Process {
   // Asks the process to end, then kills it if it has not within ten seconds.
   void Stop() {
     if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
+    kill(-pid_, SIGTERM);
     (void)Wait(10);
   }
 
  private:
   void Kill() {
     if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
+    kill(-pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
   }
