@@ -17,6 +17,9 @@
 #include "foundation/util/component_ports.h"
 #include "foundation/util/extension_image.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace {
 
 using namespace bundle_pipeline_fixture;
@@ -412,6 +415,7 @@ TEST_F(ResourcesLoaderTest, CopiesDestroyedWhileOutLeaveNoEntryThatAnswersForALa
   bundles.AddModify("g-bubble", AssetDataMP{"Assets/Game_Bundle/Bubble", "", "game.bundle", false});
   Install({{"game.bundle", {}, {{"g-bubble", "Template", BytesOf("BubbleBuilder")}}}}, bundles);
   Manager_Game_Object_Pool* pools = Manager_Game_Object_Pool::Instance();
+  bool reused = false;
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     // Two copies out; one destroyed with its screen while still out.
@@ -421,11 +425,13 @@ TEST_F(ResourcesLoaderTest, CopiesDestroyedWhileOutLeaveNoEntryThatAnswersForALa
     ASSERT_NO_THROW(kept = pools->Get<Bubble>("g-bubble"));
     ASSERT_NE(gone, nullptr);
     ASSERT_NE(kept, nullptr);
+    const auto goneAddress = reinterpret_cast<std::uintptr_t>(gone);
     eng::DestroyImmediate(gone->GetSceneObject());
     // A new copy (maybe at the freed address) is out and given back: it must go idle.
     Bubble* fresh = nullptr;
     ASSERT_NO_THROW(fresh = pools->Get<Bubble>("g-bubble"));
     ASSERT_NE(fresh, nullptr);
+    reused = reused || reinterpret_cast<std::uintptr_t>(fresh) == goneAddress;
     auto& copies = pools->GetPool<Bubble>("g-bubble")->Pool();
     const int idleBefore = copies.CountInactive();
     pools->Release(fresh);
@@ -441,6 +447,11 @@ TEST_F(ResourcesLoaderTest, CopiesDestroyedWhileOutLeaveNoEntryThatAnswersForALa
     // The idle copies go too, so the next round's copies are new objects.
     pools->Clear();
     driver_.Tick();
+  }
+  // The test command runs this test once more with the sanitizer's quarantine off (see
+  // foundation/CMakeLists.txt), where it must have met the reuse it guards against.
+  if (std::getenv("CORVEL_EXPECT_ADDRESS_REUSE") != nullptr) {
+    EXPECT_TRUE(reused) << "no copy took a destroyed copy's address: the rounds guard nothing";
   }
 }
 
