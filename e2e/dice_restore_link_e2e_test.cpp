@@ -64,10 +64,11 @@ class DiceRestoreLinkE2eTest : public e2e::ClientRunTest {
   // One platform match from the lobby to the lobby again, the client launched with the link.
   ClientRun PlayMatchLaunchedWith(const std::string& link) {
     StartStandin({"--scenario", "dice-game"});
-    return RunClient(
-        {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-         "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"},
-        "AppState_Lobby", DeviceLaunchedWith(link));
+    // The match is fixed, so that a failure replays (scripts/run --game Dice --match-seed 1).
+    return RunClient({"--autoplay", "--show", "--match-seed", "1", "--tap",
+                      "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                      "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"},
+                     "AppState_Lobby", DeviceLaunchedWith(link));
   }
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
     return std::any_of(picture.begin(), picture.end(), [&text](const std::string& line) {

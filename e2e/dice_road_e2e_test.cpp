@@ -46,7 +46,7 @@ class DiceRoadE2eTest : public e2e::ClientRunTest {
   // losing player ("lose") loses it. A match is the same on every run of its seed, so a road
   // that fails is replayed with it (scripts/run --game Dice --match-seed N).
   static constexpr const char* kWinningSeed = "1";
-  static constexpr const char* kLosingSeed = "1";
+  static constexpr const char* kLosingSeed = "2";
 
   // One platform match from the lobby to the lobby again, the stand-in started for it.
   ClientRun PlayMatch(const char* seed) {

@@ -33,7 +33,8 @@ class DiceTutorialE2eTest : public e2e::ClientRunTest {
   // The first start: the tutorial match, from the sign-in to the lobby.
   ClientRun PlayTutorial() {
     StartStandin({"--scenario", "dice-tutorial"});
-    return RunClient({"--autoplay", "--show"});
+    // Past the scripted rolls the match is fixed too, so that a failure replays.
+    return RunClient({"--autoplay", "--show", "--match-seed", "1"});
   }
 
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
@@ -102,9 +103,10 @@ TEST_F(DiceTutorialE2eTest, AFirstStartPlaysTheTutorialWhosePlayButtonSkipsItALa
   EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
 
   StartStandin({"--scenario", "dice-game"});
-  const ClientRun later = RunClient(
-      {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-       "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
+  const ClientRun later =
+      RunClient({"--autoplay", "--show", "--match-seed", "1", "--tap", "List_UI_Lobby_League_3",
+                 "--tap", "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
+                 "Notice_UI_Victory/Collect"});
   ASSERT_EQ(later.code, 0) << Tail(later.log, 8000);
   const auto again = later.States();
   const auto lobby = std::find(again.begin(), again.end(), "AppState_Lobby");

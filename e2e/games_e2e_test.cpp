@@ -274,9 +274,11 @@ TEST_F(GameRunE2eTest,
        TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
   StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run = RunClient(
-      {"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-       "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect"});
+  // The match is fixed, so that a failure replays (scripts/run --game Dice --match-seed 1).
+  const ClientRun run =
+      RunClient({"--autoplay", "--show", "--match-seed", "1", "--tap", "List_UI_Lobby_League_3",
+                 "--tap", "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
+                 "Notice_UI_Victory/Collect"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
