@@ -552,6 +552,44 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
   for (const std::string& call : Calls()) EXPECT_NE(Method(call), "/ILobbyService/GameEnd") << call;
 }
 
+// The app dies the moment the server has accepted its game end, before any of the end's
+// callbacks ran (as a phone may kill it there): nothing stays reserved on disk, and the next
+// start on the same data sends no second end, so the server hears of the game once in all
+// and its prize shows at most once.
+TEST_F(StartupE2eTest, AnAppKilledRightAfterItsGameEndWasAcceptedSendsNoSecondEndAtTheNextStart) {
+  const fs::path rooms = folder_.Path() / "rooms.txt";
+  const fs::path reserve = Data() / "Message_LocalData" / "ReserveData";
+  auto gameEnds = [this] {
+    std::size_t count = 0;
+    for (const std::string& call : Calls()) count += Method(call) == "/ILobbyService/GameEnd";
+    return count;
+  };
+  auto prizesShown = [](const ClientRun& run) {
+    std::size_t count = 0;
+    for (const std::string& line : Lines(run.log))
+      count += line.rfind("Notice ", 0) == 0 && line.find(": shown at (") != std::string::npos;
+    return count;
+  };
+  StartStandin({"--scenario", "league-game", "--rooms", rooms.string()});
+  const ClientRun first =
+      RunClient({"--die-at-log", "ReqGameEndInternal: the server accepted the end of room R7",
+                 "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"});
+  ASSERT_EQ(first.code, 137) << first.LastLine();
+  ASSERT_EQ(gameEnds(), 1u) << ReadText(StandinLog());
+  EXPECT_FALSE(fs::exists(reserve)) << "the accepted end was still reserved when the app died";
+  EXPECT_EQ(ReadText(rooms), "") << "the room is over for the server";
+
+  standin_.reset();
+  StartStandin({"--scenario", "league-game", "--rooms", rooms.string()});
+  const ClientRun second = RunClient();
+  ASSERT_EQ(second.code, 0) << second.LastLine();
+  EXPECT_EQ(gameEnds(), 0u) << "a second end was sent";
+  EXPECT_EQ(second.States().back(), "AppState_Lobby");
+  EXPECT_LE(prizesShown(first) + prizesShown(second), 1u);
+  for (const std::string& line : Lines(second.log))
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+}
+
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
 // the run in the quit state.
 TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {

@@ -118,7 +118,7 @@ void Usage() {
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
       "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
-      "                       [--rewarded-ads SECONDS]\n");
+      "                       [--rewarded-ads SECONDS] [--die-at-log TEXT]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -369,6 +369,9 @@ bool ScriptPayment(const std::string& text) {
 struct Flags {
   // Seconds the ad network takes to fill a rewarded advert; negative: it fills none.
   double rewardedFillSeconds = -1;
+  // The process ends at once, as a kill would end it, when a line containing this is logged:
+  // how a test stands for a phone whose app dies at that point of a flow.
+  std::string dieAtLog;
   bool quiet = false;
   bool show = false;
   bool autoplay = false;
@@ -463,6 +466,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (!value(servers().event_log_url)) return false;
     } else if (flag == "--game-server") {
       if (!value(text) || !servers().SetGameServer(text)) return false;
+    } else if (flag == "--die-at-log") {
+      if (!value(flags.dieAtLog) || flags.dieAtLog.empty()) return false;
     } else if (flag == "--quiet") {
       flags.quiet = true;
     } else if (flag == "--show") {
@@ -539,5 +544,15 @@ int main(int argc, char** argv) {
   if (options.timeout_seconds <= 0)
     options.timeout_seconds = client_headless::kDefaultTimeoutSeconds;
   if (flags.quiet) eng::Log::SetConsoleEnabled(false);
+  if (!flags.dieAtLog.empty()) {
+    eng::Log::AddSink([text = flags.dieAtLog](const eng::LogEntry& entry) {
+      if (entry.message.find(text) == std::string::npos) return;
+      std::fprintf(stderr, "client_headless: dying at the log line \"%s\"\n",
+                   entry.message.c_str());
+      std::fflush(nullptr);
+      // No destructor, no save on quit: what is on disk is what a killed app leaves.
+      std::_Exit(137);
+    });
+  }
   return client_headless::Run(options, flags);
 }

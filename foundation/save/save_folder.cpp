@@ -107,6 +107,13 @@ bool SaveFolder::Delete(std::string_view name, bool isIDCommon) const {
     eng::Log::Error("System.IO.IOException: " + error.message());
     return false;
   }
+  // A record is often deleted to say that something is over (a game end the server took):
+  // the folder's entry goes to the disk too, so that a power cut does not bring it back.
+  try {
+    eng::FlushFolder(std::filesystem::path(path).parent_path().string());
+  } catch (const std::exception& failure) {
+    eng::Log::Warning(std::string("Save folder: a deletion may not last: ") + failure.what());
+  }
   return true;
 }
 

@@ -418,6 +418,15 @@ eng::task::Task<Context_Game::SentGameEnd> Context_Game::SendReservedGameEnd(
     Instance()._gameEnd.AcceptedRoomId = sent.roomId;
     Instance()._gameEnd.Accepted = response;
   }
+  // The server has this room's end: the files say so before any callback runs, so that an
+  // app that dies from here on finds nothing reserved at its next start and sends no second
+  // end. A newer end reserved during the send holds the files now: it is still to be
+  // delivered.
+  if (response.GameEnd && !response.TutorialComplete && Instance()._gameEnd.Serial == sentSerial) {
+    File_Game_Reserve::Delete();
+    File_Game_Continue::Delete();
+  }
+  eng::Log::Info("ReqGameEndInternal: the server accepted the end of room " + sent.roomId);
   if (onComplete) onComplete();
   if (const auto tutorial = response.TutorialComplete) {
     Data::Manager_Client_Info::Instance().Info_User_Tutorial().Apply(tutorial->currentTutorialStep);
@@ -428,11 +437,6 @@ eng::task::Task<Context_Game::SentGameEnd> Context_Game::SendReservedGameEnd(
   ApplyGameEnd(gameEnd);
   if (onRecord) onRecord(Info_World_Record::From(*gameEnd), Info_Personal_Record::From(*gameEnd));
   Plugins::Manager_Analytics::LogEvent_GameEnd(*gameEnd);
-  // A newer end reserved during the send holds the files now: it is still to be delivered.
-  if (Instance()._gameEnd.Serial == sentSerial) {
-    File_Game_Reserve::Delete();
-    File_Game_Continue::Delete();
-  }
   auto event = std::make_shared<Outgame::Event::Event_End_Game>();
   event->GameEnd = gameEnd;
   event->IsTutorialLeague = Instance().IsTutorialLeague();
