@@ -188,8 +188,10 @@ std::size_t LogCapture::Count(LogLevel level) const {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+  // Compared as written: a text of several lines is looked for as the one line it became.
+  const std::string written = Log::OneLine(text);
   for (const auto& entry : entries_) {
-    if (entry.level == level && entry.message.find(text) != std::string::npos) return true;
+    if (entry.level == level && entry.message.find(written) != std::string::npos) return true;
   }
   return false;
 }

@@ -54,7 +54,8 @@ class LogCapture {
 
   const std::vector<LogEntry>& Entries() const { return entries_; }
   std::size_t Count(LogLevel level) const;
-  // Whether a message of this level contains the given text.
+  // Whether a message of this level contains the given text, as the log wrote it (a text of
+  // several lines is looked for as one line, its new lines escaped).
   bool Contains(LogLevel level, std::string_view text) const;
   void Clear() { entries_.clear(); }
 

@@ -143,7 +143,7 @@ TEST_F(ContentTablesTest, SeasonalPeriodsCompareTheShiftedServerTimeExclusively)
 
   logs_.Clear();
   EXPECT_FALSE(periods.GetData(2)->IsActivated());  // no server clock yet
-  EXPECT_EQ(CountContaining("Data_Seasonal_Define Exception \n"), 1u);
+  EXPECT_EQ(CountContaining("Data_Seasonal_Define Exception \\n"), 1u);
   EXPECT_EQ(logs_.Count(eng::LogLevel::Error), 1u);
 
   // 10:00 UTC: 19:00 in the zone of the first period, its end.

@@ -90,7 +90,7 @@ TEST_F(KVXUtilEncodingTest, DesInputThatIsNotBase64GivesNullAndLogsOnlyItsLength
   EXPECT_TRUE(result.IsNull());
   ASSERT_EQ(log.Count(eng::LogLevel::Error), 1u);
   const std::string& message = log.Entries()[0].message;
-  EXPECT_NE(message.find("There was an error decoding the Base64 ciphertext.\nError: "),
+  EXPECT_NE(message.find("There was an error decoding the Base64 ciphertext.\\nError: "),
             std::string::npos);
   EXPECT_NE(message.find("Ciphertext length: 23"), std::string::npos);
   EXPECT_EQ(message.find(secret), std::string::npos);

@@ -78,7 +78,8 @@ TEST_F(RouterTest, ASecondHandlerForATypeIsRefusedAndTheFirstKeepsItsCallbacks) 
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].level, eng::LogLevel::Error);
   EXPECT_EQ(log.Entries()[0].message.rfind("Failed RegistHandler Of Key ", 0), 0u);
-  EXPECT_NE(log.Entries()[0].message.find("\n"), std::string::npos);
+  // Its two lines, written as one (the log escapes the new line).
+  EXPECT_NE(log.Entries()[0].message.find("\\n"), std::string::npos);
 
   EXPECT_EQ(router_.GetHandler<Dealt>(), first);
   router_.Dispatch(Dealt{});
