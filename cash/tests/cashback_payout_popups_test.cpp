@@ -191,8 +191,8 @@ TEST_F(CashbackPayoutPopupsTest, TheRoundPopupShowsReceivedCurrentAndDaysLeftAnd
   EXPECT_EQ(Queue(), (std::vector<std::string>{"8:rounds", "other"}));
 }
 
-// Both popups' installment tooltip lies over the screen's transparent input catcher, so that a
-// tap beside it closes it rather than reaching the popup's buttons.
+// Both popups' installment tooltip lies over the screen's input catcher, made transparent (no dim
+// over the popup), so that a tap beside it closes it rather than reaching the popup's buttons.
 TEST_F(CashbackPayoutPopupsTest, TheInstallmentTooltipLiesOverTheTransparentInputCatcher) {
   for (const bool choice : {true, false}) {
     SCOPED_TRACE(choice ? "choice popup" : "round popup");
@@ -218,6 +218,7 @@ TEST_F(CashbackPayoutPopupsTest, TheInstallmentTooltipLiesOverTheTransparentInpu
     EXPECT_TRUE(catcher->ActiveInHierarchy());
     EXPECT_EQ(catcher->Parent(), tip->GetSceneObject()) << "under the tooltip";
     EXPECT_EQ(catcher->SiblingIndex(), 0) << "behind its bubble";
+    EXPECT_EQ(UIManager::Instance()->InputBg()->GetImage()->GetColor().a, 0.0f) << "transparent";
     popup->Remove();
     driver_.TickFor(1.0);
   }
