@@ -40,18 +40,6 @@ Outgame::LobbyEvent::Manager_Lobby_Event& EventManager() {
   return Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
 }
 
-League_UI_Lobby_Tab::RefreshLists& ListRefresh() {
-  static League_UI_Lobby_Tab::RefreshLists refresh;
-  return refresh;
-}
-
-// Held by the task: the tab may be destroyed while its lists refresh.
-eng::task::Task<void> RefreshThenComplete(League_UI_Lobby_Tab::RefreshLists refresh,
-                                          std::function<void()> onComplete) {
-  if (refresh) co_await refresh();
-  if (onComplete) onComplete();
-}
-
 // The light lobby record for the stored classification; nothing is applied on failure.
 eng::task::Task<void> LobbyEnterLite() {
   const auto classification =
@@ -511,17 +499,9 @@ void League_UI_Lobby_Tab::OnScrollHoldForRefresh() {
 
 // --- level-up ---
 
-void League_UI_Lobby_Tab::SetRefreshLists(RefreshLists refresh) {
-  league_ui_lobby_tab::ListRefresh() = std::move(refresh);
-}
-
 void League_UI_Lobby_Tab::OnUp_Post_LevelProcess(std::function<void()> onComplete) {
-  // Through the out-game flows when they are there; otherwise the tab's own refresh.
-  if (league_ui_lobby_tab::ListRefresh()) {
-    eng::task::Forget(league_ui_lobby_tab::RefreshThenComplete(league_ui_lobby_tab::ListRefresh(),
-                                                               std::move(onComplete)));
-    return;
-  }
+  // A new level can open leagues and change events: the whole tab is refreshed (the light lobby
+  // record, then every element redrawn) before the level-up flow goes on.
   RefreshAll(std::move(onComplete));
 }
 

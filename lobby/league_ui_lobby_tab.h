@@ -143,10 +143,7 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   void OnScrollDrag(bool canHold);
   void OnScrollHoldForRefresh();
 
-  // How the league lists are refreshed after a level-up: set at start-up by the out-game flows.
-  using RefreshLists = std::function<eng::task::Task<void>()>;
-  static void SetRefreshLists(RefreshLists refresh);
-  // Refreshes every league list, then calls onComplete (also when the tab goes meanwhile).
+  // The tab-wide refresh, then onComplete (also when the tab goes meanwhile).
   void OnUp_Post_LevelProcess(std::function<void()> onComplete) override;
   // The broadcast ticker: other players' first places, withdrawals and VIP rank-ups, each
   // rolled once. The tab hears the alarm container only while it is the current tab.

@@ -205,14 +205,29 @@ void Gauge_UI_Lobby_Event::KillFill() {
   _fill.reset();
 }
 
+bool Gauge_UI_Lobby_Event::FinishFill() {
+  // A fill still running is finished, not dropped: its caller's completion runs (a flow waits on
+  // it) and the next fill starts from the value that one reached. A completion may start another
+  // fill or destroy the gauge, so each is taken off the gauge before it is finished.
+  eng::ObjPtr<Gauge_UI_Lobby_Event> self(this);
+  for (int round = 0; round < 16 && self && _fill; ++round) {
+    eng::TweenPtr fill = std::move(_fill);
+    _fill.reset();
+    if (fill->IsActive()) fill->Kill(true);
+  }
+  if (!self) return false;
+  KillFill();
+  return true;
+}
+
 void Gauge_UI_Lobby_Event::IncreaseEventPoint(int32_t value, std::function<void()> onComplete) {
   if (!_mission) {
     if (onComplete) onComplete();
     return;
   }
+  if (!FinishFill()) return;
   const float ratio = GetEventPointRatio(value);
   lobby_currency_effects::Show(GaugeFx, ratio > 0.0f);
-  KillFill();
   const int32_t target = std::min(value, _mission->targetValue);
   const int32_t from = _point;
   const float fromRatio = GaugeSlider ? GaugeSlider->Value() : 0.0f;

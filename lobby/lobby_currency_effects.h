@@ -105,6 +105,8 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>,
   void SetSubtitle();
   void SetPrize();
   void KillFill();
+  // False when finishing the running fill destroyed the gauge.
+  bool FinishFill();
 
   std::optional<Shared::Mission_Event> _mission;
   UIKit::EventGaugeParentType _parentType = UIKit::EventGaugeParentType::LobbyTab;

@@ -45,7 +45,10 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace Corvel::Lobby {
 
@@ -106,8 +109,9 @@ void PopupMenu::Flows::Logout() {
   Account::LoginPorts::Logout();
 }
 
-void PopupMenu::Flows::OpenVIP() {
-  if (UIKit::IOutgameFlowPort* port = UIKit::OutgameFlowPort::Get()) port->OpenVIP();
+void PopupMenu::Flows::OpenVIP(UIKit::UICorvel* owner) {
+  if (UIKit::IOutgameFlowPort* port = UIKit::OutgameFlowPort::Get())
+    port->OpenVIPFrom({eng::ObjPtr<UIKit::UICorvel>(owner)});
 }
 
 eng::task::Task<bool> PopupMenu::Flows::ShowInterstitial(const std::string& placement) {
@@ -195,6 +199,8 @@ PopupMenu::~PopupMenu() {
 
 void PopupMenu::OnEnter() {
   UICorvelPopup::OnEnter();
+  // A tooltip left open over the lobby would stay above the menu.
+  UI::Popup_UI_Tool_Tip::RemoveToolTip();
   Init();
   eng::ObjPtr<PopupMenu> self(this);
   if (!_dimHooked) {
@@ -331,12 +337,19 @@ std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
 void PopupMenu::SetVIP() {
   const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
   const bool active = vip.CanUseVipLounge();
-  for (const auto& icon : VIPRankIcon) Show(icon, active);
+  for (const auto& handle : VIPRankIcon) {
+    UI::VIP::Component::Icon_UIVIP_Rank* icon = handle.Get();
+    if (!icon) continue;
+    icon->GetSceneObject()->SetActive(active);
+    icon->Set(vip.Tier);
+  }
   const std::string key = GetNameLocalizeKey(vip.Tier);
   for (const auto& label : VIPRankText) {
     if (!label) continue;
     label->GetSceneObject()->SetActive(active);
     label->SetText(Manager_Localize::Instance().GetString(key));
+    if (UseNameFont)
+      UIKit::VipRankTextPort::ApplyNameFont(label.Get(), static_cast<int32_t>(vip.Tier), variant);
   }
 }
 
@@ -409,7 +422,7 @@ void PopupMenu::OnClicked_CopyUlid() {
 
 void PopupMenu::OnClicked_VIP() {
   if (Data::Manager_Client_Info::Instance().IsDashBoardLock("VIP_LOUNGE")) return;
-  GetFlows().OpenVIP();
+  GetFlows().OpenVIP(this);
 }
 
 void PopupMenu::OnClicked_Withdraw() {

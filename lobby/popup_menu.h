@@ -31,6 +31,10 @@ namespace Corvel::UI::Component {
 enum class eTextLinkType : int32_t;
 }
 
+namespace Corvel::UI::VIP::Component {
+class Icon_UIVIP_Rank;
+}
+
 namespace Corvel::Lobby {
 
 class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
@@ -43,7 +47,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     // The save-account popup, then the after-save step once it has finished.
     virtual eng::task::Task<void> OpenSaveAccount();
     virtual void Logout();
-    virtual void OpenVIP();
+    // The VIP lounge over the menu, its owner window.
+    virtual void OpenVIP(UIKit::UICorvel* owner);
     virtual eng::task::Task<bool> ShowInterstitial(const std::string& placement);
     virtual eng::task::Task<bool> CashLocationAllowed();
     virtual void OpenTermsAndConditions();
@@ -79,8 +84,12 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   eng::ObjPtr<eng::Label> CopyUlidText;
   eng::ObjPtr<eng::Label> UidText;
   eng::ObjPtr<eng::Label> Version_Text;
-  std::vector<eng::ObjPtr<eng::SceneObject>> VIPRankIcon;
+  // The VIP rank: icons set to the player's tier, names in the rank's font of `variant` when
+  // UseNameFont.
+  std::vector<eng::ObjPtr<UI::VIP::Component::Icon_UIVIP_Rank>> VIPRankIcon;
   std::vector<eng::ObjPtr<eng::Label>> VIPRankText;
+  bool UseNameFont = false;
+  std::string variant;
   std::vector<eng::ObjPtr<eng::Label>> UserNickName;
   eng::ObjPtr<eng::SceneObject> RecommendAreaRoot;
   eng::ObjPtr<eng::SceneObject> SaveAccountButtonRoot;

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "lobby/popup_menu.h"
 #include "ui/kit/ui_text.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
 
 namespace Corvel::Lobby::Templates {
 
@@ -44,6 +45,21 @@ eng::SceneObject* SideMenu() {
   menu->UserNickName.emplace_back(
       UiBuilder::Text(panel, SideMenuNicknameName, {0, 700}, {600, 80}));
   menu->UidText = UiBuilder::Text(panel, "Text_Menu_Uid", {0, 620}, {600, 80});
+  // The VIP rank beside the nickname: one icon per tier (NONE to RAINBOW) and the rank's name
+  // in its name font.
+  eng::SceneObject* rank = UiBuilder::Node(panel, SideMenuVipRankName, {260, 700}, {160, 80});
+  auto* icon = UiBuilder::Node(rank, "Icon_VIP_Rank", {-50, 0}, {60, 60})
+                   ->AddComponent<UI::VIP::Component::Icon_UIVIP_Rank>();
+  for (int tier = 0; tier <= 9; ++tier) {
+    eng::SceneObject* mark =
+        UiBuilder::Node(icon->GetSceneObject(), "Rank_" + std::to_string(tier), {0, 0}, {60, 60});
+    mark->AddComponent<eng::Image>();
+    mark->SetActive(false);
+    icon->_RankObjects.emplace_back(mark);
+  }
+  menu->VIPRankIcon.emplace_back(icon);
+  menu->VIPRankText.emplace_back(UiBuilder::Text(rank, "Text_VIP_Rank", {30, 0}, {100, 60}));
+  menu->UseNameFont = true;
   menu->StatusText = UiBuilder::Text(panel, SideMenuStatusName, {0, 540}, {600, 80});
   menu->GuestAccountRoot = UiBuilder::Node(panel, "GuestAccount", {0, 400}, {600, 200});
   menu->MemberAccountRoot = UiBuilder::Node(panel, "MemberAccount", {0, 400}, {600, 200});

@@ -211,10 +211,15 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
     for (const rt::NStr& roomId : swept) results->SetCollect(roomId);
   }
   if (!showEffect) {
+    // The displays take the changed record with the value: a counter reads its other fields.
     const auto& currency = info.Info_User_Currency();
-    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(), {});
-    UIKit::Target_UI_Currency::NotifySetValue(
-        App::CurrencyEffectType::Gem, rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
+    const rt::Box changed =
+        response->changedCurrency ? rt::Box(response->changedCurrency) : rt::Box();
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(),
+                                              changed);
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem,
+                                              rt::Decimal(currency.Get() ? currency.Get()->gem : 0),
+                                              changed);
   }
   co_return true;
 }

@@ -379,9 +379,8 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
   const rt::Ref<Shared::InfoLevel> level = data.InfoLevel;
   const bool fromGameExp = data.HasReward(App::CurrencyEffectType::GameExp);
   co_await CollectCurrency(data);
-  const bool goesOn = co_await Instance().RunLevelUp(level, fromGameExp);
-  // A lost level call ends the chain.
-  if (!goesOn) co_return;
+  // A lost level call ends only the level chain: the VIP step and the items' check still run.
+  co_await Instance().LevelUp(level, fromGameExp);
   const bool unlocked = co_await Instance().IncreaseVip();
   auto* events = Event::Manager_Event::Instance();
   events->RaiseEvent(std::make_shared<Event::AddItems>());

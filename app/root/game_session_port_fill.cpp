@@ -31,6 +31,9 @@ class GameSession final : public UIKit::IGameSessionPort {
                    std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail) override {
     return Context_Game::Instance().StartReplay(data, roomId, std::move(resultDetail));
   }
+  void StartTutorial(bool enterByGameGuide) override {
+    Context_Game::Instance().StartTutorial(enterByGameGuide);
+  }
 };
 
 }  // namespace game_session_port_fill

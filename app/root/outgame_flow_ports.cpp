@@ -52,6 +52,9 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
   void OpenVIP() override {
     eng::task::Forget(Outgame::Process_Outgame::Instance().OpenVIP({}, {}));
   }
+  void OpenVIPFrom(std::vector<eng::ObjPtr<UIKit::UICorvel>> owners) override {
+    eng::task::Forget(Outgame::Process_Outgame::Instance().OpenVIP({}, std::move(owners)));
+  }
 };
 
 class LoginOutgame final : public Account::ILoginOutgamePort {

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
@@ -85,8 +86,15 @@ void InstallmentsTooltip(eng::ObjPtr<UIBase>& tooltip, eng::LayoutRect* anchor,
       "personal_Cashback_choose_bonus_installments_info_tooltip",
       rt::Format(rt::Culture::Current(), "{0:0.#}", record->installmentBonusRate),
       static_cast<int32_t>(record->installmentInfo.size()));
-  tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
       anchor, text, eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+  tooltip = tip;
+  // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it
+  // instead of reaching the popup's buttons.
+  if (tip && UIManager::IsValidInstance()) {
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg())
+      catcher->SetParent(tip->GetSceneObject(), false, true);
+  }
 }
 
 }  // namespace cashback_payout_popups_detail

@@ -191,6 +191,39 @@ TEST_F(CashbackPayoutPopupsTest, TheRoundPopupShowsReceivedCurrentAndDaysLeftAnd
   EXPECT_EQ(Queue(), (std::vector<std::string>{"8:rounds", "other"}));
 }
 
+// Both popups' installment tooltip lies over the screen's input catcher, made transparent (no dim
+// over the popup), so that a tap beside it closes it rather than reaching the popup's buttons.
+TEST_F(CashbackPayoutPopupsTest, TheInstallmentTooltipLiesOverTheTransparentInputCatcher) {
+  for (const bool choice : {true, false}) {
+    SCOPED_TRACE(choice ? "choice popup" : "round popup");
+    Offer(8, choice ? 0 : 2);
+    UIBase* popup = nullptr;
+    if (choice) {
+      auto* open = Popup_UI_Cash_Back_Choose_Bonus::Open(8);
+      driver_.Tick();
+      ASSERT_NE(open, nullptr);
+      open->OnClickInstallmentsInfo();
+      popup = open;
+    } else {
+      auto* open = Popup_UI_Cash_Back_Bonus_Ready::Open(8);
+      driver_.Tick();
+      ASSERT_NE(open, nullptr);
+      open->OnClickInstallmentsInfo();
+      popup = open;
+    }
+    driver_.Tick();
+    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM);
+    ASSERT_NE(tip, nullptr);
+    eng::SceneObject* catcher = UIManager::Instance()->InputBg()->GetSceneObject();
+    EXPECT_TRUE(catcher->ActiveInHierarchy());
+    EXPECT_EQ(catcher->Parent(), tip->GetSceneObject()) << "under the tooltip";
+    EXPECT_EQ(catcher->SiblingIndex(), 0) << "behind its bubble";
+    EXPECT_EQ(UIManager::Instance()->InputBg()->GetImage()->GetColor().a, 0.0f) << "transparent";
+    popup->Remove();
+    driver_.TickFor(1.0);
+  }
+}
+
 TEST_F(CashbackPayoutPopupsTest, AtTheLastRoundTheLastIndicatorShowsWhateverTheirNumber) {
   Offer(8, 3);
   auto* popup = Popup_UI_Cash_Back_Bonus_Ready::Open(8);

@@ -122,10 +122,22 @@ TEST_F(InputFieldFiltersTest, ValidatorsFormatWhatIsTyped) {
     Type(c.typed);
     EXPECT_EQ(field->text(), c.shown);
     EXPECT_EQ(label->Text(), c.shown);
-    // Card numbers, dates and amounts typed are the player's: no keystroke reaches the log.
+    // Card numbers, dates and personal numbers typed never reach the log; the amount field
+    // traces each keystroke with the text before it, the caret and the character.
+    const bool amount = std::string(c.name) == "a dollar amount";
+    std::vector<std::string> traced;
     for (const eng::LogEntry& entry : log.Entries()) {
-      EXPECT_EQ(entry.message.find(c.shown), std::string::npos) << entry.message;
-      EXPECT_EQ(entry.message.find("Text = "), std::string::npos) << entry.message;
+      if (entry.message.rfind("Text = ", 0) == 0) traced.push_back(entry.message);
+      if (!amount) {
+        EXPECT_EQ(entry.message.find(c.shown), std::string::npos) << entry.message;
+      }
+    }
+    if (amount) {
+      EXPECT_EQ(traced, (std::vector<std::string>{
+                            "Text = ; pos = 0; chr = 2", "Text = $2; pos = 2; chr = a",
+                            "Text = $2; pos = 2; chr = 5", "Text = $25; pos = 3; chr = 0"}));
+    } else {
+      EXPECT_TRUE(traced.empty());
     }
   }
 }

@@ -147,6 +147,39 @@ TEST_F(PopupUiWalletTest, AFullFirstPageAllowsPagingAndAShortOneDoesNot) {
   }
 }
 
+// A reload (after a withdrawal request) hides the old rows under the placeholder while it asks
+// for the first page; a failed or empty answer leaves them hidden.
+TEST_F(PopupUiWalletTest, AReloadedHistoryHidesTheOldRowsUntilItsFirstPageHasRows) {
+  Connected();
+  for (const char* answer : {"lost", "empty", "rows"}) {
+    SCOPED_TRACE(answer);
+    HistoryPages({3});
+    Popup_UI_Wallet* wallet = Wallet();
+    wallet->SetView();
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsHistoryLoading(); }, 20.0));
+    auto* list = wallet->_HistoryScrollView.Get();
+    ASSERT_TRUE(list->GetSceneObject()->ActiveSelf());
+    if (std::string(answer) == "lost") {
+      server.Handle("/ICashService/GetHistory_Transaction", [](const testing_support::RpcRequest&) {
+        return testing_support::RpcReply{13, "lost", {}};
+      });
+    } else {
+      HistoryPages({std::string(answer) == "rows" ? 2 : 0});
+    }
+    wallet->WithdrawalRequest(true);
+    EXPECT_TRUE(wallet->_EmptyListContentRoot->ActiveSelf());
+    EXPECT_FALSE(list->GetSceneObject()->ActiveSelf()) << "the old rows hidden while it loads";
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsHistoryLoading(); }, 20.0));
+    const bool rows = std::string(answer) == "rows";
+    EXPECT_EQ(list->GetSceneObject()->ActiveSelf(), rows);
+    EXPECT_EQ(wallet->_EmptyListContentRoot->ActiveSelf(), !rows);
+    if (rows) {
+      EXPECT_EQ(list->Data().size(), 2u);
+    }
+    eng::DestroyImmediate(wallet->GetSceneObject());
+  }
+}
+
 TEST_F(PopupUiWalletTest, PagesLoadOneAtATimeAndAnEmptyPageStopsPaging) {
   Connected();
   HistoryPages({200, 200});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/runtime/utf16.h"
+#include "framework/core/base/debug_log.h"
 
 namespace Corvel {
 
@@ -127,6 +128,10 @@ char16_t Validator_UI_Input_Field_Exp_Date::Validate(std::u16string& text, int& 
 }
 
 char16_t Validator_UI_Input_Field_USD::Validate(std::u16string& text, int& pos, char16_t ch) {
+  // Only the amount field traces its keystrokes: an amount is no card number, date or personal
+  // number, which the other validators never log.
+  DebugLog::LogFormat("Text = {0}; pos = {1}; chr = {2}", rt::u16::ToUtf8(text), pos,
+                      rt::u16::ToUtf8(ch));
   if (!IsAsciiDigit(ch)) return 0;
   text = u"$" + Grouped(text, {}, u'$');
   ++pos;

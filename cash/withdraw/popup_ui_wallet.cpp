@@ -333,6 +333,9 @@ eng::task::Task<void> Popup_UI_Wallet::SetHistoryView(eng::ObjPtr<Popup_UI_Walle
   self->_transactionPage = 1;
   self->_historyLoading = true;
   Show(self->_EmptyListContentRoot, true);
+  // Rows of an earlier load stay hidden under the placeholder until this page has rows of its own.
+  if (Controller_UI_Account_Transaction_Scroll_View* list = self->_HistoryScrollView.Get())
+    list->GetSceneObject()->SetActive(false);
   rt::Ref<Shared::History_Transaction> response =
       co_await Wrapper::Instance()->GetHistory_Transaction(1);
   if (!self) co_return;

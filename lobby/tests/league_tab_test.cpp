@@ -120,6 +120,20 @@ TEST_F(LeagueTabTest, ARefreshAskedWhileItsElementRefreshesCompletesAtOnceAndSen
   EXPECT_EQ(Requests(kLite).size(), 1u);
 }
 
+// A level-up step refreshes the whole tab: the light lobby record is asked for, and the step's
+// completion waits until its answer has come and every element is redrawn.
+TEST_F(LeagueTabTest, ALevelUpStepAsksForTheLightLobbyAndCompletesAfterItsAnswer) {
+  Build();
+  ClearRequests();
+  bool done = false;
+  tab_->OnUp_Post_LevelProcess([&] { done = true; });
+  EXPECT_FALSE(done) << "not before the answer";
+  EXPECT_TRUE(tab_->IsRefreshing());
+  ASSERT_TRUE(Settles([&] { return done; }));
+  EXPECT_EQ(Requests(kLite).size(), 1u);
+  EXPECT_FALSE(tab_->IsRefreshing());
+}
+
 TEST_F(LeagueTabTest, APullPlaysItsHapticOncePerDragAndRunsOneRefresh) {
   Build();
   auto* view = tab_->RefreshScrollView.Get();

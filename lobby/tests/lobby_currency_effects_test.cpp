@@ -159,6 +159,43 @@ TEST_F(GaugeTest, AFillRunsTheTextAndTheBarOverASecondUpwardsOrDownwards) {
   eng::DestroyImmediate(gauge->GetSceneObject());
 }
 
+// A second gain while the first still fills: the first is finished (its caller, waiting, goes on)
+// and the second runs from the value the first reached, not from where it was cut.
+TEST_F(GaugeTest, ASecondFillFinishesTheFirstAndRunsOnFromItsEnd) {
+  auto* gauge = MakeGauge();
+  gauge->Init(nullptr, Corvel::UIKit::EventGaugeParentType::LobbyTab);
+  gauge->Refresh(Mission(100), 0);
+  std::vector<std::string> done;
+  gauge->IncreaseEventPoint(40, [&] { done.push_back("first"); });
+  driver_.TickFor(0.5);
+  ASSERT_LT(gauge->ShownPoint(), 40);
+  gauge->IncreaseEventPoint(60, [&] { done.push_back("second"); });
+  EXPECT_EQ(done, std::vector<std::string>{"first"}) << "the first caller is answered at once";
+  EXPECT_EQ(gauge->ShownPoint(), 40) << "the second fill starts from the first one's end";
+  EXPECT_NEAR(gauge->GaugeSlider->Value(), 0.4f, 1e-4);
+  driver_.TickFor(0.5);
+  EXPECT_GT(gauge->ShownPoint(), 40);
+  EXPECT_LT(gauge->ShownPoint(), 60);
+  driver_.TickFor(0.6);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(gauge->ShownPoint(), 60);
+
+  // The first caller's completion starting a fill of its own, or destroying the gauge.
+  gauge->IncreaseEventPoint(70,
+                            [&] { gauge->IncreaseEventPoint(75, [&] { done.push_back("c"); }); });
+  gauge->IncreaseEventPoint(80, [&] { done.push_back("d"); });
+  EXPECT_EQ(done.back(), "c") << "the fill started from a completion is finished too";
+  driver_.TickFor(1.2);
+  EXPECT_EQ(done.back(), "d");
+  EXPECT_EQ(gauge->ShownPoint(), 80);
+  eng::ObjPtr<Gauge_UI_Lobby_Event> watched(gauge);
+  gauge->IncreaseEventPoint(90, [&] { eng::DestroyImmediate(gauge->GetSceneObject()); });
+  gauge->IncreaseEventPoint(95, [&] { done.push_back("never"); });
+  EXPECT_FALSE(watched);
+  driver_.TickFor(1.2);
+  EXPECT_EQ(done.back(), "d");
+}
+
 TEST_F(GaugeTest, AnEndedEventAsksItsListenerOnceForAServerRefresh) {
   GaugeListener listener;
   auto* gauge = MakeGauge();

@@ -38,7 +38,11 @@
 #include "services/open_url.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
+#include "ui/kit/widgets/vip_rank_text_port.h"
 
 namespace popup_menu_test {
 
@@ -61,7 +65,11 @@ struct Recorded final : L::PopupMenu::Flows {
     co_return;
   }
   void Logout() override { calls.push_back("Logout"); }
-  void OpenVIP() override { calls.push_back("OpenVIP"); }
+  void OpenVIP(Corvel::UIKit::UICorvel* owner) override {
+    calls.push_back("OpenVIP");
+    vipOwner = owner;
+  }
+  Corvel::UIKit::UICorvel* vipOwner = nullptr;
   void OpenAccountSetting() override { calls.push_back("OpenAccountSetting"); }
   void OpenVerifyEmail() override { calls.push_back("OpenVerifyEmail"); }
   void RateUs() override { calls.push_back("RateUs"); }
@@ -144,7 +152,12 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       menu->UidText = Text(root, "Uid");
       menu->Version_Text = Text(root, "Version");
       menu->VIPRankText.emplace_back(Text(root, "Rank"));
-      menu->VIPRankIcon.emplace_back(eng::SceneObject::Create("RankIcon", root));
+      auto* icon = eng::SceneObject::Create("RankIcon", root)
+                       ->AddComponent<Corvel::UI::VIP::Component::Icon_UIVIP_Rank>();
+      for (int tier = 0; tier <= 9; ++tier)
+        icon->_RankObjects.emplace_back(
+            eng::SceneObject::Create("Rank" + std::to_string(tier), icon->GetSceneObject()));
+      menu->VIPRankIcon.emplace_back(icon);
       menu->UserNickName.emplace_back(Text(root, "Nick"));
       for (auto* field :
            {&menu->SaveAccountButtonRoot, &menu->VerifyEmailButtonRoot, &menu->SignInButtonRoot,
@@ -175,6 +188,13 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
     });
     // The side menu the client ships.
     Template("g-menu-shipped", "PopupMenu_Shipped", &L::Templates::SideMenu);
+    Template("g-tip", "TooltipPopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+      root->AddComponent<eng::LayoutRect>();
+      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+      return root;
+    });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Withdraw_UI_Common": "g-withdraw", "Popup_UI_Wallet": "g-wallet", "Popup_UI_Settings": "g-settings"})");
     Start();
@@ -256,7 +276,12 @@ TEST_F(PopupMenuTest, TheRankTextFollowsTheTierAndALockedLoungeMakesVipDoNothing
     L::PopupMenu* menu = Open();
     EXPECT_EQ(TextOf(menu->VIPRankText[0]), c.key);
     EXPECT_EQ(menu->VIPRankText[0]->GetSceneObject()->ActiveSelf(), c.shown);
-    EXPECT_EQ(menu->VIPRankIcon[0]->ActiveSelf(), c.shown);
+    EXPECT_EQ(menu->VIPRankIcon[0]->GetSceneObject()->ActiveSelf(), c.shown);
+    // The icon shows the tier's mark only (none for LOCK or a tier past the marks).
+    const auto& marks = menu->VIPRankIcon[0]->_RankObjects;
+    for (int tier = 0; tier < static_cast<int>(marks.size()); ++tier) {
+      EXPECT_EQ(marks[tier]->ActiveSelf(), tier == static_cast<int>(c.tier)) << tier;
+    }
     UIManager::Instance()->Remove(menu, true);
     driver_.Tick();
   }
@@ -273,6 +298,64 @@ TEST_F(PopupMenuTest, TheRankTextFollowsTheTierAndALockedLoungeMakesVipDoNothing
   lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
   menu->OnClicked_VIP();
   EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenVIP"}));
+  EXPECT_EQ(flows_->vipOwner, menu) << "the lounge opens over the menu";
+}
+
+// The shipped menu: an open tooltip goes when the menu opens; the VIP rank shows the player's
+// tier mark and its name in the rank's name font; the lounge opens with the menu as its owner.
+TEST_F(PopupMenuTest, TheShippedMenuClearsATooltipShowsTheTierInItsFontAndOwnsTheLounge) {
+  struct RankTexts final : Corvel::UIKit::IVipRankTexts {
+    std::string RankName(int32_t) override { return {}; }
+    void ApplyNameFont(eng::Label* text, int32_t tier, std::string_view variant) override {
+      styled.push_back(std::to_string(tier) + "/" + std::string(variant) + "/" +
+                       (text ? text->GetSceneObject()->Name() : "none"));
+    }
+    std::vector<std::string> styled;
+  };
+  struct Driver final : Corvel::UIKit::IOutgameFlowPort {
+    eng::task::Task<bool> CanGetRewardProcess(std::vector<S::ItemTypeValue>) override {
+      co_return true;
+    }
+    void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData) override {}
+    eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData) override { co_return; }
+    void OpenVIP() override { owners.push_back({}); }
+    void OpenVIPFrom(std::vector<eng::ObjPtr<K::UICorvel>> from) override {
+      owners.push_back(std::move(from));
+    }
+    eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t) override { co_return false; }
+    std::vector<std::vector<eng::ObjPtr<K::UICorvel>>> owners;
+  };
+  auto texts = std::make_shared<RankTexts>();
+  Corvel::UIKit::VipRankTextPort::Set(texts);
+  auto driver = std::make_shared<Driver>();
+  Corvel::UIKit::OutgameFlowPort::Set(driver);
+  L::PopupMenu::SetFlows(nullptr);  // the platform's flows, through the driver's port
+  Account(true);
+  D::Manager_Client_Info::Instance().Info_User_Vip().Tier = S::VIP_TIER::GOLD;
+  eng::ObjPtr<Corvel::UI::Popup_UI_Tool_Tip> tip(
+      UIManager::Instance()->Add<Corvel::UI::Popup_UI_Tool_Tip>("g-tip", eUILayer::SYSTEM));
+  ASSERT_TRUE(tip.IsAlive());
+  driver_.Tick();
+  ASSERT_TRUE(tip->IsOpen());
+  L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(tip.IsAlive() && tip->IsOpen()) << "the tooltip went when the menu opened";
+  ASSERT_EQ(menu->VIPRankIcon.size(), 1u);
+  const auto& marks = menu->VIPRankIcon[0]->_RankObjects;
+  ASSERT_EQ(marks.size(), 10u);
+  for (int tier = 0; tier < 10; ++tier) EXPECT_EQ(marks[tier]->ActiveSelf(), tier == 3) << tier;
+  ASSERT_FALSE(texts->styled.empty());
+  EXPECT_EQ(texts->styled.back(), "3//Text_VIP_Rank");
+  menu->OnClicked_VIP();
+  ASSERT_EQ(driver->owners.size(), 1u);
+  ASSERT_EQ(driver->owners[0].size(), 1u);
+  EXPECT_EQ(driver->owners[0][0].Get(), menu);
+  UIManager::Instance()->Remove(menu, true);
+  driver_.Tick();
+  L::PopupMenu::SetFlows(flows_);
+  Corvel::UIKit::OutgameFlowPort::Set(nullptr);
+  Corvel::UIKit::VipRankTextPort::Set(nullptr);
 }
 
 TEST_F(PopupMenuTest, SignInRefusesAGuestWithCashWarnsOneWithoutAndSendsAMemberStraightOn) {
@@ -376,7 +459,7 @@ TEST_F(PopupMenuTest, TheOpenMenuFollowsTheLobbyAccountAndVipRecordsUntilItClose
   vip->VipTier = S::VIP_TIER::GOLD;
   client.Info_User_Vip().Apply(vip);
   EXPECT_EQ(TextOf(menu->VIPRankText[0]), "@vip_rank_gold");
-  EXPECT_TRUE(menu->VIPRankIcon[0]->ActiveSelf());
+  EXPECT_TRUE(menu->VIPRankIcon[0]->GetSceneObject()->ActiveSelf());
   client.Info_User_Account()->accountUlid = "01BEE2";
   client.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
   EXPECT_EQ(TextOf(menu->UidText), "01BEE2") << "a lobby info change runs Init";

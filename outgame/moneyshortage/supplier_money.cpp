@@ -120,19 +120,29 @@ void Supplier_Money::RegisterSuppliers() {
   }
 }
 
+namespace supplier_money_detail {
+
+// The registry forgets its factories when the statics are reset; they are attached again.
+void AttachFactories(const Supplier_MoneyClass* type) {
+  if (type && !type->Create) Supplier_Money::RegisterSuppliers();
+}
+
+}  // namespace supplier_money_detail
+
 std::shared_ptr<ISupplier_Money> Supplier_Money::Create(const std::string& key) {
   const Supplier_MoneyClass* type = Supplier_MoneyFieldAttribute::GetType(key);
-  // The registry forgets its factories when the statics are reset; they are attached again.
-  if (type && !type->Create) {
-    RegisterSuppliers();
-    type = Supplier_MoneyFieldAttribute::GetType(key);
-  }
+  supplier_money_detail::AttachFactories(type);
   if (!type || !type->Create)
     throw TypeAccessException("No money-shortage supplier serves the key " + key);
-  std::shared_ptr<Supplier_Money> supplier = type->Create();
+  return Make(*type, key);
+}
+
+std::shared_ptr<ISupplier_Money> Supplier_Money::Make(const Supplier_MoneyClass& type,
+                                                      const std::string& key) {
+  std::shared_ptr<Supplier_Money> supplier = type.Create ? type.Create() : nullptr;
   if (!supplier)
     throw TypeAccessException("The money-shortage supplier of " + key + " cannot be made");
-  supplier->Init(key, type->Declaration.Type);
+  supplier->Init(key, type.Declaration.Type);
   if (Data::Manager_Table_Data::IsValidInstance()) {
     const auto& table = Data::Manager_Table_Data::Instance().Container_Money_Shortage_Data();
     supplier->SetData(table ? table->GetData(key) : nullptr);
@@ -152,6 +162,18 @@ std::vector<std::shared_ptr<ISupplier_Money>> Supplier_Money::Create(
       eng::Log::Error(std::string("Supplier_Money: row skipped: ") + failure.what());
     }
   }
+  return suppliers;
+}
+
+std::vector<std::shared_ptr<ISupplier_Money>> Supplier_Money::Create(
+    const Supplier_MoneyClass* type) {
+  std::vector<std::shared_ptr<ISupplier_Money>> suppliers;
+  if (!type || type->Declaration.Keys.empty()) return suppliers;
+  supplier_money_detail::AttachFactories(type);
+  if (!type->Create)
+    throw TypeAccessException("The money-shortage supplier " + type->Name + " cannot be made");
+  // Each of the class's own keys, even one an earlier class also declares.
+  for (const std::string& key : type->Declaration.Keys) suppliers.push_back(Make(*type, key));
   return suppliers;
 }
 

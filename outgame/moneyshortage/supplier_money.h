@@ -74,6 +74,9 @@ class Supplier_Money : public ISupplier_Money, public std::enable_shared_from_th
   // manager exists. Throws TypeAccessException for a key no built class serves.
   static std::shared_ptr<ISupplier_Money> Create(const std::string& key);
   static std::vector<std::shared_ptr<ISupplier_Money>> Create(const std::vector<std::string>& keys);
+  // One new supplier of the class for each key it declares, in declared order; none for no
+  // class, or a class without keys.
+  static std::vector<std::shared_ptr<ISupplier_Money>> Create(const Supplier_MoneyClass* type);
   // Attaches the factories of the built supplier classes to the registry.
   static void RegisterSuppliers();
   // The three values of the button's analytics event.
@@ -122,6 +125,10 @@ class Supplier_Money : public ISupplier_Money, public std::enable_shared_from_th
                                   bool logPurchase, ButtonActionComplete onComplete);
 
  private:
+  // A new supplier of the class for the key, with the key's record when the table manager exists.
+  static std::shared_ptr<ISupplier_Money> Make(const Supplier_MoneyClass& type,
+                                               const std::string& key);
+
   Supplier_MoneyType _type = Supplier_MoneyType::None;
 };
 

@@ -277,13 +277,14 @@ TEST_F(LevelFlowsTest, ACollectedRewardRunsItsLevelUpThenQueuesTheNewItemsCheck)
   EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3").size(), 1u);
   EXPECT_EQ(Queued(), std::vector<std::string>{"AddItems"});
 
-  // A lost level call ends the chain before the items' check.
+  // A lost level call ends the level chain only: the VIP step and the items' check still run.
   Ev::Manager_Event::Instance()->CancelAll();
+  script_->ClearCalls();
   script_->None(kCheck);
   auto lost = Outgame().Reward_Collect(Corvel::UIKit::RewardData::Create(
       rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(4, 120, 100), nullptr));
   ASSERT_TRUE(Run(lost, 10.0));
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(Queued(), std::vector<std::string>{"AddItems"});
 }
 
 TEST_F(LevelFlowsTest, AnUnlockShownByTheVipStepReplacesTheWaitingVipNotice) {

@@ -111,6 +111,39 @@ class MoneyShortageSuppliersTest : public OutgameFlowTest {
   }
 };
 
+// A class makes one supplier of its own for each key it declares, in declared order.
+TEST_F(MoneyShortageSuppliersTest, AClassMakesOneSupplierPerDeclaredKeyInOrder) {
+  auto* table = Corvel::Data::Manager_Table_Data::Instance().Container_Money_Shortage_Data().get();
+  ASSERT_NE(table, nullptr);
+  auto record = std::make_shared<Corvel::Data::Data_Money_Shortage>();
+  record->Key = "GemCashLeague";
+  record->LocalizeKey = "charge_gemcash_text";
+  table->AddData(record);
+  const auto* cashLeague = Corvel::Supplier_MoneyFieldAttribute::GetType("CashLeague");
+  ASSERT_NE(cashLeague, nullptr);
+  const auto made = Supplier_Money::Create(cashLeague);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0]->DataKey(), "CashLeague");
+  EXPECT_EQ(made[1]->DataKey(), "GemCashLeague");
+  for (const auto& supplier : made) {
+    EXPECT_NE(dynamic_cast<CashLeague*>(supplier.get()), nullptr);
+    EXPECT_EQ(supplier->Type(), Corvel::Supplier_MoneyType::League);
+  }
+  EXPECT_EQ(made[0]->LocalizeKey(), std::nullopt);
+  EXPECT_EQ(made[1]->LocalizeKey(), std::optional<std::string>("charge_gemcash_text"));
+  // Every class of the registry makes as many suppliers as it declares keys.
+  std::size_t keys = 0, suppliers = 0;
+  for (const Corvel::Supplier_MoneyClass& type : Corvel::Supplier_MoneyFieldAttribute::Types()) {
+    keys += type.Declaration.Keys.size();
+    suppliers += Supplier_Money::Create(&type).size();
+  }
+  EXPECT_EQ(suppliers, keys);
+  EXPECT_TRUE(
+      Supplier_Money::Create(static_cast<const Corvel::Supplier_MoneyClass*>(nullptr)).empty());
+  Corvel::Supplier_MoneyClass keyless{"CashLeague", {Corvel::Supplier_MoneyType::League, {}}, {}};
+  EXPECT_TRUE(Supplier_Money::Create(&keyless).empty()) << "no keys, no suppliers";
+}
+
 TEST_F(MoneyShortageSuppliersTest, EachKeyMakesItsClassWithItsOwnRecordAndAnUnknownKeyFails) {
   auto* table = Corvel::Data::Manager_Table_Data::Instance().Container_Money_Shortage_Data().get();
   ASSERT_NE(table, nullptr);

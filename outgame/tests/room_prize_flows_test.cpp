@@ -23,6 +23,7 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/local_notification_sdk.h"
 #include "engine/tasks/frame_waits.h"
@@ -38,6 +39,7 @@
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "services/manager_local_notification.h"
 #include "ui/kit/popups/collect_ui_currency.h"
+#include "ui/kit/target_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace room_prize_flows_test {
@@ -693,6 +695,55 @@ TEST_F(TourPrizeFlowsTest, TheReservedRankingOpensOnlyForAHeldTourWithItsTemplat
 }  // namespace room_prize_flows_test
 
 namespace room_prize_flows_test {
+
+// A counter recording what it was set to and the record that came with it.
+class SetRecorder final : public eng::Cloneable<SetRecorder, Corvel::UIKit::Target_UI_Currency> {
+ public:
+  std::vector<std::pair<rt::Decimal, rt::Ref<S::Currency_Info>>> sets;
+
+ protected:
+  void OnSetValueinternal(const rt::Decimal& value, const rt::Box& extraData) override {
+    const auto* record = extraData.TryGet<rt::Ref<S::Currency_Info>>();
+    sets.emplace_back(value, record ? *record : nullptr);
+  }
+};
+
+// Without an effect the sweep sets the cash and then the gem counter to the new values at once,
+// each with the changed currency record; with one it leaves the counters to the effect.
+TEST_F(RoomPrizeFlowsTest, TheSweepWithoutAnEffectSetsTheCountersWithTheChangedCurrency) {
+  for (const bool showEffect : {false, true}) {
+    SCOPED_TRACE(showEffect ? "with an effect" : "without an effect");
+    std::vector<SetRecorder*> counters;
+    for (const auto type :
+         {Corvel::UIKit::CurrencyEffectType::Cash, Corvel::UIKit::CurrencyEffectType::Gem}) {
+      eng::SceneObject* object = eng::SceneObject::Create("Counter");
+      object->SetActive(false);
+      auto* counter = object->AddComponent<SetRecorder>();
+      counter->Type = type;
+      object->SetActive(true);
+      counters.push_back(counter);
+    }
+    const rt::Ref<S::Currency_Info> changed = Currency("7.5", 64);
+    script_->Answer(kCollectAll, Collected({Reward(S::REWARD_TYPE::GEM, "5")}, changed));
+    auto swept = Outgame().TryCollectAllLeagueReward(showEffect);
+    ASSERT_TRUE(Run(swept));
+    EXPECT_TRUE(swept.GetResult());
+    if (showEffect) {
+      EXPECT_TRUE(counters[0]->sets.empty());
+      EXPECT_TRUE(counters[1]->sets.empty());
+    } else {
+      ASSERT_EQ(counters[0]->sets.size(), 1u);
+      ASSERT_EQ(counters[1]->sets.size(), 1u);
+      EXPECT_EQ(counters[0]->sets[0].first, rt::Decimal::Parse("7.5"));
+      EXPECT_EQ(counters[1]->sets[0].first, rt::Decimal(64));
+      ASSERT_NE(counters[0]->sets[0].second, nullptr) << "the cash counter got the record";
+      ASSERT_NE(counters[1]->sets[0].second, nullptr) << "the gem counter got the record";
+      EXPECT_EQ(counters[0]->sets[0].second->cash, rt::Decimal::Parse("7.5"));
+      EXPECT_EQ(counters[1]->sets[0].second->gem, 64);
+    }
+    for (SetRecorder* counter : counters) eng::DestroyImmediate(counter->GetSceneObject());
+  }
+}
 
 // The rooms the sweep before a game collects are marked collected once the server granted it, so
 // that the next check does not find them waiting; a refused sweep leaves them waiting.

@@ -113,7 +113,16 @@ eng::SceneObject* HelpPopup(const std::string& categoryRowGuid, const std::strin
   popup->AnswerPage = UiBuilder::Node(root, "AnswerPage", {0, -60}, {800, 1000});
   eng::SceneObject* answer = popup->AnswerPage.Get();
   popup->_textQuestion = UiBuilder::Text(answer, "Text_Question", {0, 420}, {780, 100});
-  eng::SceneObject* body = UiBuilder::Node(answer, "Text_Answer", {0, 100}, {780, 500});
+  // The answer scrolls inside its area: a viewport over a content as tall as the text.
+  eng::SceneObject* area = UiBuilder::Node(answer, "Scroll_Answer", {0, 100}, {780, 500});
+  area->AddComponent<eng::Image>();
+  auto* scroll = area->AddComponent<eng::ScrollView>();
+  scroll->SetHorizontal(false);
+  eng::SceneObject* content = UiBuilder::Node(area, "Content", {0, 0}, {780, 500});
+  eng::LayoutRect::Of(content)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 500});
+  scroll->SetContent(eng::LayoutRect::Of(content));
+  popup->_scrollRect = scroll;
+  eng::SceneObject* body = UiBuilder::Stretched(content, "Text_Answer");
   popup->_textAnswer = body->AddComponent<eng::Label>();
   popup->_answerLink = body->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
   FixedText(answer, "Text_Helpful", {0, -250}, {780, 80}, "Was this helpful?");

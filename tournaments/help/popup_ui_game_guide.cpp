@@ -12,6 +12,7 @@
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "foundation/resources/resources_loader.h"
+#include "ui/kit/game_session_port.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::UI {
@@ -156,8 +157,9 @@ void Popup_UI_Game_Guide::ShowTotorial(bool show) {
 }
 
 void Popup_UI_Game_Guide::OnClickTutorial() {
-  std::function<void()> start = startTutorial;
-  if (start) start();
+  // The game context enters the tutorial, marked as asked for by the guide (the app goes to the
+  // game state, which may close or destroy this guide).
+  UIKit::GameSessionPort::StartTutorial(true);
 }
 
 void Popup_UI_Game_Guide::OnClickNext() {

@@ -42,9 +42,6 @@ class Popup_UI_Game_Guide : public UIKit::UICorvelPopup {
   // Makes a page's content from its GUID (by default through the resource loader); a page
   // whose content does not load stays an empty page.
   std::function<eng::SceneObject*(const std::string& guid, eng::SceneObject* parent)> contentLoader;
-  // Starts the playable tutorial (the game context, marked as entered from the guide). It may
-  // close or destroy the guide.
-  std::function<void()> startTutorial;
 
   void OnEnter() override;
   void OnExit() override;

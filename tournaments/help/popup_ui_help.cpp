@@ -13,6 +13,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
@@ -285,6 +286,11 @@ void Popup_UI_Help::OnEnter_Answer() {
   Reveal(_negativeOn, false);
   if (_textQuestion) _textQuestion->SetText(question ? question->QuestionText : std::string());
   if (_textAnswer) _textAnswer->SetText(question ? question->AnswerText : std::string());
+  // An answer read further down before opens again at its start, not where the last one was left.
+  if (eng::ScrollView* scroll = _scrollRect.Get()) {
+    scroll->StopMovement();
+    scroll->SetNormalizedPosition(eng::Vector2(1.0f, 1.0f));
+  }
   const auto category = question ? CategoryOf(question->Category) : nullptr;
   if (TitleText && category)
     TitleText->SetText(Util::FoundationPorts::GetString(category->LocalizeKey));

@@ -23,6 +23,7 @@ class Button;
 class Image;
 class Label;
 class SceneObject;
+class ScrollView;
 }  // namespace eng
 
 namespace Corvel::Data {
@@ -111,6 +112,8 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::SceneObject> _positiveOn, _negativeOn;
   eng::ObjPtr<eng::Label> _textQuestion, _textAnswer;
   eng::ObjPtr<::Corvel::UI::Component::Link_UI_Text_Mesh_Pro> _answerLink;
+  // The answer's scroll area: each answer opens at its start.
+  eng::ObjPtr<eng::ScrollView> _scrollRect;
 
   // Reads the category and question keys ("" when not given) and opens the first page.
   void OnEnter() override;

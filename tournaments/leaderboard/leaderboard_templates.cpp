@@ -4,6 +4,8 @@
 #include <string>
 
 #include "account/profile/message_ui_ceremony.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -93,6 +95,19 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
       UiBuilder::Child<Account::Message_UI_Ceremony>(root, "Ceremony", {0, 0}, {200, 80});
   p->_ceremonyMessage->_ceremonyText = UiBuilder::Child<eng::Label>(
       p->_ceremonyMessage->GetSceneObject(), "CeremonyText", {0, 0}, {200, 80});
+  // The ceremony opens with its own animation; the idle state holds it once open.
+  p->CeremonyAnim = p->_ceremonyMessage->GetSceneObject()->AddComponent<eng::Animator>();
+  auto ceremony = std::make_shared<eng::AnimatorController>("Ceremony");
+  for (const char* state : {CeremonyIdleAnimKey, CeremonyOpenAnimKey}) {
+    auto clip = std::make_shared<eng::AnimationClip>(state);
+    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                   state == std::string(CeremonyOpenAnimKey)
+                       ? eng::AnimationCurve::Linear(0, 0.8f, 0.25f, 1)
+                       : eng::AnimationCurve::Linear(0, 1, 1, 1));
+    ceremony->AddState(state, clip, state != std::string(CeremonyOpenAnimKey));
+  }
+  p->CeremonyAnim->SetRuntimeAnimatorController(ceremony);
+  p->CeremonyOpenAnimKey = CeremonyOpenAnimKey;
   p->_ceremonyMessage->GetSceneObject()->SetActive(false);
 
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);

@@ -24,6 +24,9 @@ inline constexpr const char* BannerRowPath =
 inline constexpr const char* RankingRowName = "LeaderboardRankingRow";
 // The OK and close buttons' object names.
 inline constexpr const char* OkButtonName = "Button_Leaderboard_OK";
+// The winner ceremony's animator states: the opening, then the idle it rests in.
+inline constexpr const char* CeremonyOpenAnimKey = "Ceremony_Open";
+inline constexpr const char* CeremonyIdleAnimKey = "Ceremony_Idle";
 inline constexpr const char* CloseButtonName = "Button_Leaderboard_Close";
 
 // The popup, its pinned row made from the template of the given key.

@@ -1,5 +1,7 @@
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 
+#include "engine/anim/animator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -1157,6 +1159,8 @@ void Popup_UI_Leaderboard::ShowCeremony() {
                                                        Data::eCeremonyType::SpecialAll)
                             : nullptr;
   _ceremonyMessage->SetMessage(std::move(basic), std::move(special), false);
+  if (eng::Animator* anim = CeremonyAnim.Get(); anim && !CeremonyOpenAnimKey.empty())
+    anim->Play(CeremonyOpenAnimKey);
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
   _ceremonyMessage->FadeOut(_ceremonyFadeOutDeley, _ceremonyFadeOutDuration, [self] {
     if (self) self->EndCeremony();

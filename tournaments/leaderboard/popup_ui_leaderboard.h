@@ -39,6 +39,7 @@ class Disabler_Touch;
 }  // namespace Corvel::UIKit
 
 namespace eng {
+class Animator;
 class Button;
 class Component;
 class Label;
@@ -125,6 +126,9 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   eng::ObjPtr<Popup_UI_Tool_Tip> PendingToolTip;
   // The winner's ceremony over the first-ranked row.
   eng::ObjPtr<Account::Message_UI_Ceremony> _ceremonyMessage;
+  // The ceremony's opening animation: the state played on the animator as the message shows.
+  eng::ObjPtr<eng::Animator> CeremonyAnim;
+  std::string CeremonyOpenAnimKey;
   eng::Vector2 _ceremonyOffset;
   // The parent of the event gauge of a multi-round event's league.
   eng::ObjPtr<eng::SceneObject> EventGaugeRoot;

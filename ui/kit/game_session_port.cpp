@@ -58,4 +58,11 @@ bool GameSessionPort::StartReplay(const Shared::GameData& data, const std::strin
   return port && port->StartReplay(data, roomId, std::move(resultDetail));
 }
 
+bool GameSessionPort::StartTutorial(bool enterByGameGuide) {
+  const auto port = game_session_port_detail::Held("StartTutorial");
+  if (!port) return false;
+  port->StartTutorial(enterByGameGuide);
+  return true;
+}
+
 }  // namespace Corvel::UIKit

@@ -29,6 +29,8 @@ class IGameSessionPort {
   // not decode.
   virtual bool StartReplay(const Shared::GameData& data, const std::string& roomId,
                            std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail) = 0;
+  // Enters the playable tutorial; enterByGameGuide when the how-to-play guide asked for it.
+  virtual void StartTutorial(bool enterByGameGuide) = 0;
 };
 
 class GameSessionPort {
@@ -44,6 +46,8 @@ class GameSessionPort {
   static std::optional<int32_t> ModuleVersion();
   static bool StartReplay(const Shared::GameData& data, const std::string& roomId,
                           std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail);
+  // False, with the error logged and no game entered, without a port.
+  static bool StartTutorial(bool enterByGameGuide);
 };
 
 }  // namespace Corvel::UIKit

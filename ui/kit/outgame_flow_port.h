@@ -7,11 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/reward_data.h"
 
 namespace Corvel::UIKit {
+
+class UICorvel;
 
 class IOutgameFlowPort {
  public:
@@ -26,6 +29,9 @@ class IOutgameFlowPort {
   virtual eng::task::Task<void> Reward_Collect(RewardData reward) = 0;
   // Starts the VIP lounge flow without waiting for it.
   virtual void OpenVIP() = 0;
+  // The same, the lounge opened over the given owner windows (it hides and restores them); a
+  // driver that keeps no owners opens it as OpenVIP does.
+  virtual void OpenVIPFrom(std::vector<eng::ObjPtr<UICorvel>> /*owners*/) { OpenVIP(); }
   // The advert gate of an advert-paid choice: the rewarded advert of the placement, else the
   // waiting-advert popup of the same placement; true once either was watched.
   virtual eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) = 0;

@@ -6,7 +6,6 @@
 #include "app/event_handlers/registry/handler_registration.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
-#include "lobby/league_ui_lobby_tab.h"
 #include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Outgame::Event {
@@ -16,8 +15,6 @@ void RegisterLevelUpHandlers() {
   RegisterHandlerByEventName<Handler_Complete_Lobby_Level_Up_Event>(
       Complete_Lobby_Level_Up_Event::kClassName);
   RegisterHandlerByEventName<Handler_Up_Post_Level>(Up_Post_Level::kClassName);
-  Lobby::League_UI_Lobby_Tab::SetRefreshLists(
-      [] { return UIKit::OutgameDriverPort::Get().UpdateLeague(); });
 }
 
 void Handler_Event_Level_Up::Handle(const std::shared_ptr<Event_Level_Up>& target) {

@@ -31,6 +31,7 @@
 #include "net/protocol/tour_records.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "testing/servers/rpc_script.h"
+#include "testing/thread_gate.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/popups/popup_ui_base_event.h"
 #include "ui/kit/ui_corvel.h"
@@ -103,24 +104,30 @@ class ProgressHandlersTest : public HandlerTest {
     }
     return open;
   }
-  // The league lists' refresh for a new level held until the test releases it: the out-game
-  // league update runs first (the tab's list asks the server) and each start is counted.
-  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldLeagueRefresh() {
-    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
-    std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak = gate;
-    int* starts = &leagueRefreshes_;
-    League_UI_Lobby_Tab::SetRefreshLists([weak, starts] {
-      ++*starts;
-      return HeldRefresh(weak);
+  // The league tab's light lobby record for a new level held until the test releases it: the
+  // server's answer waits at a gate, and each request is counted where the server heard it.
+  std::shared_ptr<testing_support::Gate> HoldLeagueRefresh() {
+    auto gate = std::make_shared<testing_support::Gate>();
+    gates_.push_back(gate);
+    rpc_.Handle("/ILobbyService/LobbyEnter_Lite", [gate](const testing_support::RpcRequest&) {
+      gate->Wait();
+      return testing_support::RpcReply{
+          0, "", testing_support::RpcScript::Bytes(Corvel::Shared::Lite_Lobby_Info{})};
     });
     return gate;
   }
-  static eng::task::Task<void> HeldRefresh(
-      std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak) {
-    co_await Corvel::Outgame::Process_Outgame::Instance().UpdateLeague();
-    if (auto gate = weak.lock()) co_await gate->Task();
+  std::size_t LiteRequests() const {
+    std::size_t count = 0;
+    for (const auto& request : rpc_.Requests())
+      count += request.method == "/ILobbyService/LobbyEnter_Lite" ? 1 : 0;
+    return count;
   }
-  int leagueRefreshes_ = 0;
+  void TearDown() override {
+    // No server thread is left held at a gate when the server stops.
+    for (const auto& gate : gates_) gate->Open();
+    HandlerTest::TearDown();
+  }
+  std::vector<std::shared_ptr<testing_support::Gate>> gates_;
 
   static std::vector<Prize_Popup*> OpenPrizes() {
     std::vector<Prize_Popup*> open;
@@ -191,7 +198,7 @@ TEST_F(ProgressHandlersTest, ANewLevelWaitsOnlyForATabThatReactsToItByEitherRoad
       if (c.container) {
         ASSERT_NE(tabs, nullptr);
       }
-      const int before = leagueRefreshes_;
+      const std::size_t before = LiteRequests();
       std::shared_ptr<Ev::Up_Post_Level> post;
       std::optional<eng::task::Task<void>> step;
       if (byEvent) {
@@ -205,14 +212,18 @@ TEST_F(ProgressHandlersTest, ANewLevelWaitsOnlyForATabThatReactsToItByEitherRoad
         step.emplace(Outgame().Up_Post_Level(level));
       }
       const auto done = [&] { return byEvent ? post->IsComplete() : step->IsCompleted(); };
+      // A reacting tab asks for the light lobby record and waits for its answer.
+      if (c.waitsForLeagues) {
+        ASSERT_TRUE(driver_.TickUntilWithin([&] { return LiteRequests() > before; }));
+      }
       driver_.Tick(5);
       EXPECT_EQ(done(), !c.waitsForLeagues);
       if (byEvent) {
         EXPECT_EQ(Corvel::UIKit::Manager_Indicator::IsShown(), c.waitsForLeagues);
       }
-      EXPECT_EQ(leagueRefreshes_ > before, c.waitsForLeagues);
-      refresh->TrySetResult(true);
-      ASSERT_TRUE(driver_.TickUntil(done, 30));
+      EXPECT_EQ(LiteRequests() > before, c.waitsForLeagues);
+      refresh->Open();
+      ASSERT_TRUE(driver_.TickUntilWithin(done));
       driver_.Tick(2);
       EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
       if (tabs) tabs->Remove();
@@ -280,6 +291,7 @@ TEST_P(PostLevelTeardownTest, AnOwnerGoneWhileTheLeagueListsRefreshEndsCleanly) 
   auto post = std::make_shared<Ev::Up_Post_Level>();
   auto later = std::make_shared<Ev::AddItems>();
   Events().RaiseEvents({post, later});
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return LiteRequests() == 1; }));
   driver_.Tick(3);
   ASSERT_FALSE(post->IsComplete());
   if (GetParam().destroyManager) {
@@ -287,10 +299,14 @@ TEST_P(PostLevelTeardownTest, AnOwnerGoneWhileTheLeagueListsRefreshEndsCleanly) 
   } else {
     eng::DestroyImmediate(tabs->GetSceneObject());
   }
-  refresh->TrySetResult(true);
-  driver_.Tick(5);
-  EXPECT_TRUE(post->IsComplete());
-  EXPECT_EQ(later->IsComplete(), !GetParam().destroyManager);
+  refresh->Open();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return post->IsComplete(); }));
+  if (!GetParam().destroyManager) {
+    EXPECT_TRUE(driver_.TickUntilWithin([&] { return later->IsComplete(); }));
+  } else {
+    driver_.Tick(5);
+    EXPECT_FALSE(later->IsComplete());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, PostLevelTeardownTest,

@@ -4,6 +4,8 @@
 // a support link in the answer sounds and opens the support e-mail.
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_view.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -183,6 +185,30 @@ TEST_F(HelpCentreTest, AQuestionKeyAloneOpensItsAnswerAndBackGoesToItsCategory) 
   popup->OnClicked_Previous();
   driver_.Tick(3);
   EXPECT_FALSE(popup->IsOpened()) << "back from the first page closes the popup";
+}
+
+// An answer read down to its end and left: the next answer opened starts at its top.
+TEST_F(HelpCentreTest, AnOpenedAnswerStartsAtItsTopWhereverTheLastOneWasLeft) {
+  UIParams params;
+  params.Set(Popup_UI_Help::Question, std::string("f1"));
+  auto* popup = Open(params);
+  ASSERT_NE(popup, nullptr);
+  eng::ScrollView* scroll = popup->_scrollRect.Get();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_TRUE(scroll->GetSceneObject()->IsChildOf(popup->GetSceneObject()))
+      << "the popup's own copy";
+  // A long answer: three viewports tall, read to its end.
+  scroll->Content()->SetSizeDelta({0, 1500});
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  ASSERT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-3);
+  popup->OnBackButton();
+  driver_.Tick();
+  ASSERT_EQ(popup->CurrentStatus(), Status::Question);
+  popup->OnClickedQuestion("f4");
+  driver_.Tick();
+  ASSERT_EQ(popup->CurrentStatus(), Status::Answer);
+  EXPECT_EQ(popup->_textAnswer->Text(), "Daily.");
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3) << "at its start";
 }
 
 TEST_F(HelpCentreTest, OneVotePerVisitIsSentWithTheCategoryAndTheQuestionId) {

@@ -3,6 +3,8 @@
 // listeners, the callbacks, and the guide's pages.
 #include <gtest/gtest.h>
 
+#include "ui/kit/tests/game_session_double.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,23 +397,37 @@ TEST_F(HelpPopupsTest, AReopenedGuideRebuildsItsPagesWithoutDoublingThem) {
   EXPECT_EQ(Title(guide), "guide_title_1");
 }
 
-// The tutorial hook may tear the guide down, as may a close while a page is on its way.
+// The tutorial button enters the game context's tutorial, marked as asked for by the guide.
+TEST_F(HelpPopupsTest, TheTutorialButtonEntersTheTutorialAsAskedForByTheGuide) {
+  game_session_double::Installed session;
+  auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  driver_.Tick();
+  ASSERT_TRUE(guide->TutorialButton->ActiveSelf());
+  guide->TutorialButton->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(session->tutorials, std::vector<bool>{true});
+  guide->Remove();
+  driver_.TickFor(1.0);
+}
+
+// Entering the tutorial may tear the guide down, as may a close while a page is on its way.
 TEST_F(HelpPopupsTest, AGuideDestroyedFromItsTutorialOrMidPageStopsCleanly) {
+  game_session_double::Installed session;
   struct Case {
     const char* name;
     std::function<void(Popup_UI_Game_Guide*)> act;
   };
   const std::vector<Case> cases = {
       {"tutorial destroys",
-       [](Popup_UI_Game_Guide* guide) {
+       [&session](Popup_UI_Game_Guide* guide) {
          eng::ObjPtr<eng::SceneObject> object(guide->GetSceneObject());
-         guide->startTutorial = [object] { eng::DestroyImmediate(object.Get()); };
+         session->onTutorial = [object] { eng::DestroyImmediate(object.Get()); };
          guide->TutorialButton->GetComponent<eng::Button>()->Press();
        }},
       {"tutorial closes",
-       [](Popup_UI_Game_Guide* guide) {
+       [&session](Popup_UI_Game_Guide* guide) {
          eng::ObjPtr<Popup_UI_Game_Guide> self(guide);
-         guide->startTutorial = [self] { UIManager::Instance()->Remove(self.Get(), true); };
+         session->onTutorial = [self] { UIManager::Instance()->Remove(self.Get(), true); };
          guide->OnClickTutorial();
        }},
       {"destroyed mid-page",

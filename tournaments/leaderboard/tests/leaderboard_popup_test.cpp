@@ -13,6 +13,7 @@
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/pointer_event_data.h"
 #include "lobby/manager_lobby_event.h"
@@ -375,6 +376,10 @@ TEST_F(LeaderboardPopupTest, TheWinnersCeremonyShowsThenFadesAfterItsDelayOrAtOn
     EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Popup_UI_Leaderboard] ceremony message on"));
     auto* message = popup->_ceremonyMessage.Get();
     ASSERT_TRUE(message->GetSceneObject()->ActiveSelf());
+    ASSERT_NE(popup->CeremonyAnim.Get(), nullptr) << "the shipped popup's ceremony animator";
+    EXPECT_EQ(popup->CeremonyAnim->GetCurrentAnimatorStateInfo(0).name,
+              LeaderboardTemplates::CeremonyOpenAnimKey)
+        << "the ceremony plays its opening";
     EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
     const auto winner = Cells(popup)[0];
     if (drag) {

@@ -23,8 +23,10 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/component_ports.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
+#include "foundation/util/extension_image.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -351,12 +353,25 @@ void LockController::Set() {
   Flip(Root, true);
   _iconName = state == eLockState::Level ? _defaultLockIconSpriteName
                                          : rt::Format("{0}_{1}", IconSpriteName, "Maintenance");
+  SetIcon();
   if (Text) {
     Text->SetText(state == eLockState::Level
                       ? Util::FoundationPorts::GetStringFormat("lobby_banner_lock_text",
                                                                LeagueInfo->UnlockLevel())
                       : Util::FoundationPorts::GetString("lobby_banner_maintenance_text"));
   }
+}
+
+void LockController::SetIcon() {
+  eng::Image* icon = Icon.Get();
+  if (!icon) return;
+  // The sprite comes by name from the image's sprite table; an image without one takes the shared
+  // icon table, and with no table at all the icon keeps the picture it has.
+  auto* meta = icon->GetSceneObject()->GetComponent<Util::IMeta_Corvel_Image>();
+  if (!meta) return;
+  if (!meta->scriptableObject)
+    meta->scriptableObject = Util::FoundationPorts::LoadCommonIconTable();
+  if (meta->scriptableObject) Util::Extension::SetSprite(icon, _iconName);
 }
 
 void LockController::RemapReferences(const eng::ObjectRemap& remap) {
@@ -423,12 +438,7 @@ void BadgeController::OnUpdateStatus() {
 }
 
 bool BadgeController::RootShown() const {
-  return _active && IsShown(CurrentStatus, Status::ActiveLabel) && _type != BadgeType::FreeRoll;
-}
-
-void BadgeController::SetActive(bool active) {
-  _active = active;
-  Flip(Root, RootShown());
+  return IsShown(CurrentStatus, Status::ActiveLabel) && _type != BadgeType::FreeRoll;
 }
 
 std::string BadgeController::BadgeText() const {

@@ -101,6 +101,8 @@ class LockController : public Base_Banner_Controller, public Lobby::LeagueList::
   Status ToStatus(const Data::LeagueInfo*) const override { return Status::None; }
 
  private:
+  void SetIcon();
+
   eLockState _prevLockState = eLockState::None;
   int32_t _userLevel = 0;
   std::string _iconName;
@@ -128,8 +130,6 @@ class BadgeController : public Base_Banner_Controller, public Lobby::LeagueList:
   rt::Event<> OnTimerComplete;
 
   BadgeType Type() const { return _type; }
-  // Hidden while inactive (the card's lock shows); active, the badge shows as its status says.
-  void SetActive(bool active) override;
   std::string BadgeText() const;
   void OnClickedQuestion();
   void DebugLogStatus() const override;
@@ -146,7 +146,6 @@ class BadgeController : public Base_Banner_Controller, public Lobby::LeagueList:
   void StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer, bool run);
 
   BadgeType _type = BadgeType::None;
-  bool _active = true;
 };
 
 // The lobby event currency a league earns: the event's icon and, when the event says so, the

@@ -2,9 +2,11 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/text_ui_currency.h"
 
 namespace Corvel::UI::LeagueList {
@@ -109,6 +111,10 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   eng::SceneObject* lock = Part(root, "Lock", false);
   m_Lock.Root = lock;
   m_Lock.Text = TextPart(lock, "LockText");
+  // The lock's icon draws its level or maintenance sprite by name from the shared icon table.
+  eng::SceneObject* lockIcon = Part(lock, "LockIcon");
+  lockIcon->AddComponent<UIKit::Meta_Corvel_Image>();
+  m_Lock.Icon = lockIcon->AddComponent<eng::Image>();
 
   eng::SceneObject* badge = Part(root, "Badge", false);
   m_Badge.Root = badge;

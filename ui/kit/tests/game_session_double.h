@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ class GameSession final : public Corvel::UIKit::IGameSessionPort {
     replays.push_back({data.version, roomId, std::move(resultDetail)});
     return true;
   }
+  void StartTutorial(bool enterByGameGuide) override {
+    tutorials.push_back(enterByGameGuide);
+    if (onTutorial) onTutorial();
+  }
 
   bool tutorial = false;
   bool tutorialLeague = false;
@@ -38,6 +43,9 @@ class GameSession final : public Corvel::UIKit::IGameSessionPort {
   // Whether a replay's record decodes.
   bool readable = true;
   std::vector<StartedReplay> replays;
+  // Each tutorial asked for: whether the game guide asked; onTutorial runs inside the call.
+  std::vector<bool> tutorials;
+  std::function<void()> onTutorial;
 };
 
 // Installs a fresh session on construction and takes it out on destruction.

@@ -20,6 +20,7 @@
 #include "engine/platform/run_config.h"
 #include "engine/runtime/format.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
@@ -33,6 +34,7 @@
 #include "tournaments/leagues/banners/banner_play_controllers.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/meta_corvel_image.h"
 
 namespace banner_play_controllers_test {
 
@@ -62,6 +64,15 @@ struct NoListener final : IEventListener {
   void OnUnlock(const LeagueRef&) override {}
   void OnClicked_CreateRoom(const LeagueRef&) override {}
   void OnClicked_JoinRoom(const LeagueRef&) override {}
+};
+
+// A sprite table recording the names asked for; it lists none, so the image keeps its picture.
+struct NamesAsked final : Corvel::Util::ISpritePathTable {
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+  mutable std::vector<std::string> asked;
 };
 
 class BannerPlayControllersTest : public ::testing::Test {
@@ -227,6 +238,11 @@ TEST_F(BannerPlayControllersTest, TheLockShowsBelowTheUnlockLevelAndForMaintenan
     LockController lock;
     lock.Root = Node("Lock");
     lock.Text = Part<eng::Label>("LockText");
+    lock.Icon = Part<eng::Image>("LockIcon");
+    auto table = std::make_shared<NamesAsked>();
+    lock.Icon->GetSceneObject()
+        ->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()
+        ->scriptableObject = table;
     lock.SetUserLevel(c.userLevel);
     auto league = League(S::LEAGUE_CATEGORY::BASIC);
     league->Value()->UnlockLevel = 5;
@@ -236,6 +252,9 @@ TEST_F(BannerPlayControllersTest, TheLockShowsBelowTheUnlockLevelAndForMaintenan
     EXPECT_EQ(lock.IsLocked(), c.state != LockController::eLockState::None);
     if (c.state != LockController::eLockState::None) {
       EXPECT_EQ(lock.IconName(), c.icon);
+      EXPECT_EQ(table->asked, std::vector<std::string>{c.icon}) << "the icon asked for its sprite";
+    } else {
+      EXPECT_TRUE(table->asked.empty());
     }
     if (c.state == LockController::eLockState::Level) {
       EXPECT_EQ(lock.Text->Text(), "lobby_banner_lock_text 5");

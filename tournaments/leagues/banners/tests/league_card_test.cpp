@@ -6,6 +6,7 @@
 
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "foundation/util/foundation_ports.h"
 #include "lobby/tests/league_banner_fixture.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 
@@ -98,7 +99,8 @@ class LeagueCardTest : public LeagueBannerTest {
   testing_support::TempDataFolder data_;
 };
 
-TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundAndBadge) {
+// Only the play button gives way to the lock: the badge keeps showing as its label says.
+TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonOnly) {
   struct Case {
     const char* name;
     int32_t userLevel;
@@ -115,7 +117,7 @@ TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundA
     EXPECT_EQ(card_->IsLocked(), c.locked);
     EXPECT_EQ(Shown(card_, "Lock"), c.locked);
     EXPECT_EQ(Shown(card_, "PlayButton"), !c.locked);
-    EXPECT_EQ(Shown(card_, "Badge"), !c.locked) << "a rookie badge";
+    EXPECT_TRUE(Shown(card_, "Badge")) << "a rookie badge, locked or not";
     EXPECT_TRUE(Shown(card_, "GemButtonRoot") || c.locked) << "a gem league's button";
     EXPECT_FALSE(Shown(card_, "CashButtonRoot"));
     if (c.locked) {
@@ -136,6 +138,36 @@ TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundA
 // A friends league's card: no capacity, the create button (its caption while rooms can be made,
 // its countdown while they cannot, bound either way) and the join button, each handing the league
 // to the list.
+// The card's lock icon draws its sprite by name from the shared icon table.
+struct IconTables final : Corvel::Util::ISpriteTables {
+  struct Table final : Corvel::Util::ISpritePathTable {
+    std::string GetGUID(std::string_view name) const override {
+      asked.emplace_back(name);
+      return "";
+    }
+    mutable std::vector<std::string> asked;
+  };
+  std::shared_ptr<Table> common = std::make_shared<Table>();
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return common; }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override {
+    return nullptr;
+  }
+};
+
+TEST_F(LeagueCardTest, TheLockIconAsksTheSharedIconTableForItsLevelOrMaintenanceSprite) {
+  auto tables = std::make_shared<IconTables>();
+  Corvel::Util::FoundationPorts::SetSpriteTables(tables);
+  auto league = Versus(5, 5, 4);
+  card_->SetData(league, recorder_, 3);
+  ASSERT_NE(Part(card_, "LockIcon"), nullptr);
+  EXPECT_TRUE(Shown(card_, "LockIcon"));
+  league->Value()->IsMaintenance = true;
+  card_->SetData(league, recorder_, 3);
+  EXPECT_EQ(tables->common->asked,
+            (std::vector<std::string>{"Lock_Common_Icon", "Common_Icon_Maintenance"}));
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
+}
+
 TEST_F(LeagueCardTest, AFriendsLeaguesCardOffersToCreateAndToJoinARoom) {
   for (int32_t closesIn : {-1, 90}) {
     SCOPED_TRACE(closesIn);
@@ -245,7 +277,7 @@ TEST_F(LeagueCardTest, LeavingTheTabPausesTheCardsControllers) {
 
 // Unlocking shows the play button at once; the background's and badge's turn comes after the
 // lock's clip, shown only when the lock has gone (here the list binds the new level on OnUnlock).
-TEST_F(LeagueCardTest, AnUnlockShowsThePlayButtonAtOnceAndTheBadgeOnceTheLockHasGone) {
+TEST_F(LeagueCardTest, AnUnlockShowsThePlayButtonAtOnceAndLeavesTheBadgeAsItWas) {
   for (const bool rebinds : {true, false}) {
     SCOPED_TRACE(rebinds ? "the list binds the new level" : "the lock stays");
     recorder_->calls.clear();
@@ -253,7 +285,8 @@ TEST_F(LeagueCardTest, AnUnlockShowsThePlayButtonAtOnceAndTheBadgeOnceTheLockHas
     league->Value()->LableUi = 2;
     card_->SetData(league, recorder_, 1);
     ASSERT_TRUE(card_->CanUnlock(3));
-    ASSERT_FALSE(Shown(card_, "Badge"));
+    ASSERT_TRUE(Shown(card_, "Badge"));
+    ASSERT_FALSE(Shown(card_, "PlayButton"));
     Owner(card_)->m_Lock.AnimationHolder = Clips(Part(card_, "Lock"), {{"Unlock", 0.5f}});
     recorder_->onUnlock = [this, league, rebinds] {
       if (rebinds) card_->SetData(league, recorder_, 3);
@@ -264,7 +297,7 @@ TEST_F(LeagueCardTest, AnUnlockShowsThePlayButtonAtOnceAndTheBadgeOnceTheLockHas
     Pass(0.7);
     EXPECT_EQ(recorder_->calls, std::vector<std::string>{"OnUnlock 5"});
     EXPECT_EQ(Shown(card_, "Lock"), !rebinds);
-    EXPECT_EQ(Shown(card_, "Badge"), rebinds);
+    EXPECT_TRUE(Shown(card_, "Badge"));
     recorder_->onUnlock = nullptr;
   }
 }
