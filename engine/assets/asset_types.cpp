@@ -155,6 +155,7 @@ std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
           {"Binary", typeid(TextAsset)},
           {"Settings", typeid(rt::Json)},
           {"Texture", typeid(Texture2D)},
+          {"Template", typeid(ObjectTemplate)},
           {"SpriteAtlas", typeid(SpriteAtlas)}};
 }
 
