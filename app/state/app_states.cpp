@@ -917,9 +917,9 @@ eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_L
     std::vector<Shared::ItemTypeValue> collected;
     for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
     // The counters run to the balances of the answer, not to the reward amounts alone.
-    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
-        collected, response->changedCurrency, response->changedLevel, response->changedItem,
-        nullptr);
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(collected, response->changedCurrency,
+                                                            response->changedLevel,
+                                                            response->changedItem, nullptr);
     co_return;
   }
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);

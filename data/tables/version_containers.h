@@ -83,9 +83,8 @@ class Version_Data_Core : public Base {
   // version already matches the server's, so it would never be sent again.
   void Save(int32_t version, std::optional<TObject> dataObject) override {
     const std::shared_ptr<IVersionDataContainer> keepAlive = this->weak_from_this().lock();
-    TSaveData copy(version, version_data_detail::HoldsNoData(dataObject)
-                                ? _saveData.Data
-                                : std::move(*dataObject));
+    TSaveData copy(version, version_data_detail::HoldsNoData(dataObject) ? _saveData.Data
+                                                                         : std::move(*dataObject));
     WriteSaved(GetFileName(), copy);
     UpdateSaveData(std::move(copy));
   }

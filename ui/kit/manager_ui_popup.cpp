@@ -227,7 +227,8 @@ class UiKitNetworkPort final : public Client::Network::IUiKitPort {
     // A server error code without a text of its own shows the code's message.
     std::string message = request.message;
     if (message.empty() && request.errorCode != 0)
-      message = Manager_UI_Popup::GetErrorMessage(static_cast<Shared::ErrorCode>(request.errorCode));
+      message =
+          Manager_UI_Popup::GetErrorMessage(static_cast<Shared::ErrorCode>(request.errorCode));
     box->SetTitleLocalizeKey(request.titleKey).SetMessage(std::move(message));
     box->SetOkButtonLocalizeKey(request.buttonKey);
     return AwaitAnswer(box->Result());

@@ -375,8 +375,7 @@ TEST_F(LaterFailureTest, ACatalogueAnswerWithoutAListKeepsTheSavedItemsOnDiskFor
     SCOPED_TRACE(run);
     App::AppUpdater_State::Restart();
     ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
-    ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n"
-                                                  << Problems() << Calls();
+    ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
     driver_.Tick(5);
     const auto& items = Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data();
     EXPECT_EQ(items->Version(), 9);

@@ -66,12 +66,12 @@ TEST(UntypedAssetTest, BundleEntryGivesItsMainTypeAndUnloadsAlone) {
   const std::vector<uint8_t> png = image.EncodeToPNG();
   const std::filesystem::path path = folder.Path() / "art.bundle";
   {
-    const std::vector<uint8_t> bytes = eng::BundleFormat::Write("art", {},
-                                                                {{"icon.png", "Texture", png},
-                                                                 {"notes", "Text", Bytes("n")},
-                                                                 {"Popup.prefab", "Template",
-                                                                  Bytes("UntypedPopup")},
-                                                                 {"odd", "Unknown", Bytes("?")}});
+    const std::vector<uint8_t> bytes =
+        eng::BundleFormat::Write("art", {},
+                                 {{"icon.png", "Texture", png},
+                                  {"notes", "Text", Bytes("n")},
+                                  {"Popup.prefab", "Template", Bytes("UntypedPopup")},
+                                  {"odd", "Unknown", Bytes("?")}});
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

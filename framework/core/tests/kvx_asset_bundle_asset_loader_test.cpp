@@ -11,10 +11,10 @@
 
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/object_template.h"
-#include "engine/core/object.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "framework/core/assets/kvx_asset_bundle_resource_definition.h"
@@ -135,8 +135,7 @@ TEST_F(KVXAssetBundleAssetLoaderTest, TwoAssetsCountTheBundleTwice) {
 // A freed object template stays with its open bundle (copies of it may still be live): the
 // next load from the bundle hands out the same template, where a texture is loaded anew.
 TEST_F(KVXAssetBundleAssetLoaderTest, AFreedObjectTemplateStaysWithItsOpenBundle) {
-  eng::TemplateRegistry::Register("PopupBuilder",
-                                  [] { return eng::SceneObject::Create("Popup"); });
+  eng::TemplateRegistry::Register("PopupBuilder", [] { return eng::SceneObject::Create("Popup"); });
   WriteBundle("popups", {{"Assets/UI/Popup.prefab", "Template", Bytes("PopupBuilder")},
                          {"Assets/UI/coin.png", "Texture", Png(2, 2)},
                          {"Assets/UI/hello.txt", "Text", Bytes("hi")}});
@@ -162,7 +161,7 @@ TEST_F(KVXAssetBundleAssetLoaderTest, AFreedObjectTemplateStaysWithItsOpenBundle
   ASSERT_NE(again->asset(), nullptr);
   EXPECT_EQ(again->asset(), firstTemplate);
   EXPECT_NE(coinAgain->asset(), firstCoin);  // other assets unload one by one
-  EXPECT_TRUE(copy);  // the copy made before is untouched
+  EXPECT_TRUE(copy);                         // the copy made before is untouched
   eng::DestroyImmediate(copy.Get());
   eng::TemplateRegistry::Unregister("PopupBuilder");
 }

@@ -12,8 +12,8 @@
 #include "engine/ui/rect_utility.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/base/kvx_logger.h"
-#include "framework/core/util/kvx_util_screen.h"
 #include "framework/core/collections/generic_utilities.h"
+#include "framework/core/util/kvx_util_screen.h"
 #include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
@@ -824,8 +824,8 @@ std::shared_ptr<Animations::KVXTesselAnimationTweener> KVXUIManager::CreateTesse
     KVXTweenerBase::AnimationCurve curve) {
   if (transform == nullptr) return nullptr;
   // A component destroyed this frame is still attached: the tween gets a live one.
-  eng::Animation* animation =
-      EngineObjectExtensions::AddOrGetComponentIfExists<eng::Animation>(transform->GetSceneObject());
+  eng::Animation* animation = EngineObjectExtensions::AddOrGetComponentIfExists<eng::Animation>(
+      transform->GetSceneObject());
   return CreateTesselAnimationTweener(animation, clip, std::move(onComplete), easing,
                                       std::move(curve));
 }

@@ -469,9 +469,8 @@ void SolitaireRender::EndDrag(SolitaireCard* /*card*/, eng::PointerEventData* da
       // real pile.
       if (eng::Transform* root = solitaire_render_detail::TutorialUIRoot()) {
         target->GetTransform()->SetParent(root, true);
-      } else if (SolitaireDeck* from = _tutorialStack->From
-                                           ? GetSolitaireDeck(*_tutorialStack->From)
-                                           : nullptr) {
+      } else if (SolitaireDeck* from =
+                     _tutorialStack->From ? GetSolitaireDeck(*_tutorialStack->From) : nullptr) {
         target->GetTransform()->SetParent(from->GetTransform(), true);
       }
       target->GetTransform()->SetPosition(_tutorialStack->Origin);

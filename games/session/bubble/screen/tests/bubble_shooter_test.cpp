@@ -267,8 +267,8 @@ TEST_F(BubbleShooterTest, ACancelledShotEndsItsFlightAtTheEndOfItsPath) {
   // In world units: the path ends one radius short of the point where it hits.
   const float radius =
       fired->GetTransform()
-          ->TransformVector(
-              eng::Vector3(Corvel::Game::BubbleGameSetting::InstanceOrDefaults()->bubbleRadius, 0, 0))
+          ->TransformVector(eng::Vector3(
+              Corvel::Game::BubbleGameSetting::InstanceOrDefaults()->bubbleRadius, 0, 0))
           .x;
   ASSERT_FALSE(path.paths.empty());
   const eng::Vector2 hit = path.paths.back()->collisionWorldPoint;

@@ -163,8 +163,8 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
 // The shipped result popup shows the world record holder's own avatar: its profile, without a
 // photo or a tap left from before.
 TEST_F(BubbleTemplatesTest, TheShippedResultPopupShowsTheWorldRecordHoldersAvatar) {
-  auto* popup = UIManager::Instance()->Add<Game::Bubble::UIBubbleGameResult>("g-result",
-                                                                             eUILayer::BASE);
+  auto* popup =
+      UIManager::Instance()->Add<Game::Bubble::UIBubbleGameResult>("g-result", eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   Corvel::Account::UIAvatar* avatar = popup->WorldRankerProfile.Get();
   ASSERT_NE(avatar, nullptr);
