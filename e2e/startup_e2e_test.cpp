@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/testing/client_run_fixture.h"
+#include "engine/net/message_pack_reader.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
@@ -668,6 +670,55 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
   EXPECT_NE(again[1].find("\", 0, \"\", ["), std::string::npos) << again[1];
   for (const std::string& call : again)
     EXPECT_NE(Method(call), "/IAccountService/CheckBack_Welcome") << call;
+}
+
+// The item catalogue file a run leaves in the data folder: its version and number of items.
+struct SavedCatalogue {
+  int32_t version = -1;
+  uint32_t items = 0;
+  bool listed = false;
+};
+
+SavedCatalogue ReadSavedCatalogue(const fs::path& data) {
+  SavedCatalogue saved;
+  for (const auto& entry : fs::directory_iterator(data / "Message_LocalData")) {
+    if (entry.path().filename().string().rfind("Container_Item_Data_", 0) != 0) continue;
+    const std::string text = ReadText(entry.path());
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    eng::MessagePackReader reader{std::span<const uint8_t>(bytes)};
+    if (reader.ReadArrayHeader() != 2) return saved;
+    saved.version = reader.ReadInt32();
+    if (reader.TryReadNil()) return saved;
+    saved.listed = true;
+    saved.items = reader.ReadArrayHeader();
+  }
+  return saved;
+}
+
+// The server answers an unchanged catalogue with its new version and no list: the file keeps
+// the items under that version, so the next start still has them and asks for that version.
+TEST_F(StartupE2eTest, ACatalogueAnswerWithoutAListKeepsTheSavedItemsInTheFileForTheNextStarts) {
+  StartStandin({"--scenario", "catalogue-unchanged"});
+  struct Expected {
+    const char* asked;  // the version the start asks for
+    int32_t saved;      // the version the file holds after it
+  };
+  for (const Expected& run : {Expected{"0", 7}, Expected{"7", 9}, Expected{"9", 9}}) {
+    SCOPED_TRACE(run.asked);
+    const std::size_t before = Calls().size();
+    const ClientRun client = RunClient();
+    ASSERT_EQ(client.code, 0) << client.LastLine();
+    EXPECT_EQ(client.States().back(), "AppState_Lobby");
+    const std::vector<std::string> calls = Calls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(Method(calls[before]), "/IAccountService/GetBase_Metadata_Item");
+    EXPECT_NE(calls[before].find(std::string("args=\"") + run.asked + "\""), std::string::npos)
+        << calls[before];
+    const SavedCatalogue saved = ReadSavedCatalogue(Data());
+    EXPECT_EQ(saved.version, run.saved);
+    EXPECT_TRUE(saved.listed) << "the file holds a list, not nil";
+    EXPECT_EQ(saved.items, 5u) << "the five default items of the first answer";
+  }
 }
 
 struct GatewayFailure {

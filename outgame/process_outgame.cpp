@@ -191,8 +191,7 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(
                                                                         indicatorBlockType, 1);
   if (!response) co_return;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("");
-    box->SetErrorCode(static_cast<int32_t>(response->errorCode));
+    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode);
     co_await box->Result();
     co_return;
   }

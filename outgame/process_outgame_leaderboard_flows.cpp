@@ -24,8 +24,7 @@ eng::task::Task<void> Process_Outgame::GetDetail_Game_Room_Result(
   auto response = co_await Wrapper_Magic_Onion_Service::Instance()->Detail_Game_Room_Result(
       rt::NStr(roomId), Block_IndicatorType::Default, paging);
   if (response && response->errorCode != Shared::ErrorCode::SUCCESS) {
-    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("");
-    box->SetErrorCode(static_cast<int32_t>(response->errorCode));
+    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode);
     if (onComplete) onComplete(nullptr);
     co_await box->Result();
     co_return;

@@ -1259,6 +1259,8 @@ void CompositionRoot::Build() {
   MessagePackInitializer::RegisterResolvers();
   GeneratedClientInitializer::Register();
   SceneManagement::RegisterStartupHooks();
+  // The developer options join the debug console as the first scene loads (not in Live builds).
+  App::SROptions::RegisterStartup(::Util::Runtime::Util::GetEnumBuildType());
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);

@@ -271,7 +271,10 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(
   }
   if (data->Server_Check) {
     auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
-    box->SetTitleLocalizeKey("SERVER_Maintenance_title").SetMessage(data->ServerCheck_Description);
+    // Only its OK passes the maintenance box: no close button and no back key.
+    box->SetTitleLocalizeKey("SERVER_Maintenance_title")
+        .SetMessage(data->ServerCheck_Description)
+        .SetAllowBackButton(false);
     co_await box->Result();
     // The run ends here: no data is applied and no connection is opened.
     self->SetNextWithCancel(self->Make<AppState_Quit>());
@@ -913,7 +916,10 @@ eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_L
     Manager_Client_Info::Instance().Apply(response);
     std::vector<Shared::ItemTypeValue> collected;
     for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
-    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(collected));
+    // The counters run to the balances of the answer, not to the reward amounts alone.
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(collected, response->changedCurrency,
+                                                            response->changedLevel,
+                                                            response->changedItem, nullptr);
     co_return;
   }
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);

@@ -59,5 +59,8 @@ void PracticeLeague(AnswerSequences& sequences);
 // "winners-tip": the Rozed league game lost after two other losses since an old win, and the
 // winners' tip the server answers.
 void WinnersTip(AnswerSequences& sequences);
+// "catalogue-unchanged": the first start gets the item catalogue (version 7); every later one
+// is told it is version 9 without a list.
+void CatalogueUnchanged(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -259,6 +259,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"friend-rooms", &FriendRooms},
       {"winners-tip", &WinnersTip},
       {"practice-league", &PracticeLeague},
+      {"catalogue-unchanged", &CatalogueUnchanged},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

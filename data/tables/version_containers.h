@@ -41,6 +41,15 @@ class IVersionDataContainerOf : public IVersionDataContainer {
 namespace version_data_detail {
 // "{0}_{1}" of the file name and the build type's name.
 std::string SaveFileName(const std::string& fileName);
+
+// A data object that is absent, or a null list or text (the server's answer without one),
+// holds no data to save.
+template <class T>
+bool HoldsNoData(const std::optional<T>& dataObject) {
+  if (!dataObject) return true;
+  if constexpr (requires(const T& value) { value.IsNull(); }) return dataObject->IsNull();
+  return false;
+}
 }  // namespace version_data_detail
 
 // The shared half of both forms: the saved copy, read and written through hooks that each
@@ -69,10 +78,13 @@ class Version_Data_Core : public Base {
     }
     UpdateSaveData(TSaveData{});
   }
-  // Without a data object the current copy's data is kept under the new version.
+  // Without a data object (or with a null one) the current copy's data is kept under the new
+  // version: a null written here would empty the catalogue on the next start while its
+  // version already matches the server's, so it would never be sent again.
   void Save(int32_t version, std::optional<TObject> dataObject) override {
     const std::shared_ptr<IVersionDataContainer> keepAlive = this->weak_from_this().lock();
-    TSaveData copy(version, dataObject ? std::move(*dataObject) : _saveData.Data);
+    TSaveData copy(version, version_data_detail::HoldsNoData(dataObject) ? _saveData.Data
+                                                                         : std::move(*dataObject));
     WriteSaved(GetFileName(), copy);
     UpdateSaveData(std::move(copy));
   }

@@ -151,11 +151,9 @@ Table& GetTable() {
 }
 
 std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
-  return {{"Text", typeid(TextAsset)},
-          {"Binary", typeid(TextAsset)},
-          {"Settings", typeid(rt::Json)},
-          {"Texture", typeid(Texture2D)},
-          {"SpriteAtlas", typeid(SpriteAtlas)}};
+  return {{"Text", typeid(TextAsset)},          {"Binary", typeid(TextAsset)},
+          {"Settings", typeid(rt::Json)},       {"Texture", typeid(Texture2D)},
+          {"Template", typeid(ObjectTemplate)}, {"SpriteAtlas", typeid(SpriteAtlas)}};
 }
 
 std::map<std::string, std::type_index, std::less<>>& MainTypes() {

@@ -89,7 +89,7 @@ class AssetTypes {
   static const StagedDecoder* FindStaged(std::string_view entry_type, std::type_index type);
   // The C++ type an untyped load of an entry of this type gives (untyped_asset.h); the
   // engine's own: Text and Binary a TextAsset, Settings an rt::Json, Texture a Texture2D,
-  // SpriteAtlas a SpriteAtlas.
+  // Template an ObjectTemplate, SpriteAtlas a SpriteAtlas.
   static void SetMainType(std::string entry_type, std::type_index type);
   static std::optional<std::type_index> MainType(std::string_view entry_type);
   // Whether any entry type decodes into this C++ type.

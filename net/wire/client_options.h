@@ -22,6 +22,9 @@ struct RequestContext {
   std::vector<uint8_t> RequestBody;
   // Request headers (lower-case keys) and time limit.
   eng::RpcCallOptions CallOptions;
+  // The dump of a request body of this call's request type (RecordDump, secrets masked), read
+  // back from the body only when a diagnostic filter asks; empty when the type is not known.
+  std::function<std::string(const std::vector<uint8_t>&)> DescribeBody;
 
   // "/Service/Method", the gRPC method name.
   std::string FullMethodName() const {

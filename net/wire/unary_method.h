@@ -11,12 +11,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/net/message_pack_resolver.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/task.h"
 #include "net/wire/client_options.h"
+#include "net/wire/record_dump.h"
 
 namespace Corvel::Wire {
 
@@ -44,6 +46,9 @@ class UnaryMethod {
       context.MethodPath = path_;
       context.RequestBody = eng::MessagePackSerializer::Serialize(request, serializer_);
       context.CallOptions = options.CallOptions;
+      context.DescribeBody = [serializer = serializer_](const std::vector<uint8_t>& body) {
+        return DescribeRequest(body, serializer);
+      };
     } catch (...) {
       return eng::task::Task<Response>::FromException(std::current_exception());
     }
@@ -57,6 +62,17 @@ class UnaryMethod {
   }
 
  private:
+  // Read back from the body: nothing is kept per call for a dump that is seldom asked for.
+  static std::string DescribeRequest(const std::vector<uint8_t>& body,
+                                     eng::MessagePackSerializerOptions serializer) {
+    if constexpr (std::is_same_v<Request, Nil>) {
+      return {};
+    } else {
+      return RecordDump::Dump(eng::MessagePackSerializer::Deserialize<Request>(
+          std::span<const uint8_t>(body), serializer));
+    }
+  }
+
   static std::string JoinPath(const std::string& service, const std::string& method) {
     std::string path;
     path.reserve(service.size() + 1 + method.size());

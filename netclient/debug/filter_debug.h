@@ -1,7 +1,8 @@
 // Diagnostic client filters, not part of the chain the connector builds. The request filter
-// logs "#Send <method path>" and the body's size in the send colour: it sees the encoded
-// body only, so it cannot tell secret members apart and prints none of its values (typed
-// dumps go through Base_Debug_Filter). The response filter passes the call through.
+// logs "#Send <method path>" and the request's dump (Base_Debug_Filter: values in member
+// order, passwords, codes, keys, cards and tokens masked) in the send colour; a call whose
+// request type it does not know shows the body's size instead. The response filter passes the
+// call through.
 #pragma once
 
 #include "engine/math/color.h"

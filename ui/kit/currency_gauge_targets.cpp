@@ -21,6 +21,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
+#include "foundation/util/queue_acting.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/vip_records.h"
 #include "ui/kit/currency_effect_ports.h"
@@ -295,7 +296,10 @@ eng::task::Task<void> Mine_UI_Currency_Target_Cash::EffectBeforeComplete(
 
 eng::task::Task<void> Mine_UI_Currency_Target_Cash::coIncreaseGauge(int32_t addValue,
                                                                     int32_t resultValue) {
-  return currency_gauge_targets::UntilStopped(DoUpdateGauge(addValue, resultValue));
+  // Ends with the fill's tween: at its end, or when the target's object goes and takes it.
+  const eng::TweenPtr fill = DoUpdateGauge(addValue, resultValue);
+  if (!fill) return eng::task::Task<void>::CompletedTask();
+  return Corvel::Util::Ex_Tween_Awaiter::ToAwaiter(fill);
 }
 
 void Mine_UI_Currency_Target_Cash::SetProgressText(int32_t count) {

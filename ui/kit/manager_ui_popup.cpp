@@ -224,9 +224,12 @@ class UiKitNetworkPort final : public Client::Network::IUiKitPort {
   eng::task::Task<void> ShowMessageBox(Client::Network::MessageBox request) override {
     Ok_UI_Message_Box_2* box = Manager_UI_Popup::GetMessageBox2_Ok(
         request.closeButton, request.forceUpdateTip ? TipType::ForceUpdate : TipType::None);
-    box->SetTitleLocalizeKey(request.titleKey)
-        .SetMessage(request.message)
-        .SetErrorCode(request.errorCode);
+    // A server error code without a text of its own shows the code's message.
+    std::string message = request.message;
+    if (message.empty() && request.errorCode != 0)
+      message =
+          Manager_UI_Popup::GetErrorMessage(static_cast<Shared::ErrorCode>(request.errorCode));
+    box->SetTitleLocalizeKey(request.titleKey).SetMessage(std::move(message));
     box->SetOkButtonLocalizeKey(request.buttonKey);
     return AwaitAnswer(box->Result());
   }

@@ -23,6 +23,7 @@
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
 #include "app/root/game_shells.h"
 #include "app/scenes/shells/game_scenes.h"
+#include "app/services/debug/sr_options.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
@@ -46,6 +47,7 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/sdk/debug_console.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
@@ -535,6 +537,18 @@ TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
             live);
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Info,
                              "client: a live build uses the servers of its settings, which"));
+}
+
+// The developer options exist from the first scene on in the builds that carry the debug
+// console, and never in a Live build.
+TEST_F(CompositionRootTest, TheDebugOptionsJoinTheConsoleOutsideLiveBuildsOnly) {
+  const bool live =
+      ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_EQ(App::SROptions::Current() != nullptr, !live);
+  EXPECT_EQ(eng::sdk::DebugConsole::Shared().ContainerCount() > 0, !live);
 }
 
 // A live build whose run names the servers of its settings (as a run's copy of the content

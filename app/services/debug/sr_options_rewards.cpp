@@ -69,6 +69,8 @@ void SROptions::FinishMission() {
     entry->finishMissionEndTime = now.ToString();
     entry->lastChangeProgressTime = now.ToString();
   }
+  // A tier finished here opens its withdrawal period as one finished by play does.
+  Manager_CashMission::Instance()->UpdateWithdrawEndTime();
   CashExchangeManager::SaveData();
 }
 

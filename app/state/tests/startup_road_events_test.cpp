@@ -6,6 +6,7 @@
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_profile.h"
 #include "data/info/league_containers.h"
+#include "events/queue/quest_events.h"
 
 namespace {
 
@@ -117,6 +118,61 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   } else {
     EXPECT_EQ(recommend, handled->end());
   }
+}
+
+// What the collect effect counts to: the balance in the claim's answer, not the reward alone.
+class CollectedPushReward final : public Ev::IHandler {
+ public:
+  explicit CollectedPushReward(std::shared_ptr<std::optional<Corvel::UIKit::RewardData>> seen)
+      : seen_(std::move(seen)) {}
+  void HandleEvent(const std::shared_ptr<Ev::IEvent>& iEvent) override {
+    if (auto* collect = dynamic_cast<Ev::Reward_Collect*>(iEvent.get())) *seen_ = collect->Data;
+    iEvent->SetComplete();
+  }
+
+ private:
+  std::shared_ptr<std::optional<Corvel::UIKit::RewardData>> seen_;
+};
+
+TEST_F(StartEventTest, ACollectedPushRewardCountsToTheAnswersNewBalanceLevelAndItems) {
+  InstallWindowAssets();
+  RecordStartEvents();
+  auto seen = std::make_shared<std::optional<Corvel::UIKit::RewardData>>();
+  Ev::Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Reward_Collect", [seen] {
+    return std::make_shared<CollectedPushReward>(seen);
+  });
+  Sh::ItemTypeValue reward;
+  reward.type = Sh::REWARD_TYPE::CASH;
+  reward.amount = 10;
+  Sh::LobbyInfo lobby;
+  lobby.pushReward = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Sh::PushReward answer;
+  answer.rewards = rt::NList<Sh::ItemTypeValue>{reward};
+  answer.changedCurrency = rt::New<Sh::Currency_Info>();
+  answer.changedCurrency->cash = rt::Decimal(25);
+  answer.changedLevel = rt::New<Sh::InfoLevel>();
+  answer.changedLevel->level = 4;
+  answer.changedItem = rt::New<Sh::InfoItem>();
+  answer.changedItem->changeItems = rt::NList<Sh::ChangeItem>::Empty();
+  Answer("ILobbyService/ReceivePushReward", answer);
+  Start();
+
+  Corvel::Outgame::Popup_UI_Fan_Page_Bonus* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenFanPagePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n"
+      << Problems() << Calls();
+  popup->OnClickTakeReward();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return seen->has_value(); }, 10)) << Calls();
+  const Corvel::UIKit::RewardData& data = **seen;
+  ASSERT_TRUE(data.Currency_Info);
+  EXPECT_EQ(data.Currency_Info->cash, rt::Decimal(25));
+  ASSERT_TRUE(data.InfoLevel);
+  EXPECT_EQ(data.InfoLevel->level, 4);
+  EXPECT_TRUE(data.InfoItem);
+  ASSERT_EQ(data.SortedCurrencyInfos().size(), 1u);
+  EXPECT_EQ(data.SortedCurrencyInfos()[0].ResultValue, rt::Decimal(25));
+  EXPECT_FALSE(data.StartTransform);
 }
 
 INSTANTIATE_TEST_SUITE_P(

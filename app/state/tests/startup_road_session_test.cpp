@@ -347,7 +347,8 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
     Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin(
         [&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
-    EXPECT_EQ(box->MessageText(), "(" + std::to_string(c.answerCode) + ")");
+    // The refusal's own text (the test strings echo its key).
+    EXPECT_EQ(box->MessageText(), "<NOT_FOUND_ROOM>");
     EXPECT_EQ(OpenLeaderboard(), nullptr);
     driver_.Tick(5);
     EXPECT_TRUE(handled->empty());
@@ -382,7 +383,7 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
 INSTANTIATE_TEST_SUITE_P(Rooms, UnseenRoomTest,
                          ::testing::Values(LeaderboardCase{"WithCloseMark", false, 0},
                                            LeaderboardCase{"TutorialRoom", true, 0},
-                                           LeaderboardCase{"DetailRefused", false, 7}),
+                                           LeaderboardCase{"DetailRefused", false, 602}),
                          [](const ::testing::TestParamInfo<LeaderboardCase>& info) {
                            return std::string(info.param.name);
                          });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/state/tests/startup_road_fixture.h"
+#include "engine/input/input.h"
 #include "ui/kit/popups/poup_ui_update.h"
 
 namespace {
@@ -175,6 +176,14 @@ TEST_F(StartupRoadTest, MaintenanceShowsItsDescriptionThenEndsTheRunWithoutConne
       [&] { return (box = OpenBox("SERVER_Maintenance_title")) != nullptr; }, 15));
   EXPECT_EQ(box->MessageText(), "Back at noon");
   EXPECT_FALSE(box->UseClose());
+  // The back key does not pass the maintenance box: it stays open and the run waits on it.
+  EXPECT_FALSE(box->IsBackButton());
+  EXPECT_FALSE(box->PressBack());
+  eng::Input::InjectBack();
+  driver_.Tick(5);
+  ASSERT_EQ(OpenBox("SERVER_Maintenance_title"), box);
+  EXPECT_EQ(CurrentName(), "AppState_ConnectionCheck");
+  EXPECT_FALSE(eng::Application::quitRequested());
   box->PressOk();
   ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
   ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
@@ -350,6 +359,34 @@ TEST_F(LaterFailureTest, ACatalogueAnswerWithAnErrorCodeKeepsTheSavedCatalogueAn
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   EXPECT_EQ(CallsTo("/IAccountService/GetBase_Metadata_Item").size(), 2u);
   EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
+}
+
+// The server answers an unchanged catalogue with its version and no list: the saved file keeps
+// the catalogue under that version, so the start after it still has every item and asks for
+// the new version.
+TEST_F(LaterFailureTest, ACatalogueAnswerWithoutAListKeepsTheSavedItemsOnDiskForTheNextStart) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  Sh::Response_Item_Base unchanged;
+  unchanged.itemBaseVersion = 9;
+  Answer("IAccountService/GetBase_Metadata_Item", unchanged);
+  for (int run = 2; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    App::AppUpdater_State::Restart();
+    ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
+    ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+    driver_.Tick(5);
+    const auto& items = Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data();
+    EXPECT_EQ(items->Version(), 9);
+    EXPECT_EQ(items->Count(), 5);
+    ASSERT_TRUE(items->GetDefaultItem(Sh::INVENTORY::AVATAR));
+    EXPECT_EQ(items->GetDefaultItem(Sh::INVENTORY::AVATAR)->Id(), kFirstItem);
+  }
+  const std::vector<RpcRequest> asked = CallsTo("/IAccountService/GetBase_Metadata_Item");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_TRUE(HasBytes(asked[1].body, {0xa1, '7'}));
+  EXPECT_TRUE(HasBytes(asked[2].body, {0xa1, '9'}));
 }
 
 TEST_F(LaterFailureTest,

@@ -143,6 +143,38 @@ TEST_F(VersionDataTest, SavingWithoutDataKeepsTheCatalogueAndGarbageStartsAgain)
   }
 }
 
+// The server's answer without a list (or a policy without its text) decodes to a null list
+// or text: the saved data stays under the new version, on disk for the next start, while an
+// empty list is a catalogue of its own and replaces the old one.
+TEST_F(VersionDataTest, ANullListOrTextKeepsTheSavedDataUnderTheNewVersion) {
+  Fresh().Container_Item_Data()->Save(5, Catalogue(true));
+  Fresh().Container_TOU_Data()->Save(3, rt::NStr("Terms"));
+  Fresh().Container_Item_Data()->Save(9, rt::NList<Base_Metadata_Item>());
+  Fresh().Container_TOU_Data()->Save(4, rt::NStr());
+  {
+    auto& manager = Fresh();
+    const auto& items = *manager.Container_Item_Data();
+    EXPECT_EQ(items.Version(), 9);
+    EXPECT_EQ(items.Count(), 5);
+    EXPECT_FALSE(items.SaveData().Data.IsNull());
+    ASSERT_TRUE(items.GetDefaultItem(INVENTORY::AVATAR));
+    EXPECT_EQ(items.GetDefaultItem(INVENTORY::AVATAR)->Id(), 3);
+    EXPECT_EQ(manager.Container_TOU_Data()->Version(), 4);
+    EXPECT_EQ(manager.Container_TOU_Data()->GetData(), rt::NStr("Terms"));
+  }
+  // The file itself holds the catalogue, not nil, under version 9.
+  const std::string bytes = testing_support::ReadFileText(SaveFile("Container_Item_Data"));
+  msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+  ASSERT_EQ(handle.get().type, msgpack::type::ARRAY);
+  EXPECT_EQ(handle.get().via.array.ptr[0].as<int>(), 9);
+  ASSERT_EQ(handle.get().via.array.ptr[1].type, msgpack::type::ARRAY);
+  EXPECT_EQ(handle.get().via.array.ptr[1].via.array.size, 5u);
+
+  Fresh().Container_Item_Data()->Save(10, rt::NList<Base_Metadata_Item>::Empty());
+  EXPECT_EQ(Fresh().Container_Item_Data()->Version(), 10);
+  EXPECT_EQ(Fresh().Container_Item_Data()->Count(), 0);
+}
+
 TEST_F(VersionDataTest, ARepeatedItemIdKeepsItsFirstEntryEverywhereAndIsLogged) {
   Fresh().Container_Item_Data()->Save(
       4, rt::NList<Base_Metadata_Item>(

@@ -11,7 +11,10 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/object_template.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/graphics/texture2d.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -63,10 +66,12 @@ TEST(UntypedAssetTest, BundleEntryGivesItsMainTypeAndUnloadsAlone) {
   const std::vector<uint8_t> png = image.EncodeToPNG();
   const std::filesystem::path path = folder.Path() / "art.bundle";
   {
-    const std::vector<uint8_t> bytes = eng::BundleFormat::Write("art", {},
-                                                                {{"icon.png", "Texture", png},
-                                                                 {"notes", "Text", Bytes("n")},
-                                                                 {"odd", "Unknown", Bytes("?")}});
+    const std::vector<uint8_t> bytes =
+        eng::BundleFormat::Write("art", {},
+                                 {{"icon.png", "Texture", png},
+                                  {"notes", "Text", Bytes("n")},
+                                  {"Popup.prefab", "Template", Bytes("UntypedPopup")},
+                                  {"odd", "Unknown", Bytes("?")}});
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -76,6 +81,13 @@ TEST(UntypedAssetTest, BundleEntryGivesItsMainTypeAndUnloadsAlone) {
   eng::UntypedAsset texture = eng::LoadUntyped(*bundle, "icon");
   EXPECT_TRUE(texture.Is<eng::Texture2D>());
   EXPECT_TRUE(eng::LoadUntyped(*bundle, "notes").Is<eng::TextAsset>());
+  // An object template entry gives its template, the one a typed load gives.
+  eng::TemplateRegistry::Register("UntypedPopup", [] { return eng::SceneObject::Create("Popup"); });
+  eng::UntypedAsset popup = eng::LoadUntyped(*bundle, "Popup");
+  ASSERT_TRUE(popup.Is<eng::ObjectTemplate>());
+  EXPECT_EQ(popup.As<eng::ObjectTemplate>()->BuilderName(), "UntypedPopup");
+  EXPECT_EQ(bundle->LoadAsset<eng::ObjectTemplate>("Popup").Shared(), popup.object);
+  eng::TemplateRegistry::Unregister("UntypedPopup");
   EXPECT_FALSE(eng::LoadUntyped(*bundle, "odd"));
   EXPECT_FALSE(eng::LoadUntyped(*bundle, "missing"));
 

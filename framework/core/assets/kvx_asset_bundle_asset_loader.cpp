@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
@@ -172,8 +173,10 @@ void KVXAssetBundleAssetLoader::HandleDestroyAssetReference(
     argToDestroy->asset = {};
     return;
   }
-  // Object templates are builders here, never loaded objects: every object unloads alone.
-  if (argToDestroy->asset) eng::UnloadLoadedAsset(argToDestroy->asset.object);
+  // An object template goes with its bundle: copies made from it may still be live, and a
+  // later load from the open bundle hands out the same template.
+  if (argToDestroy->asset && !argToDestroy->asset.Is<eng::ObjectTemplate>())
+    eng::UnloadLoadedAsset(argToDestroy->asset.object);
   argToDestroy->asset = {};
   bundleRefCounts().DecrementReferenceForKey(argToDestroy->srcAssetBundlePath);
 }

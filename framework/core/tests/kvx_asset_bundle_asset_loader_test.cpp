@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "framework/core/assets/kvx_asset_bundle_resource_definition.h"
@@ -127,6 +130,40 @@ TEST_F(KVXAssetBundleAssetLoaderTest, TwoAssetsCountTheBundleTwice) {
   EXPECT_EQ(BundleCount("ui"), 1);
   EXPECT_TRUE(Open("ui"));
   EXPECT_EQ(hello->asset()->Text(), "hi");
+}
+
+// A freed object template stays with its open bundle (copies of it may still be live): the
+// next load from the bundle hands out the same template, where a texture is loaded anew.
+TEST_F(KVXAssetBundleAssetLoaderTest, AFreedObjectTemplateStaysWithItsOpenBundle) {
+  eng::TemplateRegistry::Register("PopupBuilder", [] { return eng::SceneObject::Create("Popup"); });
+  WriteBundle("popups", {{"Assets/UI/Popup.prefab", "Template", Bytes("PopupBuilder")},
+                         {"Assets/UI/coin.png", "Texture", Png(2, 2)},
+                         {"Assets/UI/hello.txt", "Text", Bytes("hi")}});
+  auto holder = Loader::LoadAsset<eng::TextAsset>("popups", "hello");  // keeps the bundle open
+  auto popup = Loader::LoadAsset<eng::ObjectTemplate>("popups", "Popup");
+  auto coin = Loader::LoadAsset<eng::Texture2D>("popups", "coin");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->asset(), nullptr);
+  ASSERT_NE(coin->asset(), nullptr);
+  const std::shared_ptr<eng::ObjectTemplate> firstTemplate = popup->asset();
+  const std::shared_ptr<eng::Texture2D> firstCoin = coin->asset();
+  const eng::ObjPtr<eng::SceneObject> copy(eng::Instantiate(*firstTemplate));
+  ASSERT_TRUE(copy);
+  UnloadSafely(popup);
+  UnloadSafely(coin);
+  Frames(20);
+  EXPECT_EQ(Loader::assetRefCounts().Count(), 1);
+  ASSERT_TRUE(Open("popups"));
+  EXPECT_EQ(BundleCount("popups"), 1);
+
+  auto again = Loader::LoadAsset<eng::ObjectTemplate>("popups", "Popup");
+  auto coinAgain = Loader::LoadAsset<eng::Texture2D>("popups", "coin");
+  ASSERT_NE(again->asset(), nullptr);
+  EXPECT_EQ(again->asset(), firstTemplate);
+  EXPECT_NE(coinAgain->asset(), firstCoin);  // other assets unload one by one
+  EXPECT_TRUE(copy);                         // the copy made before is untouched
+  eng::DestroyImmediate(copy.Get());
+  eng::TemplateRegistry::Unregister("PopupBuilder");
 }
 
 TEST_F(KVXAssetBundleAssetLoaderTest, RawBytesDecodeIntoATextureThatHoldsNoBundleCount) {

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_utility.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/collections/generic_utilities.h"
 #include "framework/core/util/kvx_util_screen.h"
 #include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
@@ -822,7 +823,9 @@ std::shared_ptr<Animations::KVXTesselAnimationTweener> KVXUIManager::CreateTesse
     KVXTweenerBase::OnTweenCompletedCallback onComplete, KVXTweenerBase::TweenEasing easing,
     KVXTweenerBase::AnimationCurve curve) {
   if (transform == nullptr) return nullptr;
-  eng::Animation* animation = transform->GetSceneObject()->GetOrAddComponent<eng::Animation>();
+  // A component destroyed this frame is still attached: the tween gets a live one.
+  eng::Animation* animation = EngineObjectExtensions::AddOrGetComponentIfExists<eng::Animation>(
+      transform->GetSceneObject());
   return CreateTesselAnimationTweener(animation, clip, std::move(onComplete), easing,
                                       std::move(curve));
 }

@@ -32,6 +32,8 @@
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/solitaire/solitaire_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/tutorial/window_ui_tutorial.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -92,6 +94,15 @@ eng::LayoutRect* BaseRect() {
 }
 eng::Camera* UICameraFor(eng::LayoutRect* rect) {
   return rect ? eng::RectUtility::EventCameraFor(*rect) : nullptr;
+}
+
+// The root of what the running tutorial shows (its copies of cards and piles); none without a
+// tutorial window.
+eng::Transform* TutorialUIRoot() {
+  if (!Data::Manager_Tutorial::IsValidInstance()) return nullptr;
+  Data::Window_UI_Tutorial* window = Data::Manager_Tutorial::Instance()->TutorialWindow();
+  eng::SceneObject* root = window ? window->GetUIRoot() : nullptr;
+  return root ? root->GetTransform() : nullptr;
 }
 
 }  // namespace solitaire_render_detail
@@ -195,6 +206,28 @@ void SolitaireRender::RunClear() {
   SetDropBox(false);
 }
 
+void SolitaireRender::LiftRunOverTutorial() {
+  SolitaireDeck* pile = run.Get();
+  eng::Transform* root = solitaire_render_detail::TutorialUIRoot();
+  if (!pile || !root) return;
+  eng::Transform* current = pile->GetTransform()->Parent();
+  if (current == root) return;
+  _runHome = eng::ObjPtr<eng::Transform>(current);
+  _runHomeIndex = pile->GetTransform()->SiblingIndex();
+  pile->GetTransform()->SetParent(root, true);
+  pile->GetTransform()->SetAsLastSibling();
+}
+
+void SolitaireRender::ReturnRunHome() {
+  SolitaireDeck* pile = run.Get();
+  eng::Transform* home = _runHome.Get();
+  _runHome = {};
+  if (!pile || !home) return;
+  pile->GetTransform()->SetParent(home, true);
+  if (_runHomeIndex >= 0) pile->GetTransform()->SetSiblingIndex(_runHomeIndex);
+  _runHomeIndex = -1;
+}
+
 bool SolitaireRender::CheckMove(const Deck* from, const Deck* to, const Card& card) const {
   auto game = GameLogic.lock();
   if (!game || !GameCache || !GameCache->GameBoard || !from || !to) return false;
@@ -217,6 +250,8 @@ void SolitaireRender::OnBeginDrag(SolitaireCard* card, eng::PointerEventData& da
     stack.SiblingIndex = card->GetTransform()->SiblingIndex();
     _tutorialStack = std::move(stack);
     RunClear();
+    // Over the tutorial's dim, as the card the player holds.
+    LiftRunOverTutorial();
     if (SolitaireDeck* pile = run.Get()) pile->AddChild(card);
   } else {
     if (_gameStack && _gameStack->Status != StackStatus::Null) return;
@@ -430,8 +465,12 @@ void SolitaireRender::EndDrag(SolitaireCard* /*card*/, eng::PointerEventData* da
     _tutorialStack->Status = StackStatus::Null;
     if (SolitaireCard* target = _tutorialStack->Target.Get()) {
       target->SetRaycastTarget(true);
-      if (SolitaireDeck* from =
-              _tutorialStack->From ? GetSolitaireDeck(*_tutorialStack->From) : nullptr) {
+      // The tutorial's card is its own copy over the board: it goes back there, not into the
+      // real pile.
+      if (eng::Transform* root = solitaire_render_detail::TutorialUIRoot()) {
+        target->GetTransform()->SetParent(root, true);
+      } else if (SolitaireDeck* from =
+                     _tutorialStack->From ? GetSolitaireDeck(*_tutorialStack->From) : nullptr) {
         target->GetTransform()->SetParent(from->GetTransform(), true);
       }
       target->GetTransform()->SetPosition(_tutorialStack->Origin);
@@ -439,6 +478,7 @@ void SolitaireRender::EndDrag(SolitaireCard* /*card*/, eng::PointerEventData* da
       target->GetTransform()->SetSiblingIndex(_tutorialStack->SiblingIndex);
     }
     _tutorialStack.reset();
+    ReturnRunHome();
     SetDropBox(false);
     return;
   }
@@ -1001,6 +1041,7 @@ void SolitaireRender::OnMoveCard(const So::MoveCard& e) {
     if (fromView) fromView->Reload(Anim(CardAnimation::Move, 0.1f));
     if (toView) toView->Reload(Anim(CardAnimation::Move, 0.15f, 0.0f, update));
     _tutorialStack.reset();
+    ReturnRunHome();
   } else {
     SolitaireDeck* stackTo = _gameStack->To.Get();
     const Deck* landing = stackTo && stackTo->CardDeck() && GameCache && GameCache->GameBoard

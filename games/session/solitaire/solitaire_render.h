@@ -182,6 +182,10 @@ class SolitaireRender : public UIBase {
   SolitaireDeck* CreateDeck(GameLogic::Solitaire::DeckPosition position);
 
   void RunClear();
+  // The tutorial drag draws over the tutorial window: the drag pile goes under its UI root and
+  // comes back to the board when the drag is over (the window destroys what its root holds).
+  void LiftRunOverTutorial();
+  void ReturnRunHome();
   void SetUnDo(int32_t stackSize, int32_t used, int32_t continueUsed);
   void UpdateStockBG();
   void UpdateRemainTime();
@@ -249,6 +253,9 @@ class SolitaireRender : public UIBase {
   std::shared_ptr<GameLogic::Solitaire::GameCache> GameCache;
   std::optional<SolitaireStack> _gameStack;
   std::optional<SolitaireTutorialStack> _tutorialStack;
+  // Where the drag pile lives on the board while a tutorial drag lifts it over the tutorial.
+  eng::ObjPtr<eng::Transform> _runHome;
+  int _runHomeIndex = -1;
   bool IsReplay = false;
   bool IsTutorial = false;
   bool IsPause = false;

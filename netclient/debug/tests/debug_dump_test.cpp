@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/task.h"
+#include "net/protocol/account_service.h"
 #include "netclient/debug/filter_debug.h"
 
 namespace {
@@ -76,7 +82,62 @@ TEST(DebugDumpTest, RecordsDumpTheirValuesInMemberOrderWithSecretsMasked) {
   EXPECT_EQ(text.find("4111"), std::string::npos);
 }
 
-TEST(DebugDumpTest, TheRequestFilterLogsThePathAndSizeAndPassesTheCallOn) {
+// A filter at the end of the chain that answers without sending.
+class Answering final : public Corvel::Wire::IClientFilter {
+ public:
+  eng::task::Task<Corvel::Wire::ResponseContext> SendAsync(Corvel::Wire::RequestContext context,
+                                                           Next) override {
+    paths.push_back(context.MethodPath);
+    Corvel::Wire::ResponseContext answer;
+    answer.ResponseBody = eng::MessagePackSerializer::Serialize(Corvel::Shared::Base_Response{});
+    return eng::task::Task<Corvel::Wire::ResponseContext>::FromResult(std::move(answer));
+  }
+  std::vector<std::string> paths;
+};
+
+// The request filter on a real service client: the call's path and its arguments' dump in the
+// send colour, with the secret argument masked; the call goes on unchanged.
+TEST(DebugDumpTest, TheRequestFilterLogsThePathAndTheArgumentsWithSecretsMaskedAndPassesTheCallOn) {
+  eng::LogCapture log;
+  auto answering = std::make_shared<Answering>();
+  Corvel::Wire::ClientOptions options;
+  options.Filters = {std::make_shared<N::Filter_Debug_Request>(eng::Color(1, 0, 0, 1)), answering};
+  Corvel::Shared::AccountServiceClient account(options,
+                                               eng::MessagePackSerializerOptions::Default());
+  struct Case {
+    std::function<eng::task::Task<rt::Ref<Corvel::Shared::Base_Response>>()> call;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {[&] {
+         return account.CheckAuthCode(Corvel::Shared::LOGIN_PLATFORM_TYPE::EMAIL,
+                                      Corvel::Wire::SecretText(std::string("731946")));
+       },
+       "<color=#ff0000>#Send IAccountService/CheckAuthCode\n[ArgumentTuple]EMAIL, ******, "
+       "[~ArgumentTuple] </color>"},
+      {[&] { return account.CheckEmail(rt::NStr("a@b.example")); },
+       "<color=#ff0000>#Send IAccountService/CheckEmail\na@b.example, </color>"},
+      {[&] { return account.AcceptTOUNPP(3, 4); },
+       "<color=#ff0000>#Send IAccountService/AcceptTOUNPP\n[ArgumentTuple]3, 4, "
+       "[~ArgumentTuple] </color>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    log.Clear();
+    auto task = c.call();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_NE(task.GetResult(), nullptr);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message, c.logged);
+    EXPECT_EQ(log.Entries()[0].message.find("731946"), std::string::npos);
+  }
+  EXPECT_EQ(answering->paths,
+            (std::vector<std::string>{"IAccountService/CheckAuthCode", "IAccountService/CheckEmail",
+                                      "IAccountService/AcceptTOUNPP"}));
+}
+
+// A context built without its request type shows the body's size only, never its bytes.
+TEST(DebugDumpTest, ARequestOfUnknownTypeShowsOnlyItsSize) {
   eng::LogCapture log;
   N::Filter_Debug_Request filter(eng::Color(1, 0, 0, 1));
   Corvel::Wire::RequestContext context;

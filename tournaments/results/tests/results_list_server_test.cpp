@@ -171,7 +171,8 @@ TEST_F(ResultsListServerTest, ARowsLeaderboardButtonAsksForItsRoomsLeaderboard) 
   const auto requests = Requests("ILobbyService/Detail_Game_Room_Result");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_NE(requests[0].find("\"room0\""), std::string::npos) << requests[0];
-  EXPECT_EQ(boxes_.size(), 1u);
+  // The refusal's own text, not only its number.
+  EXPECT_EQ(boxes_, std::vector<std::string>{"<NOT_FOUND_ROOM>"});
 }
 
 }  // namespace results_list_server_test

@@ -189,10 +189,6 @@ void Box_UI_Message2Core::SetAllowBackButton(bool allow) {
   _allowBackButton = allow;
 }
 
-void Box_UI_Message2Core::SetErrorCode(int32_t code) {
-  if (code != 0 && MessageText().empty()) SetMessage("(" + std::to_string(code) + ")");
-}
-
 bool Box_UI_Message2Core::UseClose() const {
   const eng::Button* close = _buttonClose.Get();
   return close != nullptr && close->GetSceneObject()->ActiveSelf();

@@ -98,8 +98,6 @@ class Box_UI_Message2Core : public UICorvelPopupT<eBox_UI_Message2_Result> {
   void SetOnClose(std::function<void()> onClose);
   void SetEnableCloseButton(bool enable);
   void SetAllowBackButton(bool allow);
-  // The server error code whose message the box shows: "(code)" while the message is empty.
-  void SetErrorCode(int32_t code);
 
   // What the box shows.
   const std::string& TemplateGuid() const { return _templateGuid; }
@@ -248,7 +246,6 @@ class Box_UI_Message2T : public Core {
     return Self();
   }
   T& SetAllowBackButton(bool allow) { return Then(&Core::SetAllowBackButton, allow); }
-  T& SetErrorCode(int32_t code) { return Then(&Core::SetErrorCode, code); }
 
  protected:
   T& Self() { return static_cast<T&>(*this); }

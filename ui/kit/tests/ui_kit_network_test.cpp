@@ -57,6 +57,44 @@ TEST_F(UiKitWrapperTest, AFailedCallShowsItsBoxThroughTheKitAndTheIndicatorWhile
   EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+// The server's own error codes that the wrapper answers with its error box: the box says what
+// the code means, in the code's text, not just its number.
+TEST_F(UiKitWrapperTest, TheErrorBoxOfAServerErrorCodeShowsTheCodesOwnText) {
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<wrapper_testing::EchoStrings>());
+  Connected();
+  struct Case {
+    S::ErrorCode code;
+    const char* text;
+  };
+  for (const Case& c : {Case{S::ErrorCode::SERVICE_NOT_RUNNING, "<SERVICE_NOT_RUNNING>"},
+                        Case{S::ErrorCode::INVALID_SESSION_KEY, "<INVALID_SESSION_KEY>"}}) {
+    SCOPED_TRACE(c.text);
+    Answer(kSpecialOffers, testing_support::RpcReply{0, "", wrapper_testing::OffersBody(c.code)});
+    auto task = N::Wrapper_Magic_Onion_Service::Request<S::special_product_list>(
+        [] {
+          return N::Wrapper_Magic_Onion_Service::Instance()
+              ->GetShopService()
+              ->GetSpecialProductList();
+        },
+        nullptr, N::Block_IndicatorType::Default, "GetSpecialProductList");
+    std::vector<std::string> shown;
+    EXPECT_TRUE(driver.TickUntilWithin(
+        [&] {
+          for (auto& box : K::Manager_UI_Popup::OpenBoxes()) {
+            shown.push_back(box->TitleKey() + "|" + box->MessageText() + "|" + box->OkKey());
+            box->PressOk();
+          }
+          return task.IsCompleted();
+        },
+        20.0));
+    ASSERT_NE(task.GetResult(), nullptr);
+    EXPECT_EQ(task.GetResult()->errorCode, c.code);
+    EXPECT_EQ(shown, (std::vector<std::string>{std::string("error_popup_title|") + c.text +
+                                               "|error_popup_button"}));
+  }
+}
+
 TEST(UiKitMessageBox, AnActionThatDestroysItsOwnBoxFinishesSafelyAndKeepsItsAnswer) {
   struct Case {
     const char* name;

@@ -175,6 +175,7 @@ TEST_F(RewardOptionsTest, WithdrawalMissionsAreFinishedUpdatedAndClearedInTheSto
   CashMissionConfigsManager::Configs() = {{1, 8, 3, CashMissionType::None, ""},
                                           {2, 3, 5, CashMissionType::None, ""},
                                           {3, 1, 1, CashMissionType::None, ""}};
+  CashMissionConfigsManager::DefaultExchanagesLists() = {5, 10};
   CashExchangeManager::GetExchangeList() = {Entry(5, 70, 8, 3), Entry(5, 71, 3, 5),
                                             Entry(10, 77, 1, 4), Entry(10, 78, 8, 9)};
   console.Set("Gear", "5");
@@ -186,8 +187,11 @@ TEST_F(RewardOptionsTest, WithdrawalMissionsAreFinishedUpdatedAndClearedInTheSto
     EXPECT_EQ(stored[i].progress, 3);  // the number of configurations
     EXPECT_FALSE(stored[i].endTime.empty());
     EXPECT_EQ(stored[i].finishMissionEndTime, stored[i].lastChangeProgressTime);
+    // The finished tier's withdrawal period has its end, saved with the records.
+    EXPECT_FALSE(stored[i].finishAllMisiionEndTime.empty()) << i;
   }
   EXPECT_FALSE(stored[2].finish);
+  EXPECT_TRUE(stored[2].finishAllMisiionEndTime.empty());
 
   console.Set("Gear", "10");
   console.Set("MissionId", "77");

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/runtime/exception.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/queue_acting.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/bubble_simulator.h"
@@ -163,9 +165,12 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
                                        },
                                        total, total / speed);
   flight->SetEase(eng::Ease::Linear).SetLink(self.Get());
-  auto registration = token.Register([flight] { flight->Kill(); });
-  co_await flight->AwaitCompletion();
-  registration.Dispose();
+  // A cancelled shot first jumps to the end of its path, so the picture is never left in flight.
+  try {
+    co_await Corvel::Util::Ex_Tween_Awaiter::ToAwaiter(flight, token);
+  } catch (const rt::OperationCanceledException&) {
+    co_return;
+  }
   if (!self || token.IsCancellationRequested()) co_return;
 
   if (settings->_bubbleAttachTargetMoveDuration > 0.0f) {

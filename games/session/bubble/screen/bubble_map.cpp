@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/queue_acting.h"
 #include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_sounds.h"
 #include "games/session/bubble/screen/ui_bubble_score.h"
@@ -128,9 +130,12 @@ eng::task::Task<void> BubbleMap::GenerateLine(eng::ObjPtr<BubbleMap> self,
                    .shared_from_this());
   }
   push->SetLink(self.Get());
-  auto registration = token.Register([push] { push->Kill(); });
-  co_await push->AwaitCompletion();
-  registration.Dispose();
+  // A cancelled push first slides the board to its end, so no row is left half-way.
+  try {
+    co_await Corvel::Util::Ex_Tween_Awaiter::ToAwaiter(push, token);
+  } catch (const rt::OperationCanceledException&) {
+    co_return;
+  }
   if (!self || token.IsCancellationRequested()) co_return;
   self->GenerateBubblesLine(bubbles);
   BubbleSounds::Play(BubbleSounds::Regen);

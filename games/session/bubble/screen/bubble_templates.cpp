@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -202,6 +204,8 @@ eng::SceneObject* GameResult() {
   for (size_t i = 0; i < 4; ++i) popup->Scores[i] = eng::ObjPtr<eng::Label>(Text(names[i], root));
   eng::SceneObject* world = Child("WorldRecord", root, {800.0f, 200.0f});
   popup->WorldRecordRoot = eng::ObjPtr<eng::SceneObject>(world);
+  popup->WorldRankerProfile = eng::ObjPtr<Corvel::Account::UIAvatar>(
+      Corvel::UI::Templates::ProfileAvatar(world, "WorldRankerProfile", {-300, 0}, {150, 150}));
   popup->WorldRankerIdText = eng::ObjPtr<eng::Label>(Text("WorldRankerId", world));
   popup->WorldRankerScore = eng::ObjPtr<eng::Label>(Text("WorldRankerScore", world));
   eng::SceneObject* personal = Child("PersonalRecord", root, {800.0f, 200.0f});

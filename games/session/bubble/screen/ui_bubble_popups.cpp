@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"
@@ -54,6 +55,7 @@ void UIBubbleClearPopup::OnExit() {
 void UIBubbleGameResult::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& label : Scores) remap.Remap(label);
   remap.Remap(WorldRecordRoot);
+  remap.Remap(WorldRankerProfile);
   remap.Remap(WorldRankerIdText);
   remap.Remap(WorldRankerScore);
   remap.Remap(PersonalRecordRoot);
@@ -94,6 +96,12 @@ void UIBubbleGameResult::SetWorldRecord(
     return;
   }
   WorldRecordRoot->SetActive(true);
+  // The holder's own look: no photo or tap left from an earlier use of the avatar.
+  if (Corvel::Account::UIAvatar* avatar = WorldRankerProfile.Get()) {
+    avatar->ClearCustomPhoto();
+    avatar->listener = nullptr;
+    avatar->Set(record->WorldRankerProfile);
+  }
   if (WorldRankerIdText) WorldRankerIdText->SetText(record->WorldRankerId);
   if (WorldRankerScore) WorldRankerScore->SetText(Ext::ToCommaString(record->WorldRankerScore));
 }

@@ -19,6 +19,10 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
+namespace Corvel::Account {
+class UIAvatar;
+}  // namespace Corvel::Account
+
 namespace Game::Bubble {
 
 class UIBubbleClearPopup : public eng::Cloneable<UIBubbleClearPopup, Corvel::UIKit::UICorvelPopup> {
@@ -61,6 +65,7 @@ class UIBubbleGameResult : public eng::Cloneable<UIBubbleGameResult, Corvel::UIK
 
   std::array<eng::ObjPtr<eng::Label>, 4> Scores;
   eng::ObjPtr<eng::SceneObject> WorldRecordRoot;
+  eng::ObjPtr<Corvel::Account::UIAvatar> WorldRankerProfile;
   eng::ObjPtr<eng::Label> WorldRankerIdText;
   eng::ObjPtr<eng::Label> WorldRankerScore;
   eng::ObjPtr<eng::SceneObject> PersonalRecordRoot;

@@ -73,9 +73,12 @@ class SolitaireCommandsTest : public TutorialTest,
     Template("g-card", "SolitaireCard",
              [table] { return solitaire_fixture::BuildCard(table, false); });
     Template("g-board", "SolitaireBoard", [] {
-      // Piles with an image of their own, which takes drops.
+      // Piles with an image of their own, which takes drops; the drag pile, which carries the
+      // held card over everything, takes none (as the shipped one).
       eng::SceneObject* root = solitaire_fixture::BuildBoard();
+      auto* board = root->GetComponent<G::SolitaireRender>();
       for (auto* deck : root->GetComponentsInChildren<G::SolitaireDeck>(true)) {
+        if (board && deck == board->run.Get()) continue;
         if (!deck->GetSceneObject()->GetComponent<eng::Image>())
           deck->GetSceneObject()->AddComponent<eng::Image>();
       }
@@ -286,6 +289,51 @@ TEST_F(SolitaireCommandsTest,
     stepRouter_.reset();
     Step(2);
   }
+}
+
+// The card the player drags in the tutorial is drawn over the tutorial's dim: the drag pile
+// goes under the window's UI root for the drag. Dropped where it may not land, the copy goes
+// back to its place under that root, not into the real pile, and the drag pile returns to the
+// board.
+TEST_F(SolitaireCommandsTest, ATutorialDragDrawsOverTheTutorialAndARefusedDropGoesBackOverIt) {
+  G::SolitaireRender* board =
+      Open("[" + Row(70, "Card_Create_Move", kMoveH6) + "]", {{"H6"}, {"S8", "C7"}});
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(StartRecorded(70));
+  driver_.Tick();
+  Step();
+  const auto cards = Made<G::SolitaireCard>();
+  ASSERT_EQ(cards.size(), 1u);
+  G::SolitaireCard* copy = cards[0];
+  eng::Transform* root = Window()->GetUIRoot()->GetTransform();
+  ASSERT_TRUE(board->run);
+  eng::Transform* boardHome = board->run->GetTransform()->Parent();
+  ASSERT_NE(boardHome, root);
+  const eng::Vector3 origin = copy->GetTransform()->Position();
+  const std::size_t realCards = Tableau(0)->GetChildren().size();
+
+  bool liftedOver = false;
+  bool heldInPile = false;
+  // An empty foundation takes no six.
+  ui_.Drag(ui_.ScreenCenter(*copy->GetSceneObject()),
+           ui_.ScreenCenter(*Foundation(0)->GetSceneObject()), 6, [&] {
+             liftedOver = board->run->GetTransform()->Parent() == root;
+             heldInPile = copy->GetTransform()->Parent() == board->run->GetTransform();
+           });
+  EXPECT_TRUE(liftedOver) << "the drag pile is under the tutorial window's UI root";
+  EXPECT_TRUE(heldInPile);
+  Step(10);
+  EXPECT_EQ(std::count_if(logs_.begin(), logs_.end(),
+                          [](const auto& log) {
+                            return dynamic_cast<const So::DropCard*>(log.get()) != nullptr;
+                          }),
+            0);
+  EXPECT_EQ(copy->GetTransform()->Parent(), root);
+  EXPECT_EQ(copy->GetTransform()->Position(), origin);
+  EXPECT_EQ(Tableau(0)->GetChildren().size(), realCards) << "the real pile holds no copy";
+  EXPECT_TRUE(copy->imgCard->RaycastTarget());
+  EXPECT_EQ(board->run->GetTransform()->Parent(), boardHome);
+  EXPECT_FALSE(board->dropBox->RaycastTarget());
 }
 
 TEST_F(SolitaireCommandsTest, CardCreateMovesPatrolFlagSendsTheCursorBackAndForthToThePile) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appcore/services/manager_game_option.h"
+#include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
@@ -105,6 +106,31 @@ TEST_F(BubbleMapTest, ThreePushedRowsSlideTheBoardInOneTweenThenAllNewBubblesApp
   ASSERT_TRUE(push.IsCompleted());
   EXPECT_NEAR(watched->GetTransform()->LocalPosition().y, startY - drop, 1e-3f);
   EXPECT_EQ(Shown(), 21u + 33u);
+}
+
+// Cancelled half-way (the game left), the slide jumps to its end rather than leaving the board
+// between rows; the new rows are not added.
+TEST_F(BubbleMapTest, ACancelledPushEndsTheSlideAtItsEndAndAddsNoRows) {
+  Show(2);
+  Bubble* watched = scene_.map->FindBubble({3, 1});
+  const float startY = watched->GetTransform()->LocalPosition().y;
+  Bb::BubbleList pushed;
+  for (int x = 0; x < 11; ++x) {
+    auto b = BubbleScene::Ball({Data::eBubbleType::Yellow});
+    b->pos = {x, 0};
+    pushed.push_back(b);
+  }
+  eng::task::CancellationTokenSource cancel;
+  auto push = BubbleMap::GenerateLine(eng::ObjPtr<BubbleMap>(scene_.map), pushed, cancel.Token());
+  const float drop = 94.0f * 0.84147096f;
+  scene_.driver.TickFor(0.2);
+  ASSERT_FALSE(push.IsCompleted());
+  ASSERT_GT(watched->GetTransform()->LocalPosition().y, startY - drop * 0.9f);
+  cancel.Cancel();
+  EXPECT_NEAR(watched->GetTransform()->LocalPosition().y, startY - drop, 1e-3f);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return push.IsCompleted(); }, 10));
+  EXPECT_FALSE(push.IsFaulted());
+  EXPECT_EQ(Shown(), 21u);
 }
 
 TEST_F(BubbleMapTest, HighlightsFollowTheRowTheColourOrTheCell) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/forget.h"
 #include "games/session/bubble/screen/bubble_simulator.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
@@ -248,6 +249,40 @@ TEST_F(BubbleShooterTest, AShotFliesAlongItsPathBouncingOnceAndSettlesInItsCell)
                                   sounds.Requests().end());
   EXPECT_EQ(played,
             (std::vector<std::string>{"play S_BUBBLE_BUBBLESHOT", "play S_BUBBLE_REFLECT_1"}));
+}
+
+// A shot cancelled in flight (the game left) puts the picture at the end of its path, beside its
+// cell, rather than leaving it where it was flying.
+TEST_F(BubbleShooterTest, ACancelledShotEndsItsFlightAtTheEndOfItsPath) {
+  ASSERT_TRUE(scene_.shooter->DrawLine(AimAt(60.0)));
+  const auto path = *scene_.shooter->BubblePath();
+  Bubble* fired = scene_.shooter->CurrentBubble();
+  const eng::Vector3 aim = scene_.map->BubbleZone()->GetTransform()->InverseTransformPoint(
+      scene_.shooter->PathWorldPos());
+  eng::task::CancellationTokenSource cancel;
+  auto flight =
+      BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter>(scene_.shooter), aim, path.even, path.result,
+                           BubbleScene::Ball({Data::eBubbleType::Yellow}), cancel.Token());
+  eng::Transform* picture = fired->BubbleImage()->GetTransform();
+  // In world units: the path ends one radius short of the point where it hits.
+  const float radius =
+      fired->GetTransform()
+          ->TransformVector(eng::Vector3(
+              Corvel::Game::BubbleGameSetting::InstanceOrDefaults()->bubbleRadius, 0, 0))
+          .x;
+  ASSERT_FALSE(path.paths.empty());
+  const eng::Vector2 hit = path.paths.back()->collisionWorldPoint;
+  auto fromHit = [&] {
+    return eng::Vector2::Distance({picture->Position().x, picture->Position().y}, hit);
+  };
+  ASSERT_TRUE(scene_.driver.TickUntil(
+      [&] { return std::abs(picture->Position().y - kShooterY) > 1.0f; }, 600));
+  ASSERT_FALSE(flight.IsCompleted());
+  ASSERT_GT(fromHit(), 4.0f * radius) << "still far from where it lands";
+  cancel.Cancel();
+  EXPECT_NEAR(fromHit(), radius, 1e-2f * radius);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return flight.IsCompleted(); }, 10));
+  EXPECT_FALSE(flight.IsFaulted());
 }
 
 }  // namespace

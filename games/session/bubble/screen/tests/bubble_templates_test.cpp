@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "account/profile/ui_avatar.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -27,6 +28,7 @@
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
+#include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/game_impl/game_impl.h"
@@ -156,6 +158,32 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
   Click(Find(window->ResultPopup()->GetSceneObject(), "OkButton"));
   EXPECT_EQ(exits, 1) << "the result's OK button leaves the game";
   UIBubbleMainGame::SetExitGameInput({});
+}
+
+// The shipped result popup shows the world record holder's own avatar: its profile, without a
+// photo or a tap left from before.
+TEST_F(BubbleTemplatesTest, TheShippedResultPopupShowsTheWorldRecordHoldersAvatar) {
+  auto* popup =
+      UIManager::Instance()->Add<Game::Bubble::UIBubbleGameResult>("g-result", eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  Corvel::Account::UIAvatar* avatar = popup->WorldRankerProfile.Get();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->GetSceneObject()->Parent(), popup->WorldRecordRoot.Get());
+  avatar->SetCustomPhoto("earlier.png");
+  int taps = 0;
+  avatar->listener = [&taps](Corvel::Account::UIAvatar*) { ++taps; };
+  Corvel::Game::Info_World_Record record;
+  record.WorldRankerId = "Champion";
+  record.WorldRankerScore = 123456;
+  record.WorldRankerProfile = std::make_shared<Corvel::Shared::Profile_User>();
+  popup->SetWorldRecord(record);
+  EXPECT_TRUE(popup->WorldRecordRoot->ActiveSelf());
+  EXPECT_EQ(avatar->Profile(), record.WorldRankerProfile);
+  EXPECT_TRUE(avatar->CustomPhoto().empty());
+  avatar->OnClick();
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(popup->WorldRankerIdText->Text(), "Champion");
+  EXPECT_EQ(popup->WorldRankerScore->Text(), "123,456");
 }
 
 }  // namespace
