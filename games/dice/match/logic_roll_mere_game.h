@@ -211,6 +211,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool IsNoOpponentDeal() override {
     return static_cast<const Logic_Roll_Mere_Game*>(this)->IsNoOpponentDeal();
   }
+  bool AreOpponentBonusQuintzosAllowed() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->AreOpponentBonusQuintzosAllowed();
+  }
   // The result the league got for the last completed match.
   bool lastLeaguesResultWasWin = false;
 
