@@ -80,6 +80,31 @@ ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetStatisticsMenuEntries() {
   return Statistics_Roll_Mere::instance().GetListViewEntriesForStatisticsMenu();
 }
 
+void Manager_Roll_Mere_UI::HandleResetStatistics() {
+  Record("HandleResetStatistics");
+  Statistics_Roll_Mere::instance().ResetAllRecords();
+}
+
+void Manager_Roll_Mere_UI::HandleHandednessChanged(KVX::KVXHandedness handedness) {
+  Record("HandleHandednessChanged(" + std::to_string(static_cast<int32_t>(handedness)) + ")");
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandleHandednessChanged(handedness);
+  if (!self) return;
+  const KVX::KVXHandedness stored = Settings_Roll_Mere_User::instance().handednessPreference;
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(stored);
+  if (!self) return;
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get())
+    ftue->HandleHandednessChanged(handedness);
+  if (!self) return;
+  UpdateGameContainerSize();
+}
+
+void Manager_Roll_Mere_UI::SetHUDButtonsInteractable(bool argInteractable) {
+  hudButtonsInteractable = argInteractable;
+  RecordShell("SetHUDButtonsInteractable(" + std::string(argInteractable ? "true" : "false") + ")");
+  SetToolbarButtonsInteractable(argInteractable);
+}
+
 ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetSettingsMenuEntries() {
   return Settings_Roll_Mere_User::GetSettingsMenuEntries();
 }
@@ -702,7 +727,7 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   if (!self) return;
   SetupToastSystem();
   if (!self) return;
-  UpdateGameContainerSize();
+  HandleHandednessChanged(Settings_Roll_Mere_User::instance().handednessPreference);
 }
 
 void Manager_Roll_Mere_UI::SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Player_Tray* tray) {

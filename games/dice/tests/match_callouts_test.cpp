@@ -426,6 +426,15 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
   }
 }
 
+TEST_F(MatchSequenceTest, TheFirstGamesSettingsStartAtTheirConfiguredDefaults) {
+  EXPECT_EQ(driver->numberTutorialLevels, 3);
+  EXPECT_EQ(driver->numDaysClassicRequiredToOnboardToPlus, 3);
+  EXPECT_EQ(driver->numDaysPlusRequiredToOnboardToClassic, -1);
+  EXPECT_EQ(driver->numDiceCustomizationHintGames, 20);
+  EXPECT_FALSE(driver->hasBeenOnboardedForStandardGame);
+  EXPECT_FALSE(driver->hasBeenOnboardedForPlusGame);
+}
+
 // A bot that keeps every roll as it falls, so only the match's own rule rolls again.
 class KeepEveryRollBot final : public Rollmere::Base_Roll_Mere_Bot {
  public:
