@@ -1212,6 +1212,8 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
+  if (Container_Roll_Mere_Game* board = Board()) board->PlayGameEndEmotes(IsPlayerWinner());
+  if (!self.IsAlive()) return;
   // The screens queued the end of the match's steps while handling it; the experience
   // steps follow them.
   if (progressionResult) endOfGameSequenceQueue.Enqueue(GetProgressionSequences(progressionResult));

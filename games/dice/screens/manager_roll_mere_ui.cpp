@@ -59,6 +59,7 @@
 #include "meta/progression/audio/hooks_zvm_audio.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
@@ -528,12 +529,28 @@ void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
   }
   replayControlsObject_ = eng::ObjPtr<eng::SceneObject>(object);
   Record("ShowRePlayGamePopupController");
+  // The controls are a popup of the view stack, over a faint black dimmer that leaves the
+  // replayed board in sight.
+  auto* popup = object->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+  if (popup == nullptr) popup = object->AddComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const eng::ObjPtr<Corvel::Game::Bar_UI_Replay_Control> handle(bar);
+  SetBackgroundDimmerColor(eng::Color(0.0f, 0.0f, 0.0f, 0.1f));
+  ShowView(popup);
+  if (!self || !handle) return;
   bar->Open(listener);
 }
 
 void Manager_Roll_Mere_UI::CloseRePlayGamePopupController() {
-  if (eng::SceneObject* object = replayControlsObject_.Get()) eng::DestroyImmediate(object);
+  eng::SceneObject* object = replayControlsObject_.Get();
   replayControlsObject_ = {};
+  if (object == nullptr) return;
+  const eng::ObjPtr<eng::SceneObject> handle(object);
+  if (auto* popup = object->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+      popup != nullptr && IsViewDisplayed(popup)) {
+    DismissViewImmediately(popup, false);
+  }
+  if (eng::SceneObject* left = handle.Get()) eng::DestroyImmediate(left);
 }
 
 }  // namespace Rollmere
@@ -1309,6 +1326,15 @@ void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
   playerBubblesController = bubbles;
   if (bubbles == nullptr) return;
   bubbles->GetSceneObject()->SetActive(true);
+  // The bubbles sit by the portraits of the info panel, wherever the layout puts them.
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  bubbles->portraitPositions = [self] {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    const Controller_Roll_Mere_Game_Info_Panel* panel =
+        ui != nullptr ? ui->gameInfoPanelController.Get() : nullptr;
+    if (panel == nullptr) return std::pair<eng::Vector3, eng::Vector3>{};
+    return std::pair{panel->GetPlayerPortraitPosition(), panel->GetOpponentPortraitPosition()};
+  };
   if (playerBubblesController) bubbles->Init(currentLayout, supportedLayouts());
 }
 

@@ -224,6 +224,7 @@ TEST_F(MatchSequenceTest, TheEndOfMatchStepsQueuedByTheScreensPlayThenTheResults
   });
   FillBothCards();
   driver->HandleGameComplete();
+  EXPECT_EQ(BoardCount("PlayGameEndEmotes(true)"), 1) << "a tie is the player's win";
   EXPECT_EQ(steps.played, (std::vector<std::string>{"Score+"}));
   EXPECT_TRUE(driver->IsEndOfGameSequencePlaying());
   EXPECT_EQ(BoardCount("OpenGameResultsScreen"), 0);
