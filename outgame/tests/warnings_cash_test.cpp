@@ -114,7 +114,8 @@ TEST_F(WarningsCashTest, TheCallbackFormsAnswerOnceAfterTheBanBoxAndNeedACallbac
 
   // Without a callback there is nobody to answer: no check and no box.
   Outgame().CanUseCashProcess(std::function<void(bool)>());
-  Outgame().CanGetRewardProcess(std::function<void(bool)>(), {Reward(S::REWARD_TYPE::REAL_CASH, 1)});
+  Outgame().CanGetRewardProcess(std::function<void(bool)>(),
+                                {Reward(S::REWARD_TYPE::REAL_CASH, 1)});
   Settle();
   EXPECT_EQ(boxes_.size(), 2u);
 }

@@ -24,8 +24,8 @@
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/move_roll_mere_game.h"
-#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/board/template_roll_mere_overlays.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "testing/frame_driver.h"
 
 namespace {

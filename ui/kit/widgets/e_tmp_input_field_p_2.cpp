@@ -255,9 +255,8 @@ void E_TMP_Input_Field_P_2::OnDrag(eng::PointerEventData& data) {
   }
   // The caret lands before the character at the insertion index, or after the last one.
   const char* insertionSide =
-      insertionIndex >= 0 && insertionIndex >= static_cast<int>(rt::u16::Length(text()))
-          ? "Right"
-          : "Left";
+      insertionIndex >= 0 && insertionIndex >= static_cast<int>(rt::u16::Length(text())) ? "Right"
+                                                                                         : "Left";
   eng::Log::Info(rt::Format(
       "{0}.OnDrag : MayDrag {1}, InsertionSide {2}, InsertionIndex {3}, StringPosition {4}, "
       "SelectPosition {5}",
