@@ -293,6 +293,29 @@ eng::task::Task<bool> Process_Outgame::CanUseCashProcess() {
   co_return false;
 }
 
+namespace {
+
+// Hands a check's answer to a callback once the check is over.
+eng::task::Task<void> AnswerWhenChecked(eng::task::Task<bool> check,
+                                        std::function<void(bool)> onComplete) {
+  const bool answer = co_await std::move(check);
+  onComplete(answer);
+}
+
+}  // namespace
+
+void Process_Outgame::CanUseCashProcess(std::function<void(bool)> onComplete) {
+  if (!onComplete) return;
+  eng::task::Forget(AnswerWhenChecked(CanUseCashProcess(), std::move(onComplete)));
+}
+
+void Process_Outgame::CanGetRewardProcess(std::function<void(bool)> onComplete,
+                                          std::vector<Shared::ItemTypeValue> rewards) {
+  if (!onComplete) return;
+  eng::task::Forget(
+      AnswerWhenChecked(CanGetRewardProcess(std::move(rewards)), std::move(onComplete)));
+}
+
 eng::task::Task<bool> Process_Outgame::CanDepositProcess(Shared::PURCHASE_TYPE purchaseType,
                                                          int32_t productId) {
   const bool cashAllowed = co_await CanUseCashProcess();

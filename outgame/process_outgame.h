@@ -300,6 +300,11 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Whether the player may use cash: true unless under a cash ban, which shows the ban box
   // (awaited) and answers false.
   eng::task::Task<bool> CanUseCashProcess();
+  // The same two checks for callers that take the answer in a callback, called once the
+  // check (and the ban box) is over. Without a callback nothing is checked or shown.
+  void CanUseCashProcess(std::function<void(bool)> onComplete);
+  void CanGetRewardProcess(std::function<void(bool)> onComplete,
+                           std::vector<Shared::ItemTypeValue> rewards);
   // Whether the player may deposit real money by purchaseType for the product: the cash check
   // above, then the device's location allowance for cash (whose refusal tells the player
   // GEO_NOT_CERTIFICATED without a reading, GEO_ILEGAL for a place that does not allow it).

@@ -147,7 +147,22 @@ float EventSystem::EffectiveDragThreshold() const {
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
-  selected_ = object;
+  if (selecting_) {
+    Log::Warning("Attempting to select while already selecting an object.");
+    return;
+  }
+  const ObjPtr<SceneObject> previous = selected_;
+  if (previous.Get() == object) return;
+  const ObjPtr<EventSystem> self(this);
+  const ObjPtr<SceneObject> next(object);
+  selecting_ = true;
+  ExecuteEvents::Execute<IDeselectHandler>(previous.Get(),
+                                           [](IDeselectHandler& handler) { handler.OnDeselect(); });
+  if (!self.IsAlive()) return;
+  selected_ = next;
+  ExecuteEvents::Execute<ISelectHandler>(next.Get(),
+                                         [](ISelectHandler& handler) { handler.OnSelect(); });
+  if (self.IsAlive()) selecting_ = false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointer_id) const {

@@ -43,11 +43,14 @@ class EventSystem : public Cloneable<EventSystem> {
   void SetDragThresholdIsScreenFitted(bool value) { drag_threshold_screen_fitted_ = value; }
 
   SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+  // A new selection: the old object's deselect handlers, then the new one's select handlers,
+  // are told. Asked again from inside those handlers it is refused with a warning (the
+  // selection being made stands); selecting the selected object again tells nobody.
   void SetSelectedGameObject(SceneObject* object);
   // Whether a pointer is over a UI element that takes hits (any pointer when id < 0... the
   // mouse when −1).
   bool IsPointerOverGameObject(int pointer_id = -1) const;
-  bool AlreadySelecting() const { return false; }
+  bool AlreadySelecting() const { return selecting_; }
 
   // Every hit at a screen point, best first.
   static std::vector<RaycastResult> RaycastAll(const Vector2& screen_point);
@@ -78,6 +81,7 @@ class EventSystem : public Cloneable<EventSystem> {
   bool dispatching_ = false;
   bool clear_pending_ = false;
   ObjPtr<SceneObject> selected_;
+  bool selecting_ = false;
   std::map<int, PointerEventData> pointers_;
 };
 

@@ -48,6 +48,18 @@ class PointerEventData {
   bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
 };
 
+// Told when the event system's selected object becomes the handler's object, and when it
+// stops being it.
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
 class IPointerEnterHandler {
  public:
   virtual ~IPointerEnterHandler() = default;

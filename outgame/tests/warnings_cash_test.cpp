@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,36 @@ TEST_F(WarningsCashTest, TheBanBoxHasNoCloseButtonAndBlocksOnlyCash) {
       {Reward(S::REWARD_TYPE::GEM, 3), Reward(S::REWARD_TYPE::REAL_CASH, 1)});
   ASSERT_TRUE(Run(cash));
   EXPECT_FALSE(cash.GetResult());
+  EXPECT_EQ(boxes_.size(), 2u);
+}
+
+TEST_F(WarningsCashTest, TheCallbackFormsAnswerOnceAfterTheBanBoxAndNeedACallback) {
+  Start();
+  std::vector<std::string> answers;
+  auto note = [&answers](const char* what) {
+    return [&answers, what](bool allowed) {
+      answers.push_back(std::string(what) + (allowed ? " yes" : " no"));
+    };
+  };
+  Ban(false);
+  Outgame().CanUseCashProcess(note("cash"));
+  EXPECT_EQ(answers, (std::vector<std::string>{"cash yes"}));
+
+  Ban(true);
+  answers.clear();
+  Outgame().CanGetRewardProcess(note("gems"), {Reward(S::REWARD_TYPE::GEM, 3)});
+  EXPECT_EQ(answers, (std::vector<std::string>{"gems yes"})) << "no cash: no check";
+  Outgame().CanGetRewardProcess(note("reward"), {Reward(S::REWARD_TYPE::REAL_CASH, 1)});
+  Outgame().CanUseCashProcess(note("cash"));
+  ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers, (std::vector<std::string>{"gems yes", "reward no", "cash no"}));
+  EXPECT_EQ(boxes_.size(), 2u) << "each banned check shows the ban box";
+
+  // Without a callback there is nobody to answer: no check and no box.
+  Outgame().CanUseCashProcess(std::function<void(bool)>());
+  Outgame().CanGetRewardProcess(std::function<void(bool)>(),
+                                {Reward(S::REWARD_TYPE::REAL_CASH, 1)});
+  Settle();
   EXPECT_EQ(boxes_.size(), 2u);
 }
 

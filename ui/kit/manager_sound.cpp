@@ -131,6 +131,21 @@ eng::task::Task<void> Player_Sound::RunFade(std::weak_ptr<Player_Sound> weak, in
   }
 }
 
+eng::task::Task<void> Player_Sound::AwaitStart(std::weak_ptr<Player_Sound> weak, double startAt) {
+  while (true) {
+    co_await eng::task::NextFrame();
+    std::shared_ptr<Player_Sound> self = weak.lock();
+    if (!self || self->IsReleased()) co_return;
+    const eng::AudioSource* source = self->voice_.Get();
+    if (source == nullptr || !source->Clip()) co_return;
+    if (eng::AudioClock::Now() < startAt) continue;
+    const std::string code = self->data_.Code;
+    self.reset();  // the start action may release the sound
+    if (Manager_Sound::IsValidInstance()) Manager_Sound::Instance().OnPlaySound(code);
+    co_return;
+  }
+}
+
 void Player_Sound::SetPitch(float pitch) {
   if (voice_) voice_->SetPitch(pitch);
 }
@@ -403,13 +418,20 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
   ApplyMusicVolume();
   requests_.push_back("play " + data.Code);
 
-  auto action = actions_.find(data.Code);
-  if (action != actions_.end() && action->second) {
-    // A copy: the action may replace itself or stop the sound it is told about.
-    std::function<void()> run = action->second;
-    eng::CatchAndLog(run);
+  if (delay > 0) {
+    eng::task::Forget(Player_Sound::AwaitStart(player, player->StartTime()));
+  } else {
+    OnPlaySound(data.Code);
   }
   return player;
+}
+
+void Manager_Sound::OnPlaySound(std::string_view code) {
+  auto action = actions_.find(code);
+  if (action == actions_.end() || !action->second) return;
+  // A copy: the action may replace itself or stop the sound it is told about.
+  std::function<void()> run = action->second;
+  eng::CatchAndLog(run);
 }
 
 std::shared_ptr<Player_Sound> Manager_Sound::ContinuePlaySound(std::string_view code, int maxIndex,

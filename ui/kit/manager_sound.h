@@ -102,6 +102,9 @@ class Player_Sound : public Corvel::Util::IPlayingSound,
                                        float delay, float fadeTime);
   static std::shared_ptr<Player_Sound> Fading(const std::weak_ptr<Player_Sound>& weak,
                                               int generation);
+  // Waits over frames for a delayed clip to begin, then tells the manager; a sound released
+  // or emptied before it begins tells nothing.
+  static eng::task::Task<void> AwaitStart(std::weak_ptr<Player_Sound> weak, double startAt);
   float Level() const;
 
   Data::SoundData data_;
@@ -144,8 +147,11 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   // after the previous call of the code, back to 1 after maxIndex or after a pause.
   std::shared_ptr<Player_Sound> ContinuePlaySound(std::string_view code, int maxIndex,
                                                   float seconds);
-  // Run each time a sound of the code starts playing; replaces an earlier one; empty clears.
+  // Run each time a sound of the code starts playing (a delayed one when its clip begins);
+  // replaces an earlier one; empty clears.
   void SetPlaySoundAction(std::string code, std::function<void()> action);
+  // A sound of the code has begun: its start action runs.
+  void OnPlaySound(std::string_view code);
 
   // Whether a sound of the code plays (case ignored): the music with `music`, else one of the
   // effects. False for an empty code.

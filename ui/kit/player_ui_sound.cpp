@@ -16,6 +16,10 @@ void Player_UI_Sound::PlaySound() {
   Manager_Sound::Instance().PlaySound(SoundCode, 1.0f);
 }
 
+void Player_UI_Sound::OnPointerClick(eng::PointerEventData&) {
+  if (GetSceneObject()->GetComponent<eng::Button>() == nullptr) PlaySound();
+}
+
 void Player_Event_Sound::OnEnable() {
   if (SoundEvent == Event::OnEnable) PlaySound();
 }

@@ -1,5 +1,6 @@
 // A button's click sound: plays SoundCode (set to "UI_BUTTON_POSITIVE" when empty) and, on an
-// object with a button, registers itself on the button's click when it starts.
+// object with a button, registers itself on the button's click when it starts. On an element
+// without a button (a tappable image or panel) a pointer click plays it.
 //
 // Component_Sound_Game_Object plays Code while its object is enabled: a looping sound stops
 // when the object is disabled, a one-shot one plays on to its end.
@@ -15,16 +16,19 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/runtime/life_token.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/util/component_ports.h"
 
 namespace Corvel::UIKit {
 
-class Player_UI_Sound : public Corvel::Util::IPlayer_UI_Sound {
+class Player_UI_Sound : public Corvel::Util::IPlayer_UI_Sound, public eng::IPointerClickHandler {
  public:
   static constexpr const char* kDefaultSoundCode = "UI_BUTTON_POSITIVE";
   std::string SoundCode;
 
   void PlaySound() override;
+  // A button plays through its click event, so its pointer clicks are passed over here.
+  void OnPointerClick(eng::PointerEventData& data) override;
 
  protected:
   void Start() override;

@@ -1,5 +1,7 @@
 #include "app/scenes/shells/logo_scene.h"
 
+#include <cstddef>
+#include <string>
 #include <typeinfo>
 
 #include "account/login/screens/process_login_screens.h"
@@ -173,8 +175,11 @@ void LogoScene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current
   auto* patch = dynamic_cast<State::AppState_Patch*>(next.get());
   if (patch) patch->SetPatchListener(this);
   if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
-    title->ShowLoadingState(next->LoadingTextLocalizeKey(),
-                            rt::type_name_detail::FromTypeInfo(typeid(*next)), patch != nullptr);
+    // A state without a loading text shows its class's own name, not the namespaces around it.
+    std::string typeName = rt::type_name_detail::FromTypeInfo(typeid(*next));
+    if (const std::size_t dot = typeName.rfind('.'); dot != std::string::npos)
+      typeName.erase(0, dot + 1);
+    title->ShowLoadingState(next->LoadingTextLocalizeKey(), typeName, patch != nullptr);
   }
   const std::type_info& type = typeid(*next);
   if (type == typeid(State::AppState_Lobby)) {

@@ -242,7 +242,7 @@ TEST_F(ShellsTest, TheTitleShowsTheEnteredStatesLoadingKeyOrItsClassName) {
   logo->OnChange(nullptr, std::make_shared<App::State::AppState_Logout>(updater, false));
   // A state without a loading key shows its class name as plain text.
   EXPECT_EQ(Title()->LoadingKey(), "");
-  EXPECT_EQ(Title()->LoadingText(), "Corvel.App.State.AppState_Logout");
+  EXPECT_EQ(Title()->LoadingText(), "AppState_Logout");
 }
 
 // The start-up reports reach the log server: "App_Start" once, at once and without a key,

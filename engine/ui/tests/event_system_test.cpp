@@ -79,6 +79,46 @@ class EventSystemTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
+// Writes down its object's selection and deselection; may reselect from inside its handler.
+class SelectionRecorder : public eng::Cloneable<SelectionRecorder>,
+                          public eng::ISelectHandler,
+                          public eng::IDeselectHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> onDeselect;
+  void OnSelect() override { log->push_back(Name() + ":select"); }
+  void OnDeselect() override {
+    log->push_back(Name() + ":deselect");
+    if (onDeselect) onDeselect();
+  }
+};
+
+TEST_F(EventSystemTest, ASelectionTellsTheOldObjectThenTheNewOneAndRefusesANestedOne) {
+  eng::EventSystem* system = eng::EventSystem::Current();
+  ASSERT_NE(system, nullptr);
+  auto* a = eng::SceneObject::Create("A")->AddComponent<SelectionRecorder>();
+  auto* b = eng::SceneObject::Create("B")->AddComponent<SelectionRecorder>();
+  a->log = b->log = &log;
+  system->SetSelectedGameObject(a->GetSceneObject());
+  system->SetSelectedGameObject(a->GetSceneObject());  // already selected: nobody is told
+  system->SetSelectedGameObject(b->GetSceneObject());
+  EXPECT_EQ(log, (std::vector<std::string>{"A:select", "A:deselect", "B:select"}));
+  EXPECT_EQ(system->CurrentSelectedGameObject(), b->GetSceneObject());
+
+  // A handler that selects again while a selection is made is refused; the first stands.
+  log.clear();
+  b->onDeselect = [&] {
+    EXPECT_TRUE(system->AlreadySelecting());
+    system->SetSelectedGameObject(b->GetSceneObject());
+  };
+  system->SetSelectedGameObject(a->GetSceneObject());
+  EXPECT_EQ(log, (std::vector<std::string>{"B:deselect", "A:select"}));
+  EXPECT_EQ(system->CurrentSelectedGameObject(), a->GetSceneObject());
+  EXPECT_FALSE(system->AlreadySelecting());
+  system->SetSelectedGameObject(nullptr);
+  EXPECT_EQ(log.back(), "A:deselect");
+}
+
 TEST_F(EventSystemTest, ATapSendsDownUpAndClickToTheElementHit) {
   Target(canvas->GetSceneObject(), "A", {500, 1000}, {100, 100});
   ui_test_tree::Tap(driver, {510, 990});

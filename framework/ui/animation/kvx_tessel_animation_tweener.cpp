@@ -20,6 +20,8 @@ void KVXTesselAnimationTweener::Init(eng::Animation* argTarget, Clip argAnimatio
                                      OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                                      AnimationCurve argAnimCurve) {
   target_ = argTarget;
+  // The tween alone drives the clip: the engine must not start it when the object is enabled.
+  if (argTarget != nullptr) argTarget->SetPlayAutomatically(false);
   Clip clip;
   if (argTarget == nullptr) {
     KVXLogger::LogError("KVXTesselAnimationTweener - The animation component is missing!");

@@ -616,6 +616,28 @@ void KVXUIManager::HandleScreenResize(int32_t, int32_t) {
   needsToTriggerSizeChange_ = true;
 }
 
+void KVXUIManager::HandleHandednessChanged(KVXHandedness handedness) {
+  const eng::ObjPtr<KVXUIManager> self(this);
+  HandleScreenResize(eng::Screen::width(), eng::Screen::height());
+  if (!self) return;
+  // A handler may show, dismiss or destroy views: the lists are walked as they stood, each
+  // entry read through its liveness when its turn comes.
+  const std::vector<ViewRef> stack = displayedViews;
+  for (const ViewRef& ref : stack) {
+    if (auto* handler = dynamic_cast<KVXIHandednessChangedHandler*>(ref.Get())) {
+      handler->HandleHandednessChanged(handedness);
+      if (!self) return;
+    }
+  }
+  const std::vector<KVXPersistentViewRef> persistent = persistentViews;
+  for (const KVXPersistentViewRef& ref : persistent) {
+    if (auto* handler = dynamic_cast<KVXIHandednessChangedHandler*>(ref.Get())) {
+      handler->HandleHandednessChanged(handedness);
+      if (!self) return;
+    }
+  }
+}
+
 void KVXUIManager::UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>&,
                                            const KVXLayout&) {
   CheckForUIVisibility();

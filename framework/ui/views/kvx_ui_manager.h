@@ -36,6 +36,7 @@
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_event.h"
+#include "framework/core/kvx_handedness.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/core/kvx_tuple.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
@@ -171,6 +172,9 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   // Screen changes.
   virtual void HandleUIChange();
   virtual void HandleScreenResize(int32_t width, int32_t height);
+  // The player's handedness changed: the screen is laid out again, then every view of the
+  // stack (bottom up) and every persistent view that mirrors itself is told.
+  virtual void HandleHandednessChanged(KVXHandedness handedness);
   void CheckCurrentLayout();
   virtual void UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>& views,
                                        const KVXLayout& layout);

@@ -64,8 +64,12 @@ class KVXPressReleaseTMPButton : public eng::Cloneable<KVXPressReleaseTMPButton,
   bool isPressed_ = false;
 };
 
-// Takes pointer hits in its rectangle and is never drawn (a view skips it): an input blocker.
-class KVXNonDrawableGraphic : public eng::Cloneable<KVXNonDrawableGraphic, eng::Graphic> {};
+// Takes pointer hits in its rectangle and is never drawn: its mesh is always empty, so it
+// gives no geometry to draw or rebuild. An input blocker.
+class KVXNonDrawableGraphic : public eng::Cloneable<KVXNonDrawableGraphic, eng::Graphic> {
+ protected:
+  void OnPopulateMesh(eng::UIMesh& mesh) const override { mesh.Clear(); }
+};
 
 class KVXTouchable : public eng::Cloneable<KVXTouchable, eng::Label> {};
 

@@ -14,6 +14,8 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
@@ -156,6 +158,11 @@ ZVM::Shell::Controller_ZVM_Avatar_Selector* Manager_Roll_Mere_Avatar::ShowAvatar
       [weakSelector, self, onNewAvatar, onDismissed](int32_t avatarId) {
         if (weakSelector) weakSelector->Dismiss();
         if (self) self->usersCurrAvatarId = avatarId;
+        // The board's info panel shows the player's avatar too.
+        if (const auto ui = Manager_Roll_Mere_UI::gameInstance()) {
+          if (Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get())
+            panel->RefreshAvatars();
+        }
         if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) {
           leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::NextButtonPressed);
         }

@@ -6,6 +6,7 @@
 #include "engine/runtime/named_enum.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
@@ -108,7 +109,6 @@ KVX::KVXCustomerServiceManager::MetaDataList Manager_Roll_Mere_Customer_Service:
   };
   // The driver is looked up at every read: it may come and go.
   auto driver = [] { return Port_Roll_Mere_Game_Logic::current(); };
-  eng::ObjPtr<Manager_Roll_Mere_Customer_Service> self(this);
   return {
       pair("Sounds Enabled", [] { return YesNo(Settings().areSoundsEnabled); }),
       pair("Screen Orientation", [] { return OrientationName(Settings().screenOrientationLock); }),
@@ -140,8 +140,9 @@ KVX::KVXCustomerServiceManager::MetaDataList Manager_Roll_Mere_Customer_Service:
              return d != nullptr ? d->LastGameScoreInfo() : std::string("None");
            }),
       pair("Avatar ID",
-           [self] {
-             return std::to_string(self && self->avatarIdProvider ? self->avatarIdProvider() : 0);
+           [] {
+             const Manager_Roll_Mere_Avatar* avatars = Manager_Roll_Mere_Avatar::instance().Get();
+             return std::to_string(avatars != nullptr ? avatars->GetUsersCurrAvatarId() : 0);
            }),
       pair("Leagues Tier", [] { return LeaguesTier(); }),
       pair("Leagues Points",

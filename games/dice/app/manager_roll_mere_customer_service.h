@@ -33,9 +33,6 @@ class Manager_Roll_Mere_Customer_Service : public KVX::KVXCustomerServiceManager
   // The pairs of the running A/B tests: none in this app.
   MetaDataList GetFirebaseABTestMetaData() { return {}; }
 
-  // The chosen avatar's id; installed by the app manager from its avatar manager (0 without).
-  std::function<int64_t()> avatarIdProvider;
-
  protected:
   void OnCreate() override;
 

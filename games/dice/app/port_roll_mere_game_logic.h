@@ -33,6 +33,9 @@ class Port_Roll_Mere_Game_Logic {
   virtual std::string LastGameScoreInfo() { return "None"; }
   // The match is dealt without an opponent.
   virtual bool IsNoOpponentDeal() { return false; }
+  // The opponent may keep the bonus for a further five of a kind: only once the player has
+  // been shown how the joker bonus scores, so a new player never faces a +100 unexplained.
+  virtual bool AreOpponentBonusQuintzosAllowed() { return true; }
   // The dice UI's flag that the next deal came from the leagues hub.
   virtual void SetLeaguesDealNextGameClicked(bool value) = 0;
 

@@ -26,11 +26,9 @@ namespace {
 
 std::unique_ptr<Statistics_Roll_Mere> g_statistics_instance;
 std::optional<std::string> g_statistics_salt;
-Sources_Roll_Mere_Statistics_Menu g_statistics_menu_sources;
 const bool g_statistics_registered = rt::StaticReset::Register([] {
   g_statistics_instance.reset();
   g_statistics_salt.reset();
-  g_statistics_menu_sources = Sources_Roll_Mere_Statistics_Menu{};
 });
 
 std::string MenuText(std::string_view key) {
@@ -260,21 +258,16 @@ std::string Statistics_Roll_Mere::GetGameTypeLocKey(GameType type) {
   return std::string(INVALID_KEY);
 }
 
-Sources_Roll_Mere_Statistics_Menu& Statistics_Roll_Mere::menuSources() {
-  (void)g_statistics_registered;
-  return g_statistics_menu_sources;
-}
-
 ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatisticsMenu() {
   using namespace ZVM::Shell;
   ListViewEntries entries;
   entries.push_back(std::make_unique<Stat_ZVM_List_View_Entry_Model>(
       "LeaguesHighestRating", MenuText("ROLLMERE_STATISTICS_LEAGUES_HIGHEST_RATING"),
       [](const rt::Culture& culture) {
-        const auto& tierName = g_statistics_menu_sources.highestEarnedTierName;
         Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance();
-        const int32_t rating = leagues != nullptr ? leagues->humanPlayerHighestRatingEarned : 0;
-        return (tierName ? tierName() : std::string()) + " (" + Number(rating, culture) + ")";
+        if (leagues == nullptr) return " (" + Number(0, culture) + ")";
+        return leagues->GetPlayerHighestEarnedTierName() + " (" +
+               Number(leagues->humanPlayerHighestRatingEarned, culture) + ")";
       }));
 
   const std::string gameText = MenuText("ROLLMERE_STATISTICS_GAME");

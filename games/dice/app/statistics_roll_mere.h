@@ -29,13 +29,6 @@ struct Data_Roll_Mere_Game_Won {
   int32_t numHintsUsed = 0;
 };
 
-// Where the statistics menu reads the name of the highest league tier the player has earned.
-// Installed at start-up; a missing source shows an empty name. The levelling rows read the
-// progression manager.
-struct Sources_Roll_Mere_Statistics_Menu {
-  std::function<std::string()> highestEarnedTierName;
-};
-
 class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
  public:
   static constexpr std::string_view STAT_GAMES_DEALT = "gamesDealt";
@@ -114,8 +107,6 @@ class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
   // collapsible header and its stats, then the levelling header and stats. Values are computed
   // when the list view shows them, so the list must not outlive this object.
   ZVM::Shell::ListViewEntries GetListViewEntriesForStatisticsMenu();
-  // The menu's outside sources; rt::StaticReset clears them.
-  static Sources_Roll_Mere_Statistics_Menu& menuSources();
 
   // "{value} ({percent})" in the localization's culture.
   static std::string FormatStatValueStringWithPercent(int32_t value, int32_t denominator);

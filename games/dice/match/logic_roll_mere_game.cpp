@@ -1212,6 +1212,8 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
+  if (Container_Roll_Mere_Game* board = Board()) board->PlayGameEndEmotes(IsPlayerWinner());
+  if (!self.IsAlive()) return;
   // The screens queued the end of the match's steps while handling it; the experience
   // steps follow them.
   if (progressionResult) endOfGameSequenceQueue.Enqueue(GetProgressionSequences(progressionResult));
@@ -1227,15 +1229,20 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
     if (!self.IsAlive()) return;
   }
   // Last: the platform's game may end the session (and this driver) from here. A replayed
-  // match reports nothing. When the leagues hub stands, the platform hears of the end once the
-  // player has gone through the results and the hub (HandOverMatchEndToPlatform): its score
-  // popup would otherwise cover them.
+  // match reports nothing. The platform's game keeps the end at once, so it stands in the
+  // game saved to continue should the player leave now. When the leagues hub stands, the
+  // platform is told (and shows its score popup) once the player has gone through the results
+  // and the hub (HandOverMatchEndToPlatform): the popup would otherwise cover them.
   if (yachtGame_ && !IsReplay()) {
     platformEndPending_ = humanTotal;
     const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance();
     const bool hubRoad = IsPlatformMatch() && leagues && leagues->uiManager &&
                          leagues->uiManager->leaguesHubController;
-    if (!hubRoad) HandOverMatchEndToPlatform();
+    if (hubRoad) {
+      yachtGame_->RecordGameComplete();
+    } else {
+      HandOverMatchEndToPlatform();
+    }
   }
 }
 

@@ -211,6 +211,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool IsNoOpponentDeal() override {
     return static_cast<const Logic_Roll_Mere_Game*>(this)->IsNoOpponentDeal();
   }
+  bool AreOpponentBonusQuintzosAllowed() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->AreOpponentBonusQuintzosAllowed();
+  }
   // The result the league got for the last completed match.
   bool lastLeaguesResultWasWin = false;
 
@@ -441,6 +444,14 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   int32_t tutorialDrawDealIndex = 0;
   bool hasBeenOnboardedForStandardGame = false;
   bool hasBeenOnboardedForPlusGame = false;
+  // Days of play of one game type before the other is introduced (-1: never); configured,
+  // and no introduction is offered from them in this app.
+  static constexpr int32_t DEFAULT_NUM_DAYS_CLASSIC_REQUIRED_TO_ONBOARD_TO_PLUS = 3;
+  static constexpr int32_t DEFAULT_NUM_DAYS_PLUS_REQUIRED_TO_ONBOARD_TO_CLASSIC = -1;
+  int32_t numDaysClassicRequiredToOnboardToPlus =
+      DEFAULT_NUM_DAYS_CLASSIC_REQUIRED_TO_ONBOARD_TO_PLUS;
+  int32_t numDaysPlusRequiredToOnboardToClassic =
+      DEFAULT_NUM_DAYS_PLUS_REQUIRED_TO_ONBOARD_TO_CLASSIC;
   bool hasSeenMultiplyScreen = false;
   bool hasSeenDiceCustomizationScreen = false;
   // While the player's plus games dealt are at most this many, the customisation screen

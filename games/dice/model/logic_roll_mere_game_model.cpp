@@ -236,9 +236,15 @@ void Logic_Roll_Mere_Game_Model::PerformRollMove(Model_Roll_Mere_Game& model,
 
 bool Logic_Roll_Mere_Game_Model::ShouldReRoll(const Model_Roll_Mere_Game& model,
                                               Base_Roll_Mere_Bot* bot) {
-  // Without a match driver the opponent's bonus five-of-a-kinds are allowed: only the bot's
-  // own advice counts.
-  return bot != nullptr && bot->ShouldReRollHand(model);
+  if (bot == nullptr) return false;
+  if (bot->ShouldReRollHand(model)) return true;
+  // Until the player has seen how a further five of a kind scores, the opponent is not handed
+  // one: the roll is made again. Without a match driver they are allowed.
+  if (!model.IsEligibleForBonusQuintzo() || !model.IsHandQuintzo()) return false;
+  Port_Roll_Mere_Game_Logic* driver = Port_Roll_Mere_Game_Logic::current();
+  State_Roll_Mere_Game* state = driver ? driver->activeGameState() : nullptr;
+  return state != nullptr && state->opponentGameModel() == &model &&
+         !driver->AreOpponentBonusQuintzosAllowed();
 }
 
 Definition_Roll_Mere_Bot_Rules* Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(

@@ -7,9 +7,10 @@
 // dice; the same model state and seed always give the same dice.
 //
 // Rolls run the same with or without a match driver (a roll beyond the last is refused
-// silently, the opponent's bonus five-of-a-kinds are allowed). A roll made on a bot's behalf
-// is rolled again while the bot advises it, 25 rolls at most. A bonus five of a kind that the
-// running match's human receives is announced through updateQuintzoStatistics.
+// silently), except that the running match's opponent is not handed a bonus five of a kind
+// before the player has seen the joker hint. A roll made on a bot's behalf is rolled again
+// while the bot advises it, or while it is such a bonus, 25 rolls at most. A bonus five of a kind
+// that the running match's human receives is announced through updateQuintzoStatistics.
 #pragma once
 
 #include <cstdint>

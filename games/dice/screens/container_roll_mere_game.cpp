@@ -357,6 +357,9 @@ void Container_Roll_Mere_Game::UpdateGameContainerSize(float leftOffset, float r
   if (rect == nullptr) return;
   rect->SetOffsetMin(eng::Vector2(leftOffset, bottomOffset));
   rect->SetOffsetMax(eng::Vector2(rightOffset, topOffset));
+  // The portraits moved with the board: the emote bubbles follow them.
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get())
+    bubbles->RefreshEmotePositions();
 }
 
 eng::Rect Container_Roll_Mere_Game::GetGameContainerRect() const {
@@ -885,6 +888,14 @@ void Container_Roll_Mere_Game::CancelGameplayAnimations() {
   SetIsPlayerTurnIndicator(true);
   RefreshPlayerScoreCardCells();
   RefreshOpponentScoreCardCells();
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get())
+    bubbles->CancelAllPlayingEmotes();
+}
+
+void Container_Roll_Mere_Game::PlayGameEndEmotes(bool argPlayerWon) {
+  Record(std::string("PlayGameEndEmotes(") + (argPlayerWon ? "true" : "false") + ")");
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get())
+    bubbles->PlayEndGameEmotes(argPlayerWon);
 }
 
 void Container_Roll_Mere_Game::ResetSelectedScoreSlot() {

@@ -88,9 +88,12 @@ class Container_Roll_Mere_Game {
   void StartScoreCardFadeTween();
   // Stops every tracked gameplay tween at its values' end with its callbacks (so the match
   // driver still hears each sequence's completion); the action buttons' moves end; every
-  // temporary object goes; the turn indicator returns to the player and both score columns
-  // refresh.
+  // temporary object goes; the turn indicator returns to the player, both score columns
+  // refresh and the emotes on show are taken down.
   void CancelGameplayAnimations();
+  // The match is over: after a win the player's bubble is happy and the opponent's sad;
+  // after a loss nothing shows.
+  void PlayGameEndEmotes(bool argPlayerWon);
   bool HasActiveTweeners() const;
 
   // The emote bubbles the turn reactions play on, and the hit effects of the scores.

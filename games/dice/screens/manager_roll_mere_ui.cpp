@@ -60,6 +60,7 @@
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/popup_continue_game.h"
@@ -78,6 +79,31 @@ void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder record
 
 ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetStatisticsMenuEntries() {
   return Statistics_Roll_Mere::instance().GetListViewEntriesForStatisticsMenu();
+}
+
+void Manager_Roll_Mere_UI::HandleResetStatistics() {
+  Record("HandleResetStatistics");
+  Statistics_Roll_Mere::instance().ResetAllRecords();
+}
+
+void Manager_Roll_Mere_UI::HandleHandednessChanged(KVX::KVXHandedness handedness) {
+  Record("HandleHandednessChanged(" + std::to_string(static_cast<int32_t>(handedness)) + ")");
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandleHandednessChanged(handedness);
+  if (!self) return;
+  const KVX::KVXHandedness stored = Settings_Roll_Mere_User::instance().handednessPreference;
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(stored);
+  if (!self) return;
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get())
+    ftue->HandleHandednessChanged(handedness);
+  if (!self) return;
+  UpdateGameContainerSize();
+}
+
+void Manager_Roll_Mere_UI::SetHUDButtonsInteractable(bool argInteractable) {
+  hudButtonsInteractable = argInteractable;
+  RecordShell("SetHUDButtonsInteractable(" + std::string(argInteractable ? "true" : "false") + ")");
+  SetToolbarButtonsInteractable(argInteractable);
 }
 
 ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetSettingsMenuEntries() {
@@ -503,12 +529,28 @@ void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
   }
   replayControlsObject_ = eng::ObjPtr<eng::SceneObject>(object);
   Record("ShowRePlayGamePopupController");
+  // The controls are a popup of the view stack, over a faint black dimmer that leaves the
+  // replayed board in sight.
+  auto* popup = object->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+  if (popup == nullptr) popup = object->AddComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const eng::ObjPtr<Corvel::Game::Bar_UI_Replay_Control> handle(bar);
+  SetBackgroundDimmerColor(eng::Color(0.0f, 0.0f, 0.0f, 0.1f));
+  ShowView(popup);
+  if (!self || !handle) return;
   bar->Open(listener);
 }
 
 void Manager_Roll_Mere_UI::CloseRePlayGamePopupController() {
-  if (eng::SceneObject* object = replayControlsObject_.Get()) eng::DestroyImmediate(object);
+  eng::SceneObject* object = replayControlsObject_.Get();
   replayControlsObject_ = {};
+  if (object == nullptr) return;
+  const eng::ObjPtr<eng::SceneObject> handle(object);
+  if (auto* popup = object->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+      popup != nullptr && IsViewDisplayed(popup)) {
+    DismissViewImmediately(popup, false);
+  }
+  if (eng::SceneObject* left = handle.Get()) eng::DestroyImmediate(left);
 }
 
 }  // namespace Rollmere
@@ -702,7 +744,7 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   if (!self) return;
   SetupToastSystem();
   if (!self) return;
-  UpdateGameContainerSize();
+  HandleHandednessChanged(Settings_Roll_Mere_User::instance().handednessPreference);
 }
 
 void Manager_Roll_Mere_UI::SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Player_Tray* tray) {
@@ -1284,6 +1326,15 @@ void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
   playerBubblesController = bubbles;
   if (bubbles == nullptr) return;
   bubbles->GetSceneObject()->SetActive(true);
+  // The bubbles sit by the portraits of the info panel, wherever the layout puts them.
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  bubbles->portraitPositions = [self] {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    const Controller_Roll_Mere_Game_Info_Panel* panel =
+        ui != nullptr ? ui->gameInfoPanelController.Get() : nullptr;
+    if (panel == nullptr) return std::pair<eng::Vector3, eng::Vector3>{};
+    return std::pair{panel->GetPlayerPortraitPosition(), panel->GetOpponentPortraitPosition()};
+  };
   if (playerBubblesController) bubbles->Init(currentLayout, supportedLayouts());
 }
 

@@ -398,8 +398,15 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleLeaguesHubCloseButtonClicked(bool byCloseButton);
   // The dice app is the toast system's host.
   void SetupToastSystem() override;
-  // The dice app's statistics and settings rows.
+  // The dice app's statistics and settings rows; a confirmed reset clears every record of the
+  // dice statistics.
   ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
+  void HandleResetStatistics() override;
+  // The framework's handling (the screen and the mirroring views), then the toolbar and the
+  // hand-held tutorial with the stored preference, then the board's offsets.
+  void HandleHandednessChanged(KVX::KVXHandedness handedness) override;
+  // The dice game has no header or playfield button: only the toolbar's buttons follow.
+  void SetHUDButtonsInteractable(bool argInteractable) override;
   ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
 
   // The screens of an on-screen session. The settings popup, when open, is closed before the

@@ -9,6 +9,7 @@
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "games/dice/app/analytics_roll_mere_conversion_value.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/manager_roll_mere_customer_service.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/configuration_zvm_leagues.h"
@@ -56,7 +57,10 @@ TEST_F(DiceCustomerServiceTest, SeventeenPairsReadTheSettingsAndTheMatchAsTheyAr
   settings.isScorePreviewPlusEnabled = true;
   settings.isVibrationEnabled = true;
   settings.handednessPreference = Rollmere::KVXHandedness::Left;
-  service->avatarIdProvider = [] { return int64_t{4000000001}; };
+  // The avatar the player chose, as the avatar manager of the running app holds it.
+  auto* avatars =
+      eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatars->SetUsersCurrAvatarId(2000000001);
   KVX::KVXAppManager::SetENV(KVX::KVXEnvType::Stage);
   KVX::KVXAppManager::SetDEBUG(false);
   // Every tier titled with a key the shipped English table holds.
@@ -75,7 +79,7 @@ TEST_F(DiceCustomerServiceTest, SeventeenPairsReadTheSettingsAndTheMatchAsTheyAr
       {"Left Handed", "Yes"},
       {"Game Is In Progress", "No"},
       {"Last Game Score Info", "None"},
-      {"Avatar ID", "4000000001"},
+      {"Avatar ID", "2000000001"},
       {"Leagues Tier", std::to_string(leagues->GetCurrentLeagueTierId(true)) + " - " + tierTitle},
       {"Leagues Points", std::to_string(leagues->GetPlayerCurrentPoints())},
       {"Games Played", "0"},

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -311,6 +313,25 @@ TEST_F(DieViewTest, TwoQuickHoldTogglesEndInTheSecondState) {
   tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
   for (int i = 0; i < 10; ++i) tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   EXPECT_FLOAT_EQ(view_->GetTransform()->LocalScale().x, 0.8f);
+}
+
+TEST_F(DieViewTest, HoldingPlaysTheHeldStatesLockAnimationWithTheTransition) {
+  eng::SceneObject* lock = eng::SceneObject::Create("Lock", view_->GetSceneObject());
+  auto* animation = lock->AddComponent<eng::Animation>();
+  auto clip = std::make_shared<eng::AnimationClip>("Padlock");
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionY,
+                 eng::AnimationCurve::Linear(0, 0, 1.0f, 10));
+  animation->AddClip(clip, "Padlock");
+  parameters_->dieHeldState.lockAnimation = "Padlock";
+  view_->SetDieVisualState(DieState::Rolling);
+  auto tween = view_->AnimateStateTransition(DieState::Held, false);
+  ASSERT_NE(tween, nullptr);
+  EXPECT_GE(tween->duration(), 1.0f) << "the sequence lasts as long as the clip";
+  tween->Start();
+  tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
+  for (int i = 0; i < 10; ++i) tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+  EXPECT_NEAR(lock->GetTransform()->LocalPosition().y, 5.0f, 0.6f) << "half way through";
+  parameters_->dieHeldState.lockAnimation.clear();
 }
 
 TEST_F(DieViewTest, ADieDestroyedWhileItsAnimationsRunIsSkipped) {

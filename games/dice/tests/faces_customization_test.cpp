@@ -176,6 +176,16 @@ TEST_F(CustomizationTest, OneFaceIsPlacedInTheChosenSideUnderTheSingularHeader) 
       << "the dismissal refreshes the dice";
 }
 
+TEST_F(CustomizationTest, TheScreenGoesBehindItsSiblingsAsItIsShown) {
+  eng::SceneObject* parent = eng::SceneObject::Create("Popups");
+  eng::SceneObject::Create("Earlier", parent);
+  screen->GetSceneObject()->SetParent(parent, false);
+  eng::SceneObject::Create("Later", parent);
+  ASSERT_EQ(screen->GetSceneObject()->GetTransform()->SiblingIndex(), 1);
+  Open({Face_Yacht_Die({S::Wild})});
+  EXPECT_EQ(screen->GetSceneObject()->GetTransform()->SiblingIndex(), 0);
+}
+
 TEST_F(CustomizationTest, TwoFacesRunTwoStepsUnderThePluralHeaderTheRowsSlidingAcross) {
   const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
   Open({Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})});

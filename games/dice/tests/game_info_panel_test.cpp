@@ -15,11 +15,14 @@
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 
 namespace game_info_panel_test {
@@ -227,6 +230,39 @@ TEST_F(GameInfoPanelTest, RanksAndBothAvatarsComeFromTheNextLeagueGamesPlayers) 
   EXPECT_EQ(Shown()->opponentAvatarView->avatarSprite(), bot);
   eng::AssetRegistry::Unregister("Avatars/Me");
   eng::AssetRegistry::Unregister("Avatars/Bot");
+}
+
+// Choosing a new avatar in the selector shows it on the board's panel at once.
+TEST_F(GameInfoPanelTest, TheAvatarChosenInTheSelectorShowsOnThePanelAtOnce) {
+  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  const auto cat = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+  const auto owl = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Cat", cat);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Owl", owl);
+  auto* avatars =
+      eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatars->playerAvatars = {{10, "Avatars/Cat"}, {30, "Avatars/Owl"}};
+  avatars->SetUsersCurrAvatarId(10);
+  auto* leagues =
+      eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+  leagues->SetActivePlayers({Data_ZVM_Leagues_Participant(1, "Me", true, nullptr)});
+  ui_->gameInfoPanelController = panel_;
+  panel_->RefreshAvatars();
+  ASSERT_EQ(Shown()->playerAvatarView->avatarSprite(), cat);
+
+  eng::ObjPtr<ZVM::Shell::Controller_ZVM_Avatar_Selector> selector(
+      avatars->ShowAvatarSelectorView(nullptr, nullptr));
+  ASSERT_TRUE(selector);
+  selector->Select(1);
+  ZVM::Shell::Elements_ZVM_Avatar_Selector* layout = selector->currentlyDisplayedElement();
+  ASSERT_TRUE(layout != nullptr && layout->doneButton);
+  layout->doneButton->OnClick().Invoke();
+  EXPECT_EQ(avatars->GetUsersCurrAvatarId(), 30);
+  for (Elements_Roll_Mere_Game_Info_Panel* view : Views())
+    EXPECT_EQ(view->playerAvatarView->avatarSprite(), owl);
+  if (selector) eng::DestroyImmediate(selector->GetSceneObject());
+  eng::AssetRegistry::Unregister("Avatars/Cat");
+  eng::AssetRegistry::Unregister("Avatars/Owl");
 }
 
 TEST_F(GameInfoPanelTest, TheAccountAvatarShowsTheMatchesCachedItems) {

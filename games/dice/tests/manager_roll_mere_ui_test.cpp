@@ -25,6 +25,7 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
@@ -81,6 +82,11 @@ class SizedToolbar final : public ZVM::Shell::Controller_ZVM_Toolbar {
  public:
   float GetWidth() override { return 150.0f; }
   float GetTopPosition() override { return 220.0f; }
+  void HandleHandednessChanged(KVX::KVXHandedness updatedHandedness) override {
+    told.push_back(updatedHandedness);
+    Controller_ZVM_Toolbar::HandleHandednessChanged(updatedHandedness);
+  }
+  std::vector<KVX::KVXHandedness> told;
 };
 
 TEST(DiceUIManagerToolbarTest, ButtonsTakeTheSlotOfTheirNumberAndTheirLabels) {
@@ -205,6 +211,46 @@ TEST_F(DiceUIManagerSizeTest, TheBoardLeavesRoomForTheToolbarOnTheHandedSide) {
     EXPECT_EQ(ui_->backgroundPortrait->GetSceneObject()->ActiveSelf(), c.portraitBackground);
     EXPECT_NE(ui_->backgroundLandscape->GetSceneObject()->ActiveSelf(), c.portraitBackground);
   }
+}
+
+TEST_F(DiceUIManagerSizeTest, AHandednessChangeMirrorsTheToolbarAndMovesTheBoard) {
+  eng::Screen::SetSize(1920, 1080);  // a landscape phone
+  auto* bar = static_cast<SizedToolbar*>(ui_->toolbar());
+  for (KVX::KVXHandedness hand : {KVX::KVXHandedness::Left, KVX::KVXHandedness::Right}) {
+    SCOPED_TRACE(static_cast<int>(hand));
+    bar->told.clear();
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = hand;
+    ui_->HandleHandednessChanged(hand);
+    EXPECT_EQ(bar->told, std::vector<KVX::KVXHandedness>{hand});
+    EXPECT_EQ(KVX::KVXUIManager::currentLayout.orientation,
+              KVX::KVXLayout::LayoutOrientations::Landscape);
+    const float left = KVX::KVXUIManager::safeAreaLeftOffset;
+    const float right = KVX::KVXUIManager::safeAreaRightOffset;
+    if (hand == KVX::KVXHandedness::Left) {
+      EXPECT_EQ(board_->OffsetMin().x, left);
+      EXPECT_EQ(board_->OffsetMax().x, -right - 150.0f);
+    } else {
+      EXPECT_EQ(board_->OffsetMin().x, 150.0f + left);
+      EXPECT_EQ(board_->OffsetMax().x, -right);
+    }
+    EXPECT_FALSE(ui_->backgroundPortrait->GetSceneObject()->ActiveSelf());
+  }
+  Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
+  eng::Screen::SetSize(1080, 1920);
+}
+
+TEST_F(DiceUIManagerSizeTest, ConfirmingTheStatisticsResetClearsTheDiceRecordsButNotTheDeals) {
+  auto& statistics = Rollmere::Statistics_Roll_Mere::instance();
+  statistics.UpdateQuintzoStatistics();
+  statistics.UpdateGameWonStatistics();
+  statistics.numGamesEverDealt = 4;
+  ASSERT_EQ(statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard), 1);
+  ASSERT_EQ(statistics.GetTotalWinsByGameType(Rollmere::GameType::Standard), 1);
+  ui_->HandleResetStatistics();
+  EXPECT_EQ(statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard), 0);
+  EXPECT_EQ(statistics.GetTotalWinsByGameType(Rollmere::GameType::Standard), 0);
+  EXPECT_EQ(statistics.numGamesEverDealt, 4) << "the first-game deals are not records";
+  statistics.numGamesEverDealt = 0;
 }
 
 TEST_F(DiceUIManagerSizeTest, ThePlayMenuOffersBothNewGamesOutsideATutorial) {

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
+#include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -223,6 +224,7 @@ TEST_F(MatchSequenceTest, TheEndOfMatchStepsQueuedByTheScreensPlayThenTheResults
   });
   FillBothCards();
   driver->HandleGameComplete();
+  EXPECT_EQ(BoardCount("PlayGameEndEmotes(true)"), 1) << "a tie is the player's win";
   EXPECT_EQ(steps.played, (std::vector<std::string>{"Score+"}));
   EXPECT_TRUE(driver->IsEndOfGameSequencePlaying());
   EXPECT_EQ(BoardCount("OpenGameResultsScreen"), 0);
@@ -422,6 +424,82 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
       EXPECT_FALSE(destroyer->countMovedFirst) << "the destroyer ran before the driver's listener";
     }
     yacht = match_test_support::NewYachtGame(false);
+  }
+}
+
+TEST_F(MatchSequenceTest, TheFirstGamesSettingsStartAtTheirConfiguredDefaults) {
+  EXPECT_EQ(driver->numberTutorialLevels, 3);
+  EXPECT_EQ(driver->numDaysClassicRequiredToOnboardToPlus, 3);
+  EXPECT_EQ(driver->numDaysPlusRequiredToOnboardToClassic, -1);
+  EXPECT_EQ(driver->numDiceCustomizationHintGames, 20);
+  EXPECT_FALSE(driver->hasBeenOnboardedForStandardGame);
+  EXPECT_FALSE(driver->hasBeenOnboardedForPlusGame);
+}
+
+// A bot that keeps every roll as it falls, so only the match's own rule rolls again.
+class KeepEveryRollBot final : public Rollmere::Base_Roll_Mere_Bot {
+ public:
+  KeepEveryRollBot() : Base_Roll_Mere_Bot(1, "keeper", nullptr) {}
+  std::optional<Rollmere::Move_Roll_Mere_Game> DecideNextMove(
+      const Rollmere::Model_Roll_Mere_Game*) override {
+    return std::nullopt;
+  }
+  void ApplyFacesToDice(Rollmere::Model_Roll_Mere_Game&,
+                        const std::vector<Rollmere::Face_Yacht_Die>&) override {}
+  int GetIndexOfFaceToReplace(const Rollmere::Model_Roll_Mere_Game&,
+                              const Rollmere::Face_Yacht_Die*) override {
+    return -1;
+  }
+  bool ShouldReRollHand(const Rollmere::Model_Roll_Mere_Game&) override { return false; }
+};
+
+TEST_F(MatchSequenceTest, TheOpponentIsNotHandedABonusFiveOfAKindBeforeThePlayerSawTheJokerHint) {
+  struct Case {
+    const char* name;
+    bool opponent;
+    bool hintSeen;
+    bool bonusesExpected;
+  };
+  const Case cases[] = {
+      {"the opponent before the hint rolls again", true, false, false},
+      {"the opponent after the hint keeps them", true, true, true},
+      {"a bot-assisted roll of the human keeps them", false, false, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(DealSecondStandard());
+  KeepEveryRollBot bot;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->hintManager->hasSeenScoreJokerBonusHint = c.hintSeen;
+    Rollmere::Model_Roll_Mere_Game* model =
+        c.opponent ? driver->opponentGameModel() : driver->humanGameModel();
+    for (auto& entry : model->allScoreSlots) {
+      if (entry.slotType == Rollmere::Slot_Roll_Mere_ScoreType::Quintzo)
+        entry.slot.scoredValue = 50;
+    }
+    // Four dice held on the same side: one die in six makes the fifth of a kind.
+    int bonuses = 0;
+    int rolls = 0;
+    for (int32_t seed = 0; seed < 60; ++seed) {
+      model->randomSeed = seed;
+      model->rollIndex = 0;
+      Rollmere::Move_Roll_Mere_Game roll;
+      roll.moveType = Rollmere::RollmereMoveType::Roll;
+      for (int i = 0; i < 4; ++i) {
+        model->hand.dice[static_cast<size_t>(i)].sideIndex = 3;
+        roll.diceToHold[static_cast<size_t>(i)] = true;
+      }
+      const int before = model->numBonusQuintzos;
+      Rollmere::Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(model, &roll, &bot, false);
+      ASSERT_EQ(model->rollIndex, 1);
+      ++rolls;
+      bonuses += model->numBonusQuintzos - before;
+    }
+    EXPECT_EQ(rolls, 60);
+    if (c.bonusesExpected) {
+      EXPECT_GT(bonuses, 0);
+    } else {
+      EXPECT_EQ(bonuses, 0);
+    }
   }
 }
 

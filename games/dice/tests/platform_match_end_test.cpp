@@ -7,10 +7,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/runtime/life_token.h"
+#include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/dice/yacht_game.h"
+#include "games/rules/dice/yacht_records.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 
@@ -87,6 +89,31 @@ TEST_F(PlatformMatchEndTest, TheMatchsEndReachesThePlatformOnceTheHubIsLeftAndOn
   driver->HandOverMatchEndToPlatform();
   Deliver();
   EXPECT_EQ(ends, 1) << "one end for the match";
+}
+
+// The player leaves the app while the hub stands: the game saved to continue carries the won
+// end, and the next start raises it (so the session sends it) once.
+TEST_F(PlatformMatchEndTest, LeavingWithTheHubOpenKeepsTheEndForTheNextStartOnce) {
+  PlayToTheEnd();
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(platform->IsGameWon) << "the platform's game holds the end at once";
+  const int32_t total = platform->ScoreInfo ? platform->ScoreInfo->Score : -1;
+  EXPECT_EQ(total, Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()));
+  // What the session saves on pausing, then the app goes away.
+  const auto saved = std::make_shared<Ya::GameData>(Ya::GameData::Create(*platform, true));
+  eng::DestroyImmediate(driver.Get());
+  platform.reset();
+  EXPECT_EQ(ends, 0);
+  // The next start continues the saved game.
+  auto init = std::make_shared<Ya::Data_Initialize>();
+  init->Version = 1;
+  auto continued =
+      std::make_shared<Corvel::GameLogic::YachtGame>(router, init, false, saved, false, false);
+  continued->Update(50);
+  continued->Update(50);
+  EXPECT_EQ(ends, 1);
+  ASSERT_NE(continued->ScoreInfo, nullptr);
+  EXPECT_EQ(continued->ScoreInfo->Score, total);
 }
 
 TEST_F(PlatformMatchEndTest, ThePlatformMayEndTheDriverFromInsideTheMatchsEnd) {

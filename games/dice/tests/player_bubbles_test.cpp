@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animation.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
@@ -23,6 +25,7 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/move_roll_mere_game.h"
 #include "games/dice/screens/board/template_roll_mere_overlays.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -203,6 +206,32 @@ TEST_F(PlayerBubblesTest, EndOfMatchCheersOnlyAWin) {
   Step(0.0f);
   EXPECT_EQ(Shown(0), controller_->emoteSprites.at(Emote::Happy));
   EXPECT_EQ(Shown(1), controller_->emoteSprites.at(Emote::Sad));
+}
+
+// The board drives the bubbles: it plays the end of match on them, moves them with its
+// portraits when it is resized and takes them down when its animations are cancelled.
+TEST_F(PlayerBubblesTest, TheBoardPlaysTheEndOfMatchMovesTheBubblesAndTakesThemDown) {
+  Rollmere::Container_Roll_Mere_Game board;
+  board.emoteBubbles = controller_;
+  board.rectTransform = eng::SceneObject::Create("Board")->AddComponent<eng::LayoutRect>();
+  int asked = 0;
+  controller_->portraitPositions = [&asked] {
+    ++asked;
+    return std::pair{eng::Vector3(100.0f, 200.0f, 7.0f), eng::Vector3(300.0f, 400.0f, 7.0f)};
+  };
+  board.UpdateGameContainerSize(10.0f, -10.0f, 0.0f, 0.0f);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FLOAT_EQ(Bubble(0)->GetTransform()->Position().x, 100.0f);
+  EXPECT_FLOAT_EQ(Bubble(1)->GetTransform()->Position().y, 400.0f);
+
+  board.PlayGameEndEmotes(true);
+  Step(0.0f);
+  ASSERT_TRUE(Visible(0));
+  EXPECT_EQ(Shown(0), controller_->emoteSprites.at(Emote::Happy));
+  EXPECT_EQ(Shown(1), controller_->emoteSprites.at(Emote::Sad));
+  board.CancelGameplayAnimations();
+  EXPECT_FALSE(Visible(0));
+  EXPECT_FALSE(Visible(1));
 }
 
 // After a move the side that moved reacts to its own score and the other side to a five of a

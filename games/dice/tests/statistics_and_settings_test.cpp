@@ -17,6 +17,7 @@
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_key.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
@@ -26,6 +27,7 @@
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/leagues/leagues/configuration_zvm_leagues.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
@@ -593,8 +595,6 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
     stats.UpdateGameCompleteStatistics();
   }
   for (int i = 0; i < 1234; ++i) stats.UpdateUpperBonusStatistics();  // no driver: a Standard game
-  auto& sources = Statistics_Roll_Mere::menuSources();
-  sources.highestEarnedTierName = [] { return std::string("Gold"); };
   auto* progression = eng::SceneObject::Create("Progression")
                           ->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
   progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
@@ -607,12 +607,24 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
   auto* leagues =
       eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
   leagues->humanPlayerHighestRatingEarned = 2500;
+  // The highest tier earned is the first whose top lies above the best rating.
+  leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+  for (auto [key, points] : {std::pair{"KVX_JANUARY", 1000}, std::pair{"KVX_FEBRUARY", 3000},
+                             std::pair{"KVX_MARCH", 6000}}) {
+    ZVM::Leagues::Definition_ZVM_Leagues_Tier tier;
+    tier.tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName(key));
+    tier._pointsToCompleteTier = points;
+    leagues->leaguesConfiguration->tierDefinitions.push_back(tier);
+  }
 
   const int32_t winScore = stats.GetHighScoreByGameType(GameType::Plus);
   const int32_t average = stats.GetAverageScoreByGameType(GameType::Plus)->intValue();
   ASSERT_GT(winScore, average);
   const std::pair<const char*, std::string> table[] = {
-      {"LeaguesHighestRating", "Gold (2,500)"},
+      {"LeaguesHighestRating",
+       KVX::Localization::LocStringExtentions::Get(
+           KVX::Localization::LocString(KVX::Localization::LocKeyFromName("KVX_FEBRUARY"))) +
+           " (2,500)"},
       {"Wins_Plus", "3 (75%)"},
       {"Lost_Plus", "1"},
       {"GameHighScore_Plus", std::to_string(winScore)},

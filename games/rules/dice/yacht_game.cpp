@@ -170,6 +170,14 @@ void YachtGame::OnGameComplete(int32_t) {
   GameEndReson = GameEndType::Won;
 }
 
+void YachtGame::RecordGameComplete() {
+  if (IsGameWon || IsGameOver) return;
+  UpdateTimeBonus();
+  IsGameWon = true;
+  GameEndReson = GameEndType::Won;
+  UpdateCache(*this);
+}
+
 void YachtGame::SetTimeBonus() {
   Data_Initialize->ReplayTimeMs = GameTimeMs;
   UpdateTimeBonus();

@@ -68,6 +68,10 @@ class YachtGame {
   void SkipGame();
   void ExitGame();
   void OnGameComplete(int32_t score);
+  // The match's end is kept (score, reason, the cache saved to continue) before the listener
+  // is told: the clock stops, no time-out can take the win, and a session that ends before
+  // OnGameComplete raises the win again when it continues.
+  void RecordGameComplete();
   void SetTimeBonus();
   void UpdateTimeBonus();
 

@@ -15,6 +15,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
@@ -130,6 +131,38 @@ TEST_F(TextFieldTest, ADragEndingWithASelectionOpensTheTip) {
   driver_.Tick(2);
   EXPECT_EQ(ShownClipboard(), nullptr);
   EXPECT_EQ(field->ClipboardTooltip(), nullptr);
+}
+
+TEST_F(TextFieldTest, TheHandlersWriteTheirNamesAndADragItsPositionsButNeverTheText) {
+  auto* field = MakeField(600, [](E_TMP_Input_Field_P_2* f) {
+    f->SetContentType(eng::InputField::ContentType::Password);
+  });
+  field->SetTextWithoutNotify("secret42");
+  eng::LogCapture log;
+  eng::PointerEventData tap;
+  field->OnPointerClick(tap);
+  eng::EventSystem* events = eng::EventSystem::Current();
+  if (events == nullptr)
+    events = eng::SceneObject::Create("Events")->AddComponent<eng::EventSystem>();
+  ASSERT_NE(events, nullptr);
+  events->SetSelectedGameObject(field->GetSceneObject());
+  events->SetSelectedGameObject(nullptr);
+  field->SetSelection(1, 3);
+  eng::PointerEventData drag;
+  field->OnDrag(drag);
+  const std::string name = "E_TMP_Input_Field_P_2";
+  for (const char* handler : {".OnPointerClick", ".OnSelect", ".OnDeselect"})
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, name + handler)) << handler;
+  bool dragged = false;
+  for (const auto& line : log.Entries()) {
+    if (line.message.rfind(name + ".OnDrag : MayDrag True, InsertionSide ", 0) != 0) continue;
+    dragged = true;
+    EXPECT_NE(line.message.find(", StringPosition 3, SelectPosition 1"), std::string::npos)
+        << line.message;
+  }
+  EXPECT_TRUE(dragged);
+  for (const auto& line : log.Entries())
+    EXPECT_EQ(line.message.find("secret42"), std::string::npos) << line.message;
 }
 
 TEST_F(TextFieldTest, APasswordIsNeverOfferedForCopying) {

@@ -21,6 +21,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
@@ -330,6 +332,30 @@ TEST_F(ManagerSoundTest, AStartActionRunsForEachStartAndMayStopEverything) {
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(ManagerSoundTest, ADelayedSoundsStartActionRunsWhenItsClipBeginsAndNotIfStoppedFirst) {
+  TableSound("S_LATE", Sound::Sfx, 1.0, 1, false, 0, 0.5f);
+  int started = 0;
+  Sounds().SetPlaySoundAction("S_LATE", [&] { ++started; });
+  auto player = Sounds().PlaySound("S_LATE", 2.0f);  // begins after one second
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(started, 0) << "nothing sounds yet";
+  driver_.TickFor(0.8);
+  EXPECT_EQ(started, 0);
+  driver_.TickFor(0.4);
+  EXPECT_EQ(started, 1);
+  driver_.TickFor(2.0);
+  EXPECT_EQ(started, 1);
+
+  // Stopped while it waits: it never begins, so nobody is told.
+  auto stopped = Sounds().PlaySound("S_LATE", 2.0f);
+  ASSERT_NE(stopped, nullptr);
+  driver_.TickFor(0.3);
+  stopped->Release();
+  driver_.TickFor(1.5);
+  EXPECT_EQ(started, 1);
+  Sounds().SetPlaySoundAction("S_LATE", {});
+}
+
 TEST_F(ManagerSoundTest, FollowOnSoundsCountUpWithinTheTimeAndStartOverAfterTheTopOrAPause) {
   for (int i = 1; i <= 13; ++i) TableSound("S_SOLI_FIN_" + std::to_string(i), Sound::Sfx, 0.1);
   std::vector<std::string> played;
@@ -518,6 +544,24 @@ TEST_F(ManagerSoundTest, AButtonSoundWithoutCodeTakesThePositiveOne) {
   sound->PlaySound();
   EXPECT_EQ(sound->SoundCode, "UI_BUTTON_POSITIVE");
   EXPECT_TRUE(Sounds().IsPlayingSound(false, "UI_BUTTON_POSITIVE"));
+}
+
+TEST_F(ManagerSoundTest, AClickOnAnElementWithoutAButtonPlaysItsSoundAndAButtonsClickOnce) {
+  Sounds().AddSound("S_TAP");
+  eng::PointerEventData click;
+  auto* panel = eng::SceneObject::Create("Panel")->AddComponent<Corvel::UIKit::Player_UI_Sound>();
+  panel->SoundCode = "S_TAP";
+  const std::size_t before = Sounds().Requests().size();
+  panel->OnPointerClick(click);
+  EXPECT_EQ(Sounds().Requests().size(), before + 1);
+  EXPECT_EQ(Sounds().Requests().back(), "play S_TAP");
+  // A button's sound comes through its click event; the pointer click adds none.
+  eng::SceneObject* object = eng::SceneObject::Create("Button");
+  object->AddComponent<eng::Button>();
+  auto* buttonSound = object->AddComponent<Corvel::UIKit::Player_UI_Sound>();
+  buttonSound->SoundCode = "S_TAP";
+  buttonSound->OnPointerClick(click);
+  EXPECT_EQ(Sounds().Requests().size(), before + 1);
 }
 
 TEST_F(ManagerSoundTest, AnObjectsLoopingSoundStopsWhenItIsDisabledAndAOneShotPlaysOn) {

@@ -243,8 +243,25 @@ void E_TMP_Input_Field_P_2::OnBeginDrag(eng::PointerEventData& data) {
 }
 
 void E_TMP_Input_Field_P_2::OnDrag(eng::PointerEventData& data) {
-  eng::Log::Info(rt::Format("{0}.OnDrag : caret {1}, select {2}", kTmpFieldName, stringPosition(),
-                            selectPosition()));
+  const bool mayDrag = IsActiveAndEnabled() && IsInteractable() &&
+                       data.button == eng::PointerButton::Left && TextComponent() != nullptr;
+  int insertionIndex = -1;
+  if (eng::Label* label = TextComponent()) {
+    if (eng::LayoutRect* rect = eng::LayoutRect::Of(label->GetSceneObject())) {
+      const eng::Vector3 local =
+          rect->InverseTransformPoint(eng::Vector3(data.position.x, data.position.y, 0));
+      insertionIndex = CaretPositionFromLocalPoint(eng::Vector2(local.x, local.y));
+    }
+  }
+  // The caret lands before the character at the insertion index, or after the last one.
+  const char* insertionSide =
+      insertionIndex >= 0 && insertionIndex >= static_cast<int>(rt::u16::Length(text())) ? "Right"
+                                                                                         : "Left";
+  eng::Log::Info(rt::Format(
+      "{0}.OnDrag : MayDrag {1}, InsertionSide {2}, InsertionIndex {3}, StringPosition {4}, "
+      "SelectPosition {5}",
+      kTmpFieldName, mayDrag ? "True" : "False", insertionSide, insertionIndex, stringPosition(),
+      selectPosition()));
   if (IsMultiLine() && VisibleFraction() < 1.0f) {
     // Taller than its viewport: the drag scrolls.
     data.scrollDelta =
@@ -260,6 +277,18 @@ void E_TMP_Input_Field_P_2::OnEndDrag(eng::PointerEventData& data) {
   eng::InputField::OnEndDrag(data);
   m_Dragging = false;
   if (!m_CheckLongTouch && stringPosition() != selectPosition()) OpenClipboardTooltip();
+}
+
+void E_TMP_Input_Field_P_2::OnPointerClick(eng::PointerEventData&) {
+  Log("OnPointerClick");
+}
+
+void E_TMP_Input_Field_P_2::OnSelect() {
+  Log("OnSelect");
+}
+
+void E_TMP_Input_Field_P_2::OnDeselect() {
+  Log("OnDeselect");
 }
 
 void E_TMP_Input_Field_P_2::SubmitText() {

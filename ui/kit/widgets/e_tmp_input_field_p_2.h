@@ -36,7 +36,10 @@ namespace Corvel::UI::Component {
 
 class E_TMP_Input_Field_P_2 : public eng::Cloneable<E_TMP_Input_Field_P_2, eng::InputField>,
                               public Corvel::UI::Clipboard_UI_Tool_Tip::IListener,
-                              public Corvel::UIKit::ITextInputFieldTooltips {
+                              public Corvel::UIKit::ITextInputFieldTooltips,
+                              public eng::IPointerClickHandler,
+                              public eng::ISelectHandler,
+                              public eng::IDeselectHandler {
  public:
   static constexpr float kLongTouchSeconds = 0.5f;
 
@@ -71,9 +74,15 @@ class E_TMP_Input_Field_P_2 : public eng::Cloneable<E_TMP_Input_Field_P_2, eng::
   void OnPointerEnter(eng::PointerEventData& data) override;
   void OnPointerExit(eng::PointerEventData& data) override;
   void OnBeginDrag(eng::PointerEventData& data) override;
+  // Logs whether the drag may move the caret, where it would land and the positions now. The
+  // field's text is never logged: it may be a password.
   void OnDrag(eng::PointerEventData& data) override;
   void OnEndDrag(eng::PointerEventData& data) override;
   void SubmitText() override;
+  // Written to the log only: the tap itself is the pointer down and up.
+  void OnPointerClick(eng::PointerEventData& data) override;
+  void OnSelect() override;
+  void OnDeselect() override;
 
   // The keyboard's rectangle on the screen (pixels, origin bottom left).
   static eng::Rect KeyboardScreenRect();

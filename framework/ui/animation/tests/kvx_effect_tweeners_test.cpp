@@ -187,6 +187,24 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerPosesItsClipAtTheEasedProgress) {
                    "Failed to create animation tweener. No clip and no default clip on animation"));
 }
 
+// The tween alone moves the clip: enabling the object again does not start it by itself.
+TEST_F(KVXEffectTweenersTest, AClipTweenersObjectEnabledAgainDoesNotPlayTheClipOnItsOwn) {
+  auto* object = eng::SceneObject::Create("Banner");
+  auto* animation = object->AddComponent<eng::Animation>();
+  auto clip = std::make_shared<eng::AnimationClip>("Slide");
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 1.0f, 4));
+  animation->SetClip(clip);
+  animation->SetPlayAutomatically(true);  // as a template may be saved
+  auto tween = std::make_shared<KVXTesselAnimationTweener>(animation, clip, 1.0f);
+  EXPECT_FALSE(animation->PlayAutomatically());
+  object->SetActive(false);
+  object->SetActive(true);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().x, 0.0f) << "nothing played the clip";
+  EXPECT_FALSE(animation->IsPlaying());
+}
+
 // A clip that cannot be posed is logged and the tween still runs to its end.
 TEST_F(KVXEffectTweenersTest, ClipTweenerWithoutAClipOrStateLogsAndRunsToItsEnd) {
   struct Case {

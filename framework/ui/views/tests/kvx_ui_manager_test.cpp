@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -267,6 +268,51 @@ TEST(KVXUIManager, APersistentViewDestroyedWhileListedIsPassedOver) {
   EXPECT_TRUE(scene.ui->CheckForUIVisibility());
   EXPECT_TRUE(kept->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(scene.ui->persistentViews.back(), kept);
+}
+
+// Views that mirror for the player's hand write what they are told into the scene's log.
+class HandedView : public eng::Cloneable<HandedView, TestView>,
+                   public KVX::KVXIHandednessChangedHandler {
+ public:
+  void HandleHandednessChanged(KVX::KVXHandedness handedness) override {
+    Note("hand " + std::to_string(static_cast<int>(handedness)));
+    if (onHand) onHand();
+  }
+  std::function<void()> onHand;
+};
+class HandedPersistentView : public eng::Cloneable<HandedPersistentView, view_test::PersistentView>,
+                             public KVX::KVXIHandednessChangedHandler {
+ public:
+  void HandleHandednessChanged(KVX::KVXHandedness handedness) override {
+    Note("hand " + std::to_string(static_cast<int>(handedness)));
+  }
+};
+
+TEST(KVXUIManager, AHandednessChangeLaysTheScreenOutAndTellsTheStackThenThePersistentViews) {
+  Scene scene;
+  scene.Frame();
+  int layoutChanges = 0;
+  scene.ui->onLayoutChanged += [&](KVX::KVXLayout) { ++layoutChanges; };
+  auto* toolbar = scene.MakeView<HandedPersistentView>("Toolbar", false);
+  scene.ui->persistentViews.push_back(toolbar);
+  auto* bottom = scene.MakeView<HandedView>("Bottom");
+  TestView* plain = scene.MakeView("Plain");
+  auto* top = scene.MakeView<HandedView>("Top");
+  scene.ui->ShowView(bottom);
+  scene.ui->ShowView(plain);
+  scene.ui->ShowView(top);
+  scene.Settle();
+  scene.log.clear();
+  scene.ui->HandleHandednessChanged(KVX::KVXHandedness::Left);
+  EXPECT_EQ(layoutChanges, 1) << "the screen is laid out again first";
+  EXPECT_EQ(scene.Events(), (Strings{"Bottom:hand -1", "Top:hand -1", "Toolbar:hand -1"}));
+  EXPECT_TRUE(scene.ui->needsToTriggerSizeChange());
+
+  // A handler that destroys the manager ends the walk.
+  scene.log.clear();
+  bottom->onHand = [&] { eng::DestroyImmediate(scene.ui->GetSceneObject()); };
+  EXPECT_NO_FATAL_FAILURE(scene.ui->HandleHandednessChanged(KVX::KVXHandedness::Right));
+  EXPECT_EQ(scene.Events(), (Strings{"Bottom:hand 1"}));
 }
 
 TEST(KVXUIManager, TheAspectClassSwitchesJustAboveFourThree) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/ui/widgets/kvx_button_visual_disable.h"
 #include "framework/ui/widgets/kvx_long_press_button.h"
 #include "framework/ui/widgets/tests/widget_test_scene.h"
@@ -291,6 +292,21 @@ TEST(KVXStateColorsTest, TheAssetGivesThreeColoursAndTheEngineDefaultsTheRest) {
   EXPECT_EQ(block.selectedColor, defaults.selectedColor);
   EXPECT_EQ(block.colorMultiplier, defaults.colorMultiplier);
   EXPECT_EQ(block.fadeDuration, defaults.fadeDuration);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KVXNonDrawableGraphicTest, ItDrawsNothingButStillTakesPointerHitsInItsRectangle) {
+  auto* object = eng::SceneObject::Create("Blocker");
+  auto* rect = object->AddComponent<eng::LayoutRect>();
+  rect->SetSizeDelta({200.0f, 100.0f});
+  auto* blocker = object->AddComponent<KVX::KVXNonDrawableGraphic>();
+  EXPECT_EQ(blocker->BuildMesh().VertexCount(), 0);
+  EXPECT_TRUE(blocker->RaycastTarget());
+  EXPECT_TRUE(blocker->IsRaycastLocationValid({10.0f, 10.0f}));
+  eng::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/animation.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -16,6 +17,7 @@
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -315,6 +317,16 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::AnimateStateTransition(DieState ar
   // A fresh sequence each time: a cancelled one is not reused.
   dieStateTransitionSequence = KVX::KVXTweenSequencer::Create();
   dieStateTransitionSequence->AddTweener(tween);
+  // The state's lock animation plays its clip alongside, for the clip's length.
+  if (!end.lockAnimation.empty()) {
+    eng::Animation* animation = GetSceneObject()->GetComponentInChildren<eng::Animation>(true);
+    const eng::AnimationState* state =
+        animation != nullptr ? animation->GetState(end.lockAnimation) : nullptr;
+    if (state != nullptr && state->Clip()) {
+      dieStateTransitionSequence->AddTweener(
+          std::make_shared<KVX::Animations::KVXTesselAnimationTweener>(animation, state->Clip()));
+    }
+  }
   dieStateTransitionSequence->onSequenceCompleted += [self, end](bool isCancelled, bool) {
     if (isCancelled) return;
     if (View_Roll_Mere_Die* view = self.Get()) view->SetDieVisualState(end);

@@ -1010,6 +1010,8 @@ void Controller_Roll_Mere_Customization::ViewWillBeShown() {
   const eng::ObjPtr<Controller_Roll_Mere_Customization> self(this);
   hasFinishedShowing = false;
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
+    // Behind the other views of its parent: the popups it opens come over it.
+    ui->SendToBack(GetSceneObject()->GetTransform());
     ui->SetToolbarHintButtonInteractable(true);
     ui->SetAuxiliaryToolbarButtonsInteractable(false);
   }

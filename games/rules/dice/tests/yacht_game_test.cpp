@@ -160,6 +160,26 @@ TEST_F(YachtGameTest, ExitAndSkipSetTheReplayLengthAndAWinLeavesIt) {
   EXPECT_EQ(listener_->events.back(), "WonGame");
 }
 
+TEST_F(YachtGameTest, ARecordedEndStopsTheClockIsSavedAndIsRaisedOnlyWhenReported) {
+  engine_->humanScore = 180;
+  auto game = NewGame();
+  while (game->GameTimeMs < 1000) game->Update(50);
+  game->RecordGameComplete();
+  const int32_t stopped = game->GameTimeMs;
+  listener_->events.clear();
+  game->Update(50);
+  game->TimeOver();
+  game->Update(50);
+  EXPECT_TRUE(listener_->events.empty()) << "neither the win nor a time-out is raised";
+  EXPECT_EQ(game->GameTimeMs, stopped);
+  EXPECT_EQ(game->GameCache->GameEndReson, End::Won);
+  EXPECT_TRUE(game->GameCache->IsGameWon);
+  EXPECT_EQ(game->ScoreInfo->Score, 180);
+  game->OnGameComplete(180);
+  game->Update(50);
+  EXPECT_EQ(listener_->events, std::vector<std::string>{"WonGame"});
+}
+
 TEST_F(YachtGameTest, AContinuedMatchReplaysItsEndThenContinuesInOneUpdate) {
   struct Case {
     End end;

@@ -25,6 +25,7 @@
 #include "games/session/dice/yacht_instance.h"
 #include "games/session/dice/yacht_save_game_data.h"
 #include "games/session/game_impl/game_timers.h"
+#include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "net/protocol/error_code.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_service.h"
@@ -264,7 +265,13 @@ TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRe
   ASSERT_EQ(TimeMs(), 30000);
   EXPECT_EQ(Instance()->GetRemainTimeSec(), 90);
   EXPECT_FLOAT_EQ(Instance()->CurrentProgress(), 0.25f);
-  EXPECT_NE(ui->conreplayGamePopupController(), nullptr);
+  ASSERT_NE(ui->conreplayGamePopupController(), nullptr);
+  // The controls stand on the UI manager's view stack, as its popups do.
+  auto* controls = ui->conreplayGamePopupController()
+                       ->GetSceneObject()
+                       ->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_TRUE(ui->IsViewDisplayed(controls));
   const std::size_t logs = Instance()->GetYachtGame()->GetLogs().size();
   Instance()->GameLogInput()->AddLog(std::make_shared<Ya::DiceRoll>());
   EXPECT_EQ(Instance()->GetYachtGame()->GetLogs().size(), logs);
