@@ -134,6 +134,7 @@ std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths) {
       {"badgePath", &p.badgePath},
       {"progressionBarPath", &p.progressionBarPath},
       {"levelUpPath", &p.levelUpPath},
+      {"genderPickerPath", &p.genderPickerPath},
       {"youWinVictoryAnim", &p.youWinVictoryAnim},
       {"experienceVictoryAnim", &p.experienceVictoryAnim},
       {"toastSystem", &p.toastSystem},
