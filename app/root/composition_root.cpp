@@ -959,7 +959,8 @@ void RegisterShopPaymentTemplates() {
 void RegisterQuestTabTemplates() {
   namespace QuestTemplates = Quest::Templates;
   RegisterPrefabTemplate(QuestTemplates::QuestTabName, [] {
-    return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid);
+    return Quest::AttachWithdrawalTask(
+        QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid));
   });
   RegisterPrefabTemplate(QuestTemplates::NormalPageName,
                          [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
