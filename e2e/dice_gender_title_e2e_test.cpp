@@ -2,8 +2,8 @@
 // the run's level table makes the first won match's experience end at level 5 ("Roller Queen" or
 // "Roller King"). After the level-up screen's done the gender picker asks for the player's form
 // of it, labelled with the title's two names; the player's pick closes it, the rest of the end of
-// the match plays on to the platform's one game end, and the next run's results show the title
-// in the form picked.
+// the match plays on to the platform's one game end, and the next run's results word the
+// player's title in the form picked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,12 +96,13 @@ TEST_F(DiceGenderTitleE2eTest, ALevelUpToAGenderedTitleAsksForItsFormAndTheMatch
   EXPECT_LT(picked, closed);
   EXPECT_EQ(GameEnds(), 1u) << "one game end for the match";
 
-  // The pick is the player's: the next match's bar shows the female form.
+  // The pick is the player's: the next match's bar words the player's title in the female form
+  // (a player who never picked reads the male one).
   const ClientRun second = PlayMatch();
   ASSERT_EQ(second.code, 0) << Tail(second.log, 8000);
   const auto results = Picture(second.log, "dice results");
-  EXPECT_TRUE(Shows(results, "\"Roller Queen\"")) << Joined(results);
-  EXPECT_FALSE(Shows(results, "\"Roller King\"")) << Joined(results);
+  EXPECT_TRUE(Shows(results, "\"Rookie Roller Girl\"")) << Joined(results);
+  EXPECT_FALSE(Shows(results, "\"Rookie Roller Boy\"")) << Joined(results);
   EXPECT_TRUE(Picture(second.log, "dice gender picker").empty()) << "asked once only";
 }
 
