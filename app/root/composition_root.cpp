@@ -101,6 +101,7 @@
 #include "engine/ui/ui_picture.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
@@ -1258,6 +1259,10 @@ void CompositionRoot::Build() {
   MessagePackInitializer::RegisterResolvers();
   GeneratedClientInitializer::Register();
   SceneManagement::RegisterStartupHooks();
+  // The screen-size watcher from load on: its first frame tells every listener the screen's size.
+  eng::SceneLoader::AddStartupHook(
+      eng::SceneLoadHook::BeforeSceneLoad,
+      &RenderManager::Runtime::Render::Common::ResolutionManager::InitializeOnLoad);
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);
