@@ -115,6 +115,14 @@ eng::SceneObject* BuildProgressionBar() {
   eng::SceneObject* coin = SharedNode(bar, "Coin", 0.95f, 0.4f, 0.08f, 0.5f);
   coin->AddComponent<eng::Image>();
   e->xpProgressCoinIcon = coin->GetTransform();
+  // The coin pulses while experience flows in; the bar flashes at each level it crosses.
+  e->xpCoinAnimation = coin->AddComponent<eng::Animation>();
+  e->xpCoinAnimation->SetClip(Clip("CoinPulse", 0.3f));
+  eng::SceneObject* flash = SharedNode(bar, "LevelUpFlash", 0.5f, 0.5f, 1.0f, 1.0f);
+  flash->AddComponent<eng::Image>();
+  e->levelUpAnim = flash->AddComponent<eng::Animation>();
+  e->levelUpAnim->SetClip(Clip("LevelUpFlash", 0.5f));
+  flash->SetActive(false);
   auto* particles =
       eng::UiBuilder::Stretched(object, "Particles")->AddComponent<UI::Particles_ZVM_Progression>();
   eng::SceneObject* spark = SharedNode(object, "Spark", 0.5f, 0.5f, 0.02f, 0.01f);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
@@ -343,6 +344,9 @@ TEST_F(BarTest, TheShippedBarsTitleLineOpensAndClosesTheTitleList) {
   for (int i = 0; i < 40; ++i) Frame();
   ASSERT_TRUE(E()->titlesListButton);
   ASSERT_TRUE(E()->titleList);
+  EXPECT_TRUE(E()->levelUpAnim);
+  EXPECT_TRUE(E()->xpCoinAnimation);
+  EXPECT_FALSE(E()->levelUpAnim->GetSceneObject()->ActiveSelf()) << "shown only at a level";
   EXPECT_FALSE(bar->IsTitlePopupVisible());
   auto* lineImage = E()->titlesListButton->GetSceneObject()->GetComponent<eng::Image>();
   ASSERT_NE(lineImage, nullptr);
