@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/cash_out_templates.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "data/client/info_user_local.h"
@@ -17,6 +18,7 @@
 #include "lobby/lobby_menus.h"
 #include "net/protocol/quest_records.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
+#include "quests/quest/group_ui_quest_category_tab_button.h"
 #include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Quest {
@@ -182,6 +184,26 @@ void RegisterQuestScreenFlows() {
                        [] { MiniGame::Game_UI_Lucky_Card::Open(); });
   MiniGameOpeners::Set(Shared::MINIGAME_TYPE::BUMBLEBEE, [] { MiniGame::Bumblebee_UI::Open(); });
   MiniGameOpeners::Set(Shared::MINIGAME_TYPE::FRUITSLICE, [] { MiniGame::Slice_UI_Fruit::Open(); });
+}
+
+eng::SceneObject* AttachWithdrawalTask(eng::SceneObject* questTemplate) {
+  auto* group =
+      questTemplate
+          ? questTemplate->GetComponentInChildren<Group_UI_Quest_Category_Tab_Button>(true)
+          : nullptr;
+  if (!group) return questTemplate;
+  const eng::ObjPtr<Group_UI_Quest_Category_Tab_Button> held(group);
+  eng::SceneObject* button =
+      Cash::Templates::WithdrawalTaskTabButton(group->GetSceneObject(), [held] {
+        if (Group_UI_Quest_Category_Tab_Button* live = held.Get()) live->PressWithdrawalTask();
+      });
+  group->Button_WithdrawalTask = button;
+  group->WithdrawalTaskButton = button;
+  // The list takes the pages' place when the tab shows it.
+  eng::SceneObject* pages = group->ListRoot.Get();
+  eng::SceneObject* listParent = pages && pages->Parent() ? pages->Parent() : questTemplate;
+  group->UIWithdrawalTaskGroup = Cash::Templates::WithdrawalTaskList(listParent);
+  return questTemplate;
 }
 
 }  // namespace Corvel::Quest

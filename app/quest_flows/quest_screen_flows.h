@@ -6,6 +6,10 @@
 
 #include "quests/quest/quest_screen_ports.h"
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace Corvel::Quest {
 
 class QuestScreenFlows : public IQuestScreenFlows {
@@ -39,5 +43,10 @@ class QuestScreenFlows : public IQuestScreenFlows {
 
 // Installs QuestScreenFlows and the four mini-games' openers.
 void RegisterQuestScreenFlows();
+
+// The quest tab (or list) template with the cash missions' withdrawal-task tab button beside its
+// category tabs and the withdrawal-task list beside its pages, named in the category tab group;
+// the button presses the group's withdrawal task. Returns the template.
+eng::SceneObject* AttachWithdrawalTask(eng::SceneObject* questTemplate);
 
 }  // namespace Corvel::Quest

@@ -101,6 +101,7 @@
 #include "engine/ui/ui_picture.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
@@ -961,7 +962,8 @@ void RegisterShopPaymentTemplates() {
 void RegisterQuestTabTemplates() {
   namespace QuestTemplates = Quest::Templates;
   RegisterPrefabTemplate(QuestTemplates::QuestTabName, [] {
-    return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid);
+    return Quest::AttachWithdrawalTask(
+        QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid));
   });
   RegisterPrefabTemplate(QuestTemplates::NormalPageName,
                          [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
@@ -1261,6 +1263,10 @@ void CompositionRoot::Build() {
   SceneManagement::RegisterStartupHooks();
   // The developer options join the debug console as the first scene loads (not in Live builds).
   App::SROptions::RegisterStartup(::Util::Runtime::Util::GetEnumBuildType());
+  // The screen-size watcher from load on: its first frame tells every listener the screen's size.
+  eng::SceneLoader::AddStartupHook(
+      eng::SceneLoadHook::BeforeSceneLoad,
+      &RenderManager::Runtime::Render::Common::ResolutionManager::InitializeOnLoad);
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);

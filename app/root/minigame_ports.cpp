@@ -23,6 +23,7 @@ namespace minigame_ports_detail {
 constexpr const char* kMissionTopMenuGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d01";
 constexpr const char* kRewardClaimGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d03";
 constexpr const char* kBeeRewardGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0a";
+constexpr const char* kBeeGuideGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d10";
 constexpr const char* kFruitItemGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d0d";
 constexpr const char* kMiniGameIconGuid = "5e1a0c7d3b9f4e2a8d6c4b2a0f8e6d06";
 // The roulette's wheels make their wedges by the template's own name.
@@ -70,8 +71,10 @@ void RegisterMiniGameTemplates() {
   RegisterPrefabTemplate(Games::FruitSliceName, [] {
     return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid);
   });
-  RegisterPrefabTemplate(Games::BumblebeeName,
-                         [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
+  RegisterPrefabTemplate(Games::BumblebeeGuideName, &Games::BumblebeeGuide);
+  RegisterPrefabTemplate(Games::BumblebeeName, [] {
+    return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid, kBeeGuideGuid);
+  });
   RegisterPrefabTemplate(Games::RouletteGameName, [] {
     return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate);
   });

@@ -55,6 +55,7 @@
 #include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 
@@ -536,6 +537,16 @@ class DicePlayer final : public GamePlayer {
   // results screen's next, the promotion popup's next and, once the hub's end-of-game
   // sequence has played, the hub's close. Each screen's picture is shown when first reached.
   bool WalkEndOfGameRoad(Manager_Roll_Mere_UI& ui, Touches& touches) {
+    // A title that differs by gender asks for the player's form of it after the level-up's done.
+    if (auto* picker =
+            dynamic_cast<ZVM::Shell::Controller_ZVM_Gender_Picker*>(ui.GenderPickerView());
+        picker && ui.IsGenderPickerOpen() && ui.IsViewDisplayed(picker)) {
+      auto* shown = picker->currentlyDisplayedElement();
+      if (shown && TapRoadButton(touches, shown->buttonFemale.Get(), "gender picker",
+                                 "gender picker's female"))
+        return true;
+      return false;
+    }
     if (auto* levelUp = ui.levelUpController.Get(); levelUp && ui.IsViewDisplayed(levelUp)) {
       auto* shown = levelUp->currentlyDisplayedElement();
       if (shown && TapRoadButton(touches, shown->doneButton.Get(), "level up", "level-up done"))

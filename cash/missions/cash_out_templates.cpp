@@ -1,5 +1,6 @@
 #include "cash/missions/cash_out_templates.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
@@ -58,6 +60,27 @@ eng::SceneObject* RowList(eng::SceneObject* parent, eng::Vector2 at) {
   auto* stack = list->AddComponent<eng::VerticalLayoutGroup>();
   stack->SetChildAlignment(eng::TextAnchor::UpperCenter);
   return list;
+}
+
+// One level's block of the task lists: its amount, platform icon, phase markers and slider, and
+// the rows of the current phase's missions; a template, kept hidden.
+UI_Quest_Withdrawal_Task_Display* TaskDisplay(eng::SceneObject* parent) {
+  eng::SceneObject* displayObject = UiBuilder::Node(parent, "Cash_Out_Task", {0, 0}, {1000, 700});
+  displayObject->SetActive(false);
+  auto* display = displayObject->AddComponent<UI_Quest_Withdrawal_Task_Display>();
+  display->cashText =
+      UiBuilder::Text(displayObject, "Text_Cash_Out_Task_Amount", {-300, 300}, {600, 80});
+  display->payTypeIcon =
+      UiBuilder::Child<eng::Image>(displayObject, "PayTypeIcon", {-450, 300}, {80, 80});
+  PhaseMarkers(displayObject, {200, 300}, display->completed, display->inProgress,
+               display->toBeActivated);
+  display->slider = UiBuilder::Child<eng::Slider>(displayObject, "Slider_Cash_Out_Task_Phase",
+                                                  {200, 240}, {500, 30});
+  display->taskDetails =
+      UiBuilder::Node(displayObject, "Cash_Out_Task_Details", {0, -50}, {1000, 550});
+  display->transform = RowList(display->taskDetails.Get(), {0, 0});
+  display->withdrawalTaskProgress = ProgressRow(display->taskDetails.Get());
+  return display;
 }
 
 Cash_Start* LevelItem(eng::SceneObject* parent, int index) {
@@ -152,23 +175,7 @@ eng::SceneObject* CashOutStart() {
       UiBuilder::Node(start->WithdrawTaskPanel.Get(), "Cash_Out_Task_List", {0, 0}, {1000, 1000});
   start->WithdrawContent->AddComponent<eng::VerticalLayoutGroup>()->SetChildAlignment(
       eng::TextAnchor::UpperCenter);
-  eng::SceneObject* displayObject =
-      UiBuilder::Node(start->WithdrawTaskPanel.Get(), "Cash_Out_Task", {0, 0}, {1000, 700});
-  displayObject->SetActive(false);
-  auto* display = displayObject->AddComponent<UI_Quest_Withdrawal_Task_Display>();
-  display->cashText =
-      UiBuilder::Text(displayObject, "Text_Cash_Out_Task_Amount", {-300, 300}, {600, 80});
-  display->payTypeIcon =
-      UiBuilder::Child<eng::Image>(displayObject, "PayTypeIcon", {-450, 300}, {80, 80});
-  PhaseMarkers(displayObject, {200, 300}, display->completed, display->inProgress,
-               display->toBeActivated);
-  display->slider = UiBuilder::Child<eng::Slider>(displayObject, "Slider_Cash_Out_Task_Phase",
-                                                  {200, 240}, {500, 30});
-  display->taskDetails =
-      UiBuilder::Node(displayObject, "Cash_Out_Task_Details", {0, -50}, {1000, 550});
-  display->transform = RowList(display->taskDetails.Get(), {0, 0});
-  display->withdrawalTaskProgress = ProgressRow(display->taskDetails.Get());
-  start->WithdrawItem = display;
+  start->WithdrawItem = TaskDisplay(start->WithdrawTaskPanel.Get());
 
   // The redeem tab: the platform buttons and the level items.
   start->ExchangeCashPanel = UiBuilder::Node(root, "Cash_Out_Redeem", {0, -100}, {1000, 1000});
@@ -324,6 +331,40 @@ void LinkCashOutPanels(Exchanage_Cash_Start* start, Exchanage_Cash_Diplay* entry
   withdraw->_cashStart = start;
   withdraw->_cashDiplay = entry;
   withdraw->_cashConfirm = confirm;
+}
+
+eng::SceneObject* WithdrawalTaskTabButton(eng::SceneObject* parent, std::function<void()> onPress) {
+  eng::SceneObject* object =
+      UiBuilder::Node(parent, WithdrawalTaskTabButtonName, {0, 620}, {300, 100});
+  UiBuilder::MakeButton(object)->OnClick().AddListener(
+      [onPress = std::move(onPress)] { onPress(); });
+  auto* tab = object->AddComponent<Button_WithdrawalTask>();
+  // The selected look is wider, and the tab's marks move with its edge.
+  tab->onWidth = 300;
+  tab->offWidth = 240;
+  tab->onRedDotRoot = {130, 40};
+  tab->offRedDotRoot = {100, 40};
+  tab->layout = object->AddComponent<eng::LayoutElement>();
+  tab->btnOn = UiBuilder::Stretched(object, "On");
+  UiBuilder::Text(tab->btnOn.Get(), "Text", {0, 0}, {300, 100})->SetText("Cash Missions");
+  tab->btnOff = UiBuilder::Stretched(object, "Off");
+  UiBuilder::Text(tab->btnOff.Get(), "Text", {0, 0}, {240, 100})->SetText("Cash Missions");
+  tab->redDotRoot = eng::LayoutRect::Of(UiBuilder::Node(object, "RedDot", {100, 40}, {30, 30}));
+  tab->lockNoticeRoot =
+      eng::LayoutRect::Of(UiBuilder::Node(object, "LockNotice", {100, 40}, {30, 30}));
+  tab->Initial();
+  return object;
+}
+
+eng::SceneObject* WithdrawalTaskList(eng::SceneObject* parent) {
+  eng::SceneObject* root = UiBuilder::Node(parent, WithdrawalTaskListName, {0, -100}, {1000, 1200});
+  root->SetActive(false);
+  auto* group = root->AddComponent<UI_WithdrawalTask_Group>();
+  group->transform = UiBuilder::Node(root, "Cash_Mission_Levels", {0, 0}, {1000, 1200});
+  group->transform->AddComponent<eng::VerticalLayoutGroup>()->SetChildAlignment(
+      eng::TextAnchor::UpperCenter);
+  group->uiQuestWithdrawalTaskDisplay = TaskDisplay(root);
+  return root;
 }
 
 }  // namespace Corvel::Cash::Templates

@@ -6,6 +6,8 @@
 // it, through a liveness handle.
 #pragma once
 
+#include <functional>
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
@@ -48,6 +50,16 @@ eng::SceneObject* CashOutStart();
 eng::SceneObject* CashOutEntry();
 eng::SceneObject* CashOutConfirm();
 eng::SceneObject* CashOutWithdraw();
+
+// The quest screen's withdrawal-task tab and list, which the quest list holds beside its
+// category tabs and pages: the tab button ("Button_WithdrawalTask", its on and off looks and its
+// marks), whose press runs onPress, and the list of one block per cash level whose missions are
+// not all done ("UI_WithdrawalTask_Group": the level's amount, phase markers and the current
+// phase's mission rows), kept hidden until the tab shows it.
+inline constexpr const char* WithdrawalTaskTabButtonName = "Button_WithdrawalTask";
+inline constexpr const char* WithdrawalTaskListName = "UI_WithdrawalTask_Group";
+eng::SceneObject* WithdrawalTaskTabButton(eng::SceneObject* parent, std::function<void()> onPress);
+eng::SceneObject* WithdrawalTaskList(eng::SceneObject* parent);
 
 // Links the four panels of one popup to each other, as the layout does.
 void LinkCashOutPanels(Exchanage_Cash_Start* start, Exchanage_Cash_Diplay* entry,

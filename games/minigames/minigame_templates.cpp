@@ -1,8 +1,14 @@
 #include "games/minigames/minigame_templates.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/runtime/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -20,6 +26,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/target_ui_currency.h"
 #include "ui/kit/widgets/ping_pong_with_delay.h"
+#include "ui/kit/windows/indicator_dot.h"
 
 namespace Corvel::MiniGame::Templates {
 
@@ -204,12 +211,16 @@ eng::SceneObject* RouletteWedge() {
   return root;
 }
 
-eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid) {
+eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid,
+                            const std::string& guideGuid) {
   eng::SceneObject* root = UiBuilder::Stretched(nullptr, BumblebeeName);
   root->AddComponent<eng::Image>();
   auto* board = root->AddComponent<Bumblebee_UI>();
   board->_MissionTopMenu = topMenuGuid;
   board->BeePopup = beeRewardGuid;
+  board->GuidePopup = guideGuid;
+  ButtonFor(UiBuilder::Node(root, "Button_Bumblebee_Guide", {450, 800}, {80, 80}), board,
+            &Bumblebee_UI::OnClickGuide);
   board->StageReward = CurrencyAmount(root, "Text_Bumblebee_StagePrize", {0, 800});
   board->TicketText.SetComponent(
       UiBuilder::Text(UiBuilder::Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text",
@@ -254,6 +265,49 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
     }
     board->StageInfos.push_back(info);
   }
+  return root;
+}
+
+eng::SceneObject* BumblebeeGuide() {
+  eng::SceneObject* root = UiBuilder::Stretched(nullptr, BumblebeeGuideName);
+  root->AddComponent<eng::Image>();
+  auto* guide = root->AddComponent<Guide_UI_Bumblebee>();
+  // The four pictures side by side on a strip; each page's state slides the strip to its own.
+  constexpr float kPageWidth = 900.0f;
+  eng::SceneObject* pages = UiBuilder::Node(root, "Pages", {0, 100}, {kPageWidth, 1200});
+  eng::SceneObject* strip = UiBuilder::Node(pages, "Strip", {0, 0}, {kPageWidth, 1200});
+  auto* animator = pages->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("Bumblebee_Howtoplay");
+  for (int32_t page = 1; page <= guide->Length; ++page) {
+    const float x = static_cast<float>(page - 1) * kPageWidth;
+    UiBuilder::Node(strip, "Page_" + std::to_string(page), {x, 0}, {kPageWidth, 1200})
+        ->AddComponent<eng::Image>();
+    auto clip = std::make_shared<eng::AnimationClip>(rt::Format(guide->AnimNameFormat, page));
+    clip->SetCurve("Strip", eng::AnimatedProperty::LocalPositionX,
+                   eng::AnimationCurve::Linear(0.0f, -x, 0.25f, -x));
+    controller->AddState(clip->Name(), clip, page == 1);
+  }
+  animator->SetRuntimeAnimatorController(controller);
+  guide->GuideAnimator = animator;
+  // The page dots, made from the dot kept switched off beside them.
+  eng::SceneObject* dots = UiBuilder::Node(root, "Indicator", {0, -620}, {300, 40});
+  guide->Indicator = dots->AddComponent<::Indicator_Dot>();
+  guide->Indicator->Root = dots->GetTransform();
+  eng::SceneObject* kept = UiBuilder::Node(root, "DotTemplate", {0, 0}, {40, 40});
+  kept->SetActive(false);
+  eng::SceneObject* dot = UiBuilder::Node(kept, "Dot", {0, 0}, {40, 40});
+  auto* unit = dot->AddComponent<Unit_Dot_Indicator>();
+  unit->Normal = UiBuilder::Stretched(dot, "Normal");
+  unit->Normal->AddComponent<eng::Image>();
+  unit->Select = UiBuilder::Stretched(dot, "Select");
+  unit->Select->AddComponent<eng::Image>();
+  guide->Indicator->Proto = unit;
+  guide->Prev = UiBuilder::Node(root, "Button_Bumblebee_Guide_Prev", {-300, -750}, {240, 120});
+  ButtonFor(guide->Prev.Get(), guide, &Guide_UI_Bumblebee::OnClickPrev);
+  guide->Next = UiBuilder::Node(root, "Button_Bumblebee_Guide_Next", {300, -750}, {240, 120});
+  ButtonFor(guide->Next.Get(), guide, &Guide_UI_Bumblebee::OnClickNext);
+  guide->Last = UiBuilder::Node(root, "Button_Bumblebee_Guide_OK", {300, -750}, {240, 120});
+  ButtonFor(guide->Last.Get(), guide, &Guide_UI_Bumblebee::OnClickOk);
   return root;
 }
 

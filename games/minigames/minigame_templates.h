@@ -22,6 +22,7 @@ inline constexpr const char* FruitSliceName = "Slice_UI_Fruit";
 inline constexpr const char* FruitItemName = "Item_UI_Fruit_Slice";
 inline constexpr const char* FruitWaveName = "Wave_UI_Fruit";
 inline constexpr const char* BeeRewardName = "Bee_UI_Bumblebee";
+inline constexpr const char* BumblebeeGuideName = "Guide_UI_Bumblebee";
 
 // The mini-game top bar across the top of the screen: the gem, cash and ticket amounts
 // ("Text_Gem", "Text_Cash", "Text_Ticket") each on its button ("Button_Gem", "Button_Cash",
@@ -50,8 +51,16 @@ eng::SceneObject* RouletteWedge();
 // "Cell_<n>" a touch target showing the prize it opened), the stage prize
 // ("Text_Bumblebee_StagePrize"), the ticket price ("Text_Bumblebee_Price") and the advert ticket
 // ("Button_Bumblebee_Ad"), under the top bar of topMenuGuid; a found bee's prize is claimed in
-// the popup of beeRewardGuid.
-eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid);
+// the popup of beeRewardGuid, and the guide button ("Button_Bumblebee_Guide") opens the guide of
+// guideGuid.
+eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& beeRewardGuid,
+                            const std::string& guideGuid);
+
+// The bee game's four-page guide: the pages on a strip its animator slides from page to page,
+// the page dots, the previous and next buttons ("Button_Bumblebee_Guide_Prev",
+// "Button_Bumblebee_Guide_Next") and, on the last page, the OK button
+// ("Button_Bumblebee_Guide_OK") that closes it.
+eng::SceneObject* BumblebeeGuide();
 
 // The found bee's prize: its amount, the plain claim ("Button_Bee_Claim") and the
 // advert-doubled claim ("Button_Bee_Claim_Ad").

@@ -12,6 +12,7 @@
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/template_buttons.h"
+#include "ui/kit/text_ui_currency.h"
 
 namespace Corvel::UI::Templates {
 
@@ -48,6 +49,12 @@ void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* p,
       UiBuilder::Child<eng::LayoutRect>(root, "MultiPlayers", {0, 0}, {200, 60});
   p->_textCapacity = UiBuilder::Child<eng::Label>(p->_capacityMultiPlayerRoot->GetSceneObject(),
                                                   "Capacity", {0, 0}, {200, 60});
+  // The fee with its currency's icon beside it, or the free-entry text in their place.
+  eng::SceneObject* fee = UiBuilder::Node(root, "EntryFee", {0, 0}, {200, 60});
+  fee->AddComponent<eng::Label>();
+  p->_entryFeeText = fee->AddComponent<UIKit::Text_UI_Currency>();
+  p->_entryFeeIconRoot = UiBuilder::Node(root, "EntryFeeIcon", {0, 0}, {60, 60});
+  p->_entryFeeIconRoot->AddComponent<eng::Image>();
   p->_entryFeeFreeText = UiBuilder::Child<eng::Label>(root, "FeeFree", {0, 0}, {200, 60});
   p->_entryFeeSaleRoot = UiBuilder::Node(root, "Sale", {0, 0}, {200, 60});
   p->_textEntryFeeSaleTag =

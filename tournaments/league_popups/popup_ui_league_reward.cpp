@@ -475,9 +475,10 @@ void Popup_UI_League_Free_Roll_Reward::UpdateEnterButton() {
       Show(*timer, true);
     }
     if (*timer && freeRoll) {
-      eng::ObjPtr<Popup_UI_League_Reward> self(this);
+      eng::ObjPtr<Popup_UI_League_Free_Roll_Reward> self(this);
+      // The settlement brings the plays back: the button is chosen and set up again.
       (*timer)->StartTimer(SecondsUntil(freeRoll->settlementDateTime), [self] {
-        if (self) self->UpdateLeagueInfo();
+        if (self) self->UpdateEnterButton();
       });
     }
   } else if (*button) {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/quest_flows/quest_screen_flows.h"
 #include "app/quest_flows/tests/quest_screens_fixture.h"
 #include "appcore/services/manager_time.h"
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/withdrawal_task_widgets.h"
 #include "data/client/info_user_login.h"
@@ -687,6 +690,70 @@ TEST_F(QuestListTest, TheWithdrawalTaskButtonSwapsTheQuestViewForTheTaskView) {
   EXPECT_FALSE(Shown(group->UIWithdrawalTaskGroup));
   EXPECT_TRUE(Shown(task->btnOff));
   EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY);
+}
+
+// The shipped quest list with the withdrawal task attached as the composition root ships it: the
+// player's unfinished cash missions show the tab; its press shows the list with the level's
+// block and the current phase's mission rows in place of the quest pages.
+TEST_F(QuestListTest, TheShippedWithdrawalTaskTabShowsThePlayersCashMissions) {
+  using Corvel::CashExchangeManager;
+  using Corvel::CashMissionConfigsManager;
+  using Corvel::CashMissionType;
+  CashMissionConfigsManager::SetConfiguration({{{1, 1, 1, CashMissionType::FinishBattle, "k1"},
+                                                {2, 2, 2, CashMissionType::FinishBattle, "k2"},
+                                                {3, 4, 2, CashMissionType::FinishBattle, "k3"}},
+                                               {5},
+                                               {}});
+  const auto record = [](int id, int phase, int target, int progress) {
+    Corvel::Data_CashExchange made;
+    made.correlationMissionId = id;
+    made.phase = phase;
+    made.targetValue = target;
+    made.progress = progress;
+    made.finish = progress >= target;
+    made.cash = 5;
+    return made;
+  };
+  CashExchangeManager::GetExchangeList() = {record(1, 1, 1, 1), record(2, 2, 2, 2),
+                                            record(3, 2, 4, 1)};
+  ASSERT_NE(Corvel::Manager_CashMission::Instance(), nullptr);
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5), Quest(6, S::QUEST_TYPE::WEEKLY, 2, 1, 5)});
+  Q::Renewal_UI_Quest_List* list = MakeList();
+  Corvel::Quest::AttachWithdrawalTask(list->GetSceneObject());
+  Q::Group_UI_Quest_Category_Tab_Button* group = list->CategoryTabButtonGroup.Get();
+  list->Init(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
+  ASSERT_TRUE(group->WithdrawalTaskButton);
+  EXPECT_TRUE(Shown(group->WithdrawalTaskButton)) << "the missions of level 5 are not all done";
+  EXPECT_FALSE(Shown(group->UIWithdrawalTaskGroup));
+
+  auto* press = group->WithdrawalTaskButton->GetComponent<eng::Button>();
+  ASSERT_NE(press, nullptr);
+  press->Press();
+  auto* tab = group->Button_WithdrawalTask->GetComponent<Corvel::Button_WithdrawalTask>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_TRUE(Shown(tab->btnOn));
+  EXPECT_FALSE(Shown(tab->btnOff));
+  EXPECT_FALSE(Shown(group->ListRoot));
+  ASSERT_TRUE(Shown(group->UIWithdrawalTaskGroup));
+  auto* tasks = group->UIWithdrawalTaskGroup->GetComponent<Corvel::UI_WithdrawalTask_Group>();
+  ASSERT_NE(tasks, nullptr);
+  ASSERT_EQ(tasks->Blocks().size(), 1u);
+  Corvel::UI_Quest_Withdrawal_Task_Display* block = tasks->Blocks()[0].Get();
+  EXPECT_TRUE(block->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_FALSE(block->cashText->Text().empty());
+  ASSERT_EQ(block->Rows().size(), 2u) << "the second phase's two missions";
+  EXPECT_EQ(block->Rows()[0]->progressText->Text(), "2/2");
+  EXPECT_TRUE(block->Rows()[0]->completed->ActiveSelf());
+  EXPECT_EQ(block->Rows()[1]->progressText->Text(), "1/4");
+  EXPECT_FALSE(block->Rows()[1]->completed->ActiveSelf());
+
+  // Another category brings the quests back.
+  ASSERT_EQ(group->TabButtons().size(), 2u);
+  group->TabButtons()[1]->SetOn(true, true);
+  EXPECT_TRUE(Shown(group->ListRoot));
+  EXPECT_FALSE(Shown(group->UIWithdrawalTaskGroup));
+  EXPECT_TRUE(Shown(tab->btnOff));
 }
 
 // A category that has ended shows no countdown and never asks for a reload.

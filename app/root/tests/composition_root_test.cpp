@@ -45,6 +45,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
@@ -54,6 +55,7 @@
 #include "events/popups/offer_popup_port.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/screen_picture.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
@@ -598,6 +600,27 @@ TEST_F(CompositionRootTest, TheCashMissionsConfigurationIsReadFromTheContentFold
   ASSERT_EQ(Corvel::CashMissionConfigsManager::Exchanages().size(), 1u);
   EXPECT_EQ(Corvel::CashMissionConfigsManager::Exchanages()[0].ExchanagesLists(),
             std::vector<int32_t>{9});
+}
+
+// The screen-size watcher runs from load on: its first frame tells the listeners the screen's
+// size (the lobby's tab container and the ratio images listen), once while the screen keeps it.
+TEST_F(CompositionRootTest, TheScreenSizeWatcherStartsAtLoadAndReportsTheScreensSize) {
+  using RenderManager::Runtime::Render::Common::ResolutionManager;
+  static int reported = 0;
+  reported = 0;
+  const ResolutionManager::Callback count([] { ++reported; });
+  App::CompositionRoot root(options_);
+  root.Build();
+  ResolutionManager::ScreenSizeChangedCallback() += count;
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  EXPECT_TRUE(ResolutionManager::IsValidInstance());
+  EXPECT_EQ(reported, 1) << "the first frame, then no change";
+  EXPECT_EQ(ResolutionManager::ScreenWidth(), eng::Screen::width());
+  EXPECT_EQ(ResolutionManager::ScreenHeight(), eng::Screen::height());
+  ResolutionManager::ScreenSizeChangedCallback() -= count;
 }
 
 // Without the file, or with one that does not read, the built-in configuration stays.

@@ -193,6 +193,8 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.leaguesScreens = eng::SceneObject::Create("LeaguesScreens");
   world.leagues->leaguesPrefabDefs =
       Templates_Roll_Mere_Screens::LeaguesScreens(world.leaguesScreens.Get());
+  world.ui->resultsScreenCrossPromoTray =
+      Templates_Roll_Mere_Screens::ResultsCrossPromoTray(world.leaguesScreens.Get());
   // The board's timings are the defaults (the composed app's the shipped ones); its dice show
   // the board's face art.
   world.ui->animationsParameters =

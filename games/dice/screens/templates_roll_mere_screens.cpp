@@ -18,6 +18,7 @@
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "meta/leagues/crosspromo/template_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
@@ -93,6 +94,13 @@ std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(
   return screens;
 }
 
+ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* ResultsCrossPromoTray(
+    eng::SceneObject* holder) {
+  eng::SceneObject* tray = ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray::BuildResultsTray();
+  tray->SetParent(holder, false);
+  return tray->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+}
+
 std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths) {
   const Definitions_Roll_Mere_Lazy_Loading& p = paths;
   return {
@@ -134,6 +142,7 @@ std::vector<Named_Path> Paths(const Definitions_Roll_Mere_Lazy_Loading& paths) {
       {"badgePath", &p.badgePath},
       {"progressionBarPath", &p.progressionBarPath},
       {"levelUpPath", &p.levelUpPath},
+      {"genderPickerPath", &p.genderPickerPath},
       {"youWinVictoryAnim", &p.youWinVictoryAnim},
       {"experienceVictoryAnim", &p.experienceVictoryAnim},
       {"toastSystem", &p.toastSystem},

@@ -17,6 +17,9 @@ class KVXStringBackedAsset;
 namespace ZVM::Leagues {
 class Definitions_ZVM_Leagues_Prefab;
 }
+namespace ZVM::CrossPromo {
+class Tray_ZVM_Cross_Promo_Result_Screen;
+}
 
 namespace Rollmere {
 class Definitions_Roll_Mere_Lazy_Loading;
@@ -32,6 +35,11 @@ void Register(Definitions_Roll_Mere_Lazy_Loading& paths);
 // one page. They stand under the holder, which lives as long as the definitions are used (its
 // owner destroys it, and them with it).
 std::shared_ptr<ZVM::Leagues::Definitions_ZVM_Leagues_Prefab> LeaguesScreens(
+    eng::SceneObject* holder);
+
+// The results screen's promotion tray the UI manager copies under its root, standing under the
+// holder as the league screens do.
+ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* ResultsCrossPromoTray(
     eng::SceneObject* holder);
 
 // Each picture path the dice app's avatar lists name (the player's avatars, the league bots'),

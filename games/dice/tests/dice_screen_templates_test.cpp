@@ -108,7 +108,7 @@ class DiceScreenTemplatesTest : public match_test_support::MatchRun {
 TEST_F(DiceScreenTemplatesTest, EveryTemplatePathOfTheComposedWorldIsSetAndLoads) {
   ASSERT_TRUE(ui->_prefabDefs);
   const auto paths = Rollmere::Templates_Roll_Mere_Screens::Paths(*ui->_prefabDefs);
-  EXPECT_EQ(paths.size(), 43u);
+  EXPECT_EQ(paths.size(), 44u);
   for (const auto& [name, path] : paths) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(path->IsSet());
@@ -128,6 +128,9 @@ TEST_F(DiceScreenTemplatesTest, EveryTemplatePathOfTheComposedWorldIsSetAndLoads
   EXPECT_TRUE(ui->tooltipsController);
   EXPECT_TRUE(ui->checkpointPopupController);
   EXPECT_TRUE(ui->wheelPageController);
+  // The results screen's promotion tray, copied under the root with its variants made.
+  ASSERT_TRUE(ui->resultsScreenCrossPromoTray);
+  EXPECT_TRUE(ui->resultsScreenCrossPromoTray->crossPromoTray);
   EXPECT_TRUE(ui->customizationController);
   EXPECT_TRUE(ui->playerBubblesController);
   EXPECT_TRUE(leagues->uiManager->leaguesHubController);

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/bumblebee_ui.h"
+#include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
 #include "games/minigames/minigame_settings.h"
@@ -25,6 +27,7 @@
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/windows/indicator_dot.h"
 
 namespace Corvel::MiniGame {
 namespace {
@@ -66,7 +69,9 @@ class MiniGameTemplatesTest : public MiniGamePopupTest,
     Template("g-roulette", T::RouletteGameName,
              [] { return T::RouletteGame("g-top", "g-claim", "g-wedge"); });
     Template("g-bee-prize", T::BeeRewardName, &T::BeeReward);
-    Template("g-bee", T::BumblebeeName, [] { return T::Bumblebee("g-top", "g-bee-prize"); });
+    Template("g-bee-guide", T::BumblebeeGuideName, &T::BumblebeeGuide);
+    Template("g-bee", T::BumblebeeName,
+             [] { return T::Bumblebee("g-top", "g-bee-prize", "g-bee-guide"); });
     Template("g-fruit-item", T::FruitItemName, &T::FruitItem);
     Template("g-wave", T::FruitWaveName, &T::FruitWave);
     Template("g-fruit", T::FruitSliceName,
@@ -151,6 +156,57 @@ TEST_P(MiniGameTemplatesTest, TheShippedGameOpensUnderItsTopBarAndItsControlStar
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return !Received(game.play).empty(); }, 10.0))
       << game.play;
   EXPECT_EQ(Sent(game.play), std::vector<std::string>{game.sent});
+}
+
+using BeeGuideTemplateTest = MiniGameTemplatesTest;
+
+// The shipped bee board's guide button opens the shipped four-page guide: no previous button on
+// the first page, the strip slid to each page as it is paged, the last page's OK closing it.
+TEST_F(BeeGuideTemplateTest, TheBoardsGuideButtonOpensTheFourPagesWhichThePlayerPages) {
+  Bumblebee_UI::Open();
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  eng::SceneObject* button = OpenGame()->GetSceneObject()->Find("Button_Bumblebee_Guide");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->ActiveInHierarchy());
+  Press(button);
+  driver_.Tick(2);
+  auto* guide = UIManager::Instance()->GetUIBase<Guide_UI_Bumblebee>(eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  eng::SceneObject* root = guide->GetSceneObject();
+  eng::SceneObject* strip = root->Find("Pages/Strip");
+  ASSERT_NE(strip, nullptr);
+  const auto shownPage = [&] {
+    return static_cast<int>(-strip->GetTransform()->LocalPosition().x / 900.0f + 1.5f);
+  };
+  const auto active = [&](const char* name) {
+    eng::SceneObject* object = root->Find(name);
+    return object != nullptr && object->ActiveInHierarchy();
+  };
+  EXPECT_FALSE(active("Button_Bumblebee_Guide_Prev"));
+  EXPECT_TRUE(active("Button_Bumblebee_Guide_Next"));
+  EXPECT_FALSE(active("Button_Bumblebee_Guide_OK"));
+  ASSERT_NE(guide->Indicator, nullptr);
+  ASSERT_EQ(guide->Indicator->Dots().size(), 4u);
+  for (int page = 2; page <= 4; ++page) {
+    Press(root->Find("Button_Bumblebee_Guide_Next"));
+    driver_.Tick(20);
+    EXPECT_EQ(guide->PlayedState(), "UI_Mission_Bumblebee_Howtoplay_" + std::to_string(page));
+    EXPECT_EQ(shownPage(), page);
+    EXPECT_TRUE(guide->Indicator->Dots()[page - 1]->Select->ActiveSelf()) << page;
+    EXPECT_TRUE(active("Button_Bumblebee_Guide_Prev"));
+  }
+  EXPECT_FALSE(active("Button_Bumblebee_Guide_Next"));
+  ASSERT_TRUE(active("Button_Bumblebee_Guide_OK"));
+  Press(root->Find("Button_Bumblebee_Guide_Prev"));
+  driver_.Tick(20);
+  EXPECT_EQ(shownPage(), 3);
+  Press(root->Find("Button_Bumblebee_Guide_Next"));
+  driver_.Tick(2);
+  Press(root->Find("Button_Bumblebee_Guide_OK"));
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Guide_UI_Bumblebee>(eUILayer::BASE), nullptr);
+  EXPECT_NE(OpenGame(), nullptr) << "the board stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(

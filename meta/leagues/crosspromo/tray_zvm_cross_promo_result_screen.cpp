@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/util/kvx_util_screen.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
@@ -90,11 +91,24 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Init(Callback readyCallback
                                                    std::move(closedCallback));
   if (!self) return;
   trayIsForResultsScreen = true;
+  // The blocker takes the touches that land on the strip while its buttons bounce.
+  if (KVX::KVXNonDrawableGraphic* blocker = inputBlocker.Get()) {
+    if (auto* press = blocker->GetSceneObject()->GetComponent<eng::Button>()) {
+      press->OnClick().RemoveAllListeners();
+      press->OnClick().AddListener(rt::Delegate<void()>([self] {
+        if (self) self->OnTrayClickedDuringAnimation();
+      }));
+    }
+  }
   if (pipsEnabled && pipParent) {
     pipParent->SetActive(true);
     if (!self) return;
     SetActivePip(0);
   }
+}
+
+void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnTrayClickedDuringAnimation() {
+  if (Manager_ZVM_Cross_Promo* promo = Promo()) promo->trayClickedDuringAnimation.Trigger();
 }
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::SetInputBlockerEnabled(bool enabled) {

@@ -84,6 +84,9 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling_Results
   void CancelOpenAnimation();
   bool IsOpenAnimationPlaying() const;
   ResultsTrayOpenAnimType SelectOpenAnimType();
+  // A touch on the strip while its buttons bounce: the input blocker's press reports it to the
+  // manager (Init binds it).
+  void OnTrayClickedDuringAnimation();
   void SetBackgroundColor(const eng::Color& color);
   float GetBackgroundHeight() const;
 

@@ -2,6 +2,10 @@
 // enough phone, opened only when ready and attached, one impression per button and showing
 // for the first ten buttons, the bounce of the first five buttons one after another, the
 // scroll, a layout change that puts everything back, and the name of the way it opens.
+#include "engine/ui/layout_group.h"
+#include "engine/ui/selectable.h"
+#include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/template_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +255,60 @@ TEST_F(CrossPromoResultsTrayTest, TheBounceLiftsTheFirstFiveButtonsOneAfterAnoth
     EXPECT_FALSE(variant->inputBlocker->Enabled());
     eng::DestroyImmediate(tray->GetSceneObject());
   }
+}
+
+// The shipped results tray: its variants carry results-tagged buttons; opened with a bounce, a
+// touch on the strip while the buttons bounce reaches the blocker, which reports it to the
+// manager, and the blocker lets touches through again once the bounce is over.
+TEST_F(CrossPromoResultsTrayTest, TheShippedTrayReportsATouchDuringItsBounce) {
+  namespace Shipped = ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray;
+  for (int i = 0; i < Shipped::kResultsButtons; ++i) Assign(i);
+  auto* tray = Shipped::BuildResultsTray()->GetComponent<Tray_ZVM_Cross_Promo_Result_Screen>();
+  ASSERT_NE(tray, nullptr);
+  tray->SetupCrossPromoResultsTray();
+  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant = tray->crossPromoTray.Get();
+  ASSERT_NE(variant, nullptr);
+  ASSERT_EQ(variant->crossPromoButtons.size(), static_cast<size_t>(Shipped::kResultsButtons));
+  EXPECT_EQ(variant->crossPromoButtons[0]->crossPromoTag, "results-tray0");
+  int touched = 0;
+  promo_->trayClickedDuringAnimation += rt::Delegate<void()>([&touched] { ++touched; });
+  tray->SetTrayOpenAnimTypeSelector([](Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) {
+    return ResultsTrayOpenAnimType::Bounce;
+  });
+  tray->AttachCrossPromoTray();
+  tray->OpenCrossPromoTray();
+  ASSERT_TRUE(variant->IsTrayInteractable());
+  ASSERT_TRUE(variant->inputBlocker->Enabled());
+  auto* press = variant->inputBlocker->GetSceneObject()->GetComponent<eng::Button>();
+  ASSERT_NE(press, nullptr);
+  press->Press();
+  EXPECT_EQ(touched, 1);
+  for (int t = 0; t < 100 && variant->IsOpenAnimationPlaying(); ++t) Step(0.05f);
+  EXPECT_FALSE(variant->IsOpenAnimationPlaying());
+  EXPECT_FALSE(variant->inputBlocker->Enabled());
+  EXPECT_EQ(touched, 1);
+  eng::DestroyImmediate(tray->GetSceneObject());
+}
+
+// The shipped more-games tray holds its promotion buttons in its row, each hidden while the
+// manager has no promotion for its tag.
+TEST_F(CrossPromoResultsTrayTest, TheShippedMoreGamesTrayHoldsItsPromotionButtons) {
+  namespace Shipped = ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray;
+  eng::SceneObject* root = Shipped::Build();
+  auto* controller = root->GetComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->layoutPrefabs.size(), 1u);
+  const auto& buttons = controller->layoutPrefabs[0]->crossPromoButtons;
+  ASSERT_EQ(buttons.size(), static_cast<size_t>(Shipped::kTrayButtons));
+  for (int i = 0; i < Shipped::kTrayButtons; ++i) {
+    ASSERT_TRUE(buttons[i]);
+    EXPECT_EQ(buttons[i]->crossPromoTag, "tray" + std::to_string(i));
+    EXPECT_TRUE(buttons[i]->button);
+    EXPECT_TRUE(buttons[i]->image);
+    EXPECT_EQ(buttons[i]->GetSceneObject()->Parent(),
+              controller->layoutPrefabs[0]->trayButtonsLayoutGroup->GetSceneObject());
+  }
+  eng::DestroyImmediate(root);
 }
 
 TEST_F(CrossPromoResultsTrayTest, ALayoutChangeMidBounceCancelsItAndPutsEveryImageBack) {

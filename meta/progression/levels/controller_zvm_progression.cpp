@@ -23,6 +23,7 @@
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_badge.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -96,6 +97,7 @@ Elements_ZVM_Progression::Elements_ZVM_Progression(const Elements_ZVM_Progressio
       titlesShowHideDuration(other.titlesShowHideDuration),
       titleList(other.titleList),
       titlesDarkeningBG(other.titlesDarkeningBG),
+      titlesListButton(other.titlesListButton),
       dailyStreakContainer(other.dailyStreakContainer),
       dailyStreakBadgeContainer(other.dailyStreakBadgeContainer),
       layoutGroupTransform(other.layoutGroupTransform),
@@ -123,6 +125,7 @@ void Elements_ZVM_Progression::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(titlesCanvasGroup);
   remap.Remap(titleList);
   remap.Remap(titlesDarkeningBG);
+  remap.Remap(titlesListButton);
   remap.Remap(dailyStreakContainer);
   remap.Remap(dailyStreakBadgeContainer);
   remap.Remap(layoutGroupTransform);
@@ -177,6 +180,12 @@ void Elements_ZVM_Progression::Init(ZVMIProgressionElementsDataSource* argSource
     // The bar's own copy: its stripes fade without touching the shared material.
     editableProgressMaterial_ = std::make_shared<eng::Material>(*progressBarMaterial);
     if (sliderXP) sliderXP->ApplyMaterialToBar(editableProgressMaterial_);
+  }
+  if (titlesListButton) {
+    titlesListButton->OnClick().RemoveAllListeners();
+    titlesListButton->OnClick().AddListener(rt::Delegate<void()>([self] {
+      if (self) self->ToggleShowHideTitlesList();
+    }));
   }
   if (titlesDarkeningBG) {
     // A tap on the darkening below the open list closes the list.

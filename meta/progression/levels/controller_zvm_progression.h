@@ -43,8 +43,9 @@ class Transform;
 }  // namespace eng
 
 namespace KVX {
+class KVXButton;
 class KVXHorizontalFill;
-}
+}  // namespace KVX
 
 namespace KVX::Localization {
 class LocalizeText;
@@ -156,6 +157,8 @@ class Elements_ZVM_Progression
   float titlesShowHideDuration = 0.25f;
   eng::ObjPtr<List_ZVM_Title_Scroll> titleList;
   eng::ObjPtr<eng::CanvasGroup> titlesDarkeningBG;
+  // The bar's title line: its click opens or closes the title list.
+  eng::ObjPtr<KVX::KVXButton> titlesListButton;
   eng::ObjPtr<eng::SceneObject> dailyStreakContainer;
   eng::ObjPtr<eng::SceneObject> dailyStreakBadgeContainer;
   eng::ObjPtr<eng::LayoutRect> layoutGroupTransform;

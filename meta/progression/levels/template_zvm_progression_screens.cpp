@@ -13,15 +13,19 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/recycling_scroller.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/localized_label_template.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "framework/ui/widgets/kvx_toggle.h"
+#include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
 
 namespace ZVM::Progression::Template_ZVM_Progression_Screens {
@@ -45,6 +49,46 @@ std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
 
 std::string AssetPath(const char* name) {
   return std::string("Assets/Game/Resources/") + name + ".prefab";
+}
+
+UI::List_ZVM_Title_Scroll* BuildTitleList(eng::SceneObject* panel) {
+  using UI::Cell_ZVM_Title_Scroll_List;
+  eng::SceneObject* root = eng::UiBuilder::Stretched(panel, "TitleList");
+  root->AddComponent<eng::Image>();
+  auto* list = root->AddComponent<UI::List_ZVM_Title_Scroll>();
+  eng::SceneObject* tabs = SharedNode(root, "GenderTabs", 0.5f, 0.92f, 0.9f, 0.14f);
+  list->tabAreaParent = eng::LayoutRect::Of(tabs);
+  list->toggleGender = tabs->AddComponent<KVX::KVXToggleGroup>();
+  for (const auto& [name, x] : {std::pair{"TabFemale", 0.25f}, std::pair{"TabMale", 0.75f}}) {
+    eng::SceneObject* tab = SharedNode(tabs, name, x, 0.5f, 0.48f, 1.0f);
+    tab->AddComponent<eng::Image>();
+    auto* toggle = tab->AddComponent<KVX::KVXToggle>();
+    toggle->label = eng::UiBuilder::Stretched(tab, "Caption")->AddComponent<eng::Label>();
+    (x < 0.5f ? list->toggleGender->leftEndToggle : list->toggleGender->rightEndToggle) = toggle;
+  }
+  eng::SceneObject* area = SharedNode(root, "TitlesScroll", 0.5f, 0.42f, 0.9f, 0.8f);
+  list->scrollAreaParent = eng::LayoutRect::Of(area);
+  auto* scroller = area->AddComponent<eng::RecyclingScroller>();
+  scroller->scrollDirection = eng::RecyclingScroller::Direction::Vertical;
+  list->scroller = scroller;
+  // The cell template, of a fixed height whatever the screen: the list is laid out in cells.
+  eng::SceneObject* cellObject = eng::UiBuilder::Node(root, "TitleCell", {0, 0}, {600, 90});
+  auto* cell = cellObject->AddComponent<Cell_ZVM_Title_Scroll_List>();
+  cell->selectedCellBG = cellObject->AddComponent<eng::Image>();
+  cell->buttonCell = cellObject->AddComponent<KVX::KVXButton>();
+  cell->buttonCell->SetTargetGraphic(cell->selectedCellBG.Get());
+  cell->titleName = SharedText(cellObject, "Name", 0.45f, 0.5f, 0.7f, 0.8f);
+  cell->titleLvl = SharedText(cellObject, "Level", 0.85f, 0.5f, 0.25f, 0.8f);
+  cell->selectedCheck = SharedNode(cellObject, "Check", 0.95f, 0.5f, 0.06f, 0.6f);
+  cell->selectedCheck->AddComponent<eng::Image>();
+  cell->newBadge = SharedNode(cellObject, "New", 0.05f, 0.5f, 0.06f, 0.6f);
+  cell->newBadge->AddComponent<eng::Image>();
+  cell->selectedBGColor = eng::Color(1.0f, 0.9f, 0.6f, 1.0f);
+  cell->textColorLocked = eng::Color(0.6f, 0.6f, 0.6f, 1.0f);
+  cellObject->SetActive(false);
+  list->cellTemplate = cell;
+  list->maxItemsBeforeScrolling = 4;
+  return list;
 }
 
 eng::SceneObject* BuildProgressionBar() {
@@ -71,6 +115,14 @@ eng::SceneObject* BuildProgressionBar() {
   eng::SceneObject* coin = SharedNode(bar, "Coin", 0.95f, 0.4f, 0.08f, 0.5f);
   coin->AddComponent<eng::Image>();
   e->xpProgressCoinIcon = coin->GetTransform();
+  // The coin pulses while experience flows in; the bar flashes at each level it crosses.
+  e->xpCoinAnimation = coin->AddComponent<eng::Animation>();
+  e->xpCoinAnimation->SetClip(Clip("CoinPulse", 0.3f));
+  eng::SceneObject* flash = SharedNode(bar, "LevelUpFlash", 0.5f, 0.5f, 1.0f, 1.0f);
+  flash->AddComponent<eng::Image>();
+  e->levelUpAnim = flash->AddComponent<eng::Animation>();
+  e->levelUpAnim->SetClip(Clip("LevelUpFlash", 0.5f));
+  flash->SetActive(false);
   auto* particles =
       eng::UiBuilder::Stretched(object, "Particles")->AddComponent<UI::Particles_ZVM_Progression>();
   eng::SceneObject* spark = SharedNode(object, "Spark", 0.5f, 0.5f, 0.02f, 0.01f);
@@ -80,15 +132,31 @@ eng::SceneObject* BuildProgressionBar() {
   particles->destinationTransform = coin->GetTransform();
   e->experienceParticles = particles;
   e->titleBadge = SharedNode(bar, "Badge", 0.1f, 0.8f, 0.1f, 0.3f);
-  e->titlesCanvasGroup =
-      SharedNode(object, "Titles", 0.5f, 0.6f, 0.9f, 0.4f)->AddComponent<eng::CanvasGroup>();
+  // The darkening below the open title list, whose tap closes it.
+  eng::SceneObject* darkening = SharedNode(object, "TitlesDarkening", 0.5f, 0.43f, 1.0f, 0.86f);
+  darkening->AddComponent<eng::Image>();
+  darkening->AddComponent<KVX::KVXButton>();
+  e->titlesDarkeningBG = darkening->AddComponent<eng::CanvasGroup>();
+  eng::SceneObject* titles = SharedNode(object, "Titles", 0.5f, 0.6f, 0.9f, 0.4f);
+  e->titlesCanvasGroup = titles->AddComponent<eng::CanvasGroup>();
   e->titlesShowHideDuration = 0.2f;
+  e->titleList = BuildTitleList(titles);
+  // The title line opens and closes the list while the bar may be used.
+  e->titlesListButton = SharedButton<KVX::KVXButton>(bar, "TitlesButton", 0.5f, 0.8f, 0.8f, 0.3f);
   e->dailyStreakContainer = SharedNode(bar, "Streak", 0.9f, 0.8f, 0.1f, 0.3f);
   e->dailyStreakBadgeContainer =
       eng::UiBuilder::Stretched(e->dailyStreakContainer.Get(), "BadgeSlot");
   // The bar only shows: a touch on it reaches what lies below (the game's own buttons).
   for (eng::Graphic* graphic : made.root->GetComponentsInChildren<eng::Graphic>(true))
     graphic->SetRaycastTarget(false);
+  // But for the title line, which takes touches only while the bar is interactable, and the
+  // open list with the darkening below it.
+  auto* titlesImage = e->titlesListButton->GetSceneObject()->GetComponent<eng::Image>();
+  titlesImage->SetRaycastTarget(true);
+  e->interactableGraphics.emplace_back(titlesImage);
+  for (eng::Graphic* graphic : titles->GetComponentsInChildren<eng::Graphic>(true))
+    graphic->SetRaycastTarget(true);
+  darkening->GetComponent<eng::Image>()->SetRaycastTarget(true);
   return made.root;
 }
 

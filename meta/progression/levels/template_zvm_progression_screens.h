@@ -15,6 +15,10 @@ namespace eng {
 class SceneObject;
 }
 
+namespace ZVM::Progression::UI {
+class List_ZVM_Title_Scroll;
+}
+
 namespace ZVM::Progression::Template_ZVM_Progression_Screens {
 
 inline constexpr const char* ProgressionBarName = "UI/Progression/Bar";
@@ -25,6 +29,9 @@ inline constexpr const char* ExperienceName = "UI/Progression/Experience";
 std::string AssetPath(const char* name);
 
 eng::SceneObject* BuildProgressionBar();
+// The bar's title list in the panel: the female and male tabs ("TabFemale", "TabMale") over a
+// recycling scroll list of title cells ("TitleCell": name, unlock level, check and new badge).
+UI::List_ZVM_Title_Scroll* BuildTitleList(eng::SceneObject* panel);
 eng::SceneObject* BuildLevelUp();
 eng::SceneObject* BuildExperience();
 

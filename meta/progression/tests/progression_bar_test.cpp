@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
@@ -37,6 +38,7 @@
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "meta/progression/levels/template_zvm_progression_screens.h"
 #include "meta/progression/tests/progression_test_support.h"
 #include "testing/frame_driver.h"
 
@@ -324,6 +326,59 @@ TEST_F(BarTest, ATapOnTheDarkeningBelowTheOpenTitleListClosesIt) {
   EXPECT_FLOAT_EQ(E()->titlesDarkeningBG->Alpha(), 0.0f);
   EXPECT_FALSE(E()->titlesDarkeningBG->BlocksRaycasts());
   EXPECT_TRUE(progression->newTitleIds.empty());
+}
+
+// The shipped bar: its title line opens the title list (the player's titles up to the first
+// one not reached, masked) and closes it again; it takes no touch while the bar may not be used.
+TEST_F(BarTest, TheShippedBarsTitleLineOpensAndClosesTheTitleList) {
+  using Cell = ZVM::Progression::UI::Cell_ZVM_Title_Scroll_List;
+  MakeProgression();
+  progression->titleId = 1;
+  eng::SceneObject* root =
+      ZVM::Progression::Template_ZVM_Progression_Screens::BuildProgressionBar();
+  bar = scene->ui->InstantiateMultiLayoutUI(root->GetComponent<Controller_ZVM_Progression>(),
+                                            scene->root->GetTransform());
+  eng::DestroyImmediate(root);
+  handle = eng::ObjPtr<Controller_ZVM_Progression>(bar);
+  bar->ShowProgressionUI(KVX::KVXUIManager::currentLayout, true, nullptr);
+  for (int i = 0; i < 40; ++i) Frame();
+  ASSERT_TRUE(E()->titlesListButton);
+  ASSERT_TRUE(E()->titleList);
+  EXPECT_TRUE(E()->levelUpAnim);
+  EXPECT_TRUE(E()->xpCoinAnimation);
+  EXPECT_FALSE(E()->levelUpAnim->GetSceneObject()->ActiveSelf()) << "shown only at a level";
+  EXPECT_FALSE(bar->IsTitlePopupVisible());
+  auto* lineImage = E()->titlesListButton->GetSceneObject()->GetComponent<eng::Image>();
+  ASSERT_NE(lineImage, nullptr);
+  EXPECT_TRUE(lineImage->RaycastTarget());
+  EXPECT_TRUE(lineImage->Enabled()) << "the bar may be used";
+
+  EXPECT_TRUE(E()->titlesListButton->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(E()->titlesListButton->IsActiveAndEnabled());
+  EXPECT_TRUE(E()->titlesListButton->IsInteractable());
+  E()->titlesListButton->Press();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(bar->IsTitlePopupVisible());
+  EXPECT_TRUE(E()->titlesCanvasGroup->GetSceneObject()->ActiveInHierarchy());
+  const auto& entries = E()->titleList->listData();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].cellStatus, Cell::TitleState::Selected);
+  EXPECT_EQ(entries[1].cellStatus, Cell::TitleState::Locked);
+  EXPECT_EQ(entries[1].lvlUnlock, Format("ZVM_PROGRESSION_BAR_LEVEL", 5));
+  // The list's cells show the entries.
+  std::vector<std::string> shown;
+  for (Cell* cell : E()->titleList->GetSceneObject()->GetComponentsInChildren<Cell>(false)) {
+    if (cell->data()) shown.push_back(cell->titleName->Text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{entries[0].titleName, entries[1].titleName}));
+
+  E()->titlesListButton->Press();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(bar->IsTitlePopupVisible());
+  EXPECT_FALSE(E()->titlesCanvasGroup->GetSceneObject()->ActiveSelf());
+
+  bar->SetInteractable(false);
+  EXPECT_FALSE(lineImage->Enabled()) << "no touch reaches the line while the bar may not be used";
 }
 
 TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {

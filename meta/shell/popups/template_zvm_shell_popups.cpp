@@ -16,6 +16,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/localized_label_template.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -25,6 +26,7 @@
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_toast.h"
 #include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "ui/kit/windows/slider_ui_toggle.h"
@@ -192,8 +194,30 @@ eng::SceneObject* BuildHintBanner() {
   return made.root;
 }
 
+eng::SceneObject* BuildGenderPicker() {
+  auto made =
+      MakeLayoutTemplate<Controller_ZVM_Gender_Picker, Elements_ZVM_Gender_Picker>("GenderPicker");
+  Elements_ZVM_Gender_Picker* e = made.layout;
+  eng::SceneObject* object = made.object;
+  // Its own dimmer, under the layout: the picker asks before anything else goes on.
+  eng::SceneObject* dim = eng::UiBuilder::Stretched(made.root, "Dimmer");
+  dim->SetAsFirstSibling();
+  dim->AddComponent<eng::Image>();
+  made.controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
+  SharedNode(object, "Panel", 0.5f, 0.5f, 0.8f, 0.4f)->AddComponent<eng::Image>();
+  e->buttonImageFemale =
+      SharedButton<KVX::KVXTMPButton>(object, "ButtonImageFemale", 0.3f, 0.55f, 0.25f, 0.15f);
+  e->buttonImageMale =
+      SharedButton<KVX::KVXTMPButton>(object, "ButtonImageMale", 0.7f, 0.55f, 0.25f, 0.15f);
+  e->buttonFemale =
+      SharedButton<KVX::KVXTMPButton>(object, "ButtonFemale", 0.3f, 0.4f, 0.3f, 0.06f);
+  e->buttonMale = SharedButton<KVX::KVXTMPButton>(object, "ButtonMale", 0.7f, 0.4f, 0.3f, 0.06f);
+  return made.root;
+}
+
 void Register() {
   const std::pair<const char*, eng::SceneObject* (*)()> builders[] = {
+      {GenderPickerName, &BuildGenderPicker},
       {SettingsPopupName, &BuildSettingsPopup},
       {HintBannerName, &BuildHintBanner},
       {PlayMenuName, &BuildPlayMenu},
@@ -212,6 +236,7 @@ void SetPaths(Definitions_ZVM_Standard_Lazy_Loading& paths) {
   paths.badgePath.SetAssetPath(AssetPath(BadgeName));
   paths.youWinVictoryAnim.SetAssetPath(AssetPath(VictoryName));
   paths.hintBannerPath.SetAssetPath(AssetPath(HintBannerName));
+  paths.genderPickerPath.SetAssetPath(AssetPath(GenderPickerName));
 }
 
 }  // namespace ZVM::Shell::Template_ZVM_Shell_Popups

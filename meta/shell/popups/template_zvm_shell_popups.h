@@ -8,7 +8,9 @@
 //   clickable strip with its label and icon);
 // - the badge the shell puts on buttons;
 // - the winning animation (its clips' player, the header and subheader texts with their
-//   shadows and backs).
+//   shadows and backs);
+// - the gender picker (a text and an image button for each of the two forms of the player's
+//   title, over the picker's own dimmer).
 // Every button sits at its own share of its popup, so a touch at its centre lands on it.
 #pragma once
 
@@ -31,6 +33,7 @@ inline constexpr const char* BasicToastName = "UI/Shell/BasicToast";
 inline constexpr const char* BadgeName = "UI/Shell/Badge";
 inline constexpr const char* VictoryName = "UI/Shell/Victory";
 inline constexpr const char* HintBannerName = "UI/Shell/HintBanner";
+inline constexpr const char* GenderPickerName = "UI/Shell/GenderPicker";
 
 // The asset path that loads the template registered under the name.
 std::string AssetPath(const char* name);
@@ -48,6 +51,9 @@ eng::SceneObject* BuildToastSystem();
 eng::SceneObject* BuildBasicToast();
 eng::SceneObject* BuildBadge();
 eng::SceneObject* BuildVictory();
+// "ButtonFemale", "ButtonMale" (the text buttons), "ButtonImageFemale", "ButtonImageMale" and
+// "Dimmer".
+eng::SceneObject* BuildGenderPicker();
 
 // Registers every builder under its name; registering again replaces them.
 void Register();

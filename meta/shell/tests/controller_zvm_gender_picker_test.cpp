@@ -1,4 +1,4 @@
-// The gender picker over a real UI manager: default and title labels, the image buttons
+// The shipped gender picker over a real UI manager: default and title labels, the image buttons
 // reporting as the text buttons, the back key leaving it open, missing buttons logged and
 // skipped, and a caller's action that destroys the picker.
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
@@ -22,6 +22,7 @@
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/progression/levels/data_zvm_progression_title.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/shell/popups/template_zvm_shell_popups.h"
 
 namespace gender_picker_test {
 
@@ -34,39 +35,21 @@ std::string Text(const char* key) {
       KVX::Localization::LocKeyFromName(key));
 }
 
-eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* child = eng::SceneObject::Create(name, parent);
-  child->AddComponent<eng::LayoutRect>();
-  return child;
-}
-
-KVX::KVXTMPButton* Button(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = Child(parent, name);
-  auto* button = object->AddComponent<KVX::KVXTMPButton>();
-  button->SetTargetGraphic(object->AddComponent<eng::Image>());
-  button->label = Child(object, "Label")->AddComponent<eng::Label>();
-  return button;
-}
-
-// All four buttons unless one is named missing.
+// The shipped template, with the named button taken out (none when the name is empty).
 Controller_ZVM_Gender_Picker* BuildTemplate(const std::string& missing) {
-  eng::SceneObject* root = eng::SceneObject::Create("GenderPicker");
+  eng::SceneObject* root = ZVM::Shell::Template_ZVM_Shell_Popups::BuildGenderPicker();
   root->SetActive(false);
-  root->AddComponent<eng::LayoutRect>();
-  auto* controller = root->AddComponent<Controller_ZVM_Gender_Picker>();
-  eng::SceneObject* layout = Child(root, "Layout");
-  auto* e = layout->AddComponent<Elements_ZVM_Gender_Picker>();
+  auto* controller = root->GetComponent<Controller_ZVM_Gender_Picker>();
+  Elements_ZVM_Gender_Picker* e = controller->layoutPrefabs.at(0).Get();
   for (auto [field, name] : std::vector<std::pair<eng::ObjPtr<KVX::KVXTMPButton>*, const char*>>{
            {&e->buttonFemale, "buttonFemale"},
            {&e->buttonMale, "buttonMale"},
            {&e->buttonImageFemale, "buttonImageFemale"},
            {&e->buttonImageMale, "buttonImageMale"}}) {
-    if (missing != name) *field = Button(layout, name);
+    if (missing != name || !*field) continue;
+    eng::DestroyImmediate((*field)->GetSceneObject());
+    *field = nullptr;
   }
-  controller->layoutPrefabs.emplace_back(e);
-  eng::SceneObject* dim = Child(root, "Dimmer");
-  dim->AddComponent<eng::Image>();
-  controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
   return controller;
 }
 

@@ -511,6 +511,8 @@ class Manager_ZVM_Standard_UI
   void PickGender(KVX::KVXGender gender);
   bool IsLevelUpDialogOpen() const { return static_cast<bool>(levelUpDone_); }
   bool IsGenderPickerOpen() const { return genderPickerOpen_; }
+  // The picker shown from the template while it is open (none without the template).
+  eng::Component* GenderPickerView() const { return genderPickerView_.Get(); }
 
   Config_Playfield_Banner_Ads_Layout headerBannerAdConfig;
   // Raised each time a pop leaves no view that will be showing.

@@ -37,6 +37,7 @@
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/text_ui_currency.h"
 
 namespace league_popups_test {
 
@@ -278,6 +279,66 @@ TEST_F(LeaguePopupsTest, TheFreeRollPopupReadsUnlimitedPlayersAndTheAdvertEntry)
   EXPECT_FALSE(Active(popup->_PlayerText));
   EXPECT_EQ(popup->_entryFeeFreeText->Text(), "Entry_AD_Title");
   EXPECT_TRUE(Active(popup->_enterButtonFree));
+}
+
+TEST_F(LeaguePopupsTest, AUsedUpFreeRollLooksAgainAtTheEnterButtonWhenItsSettlementComes) {
+  auto league = League(S::LEAGUE_CATEGORY::FREE_ROLL);
+  league->Value()->EntryFeeGem = 20;
+  auto roll = rt::New<S::Info_Free_Roll>();
+  roll->enablePlayCount = 0;
+  roll->settlementDateTime =
+      Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(30);
+  league->Value()->Info_Free_Roll = roll;
+  auto* popup = Open<Popup_UI_League_Free_Roll_Reward>("g-freeroll", league);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(Active(popup->_enterButtonGem));
+  EXPECT_FALSE(popup->_gemButton->Interactable()) << "greyed while the plays are used up";
+  EXPECT_TRUE(Active(popup->_enterButtonGemTimer));
+  ASSERT_TRUE(popup->_enterButtonGemTimer->IsRunning());
+  // The settlement gives the league its plays back.
+  roll->enablePlayCount = 2;
+  driver_.Tick(320);
+  EXPECT_TRUE(popup->_gemButton->Interactable()) << "the settlement ends the wait";
+  EXPECT_FALSE(Active(popup->_enterButtonGemTimer));
+}
+
+TEST_F(LeaguePopupsTest, TheEntryFeeShowsItsAmountAndIconAndAFreeLeagueItsFreeText) {
+  struct Case {
+    S::LEAGUE_CATEGORY category;
+    int32_t gems;
+    double cash;
+    const char* amount;  // a part of the fee's text ("" any), none without a fee
+  };
+  // The cash fee shows converted to the player's region: its text is only asked to be there.
+  for (const Case& c :
+       {Case{S::LEAGUE_CATEGORY::BASIC, 50, 0, "50"}, Case{S::LEAGUE_CATEGORY::BASIC, 0, 2.5, ""},
+        Case{S::LEAGUE_CATEGORY::FREE_ENTRY, 0, 0, nullptr}}) {
+    SCOPED_TRACE(c.gems);
+    SCOPED_TRACE(c.cash);
+    auto league = League(c.category);
+    league->Value()->EntryFeeGem = c.gems;
+    league->Value()->EntryFeeCash = rt::Decimal(c.cash);
+    if (c.category == S::LEAGUE_CATEGORY::FREE_ENTRY) {
+      auto entry = rt::New<S::Info_Free_Entry>();
+      entry->freeEntryDaily = 1;
+      league->Value()->Info_Free_Entry = entry;
+    }
+    auto* popup = Open<Popup_UI_League_Reward>("g-reward", league);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->_entryFeeText);
+    ASSERT_TRUE(popup->_entryFeeIconRoot);
+    EXPECT_EQ(Active(popup->_entryFeeText), c.amount != nullptr);
+    EXPECT_EQ(Active(popup->_entryFeeIconRoot), c.amount != nullptr);
+    EXPECT_EQ(Active(popup->_entryFeeFreeText), c.amount == nullptr);
+    if (c.amount != nullptr) {
+      const std::string fee = popup->_entryFeeText->Text()->Text();
+      EXPECT_FALSE(fee.empty());
+      EXPECT_NE(fee.find(c.amount), std::string::npos) << fee;
+    } else {
+      EXPECT_EQ(popup->_entryFeeFreeText->Text(), "lobby_league_banner_freegame_entry_free");
+    }
+    Close(popup);
+  }
 }
 
 TEST_F(LeaguePopupsTest, ClosingTheRulesOnTheWayToAFriendRoomOpensTheCreatePopupWithTheSameLeague) {
