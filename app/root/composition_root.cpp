@@ -30,6 +30,7 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_catalogue_account_templates.h"
+#include "app/root/event_screen_templates.h"
 #include "app/root/outgame_catalogue_event_templates.h"
 #include "app/root/outgame_catalogue_lobby_templates.h"
 #include "app/root/outgame_flow_ports.h"
@@ -1034,6 +1035,7 @@ void RegisterTemplates() {
   RegisterShopPaymentTemplates();
   RegisterQuestTabTemplates();
   RegisterLobbyEntryPopupTemplates();
+  RegisterEventScreenTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = eng::UiBuilder::Stretched(nullptr, "Ranking_UI_Lobby_Tab");

@@ -1,0 +1,10 @@
+// The lobby event screens the event queue and the lobby open by their names under the event
+// bundle (the .prefab files of content/'s event bundle name these builders): the prizes
+// ranking's leaderboard and its pinned row.
+#pragma once
+
+namespace Corvel::App {
+
+void RegisterEventScreenTemplates();
+
+}  // namespace Corvel::App
