@@ -81,8 +81,9 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
     script_->Answer("ILobbyService/CorvelTourGetReward", S::Reward_Corvel_Tour{});
     // The leaderboard and its rows as the client ships them.
-    Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp",
-             [] { return Corvel::UI::Popup::Templates::PrizesRankingLeaderboardPopup("g-lb-row"); });
+    Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp", [] {
+      return Corvel::UI::Popup::Templates::PrizesRankingLeaderboardPopup("g-lb-row");
+    });
     Template("g-lb-row", "PrizesRankingBannerRow",
              &Corvel::UI::Popup::Templates::PrizesRankingRankRow);
     eng::TemplateRegistry::Register(Corvel::UI::Popup::Templates::PrizesRankingRankRowName,
@@ -101,8 +102,8 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
              &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
-    for (const char* code :
-         {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN", "UI_BUTTON_POSITIVE", "UI_BUTTON_NEGATIVE"})
+    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN", "UI_BUTTON_POSITIVE",
+                             "UI_BUTTON_NEGATIVE"})
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   // A tour of that kind, ended or running, in which the player holds rank 7 of prizes up to 3.
