@@ -238,6 +238,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
+  if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));

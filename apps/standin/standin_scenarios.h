@@ -35,6 +35,8 @@
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
 //   terms      a fresh device's guest who meets newer terms of use and privacy policy
+//   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
+//              ranking and the claim of its 500 gems
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -72,5 +74,6 @@ AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
+AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
 
 }  // namespace standin

@@ -1,0 +1,125 @@
+// The lobby events' roads, each over the defaults with the lobby's events replaced by its own:
+// - prizes-ranking: a gem prize ranking that ended an hour ago, the player at rank 3 of the
+//   prizes up to rank 10; its ranking of five players (the player with 420 points, 500 gems for
+//   rank 3), and its prize's claim paying the 500 gems into the wallet.
+#include "apps/standin/scenarios.h"
+#include "apps/standin/standin_scenarios.h"
+#include "engine/net/message_pack_serializer.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
+#include "net/protocol/tour_records.h"
+
+namespace standin {
+
+namespace scenario_lobby_events {
+
+namespace Sh = Corvel::Shared;
+
+constexpr int64_t kGems = 250;
+constexpr int32_t kTourId = 12;
+constexpr int32_t kOwnRank = 3;
+constexpr int32_t kRankPrizeGems = 500;
+
+// The lobby's answers as the defaults give them, their events replaced by the given ones.
+template <class Lobby>
+std::vector<uint8_t> WithEvents(const std::vector<uint8_t>& bytes,
+                                const rt::Ref<Sh::LobbyEvent>& events) {
+  Lobby lobby = eng::MessagePackSerializer::Deserialize<Lobby>(bytes);
+  lobby.lobbyEvent = events;
+  if constexpr (requires { lobby.userInfo; }) {
+    // The signed-in player, whose row of a ranking is the player's own.
+    if (!lobby.userInfo) {
+      lobby.userInfo = rt::New<Sh::UserInfo>();
+      lobby.userInfo->accountUlid = rt::NStr("A");
+      lobby.userInfo->nickname = rt::NStr("Player");
+      lobby.userInfo->level = 1;
+    }
+  }
+  return RecordBytes(lobby);
+}
+
+void ReplaceLobbyEvents(AnswerSequences& sequences, const rt::Ref<Sh::LobbyEvent>& events) {
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter"])
+    lobby = WithEvents<Sh::LobbyInfo>(lobby, events);
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter_Lite"])
+    lobby = WithEvents<Sh::Lite_Lobby_Info>(lobby, events);
+}
+
+void Wallet(AnswerSequences& sequences) {
+  Sh::MyWallet wallet;
+  wallet.level = 1;
+  wallet.gem = kGems;
+  sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
+}
+
+rt::NList<Sh::ItemTypeValue> Gems(int32_t gems) {
+  return rt::NList<Sh::ItemTypeValue>{
+      ScenarioReward(Sh::REWARD_TYPE::GEM, std::to_string(gems).c_str())};
+}
+
+// Gems paid into the wallet of kGems.
+rt::Ref<Sh::Currency_Info> GemsPaid(int32_t gems) {
+  auto currency = rt::New<Sh::Currency_Info>();
+  currency->prev_gem = kGems;
+  currency->gem = kGems + gems;
+  currency->prev_cash = currency->cash = currency->cash_real = rt::Decimal::Parse("0.00");
+  return currency;
+}
+
+Sh::dashboard_corvel_tour EndedGemTour() {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = kTourId;
+  tour.start_datetime = now.AddDays(-7);
+  tour.end_datetime = now.AddHours(-1);
+  tour.zq_point = rt::Decimal(420);
+  tour.rank = kOwnRank;
+  tour.last_reward_rank = 10;
+  tour.type = Sh::ENTRY_FEE_TYPE::GEM;
+  tour.display_order = 1;
+  return tour;
+}
+
+Sh::tb_corvel_tour RankRow(int32_t rank, const char* account, const char* nickname,
+                           int32_t points) {
+  Sh::tb_corvel_tour row;
+  row.account_ulid = rt::NStr(account);
+  row.nickname = rt::NStr(nickname);
+  row.rank = rank;
+  row.zq_point = rt::Decimal(points);
+  return row;
+}
+
+}  // namespace scenario_lobby_events
+
+AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  Wallet(sequences);
+  auto events = rt::New<Sh::LobbyEvent>();
+  events->eventList = rt::NList<Sh::Mission_Event>::Empty();
+  events->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{EndedGemTour()};
+  ReplaceLobbyEvents(sequences, events);
+  Sh::Info_Corvel_Tour tours;
+  tours.corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{EndedGemTour()};
+  sequences["/ILobbyService/Info_Corvel_Tour"] = {RecordBytes(tours)};
+
+  Sh::Detail_Corvel_Tour ranking;
+  ranking.detailList =
+      rt::NList<Sh::tb_corvel_tour>{RankRow(1, "K", "Kestrel", 910), RankRow(2, "W", "Wren", 640),
+                                    RankRow(kOwnRank, "A", "Player", 420),
+                                    RankRow(4, "F", "Finch", 300), RankRow(5, "L", "Lark", 120)};
+  ranking.rewardDictionary.emplace();
+  ranking.rewardDictionary->Add(1, Gems(2000));
+  ranking.rewardDictionary->Add(2, Gems(1000));
+  ranking.rewardDictionary->Add(kOwnRank, Gems(kRankPrizeGems));
+  sequences["/ILobbyService/Detail_Corvel_Tour"] = {RecordBytes(ranking)};
+
+  Sh::Reward_Corvel_Tour claim;
+  claim.rewards = Gems(kRankPrizeGems);
+  claim.changedCurrency = GemsPaid(kRankPrizeGems);
+  sequences["/ILobbyService/CorvelTourGetReward"] = {RecordBytes(claim)};
+  return sequences;
+}
+
+}  // namespace standin
