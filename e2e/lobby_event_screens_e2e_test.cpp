@@ -1,6 +1,10 @@
 // The lobby events' screens the running client opens from where a player meets them:
 // - the prizes ranking's leaderboard, from the final rank an ended ranking shows at entry: the
 //   player's rank and prize over the ranking, and the claim that reaches the server.
+// - the level-up event's popup at entry: each step's goal level and reward, and the claim of the
+//   reached step after its rewarded advert.
+// - the repeat event's popup at entry: the round's progress and prizes, the missions that count
+//   towards it, and the round prize's collect.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +61,60 @@ TEST_F(LobbyEventScreensE2eTest, TheFinalRanksCollectOpensTheLeaderboardWhoseCla
       << Joined(end);
   const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
   EXPECT_NE(bar.find("[Button_Gem] \"750\""), std::string::npos) << Joined(end);
+}
+
+// The level-up event waits at entry with its three steps; the first, reached at level 1, offers
+// its advert, whose reward claims the step's 50 gems.
+TEST_F(LobbyEventScreensE2eTest, TheLevelUpEventShowsItsStepsAndClaimsTheReachedOneAfterItsAdvert) {
+  StartStandin({"--scenario", "level-up-event"});
+  const ClientRun run = RunClient(
+      {"--show", "--settle", "--rewarded-ads", "0", "--tap", "Button_LevelUp_Claim_0"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+
+  const std::vector<std::string> shown = Picture(run.log, "after tap Button_LevelUp_Claim_0");
+  const std::string popup = WindowSection(shown, "UI_Event_Mission_Popup_LevelUp(Clone)");
+  ASSERT_FALSE(popup.empty()) << Joined(shown);
+  ExpectShows(popup, {"\"2 days left\"", "\"Reach level 1\"", "\"50\"", "\"Reach level 5\"",
+                      "\"200\"", "\"Reach level 10\"", "\"500\"", "[Button_LevelUp_Claim_0]"});
+  // Only the reached step offers its claim.
+  EXPECT_EQ(popup.find("[Button_LevelUp_Claim_1]"), std::string::npos) << popup;
+  EXPECT_EQ(popup.find("[Button_LevelUp_Claim_2]"), std::string::npos) << popup;
+
+  EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Event_V2"),
+            std::vector<std::string>{"[31, false, 32]"});
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_TRUE(WindowSection(end, "UI_Event_Mission_Popup_LevelUp(Clone)").empty())
+      << "the claim closes the popup\n"
+      << Joined(end);
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+  EXPECT_NE(bar.find("[Button_Gem] \"300\""), std::string::npos) << Joined(end);
+}
+
+// The repeat event waits at entry at round 2 of 3 with its goal met: the gifts collected, the
+// progress, the round and grand prizes and the missions counting towards it; its collect gets
+// the round's 30 gems.
+TEST_F(LobbyEventScreensE2eTest, TheRepeatEventShowsItsRoundAndMissionsAndCollectsTheRoundPrize) {
+  StartStandin({"--scenario", "repeat-event"});
+  const ClientRun run = RunClient({"--show", "--settle", "--tap", "Button_Event_Collect"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+
+  const std::vector<std::string> shown = Picture(run.log, "after tap Button_Event_Collect");
+  const std::string popup = WindowSection(shown, "UI_Event_Mission_Popup_Repeat(Clone)");
+  ASSERT_FALSE(popup.empty()) << Joined(shown);
+  ExpectShows(popup, {"\"2 days left\"", "\"100\"", "\"1/3 gifts collected\"", "\"5/5\"", "\"30\"",
+                      "[Button_Event_Collect] \"Collect\"", "[Button_Event_Info]",
+                      "\"Play a game\"", "\"Play 3 gem games\"", "\"Score 5000 points 2 times\""});
+
+  EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Event_V2"),
+            std::vector<std::string>{"[41, false, 0]"});
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_TRUE(WindowSection(end, "UI_Event_Mission_Popup_Repeat(Clone)").empty())
+      << "the collect closes the popup\n"
+      << Joined(end);
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+  EXPECT_NE(bar.find("[Button_Gem] \"280\""), std::string::npos) << Joined(end);
 }
 
 }  // namespace lobby_event_screens_e2e_test

@@ -5,6 +5,7 @@
 #include "engine/core/template_registry.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/helper_lobby_event_resource.h"
+#include "quests/missions/event_mission_popup_templates.h"
 #include "tournaments/results/prizes_ranking_popup_templates.h"
 
 namespace Corvel::App {
@@ -33,6 +34,13 @@ void RegisterEventScreenTemplates() {
   eng::TemplateRegistry::Register(
       Resources::GetEventPrefabPath(Resources::PrizesRankingLeaderboardPopupPrefabName),
       &detail::PrizesRankingLeaderboard);
+  // The repeat event's popup with its mission list, and the level-up event's, each the mission
+  // popup of its theme.
+  eng::TemplateRegistry::Register(T::RepeatEventMissionRowName, &T::RepeatEventMissionRow);
+  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(T::RepeatEventMissionPopupName),
+                                  &T::RepeatEventMissionPopup);
+  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(T::LevelUpEventMissionPopupName),
+                                  &T::LevelUpEventMissionPopup);
 }
 
 }  // namespace Corvel::App

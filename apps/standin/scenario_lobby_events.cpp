@@ -2,6 +2,11 @@
 // - prizes-ranking: a gem prize ranking that ended an hour ago, the player at rank 3 of the
 //   prizes up to rank 10; its ranking of five players (the player with 420 points, 500 gems for
 //   rank 3), and its prize's claim paying the 500 gems into the wallet.
+// - level-up-event: a level-up event of three steps (levels 1, 5 and 10 for 50, 200 and 500
+//   gems) whose first step the level-1 player has reached, its claim paying the 50 gems.
+// - repeat-event: a repeat event at round 2 of 3 with the round's goal met (5 of 5 games) for
+//   30 gems, 100 gems for all three rounds, three missions counting towards it, and the round
+//   prize's collect paying the 30 gems.
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "engine/net/message_pack_serializer.h"
@@ -91,6 +96,41 @@ Sh::tb_corvel_tour RankRow(int32_t rank, const char* account, const char* nickna
   return row;
 }
 
+Sh::Mission_Event Event(int32_t index, Sh::EVENT_GOAL_TYPE type, int32_t master, int32_t current,
+                        int32_t target) {
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::Mission_Event event;
+  event.eventIndex = index;
+  event.order = index;
+  event.eventType = type;
+  event.masterEvent = master;
+  event.currentValue = current;
+  event.targetValue = target;
+  event.eventStartTime = now.AddDays(-1);
+  event.eventEndTime = now.AddDays(2).AddHours(1);
+  event.goalValue = rt::NStr(std::string(""));
+  event.rewards = rt::NList<Sh::ItemTypeValue>::Empty();
+  event.multiRoundRewards = rt::NList<Sh::ItemTypeValue>::Empty();
+  event.multiRoundRewardsTotal = rt::NList<Sh::Reward_Multi_Event_Round_Goal>::Empty();
+  return event;
+}
+
+// The lobby holding the events, and the collect of one of them answering its gems paid.
+void MissionEvents(AnswerSequences& sequences, rt::NList<Sh::Mission_Event> list, int32_t paid,
+                   int32_t collected) {
+  Wallet(sequences);
+  auto events = rt::New<Sh::LobbyEvent>();
+  events->eventList = list;
+  events->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>::Empty();
+  ReplaceLobbyEvents(sequences, events);
+  Sh::Complete_Lobby_Event claim;
+  claim.event_idx = collected;
+  claim.rewards = Gems(paid);
+  claim.changedCurrency = GemsPaid(paid);
+  claim.changedMission = rt::NList<Sh::Mission_Event>::Empty();
+  sequences["/ILobbyService/Complete_Lobby_Event_V2"] = {RecordBytes(claim)};
+}
+
 }  // namespace scenario_lobby_events
 
 AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
@@ -119,6 +159,51 @@ AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
   claim.rewards = Gems(kRankPrizeGems);
   claim.changedCurrency = GemsPaid(kRankPrizeGems);
   sequences["/ILobbyService/CorvelTourGetReward"] = {RecordBytes(claim)};
+  return sequences;
+}
+
+AnswerSequences LevelUpEventScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  constexpr int32_t kMaster = 31;
+  Sh::Mission_Event master = Event(kMaster, Sh::EVENT_GOAL_TYPE::LEVELBLAST, 0, 0, 3);
+  master.resourceName = rt::NStr(std::string("LevelUp"));
+  rt::NList<Sh::Mission_Event> list{master};
+  const int32_t levels[] = {1, 5, 10};
+  const int32_t gems[] = {50, 200, 500};
+  for (int32_t i = 0; i < 3; ++i) {
+    Sh::Mission_Event step =
+        Event(kMaster + 1 + i, Sh::EVENT_GOAL_TYPE::LEVELBLAST, kMaster, 1, levels[i]);
+    step.goalValue = rt::NStr(std::to_string(levels[i]));
+    step.rewards = Gems(gems[i]);
+    step.resourceName = rt::NStr(std::string("LevelUp"));
+    list.Add(step);
+  }
+  MissionEvents(sequences, list, gems[0], kMaster);
+  return sequences;
+}
+
+AnswerSequences RepeatEventScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  constexpr int32_t kMaster = 41;
+  Sh::Mission_Event master = Event(kMaster, Sh::EVENT_GOAL_TYPE::PLAY, 0, 5, 5);
+  master.resourceName = rt::NStr(std::string("Repeat"));
+  master.multiRoundCurrent = 2;
+  master.multiRoundMax = 3;
+  master.multiRoundRewards = Gems(30);
+  master.rewards = Gems(100);
+  rt::NList<Sh::Mission_Event> list{master};
+  Sh::Mission_Event play = Event(kMaster + 1, Sh::EVENT_GOAL_TYPE::PLAY, kMaster, 0, 1);
+  play.rewards = Gems(1);
+  Sh::Mission_Event gemPlay = Event(kMaster + 2, Sh::EVENT_GOAL_TYPE::GEMPLAY, kMaster, 0, 3);
+  gemPlay.rewards = Gems(2);
+  Sh::Mission_Event score = Event(kMaster + 3, Sh::EVENT_GOAL_TYPE::SCORE, kMaster, 0, 2);
+  score.goalValue = rt::NStr(std::string("5000"));
+  score.rewards = Gems(3);
+  for (Sh::Mission_Event* mission : {&play, &gemPlay, &score}) {
+    mission->resourceName = rt::NStr(std::string("Repeat"));
+    list.Add(*mission);
+  }
+  MissionEvents(sequences, list, 30, kMaster);
   return sequences;
 }
 

@@ -239,6 +239,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
   if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
+  if (name == "level-up-event") return LevelUpEventScenario(std::move(sequences));
+  if (name == "repeat-event") return RepeatEventScenario(std::move(sequences));
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));

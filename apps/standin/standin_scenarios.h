@@ -37,6 +37,10 @@
 //   terms      a fresh device's guest who meets newer terms of use and privacy policy
 //   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
 //              ranking and the claim of its 500 gems
+//   level-up-event  a level-up event of three steps whose first the player has reached, and its
+//              claim
+//   repeat-event  a repeat event at round 2 of 3 with the round's goal met, its missions and
+//              the round prize's collect
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -75,5 +79,7 @@ AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
+AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
+AnswerSequences RepeatEventScenario(AnswerSequences defaults);
 
 }  // namespace standin
