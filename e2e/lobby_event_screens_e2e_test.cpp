@@ -5,6 +5,8 @@
 //   reached step after its rewarded advert.
 // - the repeat event's popup at entry: the round's progress and prizes, the missions that count
 //   towards it, and the round prize's collect.
+// - the golden-key multi-event's popup at entry: its tower of rounds, progress and prize, and its
+//   collect after the advert, which the round-complete popup celebrates.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +117,38 @@ TEST_F(LobbyEventScreensE2eTest, TheRepeatEventShowsItsRoundAndMissionsAndCollec
       << Joined(end);
   const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
   EXPECT_NE(bar.find("[Button_Gem] \"280\""), std::string::npos) << Joined(end);
+}
+
+// The golden-key multi-event waits at entry at round 2 of 3 with its goal met: the tower's rounds
+// with their prizes, the progress and the round's reward; its collect, after the advert, gets the
+// round's 40 gems, and the round-complete popup opens before they land.
+TEST_F(LobbyEventScreensE2eTest, TheGoldenKeyShowsItsTowerAndItsCollectCompletesTheRound) {
+  StartStandin({"--scenario", "multi-event"});
+  const ClientRun run = RunClient(
+      {"--show", "--settle", "--rewarded-ads", "0", "--tap", "Button_MultiEvent_Collect"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+
+  const std::vector<std::string> shown = Picture(run.log, "after tap Button_MultiEvent_Collect");
+  const std::string popup = WindowSection(shown, "UI_MultiEvent_Popup_GoldenKey(Clone)");
+  ASSERT_FALSE(popup.empty()) << Joined(shown);
+  // The tower from the last round down, each row its round and prize, then the progress.
+  ExpectShows(popup,
+              {"\"2 days left\"", "\"Play games\"", "\"3\"\n", "\"100\"", "\"2\"\n", "\"40\"",
+               "\"1\"\n", "\"20\"", "\"6/6\"", "[Button_MultiEvent_Collect] \"Collect\""});
+  EXPECT_LT(popup.find("\"100\""), popup.find("\"20\"")) << popup;
+
+  EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Event_V2"),
+            std::vector<std::string>{"[51, false, 0]"});
+  // The completed round's celebration opened and closed itself before the prize landed.
+  const std::size_t opened = run.log.find("[UI_MultiEvent_Popup_Complete_Round(Clone)] OnOpen");
+  EXPECT_NE(opened, std::string::npos) << Tail(run.log, 8000);
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_TRUE(WindowSection(end, "UI_MultiEvent_Popup_GoldenKey(Clone)").empty()) << Joined(end);
+  EXPECT_TRUE(WindowSection(end, "UI_MultiEvent_Popup_Complete_Round(Clone)").empty())
+      << Joined(end);
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+  EXPECT_NE(bar.find("[Button_Gem] \"290\""), std::string::npos) << Joined(end);
 }
 
 }  // namespace lobby_event_screens_e2e_test

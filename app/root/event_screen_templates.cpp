@@ -1,8 +1,11 @@
 #include "app/root/event_screen_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/template_registry.h"
+#include "engine/runtime/format.h"
+#include "events/popups/multi_event_popup_templates.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "quests/missions/event_mission_popup_templates.h"
@@ -21,6 +24,23 @@ eng::SceneObject* PrizesRankingLeaderboard() {
   return T::PrizesRankingLeaderboardPopup(
       Resources::GetEventPrefabGuid(T::PrizesRankingBannerRowName));
 }
+
+// The golden key's tower of the pieces the event bundle ships, as the loader knows them when the
+// popup is built.
+eng::SceneObject* GoldenKeyMultiEvent() {
+  namespace T = UI::Popup::Templates;
+  return T::GoldenKeyMultiEventPopup(Resources::GetEventPrefabGuid(T::GoldenKeyTopName),
+                                     Resources::GetEventPrefabGuid(T::GoldenKeyRoundName),
+                                     Resources::GetEventPrefabGuid(T::GoldenKeyBottomName));
+}
+
+// The multi-event themes the event bundle ships, by resource name, each with its
+// round-complete popup.
+struct MultiEventTheme {
+  const char* resource;
+  eng::SceneObject* (*popup)();
+};
+constexpr MultiEventTheme kMultiEventThemes[] = {{"GoldenKey", &GoldenKeyMultiEvent}};
 
 }  // namespace event_screen_templates_detail
 
@@ -41,6 +61,21 @@ void RegisterEventScreenTemplates() {
                                   &T::RepeatEventMissionPopup);
   eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(T::LevelUpEventMissionPopupName),
                                   &T::LevelUpEventMissionPopup);
+  // The multi-events' popups and their round-complete popups, and the golden key's pieces.
+  for (const auto& [name, builder] : {std::pair{T::GoldenKeyTopName, &T::GoldenKeyTop},
+                                      std::pair{T::GoldenKeyRoundName, &T::GoldenKeyRound},
+                                      std::pair{T::GoldenKeyBottomName, &T::GoldenKeyBottom}}) {
+    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(name), builder);
+  }
+  for (const detail::MultiEventTheme& theme : detail::kMultiEventThemes) {
+    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(rt::Format(
+                                        Resources::BaseMultiEventPopupPrefabName, theme.resource)),
+                                    theme.popup);
+    eng::TemplateRegistry::Register(
+        Resources::GetEventPrefabPath(
+            rt::Format(Resources::BaseMultiEventCompleteRoundPopupPrefabName, theme.resource)),
+        &T::MultiEventCompleteRoundPopup);
+  }
 }
 
 }  // namespace Corvel::App

@@ -7,6 +7,8 @@
 // - repeat-event: a repeat event at round 2 of 3 with the round's goal met (5 of 5 games) for
 //   30 gems, 100 gems for all three rounds, three missions counting towards it, and the round
 //   prize's collect paying the 30 gems.
+// - multi-event: the golden-key multi-event at round 2 of 3 with the round's goal met (6 of 6
+//   points) for 40 gems; its collect pays them and moves the event to round 3.
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "engine/net/message_pack_serializer.h"
@@ -131,6 +133,31 @@ void MissionEvents(AnswerSequences& sequences, rt::NList<Sh::Mission_Event> list
   sequences["/ILobbyService/Complete_Lobby_Event_V2"] = {RecordBytes(claim)};
 }
 
+Sh::Reward_Multi_Event_Round_Goal RoundGoal(int32_t round, int32_t goal, int32_t gems) {
+  Sh::Reward_Multi_Event_Round_Goal roundGoal;
+  roundGoal.round = round;
+  roundGoal.goalCount = goal;
+  roundGoal.rewards = Gems(gems);
+  return roundGoal;
+}
+
+// The golden-key event at a round with its progress: rounds of 3, 6 and 10 points for 20, 40
+// and 100 gems.
+Sh::Mission_Event GoldenKey(int32_t round, int32_t current) {
+  constexpr int32_t goals[] = {3, 6, 10};
+  constexpr int32_t gems[] = {20, 40, 100};
+  Sh::Mission_Event master =
+      Event(51, Sh::EVENT_GOAL_TYPE::MULTI_EVENT, 0, current, goals[round - 1]);
+  master.resourceName = rt::NStr(std::string("GoldenKey"));
+  master.multiRoundCurrent = round;
+  master.multiRoundMax = 3;
+  master.multiRoundRewards = Gems(gems[round - 1]);
+  master.multiRoundRewardsTotal = rt::NList<Sh::Reward_Multi_Event_Round_Goal>{
+      RoundGoal(1, goals[0], gems[0]), RoundGoal(2, goals[1], gems[1]),
+      RoundGoal(3, goals[2], gems[2])};
+  return master;
+}
+
 }  // namespace scenario_lobby_events
 
 AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
@@ -204,6 +231,21 @@ AnswerSequences RepeatEventScenario(AnswerSequences sequences) {
     list.Add(*mission);
   }
   MissionEvents(sequences, list, 30, kMaster);
+  return sequences;
+}
+
+AnswerSequences MultiEventScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  // A game played counts a point.
+  Sh::Mission_Event points = Event(52, Sh::EVENT_GOAL_TYPE::PLAY, 51, 6, 6);
+  points.resourceName = rt::NStr(std::string("GoldenKey"));
+  points.multiRoundCurrent = 2;
+  MissionEvents(sequences, rt::NList<Sh::Mission_Event>{GoldenKey(2, 6), points}, 40, 51);
+  // The collect moves the event on to round 3.
+  std::vector<uint8_t>& answer = sequences["/ILobbyService/Complete_Lobby_Event_V2"].front();
+  auto claim = eng::MessagePackSerializer::Deserialize<Sh::Complete_Lobby_Event>(answer);
+  claim.changedMission = rt::NList<Sh::Mission_Event>{GoldenKey(3, 0)};
+  answer = RecordBytes(claim);
   return sequences;
 }
 

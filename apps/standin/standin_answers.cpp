@@ -241,6 +241,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
   if (name == "level-up-event") return LevelUpEventScenario(std::move(sequences));
   if (name == "repeat-event") return RepeatEventScenario(std::move(sequences));
+  if (name == "multi-event") return MultiEventScenario(std::move(sequences));
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));

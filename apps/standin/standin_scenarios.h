@@ -41,6 +41,8 @@
 //              claim
 //   repeat-event  a repeat event at round 2 of 3 with the round's goal met, its missions and
 //              the round prize's collect
+//   multi-event  the golden-key multi-event at round 2 of 3 with the round's goal met, and its
+//              collect moving it to round 3
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
@@ -81,5 +83,6 @@ AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
 AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
 AnswerSequences RepeatEventScenario(AnswerSequences defaults);
+AnswerSequences MultiEventScenario(AnswerSequences defaults);
 
 }  // namespace standin
