@@ -6,7 +6,8 @@
 // - the repeat event's popup at entry: the round's progress and prizes, the missions that count
 //   towards it, and the round prize's collect.
 // - the golden-key multi-event's popup at entry: its tower of rounds, progress and prize, and its
-//   collect after the advert, which the round-complete popup celebrates.
+//   collect after the advert, which the round-complete popup celebrates; and the same event in
+//   each of the other themes the client ships.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,30 @@ class LobbyEventScreensE2eTest : public e2e::ClientRunTest {
   static void ExpectShows(const std::string& window, const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
       EXPECT_NE(window.find(text), std::string::npos) << text << " in\n" << window;
+  }
+  // The multi-event of the scenario's theme waits at entry at round 2 of 3 with its goal met
+  // (6 of 6, 40 gems); its popup shows the texts, and its collect after the advert reaches the
+  // server, opens the round-complete popup and lands the 40 gems.
+  void ExpectMultiEventRoad(const std::string& scenario, const std::string& window,
+                            const std::vector<std::string>& texts) {
+    StartStandin({"--scenario", scenario});
+    const ClientRun run = RunClient(
+        {"--show", "--settle", "--rewarded-ads", "0", "--tap", "Button_MultiEvent_Collect"}, "");
+    ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+    EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+    const std::vector<std::string> shown = Picture(run.log, "after tap Button_MultiEvent_Collect");
+    const std::string popup = WindowSection(shown, window);
+    ASSERT_FALSE(popup.empty()) << Joined(shown);
+    ExpectShows(popup, {"\"2 days left\"", "[Button_MultiEvent_Collect] \"Collect\""});
+    ExpectShows(popup, texts);
+    EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Event_V2"),
+              std::vector<std::string>{"[51, false, 0]"});
+    EXPECT_NE(run.log.find("[UI_MultiEvent_Popup_Complete_Round(Clone)] OnOpen"), std::string::npos)
+        << "the round-complete popup opens";
+    const std::vector<std::string> end = EndPicture(run.log);
+    EXPECT_TRUE(WindowSection(end, window).empty()) << Joined(end);
+    const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+    EXPECT_NE(bar.find("[Button_Gem] \"290\""), std::string::npos) << Joined(end);
   }
 };
 
@@ -149,6 +174,67 @@ TEST_F(LobbyEventScreensE2eTest, TheGoldenKeyShowsItsTowerAndItsCollectCompletes
       << Joined(end);
   const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
   EXPECT_NE(bar.find("[Button_Gem] \"290\""), std::string::npos) << Joined(end);
+}
+
+// The tower of floors, the top floor last round's, with the play-league title lines.
+TEST_F(LobbyEventScreensE2eTest, TheCashoutElevatorShowsItsFloorsAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-cashout-elevator", "UI_MultiEvent_Popup_CashoutElevator(Clone)",
+                       {"\"6/6\"", "\"3\"\n", "\"100\"", "\"2\"\n", "\"1\"\n", "\"20\"",
+                        "\"Play games\"", "\"to earn points\""});
+}
+
+// The round prizes and the puzzle steps with their goals.
+TEST_F(LobbyEventScreensE2eTest, TheCashoutFestivalShowsItsStepsAndCollectsTheRound) {
+  ExpectMultiEventRoad(
+      "multi-event-cashout-festival", "UI_MultiEvent_Popup_Festival(Clone)",
+      {"\"6/6\"", "\"20\"", "\"100\"", "\"3\"\n", "\"6\"\n", "\"10\"\n", "\"Play games\""});
+}
+
+TEST_F(LobbyEventScreensE2eTest, TheFireworksShowItsRoundsAndLevelAndCollectTheRound) {
+  ExpectMultiEventRoad("multi-event-fireworks", "UI_MultiEvent_Popup_Fireworks(Clone)",
+                       {"\"6/6\"", "\"20\"", "\"3\"\n", "\"100\"", "\"10\"\n", "\"Round 2\""});
+}
+
+// A play goal hides the flower's title.
+TEST_F(LobbyEventScreensE2eTest, TheMysteriousFlowerShowsItsRoundsAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-mysterious-flower",
+                       "UI_MultiEvent_Popup_MysteriousFlower(Clone)",
+                       {"\"6/6\"", "\"20\"", "\"6\"\n", "\"100\"", "\"10\"\n"});
+}
+
+TEST_F(LobbyEventScreensE2eTest, TheShinyPearlShowsItsRoundsAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-shiny-pearl", "UI_MultiEvent_Popup_ShinyPearl(Clone)",
+                       {"\"6/6\"", "\"20\"", "\"100\"", "\"Round 2\""});
+}
+
+// A gauge per round, the current one with its progress.
+TEST_F(LobbyEventScreensE2eTest, TheGoldmineRushShowsItsRoundGaugesAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-goldmine-rush", "UI_MultiEvent_Popup_GoldmineRush(Clone)",
+                       {"\"6/6\"", "\"20\"", "\"100\"", "\"Play games\"", "\"to earn points\"",
+                        "[RoundGauge_2/Gauge off]"});
+}
+
+TEST_F(LobbyEventScreensE2eTest, TheKingdomQuestShowsItsRoundGaugesAndCollectsTheRound) {
+  ExpectMultiEventRoad(
+      "multi-event-kingdom-quest", "UI_MultiEvent_Popup_KingdomQuest(Clone)",
+      {"\"6/6\"", "\"20\"", "\"100\"", "\"Play games\"", "[RoundGauge_3/Gauge off]"});
+}
+
+// Each book its own progress in its round's colour: done, under way, locked.
+TEST_F(LobbyEventScreensE2eTest, TheMagicHouseShowsItsBooksAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-magic-house", "UI_MultiEvent_Popup_MagicHouse(Clone)",
+                       {"\"<color=#f2cc4d>Complete</color>\"", "\"<color=#99d9ff>6</color>/6\"",
+                        "\"<color=#808080>?\?\?/?\?\?</color>\"", "\"Play games\""});
+}
+
+TEST_F(LobbyEventScreensE2eTest, TheLetsPlayCashoutShowsItsGaugeAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-divedada-cashout", "UI_MultiEvent_Popup_DivedadaCashout(Clone)",
+                       {"\"6/6\"", "\"40\"", "\"Play 6 games to cash out\""});
+}
+
+TEST_F(LobbyEventScreensE2eTest, TheWelcomeCashoutShowsItsGaugeAndCollectsTheRound) {
+  ExpectMultiEventRoad("multi-event-welcome-cashout", "UI_MultiEvent_Popup_WelcomeCashout(Clone)",
+                       {"\"6/6\"", "\"40\"", "\"Play 6 games to unlock your welcome cash-out\""});
 }
 
 }  // namespace lobby_event_screens_e2e_test

@@ -34,13 +34,32 @@ eng::SceneObject* GoldenKeyMultiEvent() {
                                      Resources::GetEventPrefabGuid(T::GoldenKeyBottomName));
 }
 
+eng::SceneObject* CashoutElevatorMultiEvent() {
+  namespace T = UI::Popup::Templates;
+  return T::CashoutElevatorMultiEventPopup(
+      Resources::GetEventPrefabGuid(T::CashoutElevatorTopName),
+      Resources::GetEventPrefabGuid(T::CashoutElevatorRoundName));
+}
+
 // The multi-event themes the event bundle ships, by resource name, each with its
 // round-complete popup.
 struct MultiEventTheme {
   const char* resource;
   eng::SceneObject* (*popup)();
 };
-constexpr MultiEventTheme kMultiEventThemes[] = {{"GoldenKey", &GoldenKeyMultiEvent}};
+namespace T = UI::Popup::Templates;
+constexpr MultiEventTheme kMultiEventThemes[] = {
+    {"GoldenKey", &GoldenKeyMultiEvent},
+    {"CashoutElevator", &CashoutElevatorMultiEvent},
+    {"CashoutFestival", &T::CashoutFestivalMultiEventPopup},
+    {"Fireworks", &T::FireworksMultiEventPopup},
+    {"MysteriousFlower", &T::MysteriousFlowerMultiEventPopup},
+    {"ShinyPearl", &T::ShinyPearlMultiEventPopup},
+    {"GoldmineRush", &T::GoldmineRushMultiEventPopup},
+    {"KingdomQuest", &T::KingdomQuestMultiEventPopup},
+    {"MagicHouse", &T::MagicHouseMultiEventPopup},
+    {"DivedadaCashout", &T::DivedadaCashoutMultiEventPopup},
+    {"WelcomeCashout", &T::WelcomeCashoutMultiEventPopup}};
 
 }  // namespace event_screen_templates_detail
 
@@ -62,9 +81,12 @@ void RegisterEventScreenTemplates() {
   eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(T::LevelUpEventMissionPopupName),
                                   &T::LevelUpEventMissionPopup);
   // The multi-events' popups and their round-complete popups, and the golden key's pieces.
-  for (const auto& [name, builder] : {std::pair{T::GoldenKeyTopName, &T::GoldenKeyTop},
-                                      std::pair{T::GoldenKeyRoundName, &T::GoldenKeyRound},
-                                      std::pair{T::GoldenKeyBottomName, &T::GoldenKeyBottom}}) {
+  for (const auto& [name, builder] :
+       {std::pair{T::GoldenKeyTopName, &T::GoldenKeyTop},
+        std::pair{T::GoldenKeyRoundName, &T::GoldenKeyRound},
+        std::pair{T::GoldenKeyBottomName, &T::GoldenKeyBottom},
+        std::pair{T::CashoutElevatorTopName, &T::CashoutElevatorTop},
+        std::pair{T::CashoutElevatorRoundName, &T::CashoutElevatorRound}}) {
     eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(name), builder);
   }
   for (const detail::MultiEventTheme& theme : detail::kMultiEventThemes) {

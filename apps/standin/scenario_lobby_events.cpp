@@ -8,7 +8,12 @@
 //   30 gems, 100 gems for all three rounds, three missions counting towards it, and the round
 //   prize's collect paying the 30 gems.
 // - multi-event: the golden-key multi-event at round 2 of 3 with the round's goal met (6 of 6
-//   points) for 40 gems; its collect pays them and moves the event to round 3.
+//   points) for 40 gems; its collect pays them and moves the event to round 3. The same event
+//   of another theme for multi-event-<theme> (cashout-elevator, cashout-festival, fireworks,
+//   mysterious-flower, shiny-pearl, goldmine-rush, kingdom-quest, magic-house, divedada-cashout,
+//   welcome-cashout).
+#include <string>
+
 #include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "engine/net/message_pack_serializer.h"
@@ -141,14 +146,14 @@ Sh::Reward_Multi_Event_Round_Goal RoundGoal(int32_t round, int32_t goal, int32_t
   return roundGoal;
 }
 
-// The golden-key event at a round with its progress: rounds of 3, 6 and 10 points for 20, 40
-// and 100 gems.
-Sh::Mission_Event GoldenKey(int32_t round, int32_t current) {
+// The multi-event of the theme at a round with its progress: rounds of 3, 6 and 10 points for
+// 20, 40 and 100 gems.
+Sh::Mission_Event MultiEvent(const std::string& theme, int32_t round, int32_t current) {
   constexpr int32_t goals[] = {3, 6, 10};
   constexpr int32_t gems[] = {20, 40, 100};
   Sh::Mission_Event master =
       Event(51, Sh::EVENT_GOAL_TYPE::MULTI_EVENT, 0, current, goals[round - 1]);
-  master.resourceName = rt::NStr(std::string("GoldenKey"));
+  master.resourceName = rt::NStr(theme);
   master.multiRoundCurrent = round;
   master.multiRoundMax = 3;
   master.multiRoundRewards = Gems(gems[round - 1]);
@@ -234,17 +239,17 @@ AnswerSequences RepeatEventScenario(AnswerSequences sequences) {
   return sequences;
 }
 
-AnswerSequences MultiEventScenario(AnswerSequences sequences) {
+AnswerSequences MultiEventScenario(AnswerSequences sequences, const std::string& theme) {
   using namespace scenario_lobby_events;
   // A game played counts a point.
   Sh::Mission_Event points = Event(52, Sh::EVENT_GOAL_TYPE::PLAY, 51, 6, 6);
-  points.resourceName = rt::NStr(std::string("GoldenKey"));
+  points.resourceName = rt::NStr(theme);
   points.multiRoundCurrent = 2;
-  MissionEvents(sequences, rt::NList<Sh::Mission_Event>{GoldenKey(2, 6), points}, 40, 51);
+  MissionEvents(sequences, rt::NList<Sh::Mission_Event>{MultiEvent(theme, 2, 6), points}, 40, 51);
   // The collect moves the event on to round 3.
   std::vector<uint8_t>& answer = sequences["/ILobbyService/Complete_Lobby_Event_V2"].front();
   auto claim = eng::MessagePackSerializer::Deserialize<Sh::Complete_Lobby_Event>(answer);
-  claim.changedMission = rt::NList<Sh::Mission_Event>{GoldenKey(3, 0)};
+  claim.changedMission = rt::NList<Sh::Mission_Event>{MultiEvent(theme, 3, 0)};
   answer = RecordBytes(claim);
   return sequences;
 }

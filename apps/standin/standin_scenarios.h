@@ -42,13 +42,15 @@
 //   repeat-event  a repeat event at round 2 of 3 with the round's goal met, its missions and
 //              the round prize's collect
 //   multi-event  the golden-key multi-event at round 2 of 3 with the round's goal met, and its
-//              collect moving it to round 3
+//              collect moving it to round 3; multi-event-<theme> the same of another theme
+//              (multi-event-fireworks, multi-event-magic-house...)
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "apps/standin/standin_answers.h"
@@ -83,6 +85,7 @@ AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
 AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
 AnswerSequences RepeatEventScenario(AnswerSequences defaults);
-AnswerSequences MultiEventScenario(AnswerSequences defaults);
+// The multi-event of the theme's resource name ("GoldenKey", "Fireworks"...).
+AnswerSequences MultiEventScenario(AnswerSequences defaults, const std::string& theme);
 
 }  // namespace standin

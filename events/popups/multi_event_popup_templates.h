@@ -9,7 +9,11 @@
 // one row per round with its key box, the bottom piece), the gauge with its round markers, the
 // player's carpet, the background layers, the progress slider and text, the round's reward and
 // the play-now and collect faces of its button. The round-complete popup plays the completed
-// round's animation with its prize ("Reward_<round>") and sound, then closes itself.
+// round's animation with its prize ("Reward_<round>") and sound, then closes itself. The fixed
+// layouts show their five rounds' prizes ("Round_<r>", the festival's puzzle steps "Step_<r>",
+// the magic house's books "Book_<r>") with each theme's progress: one gauge with its text and
+// the round's reward, or a gauge per round with the player's avatar at the current one, and
+// the theme's title. The cash-out elevator is a tower of floors over its top piece.
 #pragma once
 
 #include <string>
@@ -33,7 +37,23 @@ inline constexpr const char* GoldenKeyTopName = "UI_MultiEvent_GoldenKey_Top";
 inline constexpr const char* GoldenKeyRoundName = "UI_MultiEvent_GoldenKey_Round";
 inline constexpr const char* GoldenKeyBottomName = "UI_MultiEvent_GoldenKey_Bottom";
 
+inline constexpr const char* CashoutElevatorTopName = "UI_MultiEvent_CashoutElevator_Top";
+inline constexpr const char* CashoutElevatorRoundName = "UI_MultiEvent_CashoutElevator_Round";
+
 eng::SceneObject* MultiEventCompleteRoundPopup();
+eng::SceneObject* CashoutFestivalMultiEventPopup();
+eng::SceneObject* FireworksMultiEventPopup();
+eng::SceneObject* MysteriousFlowerMultiEventPopup();
+eng::SceneObject* ShinyPearlMultiEventPopup();
+eng::SceneObject* GoldmineRushMultiEventPopup();
+eng::SceneObject* KingdomQuestMultiEventPopup();
+eng::SceneObject* MagicHouseMultiEventPopup();
+eng::SceneObject* DivedadaCashoutMultiEventPopup();
+eng::SceneObject* WelcomeCashoutMultiEventPopup();
+eng::SceneObject* CashoutElevatorMultiEventPopup(const std::string& topKey,
+                                                 const std::string& roundKey);
+eng::SceneObject* CashoutElevatorTop();
+eng::SceneObject* CashoutElevatorRound();
 // The tower is made of the pieces of the given keys (names or asset keys).
 eng::SceneObject* GoldenKeyMultiEventPopup(const std::string& topKey, const std::string& roundKey,
                                            const std::string& bottomKey);
