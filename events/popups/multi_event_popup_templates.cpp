@@ -62,6 +62,18 @@ void MultiEventFrame(eng::SceneObject* root, Popup* popup) {
   popup->RemainTimeText =
       UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0}, {600, 60});
   popup->TermsLinkText = UiBuilder::Text(root, "Terms", {0, -900}, {800, 40});
+  // The time left idles, and alarms in its last ten minutes.
+  {
+    auto controller = std::make_shared<eng::AnimatorController>("TimeLimit");
+    controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
+    controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
+    eng::SceneObject* timeRoot = popup->RemainTimeRoot.Get();
+    auto* alarm = timeRoot->AddComponent<eng::Animator>();
+    alarm->SetRuntimeAnimatorController(controller);
+    popup->TimeLimitAlarmAnim = alarm;
+    popup->UseTimeLimitAlarmAnimation = true;
+  }
+
   popup->InfoPopupButton = UiBuilder::Button(root, "Button_MultiEvent_Info", {-440, 860}, {90, 90});
   eng::SceneObject* desc = UiBuilder::Node(root, "EventPointDesc", {0, -560}, {900, 120});
   popup->PlayLeagueDescRoot = UiBuilder::Node(desc, "PlayLeagueDescRoot", {0, 0}, {900, 120});

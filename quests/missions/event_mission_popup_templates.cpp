@@ -67,6 +67,16 @@ void EventFrame(eng::SceneObject* root, Popup_UI_Base_Event& popup) {
   popup.RemainTimeText =
       UiBuilder::Text(popup.RemainTimeRoot.Get(), "RemainTime", {0, 0}, {600, 60});
   popup.TermsLinkText = UiBuilder::Text(root, "Terms", {0, -620}, {800, 40});
+  // The time left idles, and alarms in its last ten minutes.
+  {
+    auto controller = std::make_shared<eng::AnimatorController>("TimeLimit");
+    controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
+    controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
+    auto* alarm = popup.RemainTimeRoot->AddComponent<eng::Animator>();
+    alarm->SetRuntimeAnimatorController(controller);
+    popup.TimeLimitAlarmAnim = alarm;
+    popup.UseTimeLimitAlarmAnimation = true;
+  }
 }
 
 // The repeat event popups' round display, prizes and collect button.

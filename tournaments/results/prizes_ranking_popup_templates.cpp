@@ -4,6 +4,8 @@
 #include <string>
 
 #include "account/profile/profile_templates.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -128,6 +130,16 @@ eng::SceneObject* PrizesRankingLeaderboardPopup(const std::string& bannerRowKey)
   popup->RemainTimeRoot = UiBuilder::Node(root, "RemainTimeRoot", {0, 690}, {600, 50});
   popup->RemainTimeText =
       UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0}, {600, 50});
+  // The time left idles, and alarms in its last ten minutes.
+  {
+    auto controller = std::make_shared<eng::AnimatorController>("TimeLimit");
+    controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
+    controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
+    auto* alarm = popup->RemainTimeRoot->AddComponent<eng::Animator>();
+    alarm->SetRuntimeAnimatorController(controller);
+    popup->TimeLimitAlarmAnim = alarm;
+    popup->UseTimeLimitAlarmAnimation = true;
+  }
   popup->InfoPopupButton =
       UiBuilder::Button(root, "Button_PrizesRanking_Info", {420, 820}, {90, 90});
   popup->TermsLinkText = UiBuilder::Text(root, "Text_PrizesRanking_LB_Terms", {0, -880}, {800, 40});
