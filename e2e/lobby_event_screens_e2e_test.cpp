@@ -1,6 +1,8 @@
 // The lobby events' screens the running client opens from where a player meets them:
 // - the prizes ranking's leaderboard, from the final rank an ended ranking shows at entry: the
-//   player's rank and prize over the ranking, and the claim that reaches the server.
+//   player's rank and prize over the ranking, and the claim that reaches the server; and the
+//   leaderboard the lobby opens at entry for a ranking ended with the player past its prizes,
+//   the player's own row pinned below the list, whose close still reports the end.
 // - the level-up event's popup at entry: each step's goal level and reward, and the claim of the
 //   reached step after its rewarded advert.
 // - the repeat event's popup at entry: the round's progress and prizes, the missions that count
@@ -88,6 +90,34 @@ TEST_F(LobbyEventScreensE2eTest, TheFinalRanksCollectOpensTheLeaderboardWhoseCla
       << Joined(end);
   const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
   EXPECT_NE(bar.find("[Button_Gem] \"750\""), std::string::npos) << Joined(end);
+}
+
+// The gem ranking ended with the player at rank 12, past its prizes: the lobby opens the
+// leaderboard at entry with no prize ("-") and the player's row pinned under the ranking's
+// first ten; its close button still reports the ranking's end to the server.
+TEST_F(LobbyEventScreensE2eTest, ALeaderboardPastThePrizesPinsTheOwnRowAndItsCloseReportsTheEnd) {
+  StartStandin({"--scenario", "prizes-ranking-no-prize"});
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "Button_PrizesRanking_Claim"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ErrorLines(run.log), std::vector<std::string>{});
+
+  const std::vector<std::string> shown = Picture(run.log, "after tap Button_PrizesRanking_Claim");
+  const std::string board = WindowSection(shown, "UI_Event_PrizesRanking_LB_PopUp(Clone)");
+  ASSERT_FALSE(board.empty()) << Joined(shown);
+  ExpectShows(board, {"\"Gem Prize Ranking\"", "\"#12\"", "\"-\"", "\"Kestrel\"", "\"Plover\"",
+                      "[Button_PrizesRanking_Claim] \"Close\""});
+  // The own row stands pinned below the drawn part of the list, the eleventh row unseen.
+  EXPECT_EQ(board.find("\"Tern\""), std::string::npos) << board;
+  const std::size_t own = board.find("\"Player\"");
+  ASSERT_NE(own, std::string::npos) << board;
+  EXPECT_GT(own, board.find("\"Plover\"")) << board;
+
+  EXPECT_EQ(ArgsOf("/ILobbyService/CorvelTourGetReward"), std::vector<std::string>{"12"});
+  const std::vector<std::string> end = EndPicture(run.log);
+  EXPECT_TRUE(WindowSection(end, "UI_Event_PrizesRanking_LB_PopUp(Clone)").empty()) << Joined(end);
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+  EXPECT_NE(bar.find("[Button_Gem] \"250\""), std::string::npos) << Joined(end);
 }
 
 // The level-up event waits at entry with its three steps; the first, reached at level 1, offers

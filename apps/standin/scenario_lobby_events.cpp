@@ -2,6 +2,8 @@
 // - prizes-ranking: a gem prize ranking that ended an hour ago, the player at rank 3 of the
 //   prizes up to rank 10; its ranking of five players (the player with 420 points, 500 gems for
 //   rank 3), and its prize's claim paying the 500 gems into the wallet.
+// - prizes-ranking-no-prize: the same ranking ended with the player at rank 12, past its prizes
+//   (up to rank 3), among twelve players; its close reports the end to the server.
 // - level-up-event: a level-up event of three steps (levels 1, 5 and 10 for 50, 200 and 500
 //   gems) whose first step the level-1 player has reached, its claim paying the 50 gems.
 // - repeat-event: a repeat event at round 2 of 3 with the round's goal met (5 of 5 games) for
@@ -79,15 +81,15 @@ rt::Ref<Sh::Currency_Info> GemsPaid(int32_t gems) {
   return currency;
 }
 
-Sh::dashboard_corvel_tour EndedGemTour() {
+Sh::dashboard_corvel_tour EndedGemTour(int32_t rank = kOwnRank, int32_t lastRewardRank = 10) {
   const rt::DateTime now = rt::DateTime::UtcNow();
   Sh::dashboard_corvel_tour tour;
   tour.corvel_tour_id = kTourId;
   tour.start_datetime = now.AddDays(-7);
   tour.end_datetime = now.AddHours(-1);
   tour.zq_point = rt::Decimal(420);
-  tour.rank = kOwnRank;
-  tour.last_reward_rank = 10;
+  tour.rank = rank;
+  tour.last_reward_rank = lastRewardRank;
   tour.type = Sh::ENTRY_FEE_TYPE::GEM;
   tour.display_order = 1;
   return tour;
@@ -190,6 +192,39 @@ AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
   Sh::Reward_Corvel_Tour claim;
   claim.rewards = Gems(kRankPrizeGems);
   claim.changedCurrency = GemsPaid(kRankPrizeGems);
+  sequences["/ILobbyService/CorvelTourGetReward"] = {RecordBytes(claim)};
+  return sequences;
+}
+
+AnswerSequences PrizesRankingNoPrizeScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  constexpr int32_t kRank = 12;
+  Wallet(sequences);
+  auto events = rt::New<Sh::LobbyEvent>();
+  events->eventList = rt::NList<Sh::Mission_Event>::Empty();
+  events->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{EndedGemTour(kRank, 3)};
+  ReplaceLobbyEvents(sequences, events);
+  Sh::Info_Corvel_Tour tours;
+  tours.corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{EndedGemTour(kRank, 3)};
+  sequences["/ILobbyService/Info_Corvel_Tour"] = {RecordBytes(tours)};
+
+  const char* names[] = {"Kestrel", "Wren",  "Finch", "Lark",   "Robin", "Swift",
+                         "Heron",   "Egret", "Crane", "Plover", "Tern"};
+  Sh::Detail_Corvel_Tour ranking;
+  ranking.detailList = rt::NList<Sh::tb_corvel_tour>::Empty();
+  for (int32_t rank = 1; rank < kRank; ++rank) {
+    const std::string account = "P" + std::to_string(rank);
+    ranking.detailList.Add(RankRow(rank, account.c_str(), names[rank - 1], 1000 - 50 * rank));
+  }
+  ranking.detailList.Add(RankRow(kRank, "A", "Player", 420));
+  ranking.rewardDictionary.emplace();
+  ranking.rewardDictionary->Add(1, Gems(2000));
+  ranking.rewardDictionary->Add(2, Gems(1000));
+  ranking.rewardDictionary->Add(3, Gems(kRankPrizeGems));
+  sequences["/ILobbyService/Detail_Corvel_Tour"] = {RecordBytes(ranking)};
+  // The end of the ranking reported: nothing to pay.
+  Sh::Reward_Corvel_Tour claim;
+  claim.rewards = rt::NList<Sh::ItemTypeValue>::Empty();
   sequences["/ILobbyService/CorvelTourGetReward"] = {RecordBytes(claim)};
   return sequences;
 }
