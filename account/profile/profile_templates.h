@@ -25,11 +25,12 @@ inline constexpr const char* AchievementUnlockName = "Popup_UI_Achievement_Unloc
 inline constexpr const char* AchievementClaimButtonName = "Button_Unlock_Claim";
 inline constexpr const char* AchievementCloseButtonName = "Button_Unlock_Close";
 
-Account::UIAvatar* ProfileAvatar(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                                 eng::Vector2 size);
+::Corvel::Account::UIAvatar* ProfileAvatar(eng::SceneObject* parent, const std::string& name,
+                                           eng::Vector2 at, eng::Vector2 size);
 // The edit button, when asked for, is named editButtonName.
-Account::Message_UI_Ceremony* CeremonyLine(eng::SceneObject* parent, const std::string& name,
-                                           eng::Vector2 at, const std::string& editButtonName);
+::Corvel::Account::Message_UI_Ceremony* CeremonyLine(eng::SceneObject* parent,
+                                                     const std::string& name, eng::Vector2 at,
+                                                     const std::string& editButtonName);
 
 eng::SceneObject* AchievementUnlockPopup();
 

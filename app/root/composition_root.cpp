@@ -21,6 +21,7 @@
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
 #include "app/root/event_queue_port_fill.h"
+#include "app/root/event_screen_templates.h"
 #include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
 #include "app/root/launch_links.h"
@@ -1038,6 +1039,7 @@ void RegisterTemplates() {
   RegisterShopPaymentTemplates();
   RegisterQuestTabTemplates();
   RegisterLobbyEntryPopupTemplates();
+  RegisterEventScreenTemplates();
   UI::Results::Templates::RegisterResultsListCells();
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
     eng::SceneObject* page = eng::UiBuilder::Stretched(nullptr, "Ranking_UI_Lobby_Tab");

@@ -1,5 +1,6 @@
 #include "apps/standin/standin_answers.h"
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -238,6 +239,25 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
+  if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
+  if (name == "prizes-ranking-no-prize") return PrizesRankingNoPrizeScenario(std::move(sequences));
+  if (name == "level-up-event") return LevelUpEventScenario(std::move(sequences));
+  if (name == "repeat-event") return RepeatEventScenario(std::move(sequences));
+  if (name == "multi-event") return MultiEventScenario(std::move(sequences), "GoldenKey");
+  if (name.rfind("multi-event-", 0) == 0) {
+    // "multi-event-kingdom-quest" plays the "KingdomQuest" theme.
+    std::string theme;
+    bool upper = true;
+    for (const char c : name.substr(std::string("multi-event-").size())) {
+      if (c == '-') {
+        upper = true;
+        continue;
+      }
+      theme += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+      upper = false;
+    }
+    return MultiEventScenario(std::move(sequences), theme);
+  }
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));

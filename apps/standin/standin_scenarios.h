@@ -35,12 +35,23 @@
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
 //   terms      a fresh device's guest who meets newer terms of use and privacy policy
+//   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
+//              ranking and the claim of its 500 gems
+//   prizes-ranking-no-prize  the same ranking ended with the player at rank 12, past its prizes
+//   level-up-event  a level-up event of three steps whose first the player has reached, and its
+//              claim
+//   repeat-event  a repeat event at round 2 of 3 with the round's goal met, its missions and
+//              the round prize's collect
+//   multi-event  the golden-key multi-event at round 2 of 3 with the round's goal met, and its
+//              collect moving it to round 3; multi-event-<theme> the same of another theme
+//              (multi-event-fireworks, multi-event-magic-house...)
 //
 // A refusal is scripted with server_standin's --status /Service/Method=ERROR_NAME (an error
 // code of the response record, for instance NOT_ENOUGH_REAL_CASH) or =N (a gRPC status).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "apps/standin/standin_answers.h"
@@ -72,5 +83,11 @@ AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
+AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
+AnswerSequences PrizesRankingNoPrizeScenario(AnswerSequences defaults);
+AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
+AnswerSequences RepeatEventScenario(AnswerSequences defaults);
+// The multi-event of the theme's resource name ("GoldenKey", "Fireworks"...).
+AnswerSequences MultiEventScenario(AnswerSequences defaults, const std::string& theme);
 
 }  // namespace standin

@@ -6,6 +6,14 @@
 // fresh, not yet initialised tree; whoever registers it decides its asset path (the composition
 // root under the event bundle's "UI_Event_Mission_Popup_<resource>" of each event theme the
 // content ships, tests under their own).
+//
+// The repeat event's popup: the same, with the next-prize marker ("NextPrize"), the info button
+// ("Button_Event_Info") and the list of the event's missions (rows "RepeatEventMissionRow": what
+// the mission asks, its prize's icon and count). The level-up event's popup: its time left,
+// the gauge of its three steps, each step's goal level ("Step_<i>/GoalLevel"), reward, stamp,
+// goal effects and completion animation, the advert offer over a reached step's claim button
+// ("Button_LevelUp_Claim_<i>"), the mask over a reward that cannot be claimed, and
+// "Button_Event_Close".
 #pragma once
 
 namespace eng {
@@ -16,6 +24,16 @@ namespace Corvel::UI::Popup::Templates {
 
 inline constexpr const char* EventMissionPopupName = "UI_Event_Mission_Popup";
 
+inline constexpr const char* RepeatEventMissionPopupName = "UI_Event_Mission_Popup_Repeat";
+inline constexpr const char* RepeatEventMissionRowName = "RepeatEventMissionRow";
+inline constexpr const char* LevelUpEventMissionPopupName = "UI_Event_Mission_Popup_LevelUp";
+inline constexpr const char* LevelUpClaimButtonPrefix = "Button_LevelUp_Claim_";
+inline constexpr int LevelUpSteps = 3;
+
 eng::SceneObject* EventMissionPopup();
+eng::SceneObject* RepeatEventMissionPopup();
+// A row of the repeat event's mission list, registered under RepeatEventMissionRowName.
+eng::SceneObject* RepeatEventMissionRow();
+eng::SceneObject* LevelUpEventMissionPopup();
 
 }  // namespace Corvel::UI::Popup::Templates

@@ -112,7 +112,8 @@ void Popup_UI_Prizes_Ranking_Leaderboard::SetLayout(Lobby::CorvelTourState state
   const bool reward = state == CorvelTourState::ExistsReward;
   SetText(ClaimButtonText, Localized(reward ? "prizes_ranking_result_popup_button"
                                             : "leaderboard_popup_close_button"));
-  _claimSoundCode = reward ? "UI_BUTTON_POSITIVE" : "UI_BUTTON_NEGATIVE";
+  if (ClaimButtonPlayer_Sound)
+    ClaimButtonPlayer_Sound->SoundCode = reward ? "UI_BUTTON_POSITIVE" : "UI_BUTTON_NEGATIVE";
   SetActive(ProgressingRoot, state == CorvelTourState::Progressing);
   SetActive(ResultRoot, state != CorvelTourState::Progressing);
   const bool gem = entryFeeType == Shared::ENTRY_FEE_TYPE::GEM;
@@ -189,7 +190,9 @@ void Popup_UI_Prizes_Ranking_Leaderboard::SetResultInfo(const Results::TourRankR
   _collectableRewardList = any ? *prize : std::vector<Shared::ItemTypeValue>{};
   SetActive(RewardFxRoot, any);
   const std::string& sound = any ? ExistRewardSoundCode : NonExistRewardSoundCode;
-  if (!sound.empty()) UIKit::Manager_Sound::Instance().PlaySound(sound, 1.0f);
+  // A sound still playing from an earlier layout is not started over it.
+  UIKit::Manager_Sound& sounds = UIKit::Manager_Sound::Instance();
+  if (!sound.empty() && !sounds.IsPlayingSound(false, sound)) sounds.PlaySound(sound, 1.0f);
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::OnUpdate(float deltaTime) {

@@ -17,6 +17,7 @@
 #include "lobby/manager_corvel_tour.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/prizes_ranking_list.h"
+#include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_base_event.h"
 
 namespace Corvel::UI::Popup {
@@ -33,6 +34,8 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   eng::ObjPtr<Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View> ScrollViewController;
   eng::ObjPtr<Results::Banner_UI_Prizes_Ranking_My_Ranking> MyRankingBanner;
   eng::ObjPtr<eng::Label> ClaimButtonText;
+  // The collect button's click sound, which follows the layout: positive for a prize to claim.
+  eng::ObjPtr<UIKit::Player_UI_Sound> ClaimButtonPlayer_Sound;
   eng::ObjPtr<eng::Label> TournamentIdText;
   std::string ExistRewardSoundCode = "S_LEADERBOARD_STARWIN";
   std::string NonExistRewardSoundCode = "S_LEADERBOARD_LOSE";
@@ -60,8 +63,6 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   void OnRefreshReady();
   bool IsRequestRefresh() const { return _requestRefresh; }
   Lobby::CorvelTourState State() const { return _state; }
-  // The claim sound of the collect button: positive for a prize, else negative.
-  const std::string& ClaimSoundCode() const { return _claimSoundCode; }
 
  private:
   // Binds a completion to this showing of the popup: dropped once the popup is gone or closed.
@@ -79,7 +80,6 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   // Counts the popup's showings; a completion keeps the one it was made in.
   uint64_t _showing = 0;
   bool _shown = false;
-  std::string _claimSoundCode;
   eng::task::Routine _coRefreshScroll;
 };
 

@@ -10,6 +10,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_lobby_event_popup.h"
 
 namespace Corvel::UI::Popup {
 
@@ -74,12 +75,10 @@ void Popup_UI_Prizes_Ranking_Last_Ranking::SetRank(int32_t rank) {
 
 void Popup_UI_Prizes_Ranking_Last_Ranking::OnClickCollect() {
   const int32_t tourId = _tourId;
-  // The leaderboard follows once this popup has gone.
+  // The leaderboard follows once this popup has gone, reserved with its template's key.
   Remove([tourId] {
-    auto reserve = std::make_shared<Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard>();
-    reserve->EventIndex = tourId;
-    if (auto* events = Outgame::Event::Manager_Event::Instance())
-      events->RaiseEventFirst(std::move(reserve));
+    Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance()
+        .Popup_Reserve_Corvel_Tour_Leaderboard(tourId);
   });
 }
 

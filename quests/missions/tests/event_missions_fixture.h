@@ -22,6 +22,7 @@
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/fx/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
@@ -91,6 +92,12 @@ class EventMissionsTest : public popup_stack_fixture::PopupStackTest {
     // The lobby event's mission popup as the client ships it.
     Template("g-shipped", "UI_Event_Mission_Popup",
              &Corvel::UI::Popup::Templates::EventMissionPopup);
+    Template("g-shipped-repeat", "UI_Event_Mission_Popup_Repeat",
+             &Corvel::UI::Popup::Templates::RepeatEventMissionPopup);
+    Template("g-shipped-levelup", "UI_Event_Mission_Popup_LevelUp",
+             &Corvel::UI::Popup::Templates::LevelUpEventMissionPopup);
+    eng::TemplateRegistry::Register(Corvel::UI::Popup::Templates::RepeatEventMissionRowName,
+                                    &Corvel::UI::Popup::Templates::RepeatEventMissionRow);
     texts_ = std::make_shared<argument_texts::Texts>(
         std::map<std::string, int>{{"mission_repeat_popup_collected_01", 2},
                                    {"mission_repeat_progress_text", 2},

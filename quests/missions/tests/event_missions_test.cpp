@@ -206,6 +206,59 @@ TEST_F(LevelUpEventTest, BarValuesStayBetweenAFloorAndFullAndEqualGoalsMakeAWhol
   EXPECT_NEAR(gauge->GetGaugeAmount(1, 10, 10, 9), 1.0f / 3.0f, 1e-5);
 }
 
+// The repeat event's popup as the client ships it lists the event's missions in its rows and
+// marks the next prize while rounds remain.
+TEST_F(RepeatEventTest, TheShippedPopupListsTheMissionsAndMarksTheNextPrize) {
+  Master(2, 10, 10);
+  for (int i = 0; i < 3; ++i) {
+    S::Mission_Event sub;
+    sub.eventIndex = 60 + i;
+    sub.masterEvent = 50;
+    sub.eventType = S::EVENT_GOAL_TYPE::PLAY;
+    sub.targetValue = 1;
+    sub.rewards = {Reward(S::REWARD_TYPE::GEM, 10 * (i + 1))};
+    Info()->Apply(sub);
+  }
+  auto* popup = Open<Popup_UI_Repeat_Event_Mission>("g-shipped-repeat", 50);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(2);
+  EXPECT_TRUE(popup->NextPrizeRoot->ActiveSelf());
+  EXPECT_EQ(popup->GiftCollectedText->Text(), "<mission_repeat_popup_collected_01>|1|5");
+  EXPECT_EQ(Collectable(popup), (std::vector<std::string>{"CASH 5"}));
+  const auto* drawn = popup->MissionScroll->GetDraws();
+  ASSERT_NE(drawn, nullptr);
+  std::vector<std::string> counts;
+  for (const auto& [index, cell] : *drawn) {
+    auto* row = dynamic_cast<Item_UI_Repeat_Event_Mission_List*>(cell.Get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->DescText->Text(), "<mission_repeat_popup_condition_play_01>");
+    counts.push_back(row->PrizeEventItemCountText->Text());
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"10", "20", "30"}));
+}
+
+// The level-up popup as the client ships it lays a step out unreached (its reward masked, no
+// advert), and offers the advert over a reached step's claim button.
+TEST_F(LevelUpEventTest, TheShippedPopupOffersTheAdvertOfAReachedStepOnly) {
+  SetLevel(15);
+  Event(0, {{"10", true}, {"20"}, {"30"}});
+  auto* popup = Open<Popup_UI_Level_Up_Event_Mission>("g-shipped-levelup", 70);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(2);
+  ASSERT_EQ(popup->MissionStepUiList.size(), 3u);
+  EXPECT_EQ(popup->MissionStepUiList[0]->GoalLevel->Text(), "<popup_event_levelup_condition>|10");
+  EXPECT_TRUE(popup->WatchAdBtns[0]->ActiveSelf());
+  EXPECT_FALSE(popup->RewardMasks[0]->ActiveSelf());
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_FALSE(popup->WatchAdBtns[i]->ActiveSelf()) << i;
+    EXPECT_TRUE(popup->RewardMasks[i]->ActiveSelf()) << i;
+  }
+  EXPECT_EQ(popup->CompleteEventIndex, 70);
+  // Marks at the ends of the three thirds of the gauge.
+  EXPECT_EQ(popup->MissionProgressGauge->FillAmountPerStep().size(), 3u);
+  EXPECT_NEAR(popup->MissionProgressGauge->FillAmountPerStep()[0], 1.0f / 3.0f, 1e-4);
+}
+
 TEST_F(LevelUpEventTest, AReachedStepOffersItsAdvertAClaimedOneItsMaskAnOpenOneKeepsItsLayout) {
   SetLevel(15);
   Event(0, {{"10", true, true}, {"20", true}, {"30"}});

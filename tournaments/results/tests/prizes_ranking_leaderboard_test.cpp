@@ -52,7 +52,7 @@ using Corvel::UI::Popup::Popup_UI_Common_Guide;
 using Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Leaderboard;
 
 constexpr int32_t kTour = 31;
-constexpr float kIndicatorHeight = 60.0f;
+constexpr float kIndicatorHeight = Corvel::UI::Popup::Templates::PrizesRankingIndicatorHeight;
 
 struct RecordingHaptics final : Game::IHapticDataTable {
   std::vector<std::string> keys;
@@ -80,43 +80,14 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     profile->accountUlid = "01RESULTS";
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
     script_->Answer("ILobbyService/CorvelTourGetReward", S::Reward_Corvel_Tour{});
+    // The leaderboard and its rows as the client ships them.
     Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LB_PopUp");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Leaderboard>();
-      auto label = [root](const char* name) {
-        return eng::ObjPtr<eng::Label>(
-            eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
-      };
-      popup->ProgressingRoot = eng::SceneObject::Create("Progressing", root);
-      popup->ResultRoot = eng::SceneObject::Create("Result", root);
-      popup->TitleText = label("Title");
-      popup->RankText = label("Rank");
-      popup->RewardText = label("Reward");
-      popup->ClaimButtonText = label("Claim");
-      popup->TournamentIdText = label("TourId");
-      popup->RewardFxRoot = eng::SceneObject::Create("RewardFx", root);
-      eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-      scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 800});
-      scroll->AddComponent<eng::ScrollView>();
-      auto* view = scroll->AddComponent<InfinityScrollView>();
-      view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
-          "Assets/UI/LeaderboardRankCell.prefab", "LeaderboardRankCell")};
-      popup->ScrollViewController = scroll->AddComponent<
-          Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
-      auto* indicator =
-          eng::SceneObject::Create("RefreshIndicator", root)->AddComponent<eng::LayoutRect>();
-      indicator->SetSizeDelta({400, kIndicatorHeight});
-      popup->ScrollViewController->_refreshIndicator = indicator;
-      return root;
+      return Corvel::UI::Popup::Templates::PrizesRankingLeaderboardPopup("g-lb-row");
     });
-    eng::TemplateRegistry::Register("LeaderboardRankCell", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("LeaderboardRankCell");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-      cell->AddComponent<Corvel::UI::Results::Component_UI_Prizes_Ranking_Rank>();
-      return cell;
-    });
+    Template("g-lb-row", "PrizesRankingBannerRow",
+             &Corvel::UI::Popup::Templates::PrizesRankingRankRow);
+    eng::TemplateRegistry::Register(Corvel::UI::Popup::Templates::PrizesRankingRankRowName,
+                                    &Corvel::UI::Popup::Templates::PrizesRankingRankRow);
     Template("g-guide", "Popup_UI_Common_Guide", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
       root->AddComponent<eng::LayoutRect>();
@@ -131,24 +102,27 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
              &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
-    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"})
+    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN", "UI_BUTTON_POSITIVE",
+                             "UI_BUTTON_NEGATIVE"})
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   // A tour of that kind, ended or running, in which the player holds rank 7 of prizes up to 3.
   static S::dashboard_corvel_tour TourRecord(bool ended,
-                                             S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
+                                             S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH,
+                                             int32_t lastRewardRank = 3) {
     S::dashboard_corvel_tour tour;
     tour.corvel_tour_id = kTour;
     tour.type = type;
     tour.start_datetime = results_fixture::kNowUtc - rt::TimeSpan::FromHours(48);
     tour.end_datetime = results_fixture::kNowUtc + rt::TimeSpan::FromHours(ended ? -1 : 5);
     tour.rank = 7;
-    tour.last_reward_rank = 3;
+    tour.last_reward_rank = lastRewardRank;
     tour.zq_point = rt::Decimal(70);
     return tour;
   }
-  void Tour(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
-    const S::dashboard_corvel_tour tour = TourRecord(ended, type);
+  void Tour(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH,
+            int32_t lastRewardRank = 3) {
+    const S::dashboard_corvel_tour tour = TourRecord(ended, type, lastRewardRank);
     Corvel::Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
     // The server's list of the tours holds the same tour.
     S::Info_Corvel_Tour tours;
@@ -231,6 +205,33 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     if (list) list->OnEndDrag(data);
   }
 
+  void ExpectClaimSound(bool prize, CorvelTourState state, const std::string& text,
+                        const std::string& sound) {
+    S::Detail_Corvel_Tour ranking = Ranking();
+    if (prize) {
+      auto gems = rt::NList<S::ItemTypeValue>::Empty();
+      gems.Add(S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(50)));
+      ranking.rewardDictionary->Add(7, gems);
+    }
+    script_->Answer("ILobbyService/Detail_Corvel_Tour", ranking);
+    Tour(true, S::ENTRY_FEE_TYPE::CASH, prize ? 7 : 3);
+    Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick(2);
+    EXPECT_EQ(popup->State(), state);
+    EXPECT_EQ(popup->ClaimButtonText->Text(), text);
+    ASSERT_TRUE(popup->ClaimButtonPlayer_Sound);
+    EXPECT_EQ(popup->ClaimButtonPlayer_Sound->SoundCode, sound);
+    const std::size_t before = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
+    popup->GetSceneObject()
+        ->Find(Corvel::UI::Popup::Templates::PrizesRankingClaimButtonName)
+        ->GetComponent<eng::Button>()
+        ->Press();
+    const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests[before], "play " + sound) << "the press sounds as the layout says";
+  }
+
   std::shared_ptr<RecordingHaptics> haptics_;
 };
 
@@ -259,7 +260,7 @@ TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPri
   EXPECT_EQ(popup->RewardText->Text(), "-");
   EXPECT_FALSE(popup->RewardFxRoot->ActiveSelf());
   EXPECT_EQ(popup->ClaimButtonText->Text(), "leaderboard_popup_close_button");
-  EXPECT_EQ(popup->ClaimSoundCode(), "UI_BUTTON_NEGATIVE");
+  EXPECT_EQ(popup->ClaimButtonPlayer_Sound->SoundCode, "UI_BUTTON_NEGATIVE");
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
   popup->OnBackButton();  // the back key acts as the button
   ASSERT_TRUE(Until(
@@ -484,6 +485,31 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
       stored.front().get());
   ASSERT_NE(reserve, nullptr);
   EXPECT_EQ(reserve->EventIndex, kTour);
+}
+
+// The claim button sounds as its layout reads: negative over a button that only closes,
+// positive over a prize to claim; its press, made as a player makes it, plays that sound.
+TEST_F(PrizesRankingLeaderboardTest, TheClaimButtonSoundsNegativeOverAButtonThatOnlyCloses) {
+  ExpectClaimSound(false, CorvelTourState::NotExistsReward, "leaderboard_popup_close_button",
+                   "UI_BUTTON_NEGATIVE");
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheClaimButtonSoundsPositiveOverAPrizeToClaim) {
+  ExpectClaimSound(true, CorvelTourState::ExistsReward, "prizes_ranking_result_popup_button",
+                   "UI_BUTTON_POSITIVE");
+}
+
+// The result's sound is not started again over itself while it still plays.
+TEST_F(PrizesRankingLeaderboardTest, AResultSoundStillPlayingIsNotStartedOverItself) {
+  Tour(true);
+  ASSERT_TRUE(Corvel::UIKit::Manager_Sound::Instance().PlaySound("S_LEADERBOARD_LOSE"));
+  ASSERT_TRUE(Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, "S_LEADERBOARD_LOSE"));
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
+  EXPECT_EQ(popup->RewardText->Text(), "-");
+  EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1) << "only the sound already playing";
 }
 
 }  // namespace prizes_ranking_leaderboard_test
