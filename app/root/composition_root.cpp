@@ -31,6 +31,7 @@
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_catalogue_account_templates.h"
 #include "app/root/outgame_catalogue_event_templates.h"
+#include "app/root/offer_quest_page_templates.h"
 #include "app/root/outgame_catalogue_lobby_templates.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/outgame_road_templates.h"
@@ -1273,6 +1274,7 @@ void CompositionRoot::Build() {
   RegisterOutgameCatalogueLobbyTemplates();
   RegisterOutgameCatalogueAccountTemplates();
   RegisterOutgameCatalogueEventTemplates();
+  RegisterOfferQuestPageTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();
