@@ -33,6 +33,9 @@ void RegisterOfferQuestPageTemplates() {
   using namespace offer_quest_page_templates_detail;
   namespace Offers = UI::Popup::Templates;
   OfferPopup(Offers::SpecialProductImageName, &Offers::SpecialProductPopup);
+  OfferPopup(Offers::ClassicProductImageName, [] { return Offers::ClassicProductPopup(false); });
+  OfferPopup(Offers::VipProductImageName, [] { return Offers::ClassicProductPopup(true); });
+  OfferPopup(Offers::SecretPackImageName, &Offers::SecretPackPopup);
   OfferPopup(Offers::PickoneBundleImageName, &Offers::PickoneBundlePopup);
   OfferPopup(Offers::SequentialBundleImageName, &Offers::SequentialBundlePopup);
   OfferPopup(Offers::RakebackImageName,

@@ -59,5 +59,13 @@ void PracticeLeague(AnswerSequences& sequences);
 // "winners-tip": the Rozed league game lost after two other losses since an old win, and the
 // winners' tip the server answers.
 void WinnersTip(AnswerSequences& sequences);
+// "special-offer", "bundle-offer", "piggy-bank": a lobby whose events carry one offer alone (a
+// special product, a pick-one bundle, the rakeback piggy bank) and its purchase or claim.
+void SpecialOffer(AnswerSequences& sequences);
+void BundleOffer(AnswerSequences& sequences);
+void PiggyBank(AnswerSequences& sequences);
+// "seasonal-quest": the quest list's seasonal category, its point track and chapters, and a
+// claim of its ready goal.
+void SeasonalQuest(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -259,6 +259,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"friend-rooms", &FriendRooms},
       {"winners-tip", &WinnersTip},
       {"practice-league", &PracticeLeague},
+      {"special-offer", &SpecialOffer},
+      {"bundle-offer", &BundleOffer},
+      {"piggy-bank", &PiggyBank},
+      {"seasonal-quest", &SeasonalQuest},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

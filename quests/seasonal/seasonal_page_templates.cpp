@@ -6,7 +6,9 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -17,6 +19,7 @@
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::Quest::Templates {
 
@@ -68,6 +71,11 @@ UI::Reward_UI_Quest_Seasonal* Track(eng::SceneObject* parent, const std::string&
       UiBuilder::Child<eng::Image>(track->EventPointRoot.Get(), "PointIcon", {-120, 0}, {60, 60});
   track->EventPointText = UiBuilder::Text(track->EventPointRoot.Get(), "PointText", {40, 0},
                                           {240, 60});
+  // Where a claim's points fly to.
+  auto* target = track->EventPointRoot->AddComponent<UIKit::Target_UI_Currency>();
+  target->Type = App::CurrencyEffectType::SeasonalQuest;
+  target->EndPoint = track->EventPointIconImage->GetSceneObject()->GetTransform();
+  target->ActiveTransform = track->EventPointRoot->GetTransform();
   track->ProgressGauge = UiBuilder::Child<eng::Slider>(root, "Gauge", {0, -120}, {1000, 30});
   track->ProgressGauge->SetInteractable(false);
   track->ProgressGaugeRect = track->ProgressGauge->GetSceneObject()->GetComponent<eng::LayoutRect>();

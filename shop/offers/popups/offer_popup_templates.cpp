@@ -13,6 +13,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "events/popups/multi_event_themes.h"
 #include "shop/offers/popups/popup_ui_offer_bundle.h"
 #include "shop/offers/popups/popup_ui_offer_product.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -78,22 +79,88 @@ eng::Animator* StepAnimator(eng::SceneObject* object, const std::vector<std::str
   return animator;
 }
 
-}  // namespace offer_popup_templates_detail
 
-eng::SceneObject* SpecialProductPopup() {
-  using namespace offer_popup_templates_detail;
-  eng::SceneObject* root = UiBuilder::Panel(nullptr, SpecialProductPopupName);
-  auto* popup = root->AddComponent<Popup_UI_Special_Product_Common>();
+// The one-offer popup of the newer form, its class Popup_UI_Special_Product_Common or derived.
+template <class T>
+eng::SceneObject* CommonPopup(const char* name) {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, name);
+  auto* popup = root->AddComponent<T>();
   popup->SaleValueRoot = UiBuilder::Node(root, "Sale", {320, 420}, {160, 80});
   popup->SaleValueText = UiBuilder::Text(popup->SaleValueRoot.Get(), "SaleText", {0, 0}, {160, 80});
   popup->Prize = PrizeRow(root, {0, 200});
   popup->AvailableText = UiBuilder::Text(root, "Available", {0, 20}, {600, 50});
   popup->BuyButton = UiBuilder::Button(root, OfferBuyButtonName, {0, -200}, {420, 110});
-  popup->BuyButtonRect = popup->BuyButton->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  popup->BuyButtonRect = popup->BuyButton->GetSceneObject()->template GetComponent<eng::LayoutRect>();
   popup->BuyButtonText =
       UiBuilder::Text(popup->BuyButton->GetSceneObject(), "Label", {0, 0}, {420, 110});
   popup->BaseButtonPosY = -200.0f;
   popup->EnableCashbackButtonPosY = -170.0f;
+  return root;
+}
+
+}  // namespace offer_popup_templates_detail
+
+eng::SceneObject* SpecialProductPopup() {
+  using namespace offer_popup_templates_detail;
+  eng::SceneObject* root = CommonPopup<Popup_UI_Special_Product_Common>(SpecialProductPopupName);
+  EventParts(*root->GetComponent<Popup_UI_Base_Event>(), root);
+  return root;
+}
+
+eng::SceneObject* SecretPackPopup() {
+  using namespace offer_popup_templates_detail;
+  eng::SceneObject* root = CommonPopup<Popup_UI_Special_Product_Secret_Pack>(
+      "UI_Special_Product_Popup_SecretPack");
+  auto* popup = root->GetComponent<Popup_UI_Special_Product_Secret_Pack>();
+  popup->RemainTimeRoot = UiBuilder::Node(root, "RemainTimeRoot", {0, 560}, {600, 60});
+  popup->RemainTimeText = UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0},
+                                          {600, 60});
+  popup->TermsLinkText = UiBuilder::Text(root, "Terms", {0, -620}, {800, 40});
+  // The secret pack's close asks first.
+  const eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack> held(popup);
+  UiBuilder::Button(root, OfferCloseButtonName, {420, 620}, {110, 110}, [held] {
+    if (Popup_UI_Special_Product_Secret_Pack* live = held.Get()) live->OnClickClose();
+  });
+  return root;
+}
+
+eng::SceneObject* ClassicProductPopup(bool vip) {
+  using namespace offer_popup_templates_detail;
+  eng::SceneObject* root = UiBuilder::Panel(
+      nullptr, vip ? "UI_Special_Product_Popup_VIP" : "UI_Special_Product_Popup_Classic");
+  Popup_UI_Special_Product* popup = vip ? root->AddComponent<Popup_UI_Special_VIP_Product>()
+                                        : root->AddComponent<Popup_UI_Special_Product>();
+  popup->SaleValueRoot = UiBuilder::Node(root, "Sale", {320, 420}, {160, 80});
+  popup->SaleValueText = UiBuilder::Text(popup->SaleValueRoot.Get(), "SaleText", {0, 0}, {160, 80});
+  // One prepared layout for each number of prizes.
+  for (int slots = 1; slots <= 5; ++slots) {
+    eng::SceneObject* layoutRoot =
+        UiBuilder::Node(root, "Layout_" + std::to_string(slots), {0, 200}, {900, 200});
+    Prize_UI_Special_Product layout;
+    layout.Root = layoutRoot->GetComponent<eng::LayoutRect>();
+    for (int s = 0; s < slots; ++s) {
+      eng::SceneObject* slotRoot = UiBuilder::Node(layoutRoot, "Slot" + std::to_string(s),
+                                                   {-360.0f + 180.0f * s, 0}, {170, 200});
+      auto* slot = slotRoot->AddComponent<Component_UI_Special_Product_Prize>();
+      const auto holder = [slotRoot](const char* name, eng::ObjPtr<eng::SceneObject>& at,
+                                     eng::ObjPtr<eng::Label>& text) {
+        at = UiBuilder::Node(slotRoot, name, {0, 0}, {170, 200});
+        text = UiBuilder::Text(at.Get(), "Text", {0, -60}, {170, 50});
+        at->SetActive(false);
+      };
+      holder("Cash", slot->CashRoot, slot->CashText);
+      holder("Bonus", slot->BonusCashRoot, slot->BonusCashText);
+      holder("Gem", slot->GemRoot, slot->GemText);
+      holder("Exp", slot->ExpRoot, slot->ExpText);
+      holder("Ticket", slot->TicketRoot, slot->TicketText);
+      layout.PrizeComponentList.emplace_back(slot);
+    }
+    popup->PrizeList.push_back(layout);
+  }
+  popup->AvailableText = UiBuilder::Text(root, "Available", {0, 20}, {600, 50});
+  popup->BuyButton = UiBuilder::Button(root, OfferBuyButtonName, {0, -200}, {420, 110});
+  popup->BuyButtonText =
+      UiBuilder::Text(popup->BuyButton->GetSceneObject(), "Label", {0, 0}, {420, 110});
   EventParts(*popup, root);
   return root;
 }
