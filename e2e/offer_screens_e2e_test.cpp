@@ -95,9 +95,12 @@ TEST_F(OfferScreensE2eTest, ThePiggyBanksBannerOpensTheFullBankAndBreakingItClai
   const std::string bank =
       AfterTap(run, "Button_Event_Banner_Open", "UI_Special_Product_Popup_PiggyBank(Clone)");
   ExpectInOrder(bank, {"\"10% rakeback\"", "\"Full!\"", "\"Up to $5\"", "[Button_Rakeback_Buy]",
-                       "\"Claim\"", "[Button_Rakeback_Info]", "\"1 day left\"",
-                       "[Button_Rakeback_Close]"});
+                       "\"Claim\"", "[Button_Rakeback_Info]", "[Button_Rakeback_Close]"});
   ExpectNoRawKeys(bank);
+  // Its time left shows from the frame after it opens, while the claim travels.
+  const std::string breaking =
+      AfterTap(run, "Button_Rakeback_Buy", "UI_Special_Product_Popup_PiggyBank(Clone)");
+  EXPECT_NE(breaking.find("\"1 day left\""), std::string::npos) << breaking;
   const std::vector<std::string> claims = ArgsOf("/ICashService/CardPurchase");
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_NE(claims[0].find(", 91, 0, false]"), std::string::npos) << "bank 91: " << claims[0];
@@ -117,8 +120,12 @@ TEST_F(OfferScreensE2eTest, TheSeasonalCategoryShowsItsTrackAndChaptersAndAClaim
       {"--show", "--tap", "Btn_Quest", "--tap", tab, "--tap", "Renewal_UI_Quest_Sub_Component_PLAY/Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::string page = PictureAfter(run.log, "after tap " + tab);
-  ExpectInOrder(page, {"\"150/300\"", "\"0\"", "\"100\"", "\"200\"", "\"300\"", "\"Chapter 1\"",
-                       "\"3/3\"", "[Collect]", "\"1/5\"", "\"Chapter 2\"", "\"Unlocks in "});
+  // The steps' points under their rewards (the start marker's 0, then 10, 20 and 30 gems), the
+  // points collected, then the chapters.
+  ExpectInOrder(page, {"\"0\"", "\"10\"", "\"100\"", "\"20\"", "\"200\"", "\"30\"", "\"300\"",
+                       "\"150/300\"", "\"Chapter 1\"", "\"3/3\"",
+                       "[Renewal_UI_Quest_Sub_Component_PLAY/Collect]", "\"1/5\"", "\"Chapter 2\"",
+                       "\"Unlocks in 23H "});
   ExpectNoRawKeys(page);
   EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Seasonal"), (std::vector<std::string>{"[21, 1]"}));
   const std::string end = PictureAfter(run.log, "end of run");
