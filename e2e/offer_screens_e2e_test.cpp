@@ -54,7 +54,8 @@ TEST_F(OfferScreensE2eTest, TheSpecialOfferOpensAtEntryAndItsBuyButtonPaysItWith
   ASSERT_EQ(purchases.size(), 1u);
   EXPECT_NE(purchases[0].find(", 71, 0, false]"), std::string::npos)
       << "offer 71, no bundle: " << purchases[0];
-  EXPECT_LT(IndexOf("/ICashService/CardPurchase"), LastIndexOf("/IShopService/GetSpecialProductList"))
+  EXPECT_LT(IndexOf("/ICashService/CardPurchase"),
+            LastIndexOf("/IShopService/GetSpecialProductList"))
       << "the offers are read again after the purchase";
   const std::vector<std::string> end = EndPicture(run.log);
   EXPECT_EQ(WindowSection(end, "UI_Special_Product_Popup_Offer(Clone)"), "");
@@ -89,8 +90,8 @@ TEST_F(OfferScreensE2eTest, ThePickOneBundleShowsItsChoicesAndItsFreeChoiceIsCla
 // saved bonus cash.
 TEST_F(OfferScreensE2eTest, ThePiggyBanksBannerOpensTheFullBankAndBreakingItClaimsIt) {
   StartStandin({"--scenario", "piggy-bank"});
-  const ClientRun run = RunClient({"--show", "--tap", "Btn_Shop", "--tap", "Button_Event_Banner_Open",
-                                   "--tap", "Button_Rakeback_Buy"});
+  const ClientRun run = RunClient({"--show", "--tap", "Btn_Shop", "--tap",
+                                   "Button_Event_Banner_Open", "--tap", "Button_Rakeback_Buy"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::string bank =
       AfterTap(run, "Button_Event_Banner_Open", "UI_Special_Product_Popup_PiggyBank(Clone)");
@@ -116,18 +117,19 @@ TEST_F(OfferScreensE2eTest, ThePiggyBanksBannerOpensTheFullBankAndBreakingItClai
 TEST_F(OfferScreensE2eTest, TheSeasonalCategoryShowsItsTrackAndChaptersAndAClaimAdvancesTheTrack) {
   StartStandin({"--scenario", "seasonal-quest"});
   const std::string tab = "Button_UI_Quest_Category_Tab_Seasonal_21";
-  const ClientRun run = RunClient(
-      {"--show", "--tap", "Btn_Quest", "--tap", tab, "--tap", "Renewal_UI_Quest_Sub_Component_PLAY/Collect"});
+  const ClientRun run = RunClient({"--show", "--tap", "Btn_Quest", "--tap", tab, "--tap",
+                                   "Renewal_UI_Quest_Sub_Component_PLAY/Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::string page = PictureAfter(run.log, "after tap " + tab);
   // The steps' points under their rewards (the start marker's 0, then 10, 20 and 30 gems), the
   // points collected, then the chapters.
-  ExpectInOrder(page, {"\"0\"", "\"10\"", "\"100\"", "\"20\"", "\"200\"", "\"30\"", "\"300\"",
-                       "\"150/300\"", "\"Chapter 1\"", "\"3/3\"",
-                       "[Renewal_UI_Quest_Sub_Component_PLAY/Collect]", "\"1/5\"", "\"Chapter 2\"",
-                       "\"Unlocks in 23H "});
+  ExpectInOrder(
+      page, {"\"0\"", "\"10\"", "\"100\"", "\"20\"", "\"200\"", "\"30\"", "\"300\"", "\"150/300\"",
+             "\"Chapter 1\"", "\"3/3\"", "[Renewal_UI_Quest_Sub_Component_PLAY/Collect]", "\"1/5\"",
+             "\"Chapter 2\"", "\"Unlocks in 23H "});
   ExpectNoRawKeys(page);
-  EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Seasonal"), (std::vector<std::string>{"[21, 1]"}));
+  EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Seasonal"),
+            (std::vector<std::string>{"[21, 1]"}));
   const std::string end = PictureAfter(run.log, "end of run");
   EXPECT_NE(end.find("\"210/300\""), std::string::npos) << end;
   EXPECT_NE(end.find("[Button_Gem] \"270\""), std::string::npos) << end;

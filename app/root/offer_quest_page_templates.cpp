@@ -45,9 +45,8 @@ void RegisterOfferQuestPageTemplates() {
   // The seasonal quest page every seasonal event opens in the quest list, and its parts.
   namespace Quests = Quest::Templates;
   eng::TemplateRegistry::Register(
-      std::string("Assets/Bundles/Common/Prefab_Bundle/") + Quests::SeasonalPageName, [] {
-        return Quests::SeasonalPage(kSeasonalChapterGuid, kSeasonalRewardStepGuid);
-      });
+      std::string("Assets/Bundles/Common/Prefab_Bundle/") + Quests::SeasonalPageName,
+      [] { return Quests::SeasonalPage(kSeasonalChapterGuid, kSeasonalRewardStepGuid); });
   RegisterPrefabTemplate(Quests::SeasonalChapterName, [] {
     // The chapters' rows are the quest list's own goal rows.
     return Quests::SeasonalChapter("5f8c3d0e2b4a4c7f9d6e1b2c3d4e5f82");

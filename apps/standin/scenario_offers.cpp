@@ -82,8 +82,7 @@ void AfterPurchase(AnswerSequences& sequences, const Sh::special_product_list& o
 
 void SpecialOffer(AnswerSequences& sequences) {
   using namespace scenario_offers;
-  Sh::dashboard_product offer = Offer(71, Sh::PRODUCT_TYPE::SPECIAL_OFFER,
-                                      "Offer", "10", "2", 50);
+  Sh::dashboard_product offer = Offer(71, Sh::PRODUCT_TYPE::SPECIAL_OFFER, "Offer", "10", "2", 50);
   offer.purchase_limit_count = 3;
   offer.purchase_count = 1;
   Sh::LobbyEvent events;

@@ -60,10 +60,10 @@ Sh::Seasonal_Quest Season(bool claimed, const rt::DateTime& now) {
   second.chapterStart = now.AddDays(1);
   second.chapterEnd = now.AddDays(6);
   season.chapterTime = rt::NList<Sh::Chapter_Quest_Season>{first, second};
-  season.lstSubs = rt::NList<Sh::Subs_Quest_Season>{
-      Goal(1, 1, Sh::QUEST_GOAL_TYPE::PLAY, 3, 3, 60, claimed),
-      Goal(2, 1, Sh::QUEST_GOAL_TYPE::WIN, 1, 5, 80, false),
-      Goal(3, 2, Sh::QUEST_GOAL_TYPE::PLAY, 0, 10, 100, false)};
+  season.lstSubs =
+      rt::NList<Sh::Subs_Quest_Season>{Goal(1, 1, Sh::QUEST_GOAL_TYPE::PLAY, 3, 3, 60, claimed),
+                                       Goal(2, 1, Sh::QUEST_GOAL_TYPE::WIN, 1, 5, 80, false),
+                                       Goal(3, 2, Sh::QUEST_GOAL_TYPE::PLAY, 0, 10, 100, false)};
   season.questEndTime = now.AddDays(6);
   season.resourceName = rt::NStr(std::string("1"));
   return season;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/text/label.h"
@@ -69,8 +69,8 @@ UI::Reward_UI_Quest_Seasonal* Track(eng::SceneObject* parent, const std::string&
   track->EventPointRoot = UiBuilder::Node(root, "Points", {-400, 190}, {300, 60});
   track->EventPointIconImage =
       UiBuilder::Child<eng::Image>(track->EventPointRoot.Get(), "PointIcon", {-120, 0}, {60, 60});
-  track->EventPointText = UiBuilder::Text(track->EventPointRoot.Get(), "PointText", {40, 0},
-                                          {240, 60});
+  track->EventPointText =
+      UiBuilder::Text(track->EventPointRoot.Get(), "PointText", {40, 0}, {240, 60});
   // Where a claim's points fly to.
   auto* target = track->EventPointRoot->AddComponent<UIKit::Target_UI_Currency>();
   target->Type = App::CurrencyEffectType::SeasonalQuest;
@@ -78,7 +78,8 @@ UI::Reward_UI_Quest_Seasonal* Track(eng::SceneObject* parent, const std::string&
   target->ActiveTransform = track->EventPointRoot->GetTransform();
   track->ProgressGauge = UiBuilder::Child<eng::Slider>(root, "Gauge", {0, -120}, {1000, 30});
   track->ProgressGauge->SetInteractable(false);
-  track->ProgressGaugeRect = track->ProgressGauge->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  track->ProgressGaugeRect =
+      track->ProgressGauge->GetSceneObject()->GetComponent<eng::LayoutRect>();
   track->ScrollShadowLeft = UiBuilder::Node(root, "ShadowLeft", {-480, 0}, {40, 300});
   track->ScrollShadowRight = UiBuilder::Node(root, "ShadowRight", {480, 0}, {40, 300});
   track->Seasonal_QuestRewardComponentPrefab = stepGuid;
@@ -99,8 +100,8 @@ eng::SceneObject* SeasonalPage(const std::string& chapterGuid, const std::string
   page->CompleteRoot = UiBuilder::Node(page->CloseRoot.Get(), "CompleteRoot", {0, 0}, {600, 200});
   page->LockRoot = UiBuilder::Node(page->CloseRoot.Get(), "LockRoot", {0, 0}, {600, 200});
   page->LockDesc = UiBuilder::Text(page->LockRoot.Get(), "LockDesc", {0, 0}, {600, 80});
-  eng::SceneObject* viewport = UiBuilder::Node(page->ProgressRoot.Get(), "Viewport", {0, 0},
-                                               {1080, 1600});
+  eng::SceneObject* viewport =
+      UiBuilder::Node(page->ProgressRoot.Get(), "Viewport", {0, 0}, {1080, 1600});
   auto* scroll = viewport->AddComponent<eng::ScrollView>();
   scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
   eng::SceneObject* content = UiBuilder::Node(viewport, "Content", {0, 0}, {1000, 1600});
@@ -142,12 +143,12 @@ eng::SceneObject* SeasonalRewardStep(const std::string& iconGuid) {
   step->Root = root->GetComponent<eng::LayoutRect>();
   step->BaseRootWidth = 120;
   step->ReceivedDimRoot = UiBuilder::Node(root, "Dim", {0, 0}, {150, 150});
-  step->IconRoot = UiBuilder::Node(root, "Icons", {0, 0}, {150, 120})->GetComponent<eng::LayoutRect>();
+  step->IconRoot =
+      UiBuilder::Node(root, "Icons", {0, 0}, {150, 120})->GetComponent<eng::LayoutRect>();
   step->RewardIconPrefab = iconGuid;
   step->PointerText = UiBuilder::Text(root, "Pointer", {0, -100}, {150, 40});
-  step->RewardAnim =
-      detail::StateAnimator(UiBuilder::Node(root, "Anim", {0, 0}, {150, 150}),
-                            {"Start", "Normal", "Active", "Received"});
+  step->RewardAnim = detail::StateAnimator(UiBuilder::Node(root, "Anim", {0, 0}, {150, 150}),
+                                           {"Start", "Normal", "Active", "Received"});
   step->RewardAnimStartKey = "Start";
   step->RewardAnimNormalKey = "Normal";
   step->RewardAnimActiveKey = "Active";
@@ -163,10 +164,12 @@ eng::SceneObject* SeasonalRewardIcon() {
   icon->Root = root->GetComponent<eng::LayoutRect>();
   eng::SceneObject* amount = UiBuilder::Node(root, "Amount", {0, 0}, {120, 120});
   icon->CurrencyRewardAmount = amount->AddComponent<UIKit::Amount_UI_Currency>();
-  icon->CurrencyRewardAmount->Icon = UiBuilder::Child<eng::Image>(amount, "Image", {0, 20}, {60, 60});
+  icon->CurrencyRewardAmount->Icon =
+      UiBuilder::Child<eng::Image>(amount, "Image", {0, 20}, {60, 60});
   icon->CurrencyRewardAmount->Text = UiBuilder::Text(amount, "Text", {0, -40}, {120, 40});
   icon->ItemRewardRoot = UiBuilder::Node(root, "Item", {0, 0}, {120, 120});
-  icon->DefaultProfile = UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultProfile", {0, 0}, {120, 120});
+  icon->DefaultProfile =
+      UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultProfile", {0, 0}, {120, 120});
   icon->DefaultBackground =
       UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultBackground", {0, 0}, {120, 120});
   icon->RewardIconAnim = detail::StateAnimator(root, {"Normal", "Active", "Received"});

@@ -1,10 +1,10 @@
 // The seasonal quest page as the client ships it, opened from the quest list's
 // "UI_Quest_Tab_Page_<resource>" (the "Seasonal" one serves every event the content ships no
 // page of its own for): the point track at the top ("SeasonalReward": its viewport, the row of
-// reward steps made from stepGuid, the point icon and text, where a claim's points fly, the gauge), and below it the
-// chapters' root ("Chapters"), each chapter made from chapterGuid; the closed part (complete or
-// locked) of every quest page. A chapter view lists its rows made from rowGuid, or its locked
-// cover with the countdown, or its completed cover; a reward step shows its icons, each made
+// reward steps made from stepGuid, the point icon and text, where a claim's points fly, the gauge),
+// and below it the chapters' root ("Chapters"), each chapter made from chapterGuid; the closed part
+// (complete or locked) of every quest page. A chapter view lists its rows made from rowGuid, or its
+// locked cover with the countdown, or its completed cover; a reward step shows its icons, each made
 // from iconGuid, and its pointer text. Each builder makes a fresh, not yet initialised tree;
 // whoever registers it decides its resource path and GUIDs.
 #pragma once

@@ -109,7 +109,8 @@ std::string ReadFile(const fs::path& path) {
 // Folders that hold no product screens: the platform layer, the test helpers, the executables,
 // the benchmarks, the end-to-end runs and the build trees.
 bool OutsideTheProduct(const std::string& relative) {
-  static const std::regex outside("^(engine|testing|apps|bench|e2e|build|cmake|content|scripts)(/|$)");
+  static const std::regex outside(
+      "^(engine|testing|apps|bench|e2e|build|cmake|content|scripts)(/|$)");
   return std::regex_search(relative, outside);
 }
 
@@ -233,9 +234,8 @@ bool IsSet(const Corvel::UI::Popup::Product_UI_Popup_Pickone& choice) {
          IsSet(choice.BuyButton) && IsSet(choice.BuyButtonText);
 }
 bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Product::Trasnform_State& state) {
-  return !state.Prefab.empty() &&
-         std::all_of(state.Decos.begin(), state.Decos.end(),
-                     [](const auto& deco) { return IsSet(deco); });
+  return !state.Prefab.empty() && std::all_of(state.Decos.begin(), state.Decos.end(),
+                                              [](const auto& deco) { return IsSet(deco); });
 }
 bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
   return !page.LocalKey1.empty();
@@ -283,11 +283,14 @@ BoundRow Bound(const char* className, std::vector<Member<T>> members) {
           }};
 }
 
-#define BOUND(T, m) \
-  Member<T> { #m, [](const T& c) { return IsSet(c.m); } }
-#define BOUND_TEMPLATE(T, m) \
-  Member<T> { \
-    #m, [](const T& c) { return IsSet(c.m); }, [](const T& c) -> const std::string& { return c.m; } \
+#define BOUND(T, m)                           \
+  Member<T> {                                 \
+#m, [](const T& c) { return IsSet(c.m); } \
+  }
+#define BOUND_TEMPLATE(T, m)                                                                     \
+  Member<T> {                                                                                    \
+#m, [](const T& c) { return IsSet(c.m); },                                                   \
+                                            [](const T& c) -> const std::string& { return c.m; } \
   }
 
 namespace P = Corvel::UI::Popup;
@@ -324,18 +327,18 @@ std::vector<BoundRow> BoundTable() {
       Bound<OfferStrip>("Banner_UI_Shop_Special_Product",
                         {BOUND(OfferStrip, Root), BOUND(OfferStrip, BgRoot),
                          BOUND(OfferStrip, BannerContainerRoot)}),
-      Bound<Common>("Popup_UI_Special_Product_Common",
-                    {BOUND(Common, SaleValueRoot), BOUND(Common, SaleValueText),
-                     BOUND(Common, Prize), BOUND(Common, AvailableText), BOUND(Common, BuyButton),
-                     BOUND(Common, BuyButtonText), BOUND(Common, BuyButtonRect),
-                     BOUND(Common, RemainTimeRoot), BOUND(Common, RemainTimeText),
-                     BOUND(Common, TermsLinkText)}),
-      Bound<Classic>("Popup_UI_Special_Product",
-                     {BOUND(Classic, SaleValueRoot), BOUND(Classic, SaleValueText),
-                      BOUND(Classic, PrizeList), BOUND(Classic, BuyButton),
-                      BOUND(Classic, BuyButtonText), BOUND(Classic, AvailableText),
-                      BOUND(Classic, RemainTimeRoot), BOUND(Classic, RemainTimeText),
-                      BOUND(Classic, TermsLinkText)}),
+      Bound<Common>(
+          "Popup_UI_Special_Product_Common",
+          {BOUND(Common, SaleValueRoot), BOUND(Common, SaleValueText), BOUND(Common, Prize),
+           BOUND(Common, AvailableText), BOUND(Common, BuyButton), BOUND(Common, BuyButtonText),
+           BOUND(Common, BuyButtonRect), BOUND(Common, RemainTimeRoot),
+           BOUND(Common, RemainTimeText), BOUND(Common, TermsLinkText)}),
+      Bound<Classic>(
+          "Popup_UI_Special_Product",
+          {BOUND(Classic, SaleValueRoot), BOUND(Classic, SaleValueText), BOUND(Classic, PrizeList),
+           BOUND(Classic, BuyButton), BOUND(Classic, BuyButtonText), BOUND(Classic, AvailableText),
+           BOUND(Classic, RemainTimeRoot), BOUND(Classic, RemainTimeText),
+           BOUND(Classic, TermsLinkText)}),
       Bound<Slot>("Component_UI_Special_Product_Prize",
                   {BOUND(Slot, CashRoot), BOUND(Slot, CashText), BOUND(Slot, BonusCashRoot),
                    BOUND(Slot, BonusCashText), BOUND(Slot, GemRoot), BOUND(Slot, GemText),
@@ -343,74 +346,84 @@ std::vector<BoundRow> BoundTable() {
                    BOUND(Slot, TicketText)}),
       Bound<Row>("Prize_UI_Special_Product_Common",
                  {BOUND(Row, Root), BOUND(Row, PrizeCurrencyList)}),
-      Bound<Pickone>("Popup_UI_Special_Pickone_Product",
-                     {BOUND(Pickone, PrizeList), BOUND(Pickone, AvailableText),
-                      BOUND(Pickone, RemainTimeRoot), BOUND(Pickone, RemainTimeText),
-                      BOUND(Pickone, TermsLinkText)}),
+      Bound<Pickone>(
+          "Popup_UI_Special_Pickone_Product",
+          {BOUND(Pickone, PrizeList), BOUND(Pickone, AvailableText), BOUND(Pickone, RemainTimeRoot),
+           BOUND(Pickone, RemainTimeText), BOUND(Pickone, TermsLinkText)}),
       Bound<Sequential>("Popup_UI_Special_Sequential_Product",
                         {BOUND(Sequential, ProductList), BOUND(Sequential, AvailableText),
                          BOUND(Sequential, RemainTimeRoot), BOUND(Sequential, RemainTimeText),
                          BOUND(Sequential, TermsLinkText)}),
-      Bound<Step>("Product_UI_Sequential",
-                  {BOUND(Step, Prize), BOUND(Step, BuyButton), BOUND(Step, BuyButtonText),
-                   BOUND(Step, AvailableText), BOUND(Step, ProductAnimator),
-                   BOUND(Step, CanNotPurchasableAnimation), BOUND(Step, PurchasableAnimation),
-                   BOUND(Step, PurchasedAnimation), BOUND(Step, LockedAnimation),
-                   BOUND(Step, UnlockAnimation), BOUND(Step, BuyButtonStringKey),
-                   BOUND(Step, LockedButton), BOUND(Step, SaleValueRoot),
-                   BOUND(Step, SaleValueText)}),
-      Bound<Rakeback>(
-          "Popup_UI_Rakeback_Product",
-          {BOUND(Rakeback, BuyButton), BOUND(Rakeback, BuyButtonText),
-           BOUND(Rakeback, InActiveBuyButtonText), BOUND(Rakeback, BuyButtonLocalizeKey),
-           BOUND(Rakeback, BuyButtonLocalizeKeyAtBronze), BOUND(Rakeback, BuyButtonLocalizeKeyFree),
-           BOUND(Rakeback, BuyButtonLocalizeKeyFreeAtBronze), BOUND(Rakeback, VipGrade),
-           BOUND(Rakeback, Trasnform_States), BOUND(Rakeback, PigRoot), BOUND(Rakeback, Gauge),
-           BOUND(Rakeback, PercentText), BOUND(Rakeback, BonusCashValueText),
-           BOUND(Rakeback, CrackAnimationKey), BOUND(Rakeback, ButtonDisable),
-           BOUND(Rakeback, ButtonActive), BOUND(Rakeback, ActiveOnCrack),
-           BOUND(Rakeback, DeactiveOnCrack), BOUND(Rakeback, ShakeTargets),
-           BOUND_TEMPLATE(Rakeback, GuidePopup), BOUND(Rakeback, InfoPopupButton),
-           BOUND(Rakeback, RemainTimeRoot), BOUND(Rakeback, RemainTimeText),
-           BOUND(Rakeback, TermsLinkText)}),
+      Bound<Step>(
+          "Product_UI_Sequential",
+          {BOUND(Step, Prize), BOUND(Step, BuyButton), BOUND(Step, BuyButtonText),
+           BOUND(Step, AvailableText), BOUND(Step, ProductAnimator),
+           BOUND(Step, CanNotPurchasableAnimation), BOUND(Step, PurchasableAnimation),
+           BOUND(Step, PurchasedAnimation), BOUND(Step, LockedAnimation),
+           BOUND(Step, UnlockAnimation), BOUND(Step, BuyButtonStringKey), BOUND(Step, LockedButton),
+           BOUND(Step, SaleValueRoot), BOUND(Step, SaleValueText)}),
+      Bound<Rakeback>("Popup_UI_Rakeback_Product",
+                      {BOUND(Rakeback, BuyButton),
+                       BOUND(Rakeback, BuyButtonText),
+                       BOUND(Rakeback, InActiveBuyButtonText),
+                       BOUND(Rakeback, BuyButtonLocalizeKey),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyAtBronze),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyFree),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyFreeAtBronze),
+                       BOUND(Rakeback, VipGrade),
+                       BOUND(Rakeback, Trasnform_States),
+                       BOUND(Rakeback, PigRoot),
+                       BOUND(Rakeback, Gauge),
+                       BOUND(Rakeback, PercentText),
+                       BOUND(Rakeback, BonusCashValueText),
+                       BOUND(Rakeback, CrackAnimationKey),
+                       BOUND(Rakeback, ButtonDisable),
+                       BOUND(Rakeback, ButtonActive),
+                       BOUND(Rakeback, ActiveOnCrack),
+                       BOUND(Rakeback, DeactiveOnCrack),
+                       BOUND(Rakeback, ShakeTargets),
+                       BOUND_TEMPLATE(Rakeback, GuidePopup),
+                       BOUND(Rakeback, InfoPopupButton),
+                       BOUND(Rakeback, RemainTimeRoot),
+                       BOUND(Rakeback, RemainTimeText),
+                       BOUND(Rakeback, TermsLinkText)}),
       Bound<Guide>("Popup_UI_Rakeback_Guide",
                    {BOUND(Guide, Left), BOUND(Guide, Right), BOUND(Guide, Desc1),
                     BOUND(Guide, Desc2), BOUND(Guide, PageText), BOUND(Guide, Pages)}),
       Bound<Piggy>("UIPiggy",
                    {BOUND(Piggy, PigAnimator), BOUND(Piggy, Desc1), BOUND(Piggy, Desc2)}),
-      Bound<Seasonal>("Page_UI_Quest_Seasonal_Tab",
-                      {BOUND(Seasonal, ProgressRoot), BOUND(Seasonal, CloseRoot),
-                       BOUND(Seasonal, CompleteRoot), BOUND(Seasonal, LockRoot),
-                       BOUND(Seasonal, ScrollView), BOUND(Seasonal, SeasonalReward),
-                       BOUND(Seasonal, ChapterListRoot),
-                       BOUND_TEMPLATE(Seasonal, Seasonal_QuestChapterComponentPrefab)}),
+      Bound<Seasonal>(
+          "Page_UI_Quest_Seasonal_Tab",
+          {BOUND(Seasonal, ProgressRoot), BOUND(Seasonal, CloseRoot), BOUND(Seasonal, CompleteRoot),
+           BOUND(Seasonal, LockRoot), BOUND(Seasonal, ScrollView), BOUND(Seasonal, SeasonalReward),
+           BOUND(Seasonal, ChapterListRoot),
+           BOUND_TEMPLATE(Seasonal, Seasonal_QuestChapterComponentPrefab)}),
       Bound<Track>("Reward_UI_Quest_Seasonal",
                    {BOUND(Track, EventPointIconImage), BOUND(Track, EventPointText),
                     BOUND(Track, ScrollView), BOUND(Track, RewardIconRoot),
                     BOUND(Track, LayoutGroup), BOUND(Track, ProgressGauge),
                     BOUND(Track, ProgressGaugeRect), BOUND(Track, ScrollSettings),
                     BOUND_TEMPLATE(Track, Seasonal_QuestRewardComponentPrefab)}),
-      Bound<Chapter>("Component_UI_Quest_Seasonal_Chapter",
-                     {BOUND(Chapter, Root), BOUND(Chapter, TitleText),
-                      BOUND(Chapter, SubQuestListRoot),
-                      BOUND_TEMPLATE(Chapter, QuestSubComponentPrefab), BOUND(Chapter, CloseRoot),
-                      BOUND(Chapter, CompleteRoot), BOUND(Chapter, LockRoot),
-                      BOUND(Chapter, LockRemainTimeText)}),
-      Bound<Reward>("Component_UI_Quest_Seasonal_Reward",
-                    {BOUND(Reward, Root), BOUND(Reward, IconRoot),
-                     BOUND_TEMPLATE(Reward, RewardIconPrefab), BOUND(Reward, PointerText),
-                     BOUND(Reward, RewardAnim), BOUND(Reward, RewardAnimStartKey),
-                     BOUND(Reward, RewardAnimActiveKey), BOUND(Reward, RewardAnimReceivedKey)}),
-      Bound<Icon>("Icon_UI_Quest_Seasonal_Reward",
-                  {BOUND(Icon, Root), BOUND(Icon, CurrencyRewardAmount),
-                   BOUND(Icon, ItemRewardRoot)}),
-      Bound<Normal>("Page_UI_Quest_Normal_Tab",
-                    {BOUND(Normal, ProgressRoot), BOUND(Normal, CloseRoot),
-                     BOUND(Normal, CompleteRoot), BOUND(Normal, LockRoot),
-                     BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
-                     BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
-                     BOUND(Normal, SubQuestListRoot),
-                     BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
+      Bound<Chapter>(
+          "Component_UI_Quest_Seasonal_Chapter",
+          {BOUND(Chapter, Root), BOUND(Chapter, TitleText), BOUND(Chapter, SubQuestListRoot),
+           BOUND_TEMPLATE(Chapter, QuestSubComponentPrefab), BOUND(Chapter, CloseRoot),
+           BOUND(Chapter, CompleteRoot), BOUND(Chapter, LockRoot),
+           BOUND(Chapter, LockRemainTimeText)}),
+      Bound<Reward>(
+          "Component_UI_Quest_Seasonal_Reward",
+          {BOUND(Reward, Root), BOUND(Reward, IconRoot), BOUND_TEMPLATE(Reward, RewardIconPrefab),
+           BOUND(Reward, PointerText), BOUND(Reward, RewardAnim), BOUND(Reward, RewardAnimStartKey),
+           BOUND(Reward, RewardAnimActiveKey), BOUND(Reward, RewardAnimReceivedKey)}),
+      Bound<Icon>(
+          "Icon_UI_Quest_Seasonal_Reward",
+          {BOUND(Icon, Root), BOUND(Icon, CurrencyRewardAmount), BOUND(Icon, ItemRewardRoot)}),
+      Bound<Normal>(
+          "Page_UI_Quest_Normal_Tab",
+          {BOUND(Normal, ProgressRoot), BOUND(Normal, CloseRoot), BOUND(Normal, CompleteRoot),
+           BOUND(Normal, LockRoot), BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
+           BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
+           BOUND(Normal, SubQuestListRoot), BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),
@@ -494,8 +507,8 @@ TEST_F(RegisteredTemplatesTest, EveryScreenClassWithATemplateBuilderIsRegistered
   }
   for (const auto& [screen, reason] : kKnownGaps) {
     EXPECT_FALSE(registered.count(screen))
-        << screen << " is made by a registered template now: strike its known-gaps row ("
-        << reason << ")";
+        << screen << " is made by a registered template now: strike its known-gaps row (" << reason
+        << ")";
     EXPECT_TRUE(builders.count(screen) || !screens.count(screen))
         << screen << " has no template builder left: strike its known-gaps row";
   }
@@ -518,8 +531,8 @@ TEST_F(RegisteredTemplatesTest, EveryRegisteredTemplateBuildsTheMembersItsClassB
         }
         for (const auto& [member, value] : named) {
           EXPECT_TRUE(value.empty() || Registered(value))
-              << entry.name << ": " << ClassName(*component) << "." << member << " names "
-              << value << ", which no registered template is";
+              << entry.name << ": " << ClassName(*component) << "." << member << " names " << value
+              << ", which no registered template is";
         }
       }
     }

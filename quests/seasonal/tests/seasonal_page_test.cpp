@@ -23,12 +23,12 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_picture.h"
+#include "foundation/resources/resources_loader.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
-#include "engine/ui/ui_picture.h"
-#include "foundation/resources/resources_loader.h"
 #include "quests/seasonal/seasonal_page_templates.h"
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -55,7 +55,8 @@ class SeasonalPageTest : public popup_stack_fixture::PopupStackTest {
     // The page as the client ships it, with its shipped chapters, steps and icons.
     namespace Shipped = Corvel::Quest::Templates;
     Template("g-shipped-icon", "Shipped_Icon", &Shipped::SeasonalRewardIcon);
-    Template("g-shipped-step", "Shipped_Step", [] { return Shipped::SeasonalRewardStep("g-shipped-icon"); });
+    Template("g-shipped-step", "Shipped_Step",
+             [] { return Shipped::SeasonalRewardStep("g-shipped-icon"); });
     Template("g-shipped-chapter", "Shipped_Chapter",
              [] { return Shipped::SeasonalChapter(seasonal_templates::kRowGuid); });
     Template("g-shipped-page", "Shipped_Page",
@@ -383,12 +384,14 @@ class SeasonalTabTest : public SeasonalPageTest {
 // The shipped page: the track's steps with their points, each chapter with its title and rows or
 // its cover, all in what the page shows.
 TEST_F(SeasonalTabTest, TheShippedPageShowsTheTracksStepsAndEachChapter) {
-  auto* page = ResourcesLoader::Instance()->Instantiate<Page_UI_Quest_Seasonal_Tab>("g-shipped-page");
+  auto* page =
+      ResourcesLoader::Instance()->Instantiate<Page_UI_Quest_Seasonal_Tab>("g-shipped-page");
   ASSERT_NE(page, nullptr);
   page->Build(Quest());
   ASSERT_EQ(page->SeasonalReward->Steps().size(), 4u);
   std::vector<std::string> points;
-  for (const auto& step : page->SeasonalReward->Steps()) points.push_back(step->PointerText->Text());
+  for (const auto& step : page->SeasonalReward->Steps())
+    points.push_back(step->PointerText->Text());
   EXPECT_EQ(points, (std::vector<std::string>{"0", "100", "200", "300"}));
   ASSERT_EQ(page->Chapters().size(), 3u);
   EXPECT_EQ(page->Chapters()[0]->Rows().size(), 4u);

@@ -55,8 +55,8 @@ Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent, eng::Vector2
 // The time left, the terms link and the close button every offer popup has.
 void EventParts(Popup_UI_Base_Event& popup, eng::SceneObject* root) {
   popup.RemainTimeRoot = UiBuilder::Node(root, "RemainTimeRoot", {0, 560}, {600, 60});
-  popup.RemainTimeText = UiBuilder::Text(popup.RemainTimeRoot.Get(), "RemainTime", {0, 0},
-                                         {600, 60});
+  popup.RemainTimeText =
+      UiBuilder::Text(popup.RemainTimeRoot.Get(), "RemainTime", {0, 0}, {600, 60});
   popup.TermsLinkText = UiBuilder::Text(root, "Terms", {0, -620}, {800, 40});
   const eng::ObjPtr<Popup_UI_Base_Event> held(&popup);
   UiBuilder::Button(root, OfferCloseButtonName, {420, 620}, {110, 110}, [held] {
@@ -79,7 +79,6 @@ eng::Animator* StepAnimator(eng::SceneObject* object, const std::vector<std::str
   return animator;
 }
 
-
 // The one-offer popup of the newer form, its class Popup_UI_Special_Product_Common or derived.
 template <class T>
 eng::SceneObject* CommonPopup(const char* name) {
@@ -90,7 +89,8 @@ eng::SceneObject* CommonPopup(const char* name) {
   popup->Prize = PrizeRow(root, {0, 200});
   popup->AvailableText = UiBuilder::Text(root, "Available", {0, 20}, {600, 50});
   popup->BuyButton = UiBuilder::Button(root, OfferBuyButtonName, {0, -200}, {420, 110});
-  popup->BuyButtonRect = popup->BuyButton->GetSceneObject()->template GetComponent<eng::LayoutRect>();
+  popup->BuyButtonRect =
+      popup->BuyButton->GetSceneObject()->template GetComponent<eng::LayoutRect>();
   popup->BuyButtonText =
       UiBuilder::Text(popup->BuyButton->GetSceneObject(), "Label", {0, 0}, {420, 110});
   popup->BaseButtonPosY = -200.0f;
@@ -109,12 +109,12 @@ eng::SceneObject* SpecialProductPopup() {
 
 eng::SceneObject* SecretPackPopup() {
   using namespace offer_popup_templates_detail;
-  eng::SceneObject* root = CommonPopup<Popup_UI_Special_Product_Secret_Pack>(
-      "UI_Special_Product_Popup_SecretPack");
+  eng::SceneObject* root =
+      CommonPopup<Popup_UI_Special_Product_Secret_Pack>("UI_Special_Product_Popup_SecretPack");
   auto* popup = root->GetComponent<Popup_UI_Special_Product_Secret_Pack>();
   popup->RemainTimeRoot = UiBuilder::Node(root, "RemainTimeRoot", {0, 560}, {600, 60});
-  popup->RemainTimeText = UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0},
-                                          {600, 60});
+  popup->RemainTimeText =
+      UiBuilder::Text(popup->RemainTimeRoot.Get(), "RemainTime", {0, 0}, {600, 60});
   popup->TermsLinkText = UiBuilder::Text(root, "Terms", {0, -620}, {800, 40});
   // The secret pack's close asks first.
   const eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack> held(popup);
@@ -170,8 +170,8 @@ eng::SceneObject* PickoneBundlePopup() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, PickoneBundlePopupName);
   auto* popup = root->AddComponent<Popup_UI_Special_Pickone_Product>();
   for (int i = 0; i < 2; ++i) {
-    eng::SceneObject* slot = UiBuilder::Node(root, "Pickone_" + std::to_string(i),
-                                             {0, 300.0f - 320.0f * i}, {900, 300});
+    eng::SceneObject* slot =
+        UiBuilder::Node(root, "Pickone_" + std::to_string(i), {0, 300.0f - 320.0f * i}, {900, 300});
     Product_UI_Popup_Pickone choice;
     choice.SaleTagRoot = UiBuilder::Node(slot, "Sale", {380, 100}, {120, 60});
     choice.SaleValueText = UiBuilder::Text(choice.SaleTagRoot.Get(), "SaleText", {0, 0}, {120, 60});
@@ -205,8 +205,8 @@ eng::SceneObject* SequentialBundlePopup() {
     step->PurchasedAnimation = "Purchased";
     step->LockedAnimation = "Locked";
     step->UnlockAnimation = "Unlock";
-    step->ProductAnimator = StepAnimator(
-        slot, {"CannotPurchase", "Purchasable", "Purchased", "Locked", "Unlock"});
+    step->ProductAnimator =
+        StepAnimator(slot, {"CannotPurchase", "Purchasable", "Purchased", "Locked", "Unlock"});
     step->LockedSoundCode = "UI_BUTTON_NEGATIVE";
     step->UnlockedSoundCode = "S_BONUSHIT";
     step->LockedButton = UiBuilder::Button(slot, OfferLockedButtonName, {300, -100}, {120, 90});

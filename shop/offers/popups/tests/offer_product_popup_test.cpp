@@ -10,8 +10,8 @@
 
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
-#include "events/popups/multi_event_themes.h"
 #include "engine/ui/ui_picture.h"
+#include "events/popups/multi_event_themes.h"
 #include "shop/offers/popups/offer_popup_templates.h"
 #include "shop/offers/popups/popup_ui_offer_product.h"
 #include "shop/offers/popups/tests/offer_popup_fixture.h"
@@ -104,7 +104,8 @@ class SpecialProductPopupTest : public OfferPopupTest {
     // The popups as the client ships them.
     namespace Shipped = Corvel::UI::Popup::Templates;
     Template("g-shipped-offer", "Shipped_Offer", &Shipped::SpecialProductPopup);
-    Template("g-shipped-classic", "Shipped_Classic", [] { return Shipped::ClassicProductPopup(false); });
+    Template("g-shipped-classic", "Shipped_Classic",
+             [] { return Shipped::ClassicProductPopup(false); });
     Template("g-shipped-vip", "Shipped_Vip", [] { return Shipped::ClassicProductPopup(true); });
     Template("g-shipped-secret", "Shipped_Secret", &Shipped::SecretPackPopup);
     StartPopups();
@@ -327,15 +328,16 @@ TEST_F(SpecialProductPopupTest,
 // Each shipped popup lays the offer out (its prizes, price and limit) and its buy button buys it
 // and closes it; its close button closes it without a purchase (the secret pack's asks first).
 TEST_F(SpecialProductPopupTest, TheShippedPopupsShowTheOfferAndTheirButtonsBuyOrCloseIt) {
-  for (const char* guid : {"g-shipped-offer", "g-shipped-classic", "g-shipped-vip", "g-shipped-secret"}) {
+  for (const char* guid :
+       {"g-shipped-offer", "g-shipped-classic", "g-shipped-vip", "g-shipped-secret"}) {
     SCOPED_TRACE(guid);
     Hold(OfferList({Offer(7, "10", "2", 50)}));
     const eng::ObjPtr<Popup_UI_Base_Event> popup(Open<Popup_UI_Base_Event>(guid, 7));
     ASSERT_TRUE(IsOpen(popup));
     eng::SceneObject* root = popup->GetSceneObject();
     const std::string picture = eng::UiPicture::Of(*root);
-    for (const char* text : {"\"$10\"", "\"$2\"", "\"50\"", "\"20%\"", "[Button_Offer_Buy] \"Buy $10\"",
-                             "[Button_Offer_Close]"}) {
+    for (const char* text : {"\"$10\"", "\"$2\"", "\"50\"", "\"20%\"",
+                             "[Button_Offer_Buy] \"Buy $10\"", "[Button_Offer_Close]"}) {
       EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
     }
     root->Find("Button_Offer_Close")->GetComponent<eng::Button>()->Press();
