@@ -54,9 +54,10 @@ namespace registered_templates_test {
 namespace App = Corvel::App;
 namespace fs = std::filesystem;
 
-// Screen classes a template builder makes that no registered template makes yet. Each row names
-// the screen and why; a row whose screen the client now builds fails as stale (strike it as the
-// screen's template lands).
+// Known gaps: screen classes a template builder makes that no registered template makes yet, each
+// with why. A row whose screen the client now builds fails as stale: strike it as the screen's
+// shipped template lands. A new screen's template is registered with the screen, never added
+// here.
 const std::map<std::string, std::string> kKnownGaps = {
     // Screens whose shipped templates other branches are adding now.
     {"Cashout_UI_Multi_Event_Popup_Divedada", "multi-event popups: template under way"},
@@ -509,8 +510,8 @@ TEST_F(RegisteredTemplatesTest, EveryScreenClassWithATemplateBuilderIsRegistered
     EXPECT_FALSE(registered.count(screen))
         << screen << " is made by a registered template now: strike its known-gaps row (" << reason
         << ")";
-    EXPECT_TRUE(builders.count(screen) || !screens.count(screen))
-        << screen << " has no template builder left: strike its known-gaps row";
+    EXPECT_TRUE(builders.count(screen))
+        << screen << " is no screen class with a template builder: strike its known-gaps row";
   }
 }
 
