@@ -340,13 +340,22 @@ TEST_F(SpecialProductPopupTest, TheShippedPopupsShowTheOfferAndTheirButtonsBuyOr
                              "[Button_Offer_Buy] \"Buy $10\"", "[Button_Offer_Close]"}) {
       EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
     }
+    const bool secret = std::string(guid) == "g-shipped-secret";
+    answerBoxes_ = !secret;
     root->Find("Button_Offer_Close")->GetComponent<eng::Button>()->Press();
     Settle(3);
-    const bool secret = std::string(guid) == "g-shipped-secret";
     EXPECT_EQ(IsOpen(popup), secret) << "the secret pack asks first";
-    if (secret) popup->Remove();
-    Settle(3);
+    if (secret) {
+      const auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+      ASSERT_EQ(open.size(), 1u);
+      open[0]->PressNo();
+      ASSERT_TRUE(RunUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }));
+      EXPECT_TRUE(IsOpen(popup)) << "No keeps the pack";
+      popup->Remove();
+      Settle(3);
+    }
   }
+  answerBoxes_ = true;
   script_->Answer(kOffers, OfferList({FreeOffer(8)}));
   script_->Answer(kCard, Bought());
   Hold(OfferList({FreeOffer(8)}));
