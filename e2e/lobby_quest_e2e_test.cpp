@@ -53,7 +53,7 @@ TEST_F(
                         "    [Go]\n"
                         "    \"10\"\n"
                         "    [CollectMain]\n"
-                        "    [Tab(Clone)] \"DAILY\" "),
+                        "    [Button_UI_Quest_Category_Tab_Normal_7] \"DAILY\" "),
             std::string::npos)
       << tapped;
 

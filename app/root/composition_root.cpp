@@ -30,6 +30,7 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
+#include "app/root/offer_quest_page_templates.h"
 #include "app/root/outgame_catalogue_account_templates.h"
 #include "app/root/outgame_catalogue_event_templates.h"
 #include "app/root/outgame_catalogue_lobby_templates.h"
@@ -1285,6 +1286,7 @@ void CompositionRoot::Build() {
   RegisterOutgameCatalogueLobbyTemplates();
   RegisterOutgameCatalogueAccountTemplates();
   RegisterOutgameCatalogueEventTemplates();
+  RegisterOfferQuestPageTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -62,5 +62,13 @@ void WinnersTip(AnswerSequences& sequences);
 // "catalogue-unchanged": the first start gets the item catalogue (version 7); every later one
 // is told it is version 9 without a list.
 void CatalogueUnchanged(AnswerSequences& sequences);
+// "special-offer", "bundle-offer", "piggy-bank": a lobby whose events carry one offer alone (a
+// special product, a pick-one bundle, the rakeback piggy bank) and its purchase or claim.
+void SpecialOffer(AnswerSequences& sequences);
+void BundleOffer(AnswerSequences& sequences);
+void PiggyBank(AnswerSequences& sequences);
+// "seasonal-quest": the quest list's seasonal category, its point track and chapters, and a
+// claim of its ready goal.
+void SeasonalQuest(AnswerSequences& sequences);
 
 }  // namespace standin

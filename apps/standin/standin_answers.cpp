@@ -280,6 +280,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"winners-tip", &WinnersTip},
       {"practice-league", &PracticeLeague},
       {"catalogue-unchanged", &CatalogueUnchanged},
+      {"special-offer", &SpecialOffer},
+      {"bundle-offer", &BundleOffer},
+      {"piggy-bank", &PiggyBank},
+      {"seasonal-quest", &SeasonalQuest},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -146,6 +146,13 @@ bool TemplateRegistry::Contains(std::string_view name_or_guid) {
   return template_registry_detail::FindTemplate(name_or_guid) != nullptr;
 }
 
+std::vector<std::string> TemplateRegistry::Names() {
+  std::vector<std::string> names;
+  for (const world_detail::TemplateEntry& entry : world_detail::GetWorld().templates)
+    names.push_back(entry.name);
+  return names;
+}
+
 void TemplateRegistry::Unregister(std::string_view name) {
   std::erase_if(world_detail::GetWorld().templates,
                 [&](const world_detail::TemplateEntry& e) { return e.name == name; });

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/math/quaternion.h"
@@ -34,6 +35,9 @@ class TemplateRegistry {
   static void Register(std::string name, Builder builder, std::string guid = {});
   static bool Contains(std::string_view name_or_guid);
   static void Unregister(std::string_view name);
+  // The names registered, in the order of their registration (a replaced one where it was
+  // last registered): what a check of what the client can build walks.
+  static std::vector<std::string> Names();
 };
 
 // An instance of the template registered under name_or_guid (a name is tried first), or

@@ -41,6 +41,8 @@ void Button_UI_Quest_Category_Tab::Init(IListener* listener, UI::Group_UI_Tab_Bu
   _prevIsOn = false;
   _prevState = QuestCategoryState::None;
   if (_questInfo) {
+    GetSceneObject()->SetName(rt::Format(
+        "{0}_{1}_{2}", ObjectName, rt::ToString(_questInfo->QuestTabType()), _questInfo->Index()));
     SetTimer(_questInfo->EndTime());
     SetRedDotPath(*_questInfo);
   }

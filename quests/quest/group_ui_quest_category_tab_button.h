@@ -48,6 +48,8 @@ class Button_UI_Quest_Category_Tab : public eng::Cloneable<Button_UI_Quest_Categ
   using IListener = IQuestCategoryTabListener;
   using TabButtonPosition = ::Corvel::Quest::TabButtonPosition;
   using QuestCategoryState = Outgame::QuestCategoryState;
+  // A button is named after its category: "<ObjectName>_<tab type>_<quest index>".
+  static constexpr const char* ObjectName = "Button_UI_Quest_Category_Tab";
 
   eng::ObjPtr<eng::SceneObject> LockIcon;
   eng::ObjPtr<eng::SceneObject> UnlockNoticeIcon;

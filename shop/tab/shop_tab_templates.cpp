@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/bonus_ui_shop.h"
 #include "shop/tab/component_ui_charge_shop_sub.h"
 #include "shop/tab/product_ui_shop.h"
@@ -78,6 +79,17 @@ Bonus_UI_Shop* BonusRow(eng::SceneObject* parent) {
   return row;
 }
 
+// The offers' banner strip: its background and the banners' root, where the strip puts the
+// lobby's banner carousel with a banner for each offer.
+Banner_UI_Shop_Special_Product* OfferStrip(eng::SceneObject* parent) {
+  eng::SceneObject* object = UiBuilder::Node(parent, "OfferStrip", {0, 0}, {1000, 300});
+  auto* strip = object->AddComponent<Banner_UI_Shop_Special_Product>();
+  strip->Root = object->GetComponent<eng::LayoutRect>();
+  strip->BgRoot = UiBuilder::Stretched(object, "Bg");
+  strip->BannerContainerRoot = UiBuilder::Stretched(object, "Banners");
+  return strip;
+}
+
 }  // namespace shop_tab_templates_detail
 
 namespace detail = shop_tab_templates_detail;
@@ -99,6 +111,7 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   scroll->SetContent(content);
   tab->ShopScrollRect = scroll;
   tab->_layoutGroup = content;
+  tab->ShopSpecialProductBanner = detail::OfferStrip(content->GetSceneObject());
 
   eng::SceneObject* products = UiBuilder::Stretched(content->GetSceneObject(), "Products");
   products->AddComponent<eng::VerticalLayoutGroup>();

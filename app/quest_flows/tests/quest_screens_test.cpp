@@ -532,15 +532,17 @@ TEST_F(QuestListTest, TheShippedTabShowsTheListedGoalsAndTheReachedGoalsCollectS
   Settle(10);
   // The goal reached stands first; the category button ends with its countdown.
   const std::string picture = eng::UiPicture::Of(*root);
-  EXPECT_EQ(picture.substr(0, picture.find("[Tab(Clone)]")),
+  // The category button is named after its category: quest 5 of the normal tab.
+  const std::string buttonName = "[Button_UI_Quest_Category_Tab_Normal_5]";
+  EXPECT_EQ(picture.substr(0, picture.find(buttonName)),
             "\"Daily quests\"\n[Gauge]\n\"1/2\"\n"
             "[Bar]\n\"1/1\"\n\"Play 1 games\"\n[Collect]\n\"10\"\n"
             "[Bar]\n\"2/3\"\n\"Play 3 games x3\"\n[Go]\n\"10\"\n"
             "[CollectMain]\n")
       << picture;
-  const std::size_t button = picture.find("[Tab(Clone)]");
+  const std::size_t button = picture.find(buttonName);
   ASSERT_NE(button, std::string::npos) << picture;
-  EXPECT_EQ(picture.substr(button, 21), "[Tab(Clone)] \"DAILY\" ") << picture;
+  EXPECT_EQ(picture.substr(button, buttonName.size() + 9), buttonName + " \"DAILY\" ") << picture;
   auto* page = dynamic_cast<Q::Page_UI_Quest_Normal_Tab*>(list->CurrentTabPage());
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->Rows().size(), 2u);

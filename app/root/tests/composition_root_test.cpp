@@ -257,6 +257,8 @@ class CompositionRootTest : public ::testing::Test {
     Answer("ILobbyService/GetLobbyAchieve", Sh::LobbyQuest{});
     Answer("ILobbyService/Info_Get_Notice", Sh::NoticeInfo{});
     Answer("IShopService/GetProduct_ShopList", Sh::dashboard_shop_product_list{});
+    // The shop tab's offer strip reads the offers.
+    Answer("IShopService/GetSpecialProductList", Sh::special_product_list{});
     // The attribution events the lobby's pages report.
     Answer("IAccountService/AppsflyerEventSet", Sh::Base_Response{});
   }

@@ -102,4 +102,19 @@ TEST_F(TemplateRegistryTest, InstantiateComponentReturnsTheCopysCounterpart) {
   EXPECT_EQ(copy->GetSceneObject()->GetComponents<Health>().size(), 2u);
 }
 
+// The names list what is registered once each, a replaced name where it was registered last and
+// an unregistered one no more.
+TEST_F(TemplateRegistryTest, NamesListEachRegisteredTemplateOnce) {
+  const auto builder = [] { return eng::SceneObject::Create("Thing"); };
+  eng::TemplateRegistry::Register("names/first", builder);
+  eng::TemplateRegistry::Register("names/second", builder, "5ec0d");
+  eng::TemplateRegistry::Register("names/third", builder);
+  eng::TemplateRegistry::Register("names/first", builder);
+  eng::TemplateRegistry::Unregister("names/third");
+  std::vector<std::string> ours;
+  for (const std::string& name : eng::TemplateRegistry::Names())
+    if (name.rfind("names/", 0) == 0) ours.push_back(name);
+  EXPECT_EQ(ours, (std::vector<std::string>{"names/second", "names/first"}));
+}
+
 }  // namespace

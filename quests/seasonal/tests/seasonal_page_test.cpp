@@ -23,10 +23,13 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_picture.h"
+#include "foundation/resources/resources_loader.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
+#include "quests/seasonal/seasonal_page_templates.h"
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
@@ -49,6 +52,15 @@ class SeasonalPageTest : public popup_stack_fixture::PopupStackTest {
     seasonal_templates::AddTemplates([this](const char* guid, const char* name, auto builder) {
       Template(guid, name, std::move(builder));
     });
+    // The page as the client ships it, with its shipped chapters, steps and icons.
+    namespace Shipped = Corvel::Quest::Templates;
+    Template("g-shipped-icon", "Shipped_Icon", &Shipped::SeasonalRewardIcon);
+    Template("g-shipped-step", "Shipped_Step",
+             [] { return Shipped::SeasonalRewardStep("g-shipped-icon"); });
+    Template("g-shipped-chapter", "Shipped_Chapter",
+             [] { return Shipped::SeasonalChapter(seasonal_templates::kRowGuid); });
+    Template("g-shipped-page", "Shipped_Page",
+             [] { return Shipped::SeasonalPage("g-shipped-chapter", "g-shipped-step"); });
     // The point icons of the "Winter" event and of every event without its own.
     Bundled("g-point-winter", std::string(kIconFolder) + "Quest_Icon_EventPoint_Winter", "Texture",
             eng::Texture2D(3, 5).EncodeToPNG());
@@ -368,6 +380,29 @@ class SeasonalTabTest : public SeasonalPageTest {
     return quest;
   }
 };
+
+// The shipped page: the track's steps with their points, each chapter with its title and rows or
+// its cover, all in what the page shows.
+TEST_F(SeasonalTabTest, TheShippedPageShowsTheTracksStepsAndEachChapter) {
+  auto* page =
+      ResourcesLoader::Instance()->Instantiate<Page_UI_Quest_Seasonal_Tab>("g-shipped-page");
+  ASSERT_NE(page, nullptr);
+  page->Build(Quest());
+  ASSERT_EQ(page->SeasonalReward->Steps().size(), 4u);
+  std::vector<std::string> points;
+  for (const auto& step : page->SeasonalReward->Steps())
+    points.push_back(step->PointerText->Text());
+  EXPECT_EQ(points, (std::vector<std::string>{"0", "100", "200", "300"}));
+  ASSERT_EQ(page->Chapters().size(), 3u);
+  EXPECT_EQ(page->Chapters()[0]->Rows().size(), 4u);
+  EXPECT_EQ(page->Chapters()[0]->TitleText->Text(), "<mission_seasonal_chapter_title>|1");
+  EXPECT_EQ(page->Chapters()[1]->State(), ChapterState::Locked);
+  const std::string picture = eng::UiPicture::Of(*page->GetSceneObject());
+  for (const char* text : {"\"100\"", "\"<mission_seasonal_chapter_title>|1\"",
+                           "\"<mission_seasonal_unlocks>|1H|0M\""}) {
+    EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
+  }
+}
 
 TEST_F(SeasonalTabTest, ChaptersShowTheirRowsInOrderOrTheirCovers) {
   Page_UI_Quest_Seasonal_Tab* page = Page();

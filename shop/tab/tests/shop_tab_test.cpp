@@ -212,6 +212,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
     Corvel::Shop::Setting_Payments::SetWebView(false);
     Connect();
+    // The tab's offer strip reads the offers: none.
+    Answer("IShopService/GetSpecialProductList", S::special_product_list{});
   }
   void TearDown() override {
     Corvel::Shop::Setting_Payments::SetWebView(false);

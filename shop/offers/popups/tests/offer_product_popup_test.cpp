@@ -10,7 +10,9 @@
 
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_picture.h"
 #include "events/popups/multi_event_themes.h"
+#include "shop/offers/popups/offer_popup_templates.h"
 #include "shop/offers/popups/popup_ui_offer_product.h"
 #include "shop/offers/popups/tests/offer_popup_fixture.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -99,6 +101,13 @@ class SpecialProductPopupTest : public OfferPopupTest {
              CommonPopup<Popup_UI_Special_Product_Secret_Pack>("Secret"));
     Template("g-older", "UI_Special_Product_Popup_Older", OlderPopup("Older", false));
     Template("g-vip", "UI_Special_Product_Popup_Vip", OlderPopup("Vip", true));
+    // The popups as the client ships them.
+    namespace Shipped = Corvel::UI::Popup::Templates;
+    Template("g-shipped-offer", "Shipped_Offer", &Shipped::SpecialProductPopup);
+    Template("g-shipped-classic", "Shipped_Classic",
+             [] { return Shipped::ClassicProductPopup(false); });
+    Template("g-shipped-vip", "Shipped_Vip", [] { return Shipped::ClassicProductPopup(true); });
+    Template("g-shipped-secret", "Shipped_Secret", &Shipped::SecretPackPopup);
     StartPopups();
   }
 
@@ -314,6 +323,50 @@ TEST_F(SpecialProductPopupTest,
   EXPECT_EQ(popup->BuyButtonRect->AnchoredPosition(), eng::Vector2(5, -92));
   Close(popup);
   EXPECT_EQ(RefreshListeners(), before) << "a closed popup stops listening";
+}
+
+// Each shipped popup lays the offer out (its prizes, price and limit) and its buy button buys it
+// and closes it; its close button closes it without a purchase (the secret pack's asks first).
+TEST_F(SpecialProductPopupTest, TheShippedPopupsShowTheOfferAndTheirButtonsBuyOrCloseIt) {
+  for (const char* guid :
+       {"g-shipped-offer", "g-shipped-classic", "g-shipped-vip", "g-shipped-secret"}) {
+    SCOPED_TRACE(guid);
+    Hold(OfferList({Offer(7, "10", "2", 50)}));
+    const eng::ObjPtr<Popup_UI_Base_Event> popup(Open<Popup_UI_Base_Event>(guid, 7));
+    ASSERT_TRUE(IsOpen(popup));
+    eng::SceneObject* root = popup->GetSceneObject();
+    const std::string picture = eng::UiPicture::Of(*root);
+    for (const char* text : {"\"$10\"", "\"$2\"", "\"50\"", "\"20%\"",
+                             "[Button_Offer_Buy] \"Buy $10\"", "[Button_Offer_Close]"}) {
+      EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
+    }
+    const bool secret = std::string(guid) == "g-shipped-secret";
+    answerBoxes_ = !secret;
+    root->Find("Button_Offer_Close")->GetComponent<eng::Button>()->Press();
+    Settle(3);
+    EXPECT_EQ(IsOpen(popup), secret) << "the secret pack asks first";
+    if (secret) {
+      const auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+      ASSERT_EQ(open.size(), 1u);
+      open[0]->PressNo();
+      ASSERT_TRUE(RunUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }));
+      EXPECT_TRUE(IsOpen(popup)) << "No keeps the pack";
+      popup->Remove();
+      Settle(3);
+    }
+  }
+  answerBoxes_ = true;
+  script_->Answer(kOffers, OfferList({FreeOffer(8)}));
+  script_->Answer(kCard, Bought());
+  Hold(OfferList({FreeOffer(8)}));
+  const eng::ObjPtr<Popup_UI_Base_Event> popup(Open<Popup_UI_Base_Event>("g-shipped-offer", 8));
+  ASSERT_TRUE(IsOpen(popup));
+  auto wait = popup->WaitForPurchasedResult();
+  popup->GetSceneObject()->Find("Button_Offer_Buy")->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(Run(wait));
+  EXPECT_TRUE(wait.GetResult());
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",8,0,false"});
 }
 
 TEST_F(SpecialProductPopupTest, TheOlderPopupShowsOnlyTheLayoutsWithAsManySlotsAsPrizes) {

@@ -20,6 +20,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_picture.h"
 #include "events/queue/tests/reward_collect_recorder.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "net/protocol/cash_records.h"
@@ -28,6 +29,7 @@
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/offers/rakeback/popup_ui_rakeback_product.h"
+#include "shop/offers/rakeback/rakeback_templates.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/tests/popup_stack_fixture.h"
@@ -92,6 +94,12 @@ class RakebackTest : public popup_stack_fixture::PopupStackTest {
           Part(root, "Shaken")->GetSceneObject()->GetComponent<eng::LayoutRect>());
       return root;
     });
+    // The popup, picture and guide as the client ships them.
+    namespace Shipped = Corvel::UI::Popup::Templates;
+    Template("g-shipped", "Shipped_Rakeback",
+             [] { return Shipped::RakebackPopup("g-shipped-pig", "g-shipped-guide"); });
+    Template("g-shipped-pig", "Shipped_Piggy", &Shipped::PiggyPicture);
+    Template("g-shipped-guide", "Shipped_Rakeback_Guide", &Shipped::RakebackGuide);
     Template("g-pig", "UIPiggy", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UIPiggy");
       root->AddComponent<eng::LayoutRect>();
@@ -128,6 +136,7 @@ class RakebackTest : public popup_stack_fixture::PopupStackTest {
                       {"key_paid_rank", "Break for {0} at {1}"},
                       {"key_free", "Break free{0}"},
                       {"key_free_rank", "Break free at {0}"},
+                      {"offer_rakeback_text_06", "Claim"},
                       {"offer_rakeback_rank_popup_text", "Needs {0}"},
                       {"guide_1_a", "Save {0}%"},
                       {"guide_2_a", "Grow {0}%"},
@@ -154,11 +163,10 @@ class RakebackTest : public popup_stack_fixture::PopupStackTest {
     vip->VipTier = tier;
     Manager_Client_Info::Instance().Apply(vip);
   }
-  Popup_UI_Rakeback_Product* Open() {
+  Popup_UI_Rakeback_Product* Open(const char* guid = "g-rakeback") {
     UIParams params;
     params.Set("EventIndex", rt::Box(int32_t{77}));
-    return UIManager::Instance()->Add<Popup_UI_Rakeback_Product>("g-rakeback", eUILayer::BASE,
-                                                                 &params);
+    return UIManager::Instance()->Add<Popup_UI_Rakeback_Product>(guid, eUILayer::BASE, &params);
   }
   void PurchaseAnswer(S::ErrorCode code) {
     S::Reward_Product answer;
@@ -318,6 +326,33 @@ TEST_F(RakebackTest, AFailedPurchaseLeavesTheBankLaidOutAndCollectsNothing) {
   EXPECT_TRUE(popup->BuyButton->Interactable());
   EXPECT_FALSE(Shown(popup->ActiveOnCrack[0]));
   EXPECT_TRUE(collects_->collected.empty());
+}
+
+// The shipped popup shows the full bank with its picture's line and the free label; its guide
+// button opens the shipped guide, whose close leaves the bank open; its buy button breaks the
+// bank and the popup closes after the crack.
+TEST_F(RakebackTest, TheShippedPopupShowsTheBankOpensItsGuideAndItsBuyButtonBreaksIt) {
+  PurchaseAnswer(S::ErrorCode::SUCCESS);
+  Bank("50", "50");
+  const eng::ObjPtr<Popup_UI_Rakeback_Product> popup(Open("g-shipped"));
+  ASSERT_TRUE(popup && popup->IsOpened());
+  eng::SceneObject* root = popup->GetSceneObject();
+  const std::string picture = eng::UiPicture::Of(*root);
+  for (const char* text : {"\"Full!\"", "\"Up to $50\"", "[Button_Rakeback_Buy] \"Claim\"",
+                           "[Button_Rakeback_Info]", "[Button_Rakeback_Close]"}) {
+    EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
+  }
+  EXPECT_NE(popup->Piggy(), nullptr) << "the bank's picture is made from the shipped one";
+  root->Find("Button_Rakeback_Info")->GetComponent<eng::Button>()->Press();
+  auto* guide = UIManager::Instance()->GetUIBase<Popup_UI_Rakeback_Guide>(eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->PageText->Text(), "1/2");
+  guide->GetSceneObject()->Find("Button_Guide_Close")->GetComponent<eng::Button>()->Press();
+  driver_.Tick(3);
+  EXPECT_TRUE(popup->IsOpened());
+  root->Find("Button_Rakeback_Buy")->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(Until([&] { return !popup || !popup->IsOpened(); }));
+  ASSERT_TRUE(Until([&] { return !collects_->collected.empty(); }));
 }
 
 TEST_F(RakebackTest, ASuccessCracksTheBankShakesOnScheduleClosesAfterTheDelayAndThenCollects) {

@@ -1,0 +1,547 @@
+// What the running client can build, against what its code builds screens from: the composition
+// root is built as a run builds it, and every template it registers is instantiated through its
+// own builder (under an inactive holder, so that no screen starts).
+//
+// - Every screen class (a window, popup or page: a class of the product's headers derived from
+//   UIBase, a quest list page or a lobby tab) that some template builder makes, in the product's
+//   code or in a test, is made by a template the composition root registers: a screen whose
+//   template exists only in a test is a screen no player can open.
+// - Every registered template of a class listed in kBound builds each member the class binds:
+//   the references are set, the lists filled, and each template a member names (a GUID of the
+//   content's resource map, or an asset path) is one the client registers too.
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "app/root/composition_root.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/runtime/json.h"
+#include "events/popups/multi_event_themes.h"
+#include "lobby/info_ui_deposit_button_extra.h"
+#include "quests/missions/popup_ui_repeat_event_mission.h"
+#include "quests/quest/page_ui_quest_normal_tab.h"
+#include "quests/seasonal/page_ui_quest_seasonal_tab.h"
+#include "quests/seasonal/reward_ui_quest_seasonal.h"
+#include "shop/offers/popups/popup_ui_offer_bundle.h"
+#include "shop/offers/popups/popup_ui_offer_product.h"
+#include "shop/offers/rakeback/popup_ui_rakeback_product.h"
+#include "shop/tab/banner_ui_shop_offer_strip.h"
+#include "shop/tab/shop_ui_lobby_tab.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/widgets/prize_ui_offer_product_common.h"
+
+namespace registered_templates_test {
+
+namespace App = Corvel::App;
+namespace fs = std::filesystem;
+
+// Known gaps: screen classes a template builder makes that no registered template makes yet, each
+// with why. A row whose screen the client now builds fails as stale: strike it as the screen's
+// shipped template lands. A new screen's template is registered with the screen, never added
+// here.
+const std::map<std::string, std::string> kKnownGaps = {
+    // Screens whose shipped templates other branches are adding now.
+    {"Cashout_UI_Multi_Event_Popup_Divedada", "multi-event popups: template under way"},
+    {"Cashout_UI_Multi_Event_Popup_Welcome", "multi-event popups: template under way"},
+    {"Elevator_UI_Multi_Event_Popup_Cashout", "multi-event popups: template under way"},
+    {"Festival_UI_Multi_Event_Popup_Cashout", "multi-event popups: template under way"},
+    {"Flower_UI_Multi_Event_Popup_Mysterious", "multi-event popups: template under way"},
+    {"House_UI_Multi_Event_Popup_Magic", "multi-event popups: template under way"},
+    {"Key_UI_Multi_Event_Popup_Golden", "multi-event popups: template under way"},
+    {"Popup_UI_Prizes_Ranking_Leaderboard", "prizes-ranking leaderboard: template under way"},
+    {"View_UI_Common_Web", "web view: template under way"},
+    {"Popup_UI_Promo", "promo code: template under way"},
+    {"Text_UI_Common_Toast", "toast: template under way"},
+    {"Guide_UI_Bumblebee", "bee guide: template under way"},
+    // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
+    // without a tab of its own gets the plain one), never made from a template of its own.
+    {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
+    {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
+    // Only their tests build them so far: no branch is shipping their templates yet.
+    {"Base_UI_Tutorial", "no shipped template yet"},
+    {"Go_UI_League_Spin", "no shipped template yet"},
+    {"Login_Screen_Window", "no shipped template yet"},
+    {"Popup_UI_Common", "no shipped template yet"},
+    {"No_UI_Message_Box_Ok", "no shipped template yet"},
+    {"Notify_UI_Common", "no shipped template yet"},
+    {"Popup_UI_Cash_Back", "no shipped template yet"},
+    {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
+    {"Popup_UI_Help_CS", "no shipped template yet"},
+    {"Popup_UI_Location_Input", "no shipped template yet"},
+    {"UISolitaireRules", "no shipped template yet"},
+    {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
+    {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
+    {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
+    {"Window_UI_Loading", "no shipped template yet"},
+    {"Window_UI_Tutorial", "no shipped template yet"},
+};
+
+// ---- reading the sources ----
+
+std::string SourceDir() {
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  return source ? source : ".";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Folders that hold no product screens: the platform layer, the test helpers, the executables,
+// the benchmarks, the end-to-end runs and the build trees.
+bool OutsideTheProduct(const std::string& relative) {
+  static const std::regex outside(
+      "^(engine|testing|apps|bench|e2e|build|cmake|content|scripts)(/|$)");
+  return std::regex_search(relative, outside);
+}
+
+bool InTests(const std::string& relative) {
+  static const std::regex tests("(^|/)tests(/|$)");
+  return std::regex_search(relative, tests);
+}
+
+template <class Visit>
+void EachSource(const std::string& extension, bool withTests, const Visit& visit) {
+  const fs::path root(SourceDir());
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string relative = fs::relative(it->path(), root).generic_string();
+    if (it->is_directory()) {
+      if (OutsideTheProduct(relative) || (!withTests && InTests(relative)) ||
+          relative.rfind('.', 0) == 0)
+        it.disable_recursion_pending();
+      continue;
+    }
+    if (it->path().extension() == extension) visit(relative, ReadFile(it->path()));
+  }
+}
+
+// The base of each class of the product's headers, by name.
+std::map<std::string, std::string> ClassBases() {
+  static const std::regex cloneable(
+      R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:eng::)?Cloneable<\s*\w+\s*(?:,\s*([\w:]+)\s*)?>)");
+  static const std::regex plain(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+([\w:]+))");
+  std::map<std::string, std::string> base;
+  const auto last = [](const std::string& name) {
+    const std::size_t at = name.rfind(':');
+    return at == std::string::npos ? name : name.substr(at + 1);
+  };
+  EachSource(".h", false, [&](const std::string&, const std::string& text) {
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), cloneable);
+         m != std::sregex_iterator(); ++m) {
+      base[(*m)[1]] = last((*m)[2]);
+    }
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), plain);
+         m != std::sregex_iterator(); ++m) {
+      if (last((*m)[2]) != "Cloneable" && !base.count((*m)[1])) base[(*m)[1]] = last((*m)[2]);
+    }
+  });
+  return base;
+}
+
+// The screen classes: every class whose bases lead to a screen root.
+std::set<std::string> ScreenClasses(std::map<std::string, std::string> base) {
+  const std::set<std::string> roots = {"UIBase", "Page_UI_Quest_Base_Tab", "Base_UI_Lobby_Tab"};
+  std::set<std::string> screens;
+  for (const auto& [name, _] : base) {
+    std::string at = name;
+    for (int depth = 0; depth < 32 && base.count(at); ++depth) {
+      at = base[at];
+      if (roots.count(at)) {
+        screens.insert(name);
+        break;
+      }
+    }
+  }
+  return screens;
+}
+
+// The screen classes some template builder makes (AddComponent of the class), each with the
+// first file that does.
+std::map<std::string, std::string> BuiltScreens(const std::set<std::string>& screens) {
+  static const std::regex added(R"(AddComponent<\s*(?:[\w]+::)*(\w+)\s*>)");
+  std::map<std::string, std::string> built;
+  EachSource(".cpp", true, [&](const std::string& relative, const std::string& text) {
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), added);
+         m != std::sregex_iterator(); ++m) {
+      const std::string name = (*m)[1];
+      if (screens.count(name) && !built.count(name)) built[name] = relative;
+    }
+  });
+  return built;
+}
+
+// ---- the client's templates ----
+
+// The class's own name, without its namespaces or template arguments.
+std::string ClassName(const eng::Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  if (const std::size_t angle = name.find('<'); angle != std::string::npos) name.resize(angle);
+  if (const std::size_t colon = name.rfind(':'); colon != std::string::npos)
+    name = name.substr(colon + 1);
+  return name;
+}
+
+void Components(eng::SceneObject* object, std::vector<eng::Component*>& out) {
+  for (int i = 0; i < object->ComponentCount(); ++i) out.push_back(object->GetComponentAt(i));
+  for (int i = 0; i < object->ChildCount(); ++i) Components(object->GetChild(i), out);
+}
+
+struct Built {
+  std::string name;
+  std::vector<eng::Component*> components;
+};
+
+// ---- the members each class binds ----
+
+template <class T>
+bool IsSet(const eng::ObjPtr<T>& reference) {
+  return reference.Get() != nullptr;
+}
+bool IsSet(const Corvel::UI::Popup::Currency_UI_Special_Product_Comon_Prize& entry) {
+  return IsSet(entry.IconRoot) && IsSet(entry.PlusRoot) && IsSet(entry.CurrencyAmount);
+}
+bool IsSet(const Corvel::UI::Popup::Prize_UI_Special_Product& layout) {
+  return IsSet(layout.Root) && !layout.PrizeComponentList.empty() &&
+         std::all_of(layout.PrizeComponentList.begin(), layout.PrizeComponentList.end(),
+                     [](const auto& slot) { return IsSet(slot); });
+}
+bool IsSet(const Corvel::UI::Popup::Product_UI_Popup_Pickone& choice) {
+  return IsSet(choice.SaleTagRoot) && IsSet(choice.SaleValueText) && IsSet(choice.Prize) &&
+         IsSet(choice.BuyButton) && IsSet(choice.BuyButtonText);
+}
+bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Product::Trasnform_State& state) {
+  return !state.Prefab.empty() && std::all_of(state.Decos.begin(), state.Decos.end(),
+                                              [](const auto& deco) { return IsSet(deco); });
+}
+bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
+  return !page.LocalKey1.empty();
+}
+bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
+  return setting.Count > 0;
+}
+bool IsSet(const std::string& text) {
+  return !text.empty();
+}
+template <class T>
+bool IsSet(const std::vector<T>& list) {
+  return !list.empty() &&
+         std::all_of(list.begin(), list.end(), [](const T& item) { return IsSet(item); });
+}
+
+// One member a class binds: set in its template, or (a template member) naming a template the
+// client registers.
+template <class T>
+struct Member {
+  const char* name;
+  bool (*isSet)(const T&);
+  const std::string& (*names)(const T&) = nullptr;
+};
+
+struct BoundRow {
+  std::string className;
+  // The members of the component that are not set, and the template names the others name.
+  std::function<bool(const eng::Component&, std::vector<std::string>&,
+                     std::vector<std::pair<std::string, std::string>>&)>
+      check;
+};
+
+template <class T>
+BoundRow Bound(const char* className, std::vector<Member<T>> members) {
+  return {className, [members](const eng::Component& component, std::vector<std::string>& missing,
+                               std::vector<std::pair<std::string, std::string>>& named) {
+            const auto* typed = dynamic_cast<const T*>(&component);
+            if (!typed) return false;
+            for (const Member<T>& member : members) {
+              if (!member.isSet(*typed)) missing.push_back(member.name);
+              if (member.names) named.emplace_back(member.name, member.names(*typed));
+            }
+            return true;
+          }};
+}
+
+#define BOUND(T, m)                           \
+  Member<T> {                                 \
+#m, [](const T& c) { return IsSet(c.m); } \
+  }
+#define BOUND_TEMPLATE(T, m)                                                                     \
+  Member<T> {                                                                                    \
+#m, [](const T& c) { return IsSet(c.m); },                                                   \
+                                            [](const T& c) -> const std::string& { return c.m; } \
+  }
+
+namespace P = Corvel::UI::Popup;
+namespace Q = Corvel::UI;
+using Corvel::Quest::Page_UI_Quest_Normal_Tab;
+using Corvel::UI::Popup::Popup_UI_Repeat_Event_League_Play_Mission;
+
+// The members each class binds in its template, a row a class. A row matches the class and the
+// classes derived from it; every row must match a registered template.
+std::vector<BoundRow> BoundTable() {
+  using Classic = P::Popup_UI_Special_Product;
+  using Slot = P::Component_UI_Special_Product_Prize;
+  using Common = P::Popup_UI_Special_Product_Common;
+  using Pickone = P::Popup_UI_Special_Pickone_Product;
+  using Sequential = P::Popup_UI_Special_Sequential_Product;
+  using Step = P::Product_UI_Sequential;
+  using Row = P::Prize_UI_Special_Product_Common;
+  using Rakeback = P::Popup_UI_Rakeback_Product;
+  using Guide = P::Popup_UI_Rakeback_Guide;
+  using Piggy = Q::UIPiggy;
+  using Seasonal = Q::Page_UI_Quest_Seasonal_Tab;
+  using Track = Q::Reward_UI_Quest_Seasonal;
+  using Chapter = Q::Component_UI_Quest_Seasonal_Chapter;
+  using Reward = Q::Component_UI_Quest_Seasonal_Reward;
+  using Icon = Q::Icon_UI_Quest_Seasonal_Reward;
+  using Normal = Page_UI_Quest_Normal_Tab;
+  using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
+  using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
+  using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  return {
+      Bound<ShopTab>("Shop_UI_Lobby_Tab",
+                     {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
+                      BOUND(ShopTab, ShopBonus)}),
+      Bound<OfferStrip>("Banner_UI_Shop_Special_Product",
+                        {BOUND(OfferStrip, Root), BOUND(OfferStrip, BgRoot),
+                         BOUND(OfferStrip, BannerContainerRoot)}),
+      Bound<Common>(
+          "Popup_UI_Special_Product_Common",
+          {BOUND(Common, SaleValueRoot), BOUND(Common, SaleValueText), BOUND(Common, Prize),
+           BOUND(Common, AvailableText), BOUND(Common, BuyButton), BOUND(Common, BuyButtonText),
+           BOUND(Common, BuyButtonRect), BOUND(Common, RemainTimeRoot),
+           BOUND(Common, RemainTimeText), BOUND(Common, TermsLinkText)}),
+      Bound<Classic>(
+          "Popup_UI_Special_Product",
+          {BOUND(Classic, SaleValueRoot), BOUND(Classic, SaleValueText), BOUND(Classic, PrizeList),
+           BOUND(Classic, BuyButton), BOUND(Classic, BuyButtonText), BOUND(Classic, AvailableText),
+           BOUND(Classic, RemainTimeRoot), BOUND(Classic, RemainTimeText),
+           BOUND(Classic, TermsLinkText)}),
+      Bound<Slot>("Component_UI_Special_Product_Prize",
+                  {BOUND(Slot, CashRoot), BOUND(Slot, CashText), BOUND(Slot, BonusCashRoot),
+                   BOUND(Slot, BonusCashText), BOUND(Slot, GemRoot), BOUND(Slot, GemText),
+                   BOUND(Slot, ExpRoot), BOUND(Slot, ExpText), BOUND(Slot, TicketRoot),
+                   BOUND(Slot, TicketText)}),
+      Bound<Row>("Prize_UI_Special_Product_Common",
+                 {BOUND(Row, Root), BOUND(Row, PrizeCurrencyList)}),
+      Bound<Pickone>(
+          "Popup_UI_Special_Pickone_Product",
+          {BOUND(Pickone, PrizeList), BOUND(Pickone, AvailableText), BOUND(Pickone, RemainTimeRoot),
+           BOUND(Pickone, RemainTimeText), BOUND(Pickone, TermsLinkText)}),
+      Bound<Sequential>("Popup_UI_Special_Sequential_Product",
+                        {BOUND(Sequential, ProductList), BOUND(Sequential, AvailableText),
+                         BOUND(Sequential, RemainTimeRoot), BOUND(Sequential, RemainTimeText),
+                         BOUND(Sequential, TermsLinkText)}),
+      Bound<Step>(
+          "Product_UI_Sequential",
+          {BOUND(Step, Prize), BOUND(Step, BuyButton), BOUND(Step, BuyButtonText),
+           BOUND(Step, AvailableText), BOUND(Step, ProductAnimator),
+           BOUND(Step, CanNotPurchasableAnimation), BOUND(Step, PurchasableAnimation),
+           BOUND(Step, PurchasedAnimation), BOUND(Step, LockedAnimation),
+           BOUND(Step, UnlockAnimation), BOUND(Step, BuyButtonStringKey), BOUND(Step, LockedButton),
+           BOUND(Step, SaleValueRoot), BOUND(Step, SaleValueText)}),
+      Bound<Rakeback>("Popup_UI_Rakeback_Product",
+                      {BOUND(Rakeback, BuyButton),
+                       BOUND(Rakeback, BuyButtonText),
+                       BOUND(Rakeback, InActiveBuyButtonText),
+                       BOUND(Rakeback, BuyButtonLocalizeKey),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyAtBronze),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyFree),
+                       BOUND(Rakeback, BuyButtonLocalizeKeyFreeAtBronze),
+                       BOUND(Rakeback, VipGrade),
+                       BOUND(Rakeback, Trasnform_States),
+                       BOUND(Rakeback, PigRoot),
+                       BOUND(Rakeback, Gauge),
+                       BOUND(Rakeback, PercentText),
+                       BOUND(Rakeback, BonusCashValueText),
+                       BOUND(Rakeback, CrackAnimationKey),
+                       BOUND(Rakeback, ButtonDisable),
+                       BOUND(Rakeback, ButtonActive),
+                       BOUND(Rakeback, ActiveOnCrack),
+                       BOUND(Rakeback, DeactiveOnCrack),
+                       BOUND(Rakeback, ShakeTargets),
+                       BOUND_TEMPLATE(Rakeback, GuidePopup),
+                       BOUND(Rakeback, InfoPopupButton),
+                       BOUND(Rakeback, RemainTimeRoot),
+                       BOUND(Rakeback, RemainTimeText),
+                       BOUND(Rakeback, TermsLinkText)}),
+      Bound<Guide>("Popup_UI_Rakeback_Guide",
+                   {BOUND(Guide, Left), BOUND(Guide, Right), BOUND(Guide, Desc1),
+                    BOUND(Guide, Desc2), BOUND(Guide, PageText), BOUND(Guide, Pages)}),
+      Bound<Piggy>("UIPiggy",
+                   {BOUND(Piggy, PigAnimator), BOUND(Piggy, Desc1), BOUND(Piggy, Desc2)}),
+      Bound<Seasonal>(
+          "Page_UI_Quest_Seasonal_Tab",
+          {BOUND(Seasonal, ProgressRoot), BOUND(Seasonal, CloseRoot), BOUND(Seasonal, CompleteRoot),
+           BOUND(Seasonal, LockRoot), BOUND(Seasonal, ScrollView), BOUND(Seasonal, SeasonalReward),
+           BOUND(Seasonal, ChapterListRoot),
+           BOUND_TEMPLATE(Seasonal, Seasonal_QuestChapterComponentPrefab)}),
+      Bound<Track>("Reward_UI_Quest_Seasonal",
+                   {BOUND(Track, EventPointIconImage), BOUND(Track, EventPointText),
+                    BOUND(Track, ScrollView), BOUND(Track, RewardIconRoot),
+                    BOUND(Track, LayoutGroup), BOUND(Track, ProgressGauge),
+                    BOUND(Track, ProgressGaugeRect), BOUND(Track, ScrollSettings),
+                    BOUND_TEMPLATE(Track, Seasonal_QuestRewardComponentPrefab)}),
+      Bound<Chapter>(
+          "Component_UI_Quest_Seasonal_Chapter",
+          {BOUND(Chapter, Root), BOUND(Chapter, TitleText), BOUND(Chapter, SubQuestListRoot),
+           BOUND_TEMPLATE(Chapter, QuestSubComponentPrefab), BOUND(Chapter, CloseRoot),
+           BOUND(Chapter, CompleteRoot), BOUND(Chapter, LockRoot),
+           BOUND(Chapter, LockRemainTimeText)}),
+      Bound<Reward>(
+          "Component_UI_Quest_Seasonal_Reward",
+          {BOUND(Reward, Root), BOUND(Reward, IconRoot), BOUND_TEMPLATE(Reward, RewardIconPrefab),
+           BOUND(Reward, PointerText), BOUND(Reward, RewardAnim), BOUND(Reward, RewardAnimStartKey),
+           BOUND(Reward, RewardAnimActiveKey), BOUND(Reward, RewardAnimReceivedKey)}),
+      Bound<Icon>(
+          "Icon_UI_Quest_Seasonal_Reward",
+          {BOUND(Icon, Root), BOUND(Icon, CurrencyRewardAmount), BOUND(Icon, ItemRewardRoot)}),
+      Bound<Normal>(
+          "Page_UI_Quest_Normal_Tab",
+          {BOUND(Normal, ProgressRoot), BOUND(Normal, CloseRoot), BOUND(Normal, CompleteRoot),
+           BOUND(Normal, LockRoot), BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
+           BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
+           BOUND(Normal, SubQuestListRoot), BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
+      Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
+                     {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
+                      BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),
+                      BOUND(Mission, ProgressGaugeSlider), BOUND(Mission, ProgressText),
+                      BOUND(Mission, CurrentStepPrize), BOUND(Mission, Reward_CollectButton)}),
+  };
+}
+
+// ---- the fixture ----
+
+class RegisteredTemplatesTest : public ::testing::Test {
+ protected:
+  RegisteredTemplatesTest() {
+    eng::Engine::ResetWorld();
+    fs::copy(fs::path(SourceDir()) / "content", folder_.Path() / "content",
+             fs::copy_options::recursive);
+    options_.run.data_folder = (folder_.Path() / "data").string();
+    options_.run.content_folder = (folder_.Path() / "content").string();
+    const rt::Json map =
+        rt::Json::Parse(ReadFile(fs::path(SourceDir()) / "content/resource_map.json"));
+    for (const rt::JsonMember& member : map.AsObject()) map_[member.name] = member.value.AsString();
+  }
+
+  // Every template the composition root registered, each made once under an inactive holder.
+  void BuildEveryTemplate() {
+    root_ = std::make_unique<App::CompositionRoot>(options_);
+    root_->Build();
+    holder_ = eng::SceneObject::Create("Holder");
+    holder_->SetActive(false);
+    for (const std::string& name : eng::TemplateRegistry::Names()) {
+      eng::SceneObject* made = eng::Instantiate(name, holder_);
+      Built entry{name, {}};
+      if (made) Components(made, entry.components);
+      built_.push_back(std::move(entry));
+    }
+  }
+
+  // Whether the template a member names (a GUID of the resource map, else a path) is registered.
+  bool Registered(const std::string& value) const {
+    const auto found = map_.find(value);
+    std::string path = found == map_.end() ? value : found->second;
+    constexpr std::string_view prefix = "assets/resources/";
+    if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return eng::TemplateRegistry::Contains(path) || eng::TemplateRegistry::Contains(value);
+  }
+
+  testing_support::TempDataFolder folder_;
+  App::RootOptions options_;
+  std::map<std::string, std::string> map_;
+  std::unique_ptr<App::CompositionRoot> root_;
+  eng::SceneObject* holder_ = nullptr;
+  std::vector<Built> built_;
+};
+
+TEST_F(RegisteredTemplatesTest, EveryScreenClassWithATemplateBuilderIsRegistered) {
+  const std::map<std::string, std::string> bases = ClassBases();
+  const std::set<std::string> screens = ScreenClasses(bases);
+  ASSERT_GE(screens.size(), 100u) << "the product's screen classes are read";
+  const std::map<std::string, std::string> builders = BuiltScreens(screens);
+  ASSERT_GE(builders.size(), 50u) << "the template builders are read";
+  BuildEveryTemplate();
+  std::set<std::string> registered;
+  for (const Built& entry : built_) {
+    for (const eng::Component* component : entry.components) {
+      // A template that makes a class makes each of its bases too.
+      std::string name = ClassName(*component);
+      for (int depth = 0; depth < 32 && !name.empty(); ++depth) {
+        registered.insert(name);
+        const auto base = bases.find(name);
+        name = base == bases.end() ? std::string() : base->second;
+      }
+    }
+  }
+  ASSERT_GE(registered.size(), 100u) << "the registered templates are made";
+  for (const auto& [screen, file] : builders) {
+    if (registered.count(screen) || kKnownGaps.count(screen)) continue;
+    ADD_FAILURE() << screen << " has a template builder (" << file
+                  << ") but no template the composition root registers makes it";
+  }
+  for (const auto& [screen, reason] : kKnownGaps) {
+    EXPECT_FALSE(registered.count(screen))
+        << screen << " is made by a registered template now: strike its known-gaps row (" << reason
+        << ")";
+    EXPECT_TRUE(builders.count(screen))
+        << screen << " is no screen class with a template builder: strike its known-gaps row";
+  }
+}
+
+TEST_F(RegisteredTemplatesTest, EveryRegisteredTemplateBuildsTheMembersItsClassBinds) {
+  BuildEveryTemplate();
+  const std::vector<BoundRow> table = BoundTable();
+  std::map<std::string, int> matched;
+  for (const Built& entry : built_) {
+    for (const eng::Component* component : entry.components) {
+      for (const BoundRow& row : table) {
+        std::vector<std::string> missing;
+        std::vector<std::pair<std::string, std::string>> named;
+        if (!row.check(*component, missing, named)) continue;
+        ++matched[row.className];
+        for (const std::string& member : missing) {
+          ADD_FAILURE() << entry.name << ": its " << ClassName(*component) << " on "
+                        << component->GetSceneObject()->Name() << " does not bind " << member;
+        }
+        for (const auto& [member, value] : named) {
+          EXPECT_TRUE(value.empty() || Registered(value))
+              << entry.name << ": " << ClassName(*component) << "." << member << " names " << value
+              << ", which no registered template is";
+        }
+      }
+    }
+  }
+  for (const BoundRow& row : table) {
+    EXPECT_GT(matched[row.className], 0)
+        << "no registered template makes " << row.className << ": the client never builds it";
+  }
+}
+
+}  // namespace registered_templates_test
