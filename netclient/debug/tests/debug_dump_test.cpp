@@ -128,7 +128,8 @@ TEST(DebugDumpTest, TheRequestFilterLogsThePathAndTheArgumentsWithSecretsMaskedA
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_NE(task.GetResult(), nullptr);
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].message, c.logged);
+    // As the log writes it: one line, its new line escaped.
+    EXPECT_EQ(log.Entries()[0].message, eng::Log::OneLine(c.logged));
     EXPECT_EQ(log.Entries()[0].message.find("731946"), std::string::npos);
   }
   EXPECT_EQ(answering->paths,
@@ -154,7 +155,7 @@ TEST(DebugDumpTest, ARequestOfUnknownTypeShowsOnlyItsSize) {
   EXPECT_EQ(sent, 1);
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].message,
-            "<color=#ff0000>#Send IAccountService/Signin\n(9 bytes)</color>");
+            eng::Log::OneLine("<color=#ff0000>#Send IAccountService/Signin\n(9 bytes)</color>"));
 }
 
 }  // namespace
