@@ -183,9 +183,10 @@ TEST_F(AccountMenuE2eTest, TheInvitationShowsTheCodeAndRewardAndSharesThem) {
         "[Button_Invite_Share] \"Share\"", "[Button_Invite_Messenger] \"Send by messenger\""}) {
     EXPECT_NE(LineOf(invite, line), "") << line << "\n" << Joined(invite);
   }
+  // The message ends with a new line before the link (none in this run), written escaped.
   EXPECT_EQ(LinesAfter(run.log, "client: share sheet "),
             std::vector<std::string>{"\"Invite friends\": Join me in Pentroll! Sign up with my "
-                                     "invitation and we both get $5."});
+                                     "invitation and we both get $5.\\n"});
   const auto boxes = LinesAfter(run.log, "client: box ");
   EXPECT_EQ(boxes, std::vector<std::string>{
                        "\"error_popup_title\": Messenger is not installed on this device."});
