@@ -31,6 +31,8 @@
 //              league game behind it
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
+//   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
+//              advert, and the shop's free gift after it
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
@@ -72,5 +74,6 @@ AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
+AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
 
 }  // namespace standin
