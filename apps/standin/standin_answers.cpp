@@ -260,6 +260,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"friend-rooms", &FriendRooms},
       {"winners-tip", &WinnersTip},
       {"practice-league", &PracticeLeague},
+      {"cash-mine-banner", &CashMineBanner},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

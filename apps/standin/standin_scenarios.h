@@ -33,6 +33,8 @@
 //              rewards and their claim
 //   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
 //              advert, and the shop's free gift after it
+//   cash-mine-banner  the Rozed league game's cash lobby with a running cash mine, whose banner
+//              shows the mine's gauge and prize
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
@@ -75,5 +77,6 @@ AnswerSequences SideMenuScenario(AnswerSequences defaults);
 AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
+void CashMineBanner(AnswerSequences& sequences);
 
 }  // namespace standin
