@@ -245,6 +245,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "terms") return TermsScenario(std::move(sequences));
   if (name == "verify-email") return VerifyEmailScenario(std::move(sequences));
   if (name == "level-up-ads") return LevelUpAdsScenario(std::move(sequences));
+  if (name == "web-pay") return WebPayScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},

@@ -33,6 +33,7 @@
 //              rewards and their claim
 //   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
 //              advert, and the shop's free gift after it
+//   web-pay    the lobby tour for a web-payment build: the deposit prepares purchase 4242
 //   cash-mine-banner  the Rozed league game's cash lobby with a running cash mine, whose banner
 //              shows the mine's gauge and prize
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
@@ -78,5 +79,6 @@ AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
 void CashMineBanner(AnswerSequences& sequences);
+AnswerSequences WebPayScenario(AnswerSequences defaults);
 
 }  // namespace standin
