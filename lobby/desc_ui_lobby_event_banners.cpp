@@ -122,9 +122,11 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::Init(IListener* listener,
   const auto& mines = D::Client().Container_Cash_Mine_Info();
   _cashMineEventInfo = mines ? mines->GetData(bannerInfo->Index()) : nullptr;
   if (_cashMineEventInfo) {
+    const auto& pool = _cashMineEventInfo->totalRewards;
+    const Shared::ItemTypeValue* prize = pool.empty() ? nullptr : &*pool.begin();
     Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGaugeValues(
-        ProgressGaugeSlider.Get(), ProgressGaugeText.Get(), _cashMineEventInfo->currentMiningGauge,
-        _cashMineEventInfo->maxMiningGauge);
+        {ProgressGaugeSlider.Get(), ProgressGaugeText.Get(), ProgressGaugePrize.Get()},
+        _cashMineEventInfo->currentMiningGauge, _cashMineEventInfo->maxMiningGauge, prize);
     D::Radio({&AvailableMineRoot, &UnAvailableMineRoot},
              _cashMineEventInfo->myPickax > 0 ? AvailableMineRoot : UnAvailableMineRoot);
   }
@@ -167,6 +169,7 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::RemapReferences(const eng::ObjectRema
   Desc_UI_Lobby_Event_Banner::RemapReferences(remap);
   remap.Remap(ProgressGaugeSlider);
   remap.Remap(ProgressGaugeText);
+  remap.Remap(ProgressGaugePrize);
   remap.Remap(AvailableMineRoot);
   remap.Remap(UnAvailableMineRoot);
   remap.Remap(DebugIdText);

@@ -45,14 +45,16 @@ namespace Corvel::UI {
 class Desc_UI_Lobby_Cash_Mine_Event_Banner
     : public eng::Cloneable<Desc_UI_Lobby_Cash_Mine_Event_Banner, Desc_UI_Lobby_Event_Banner> {
  public:
-  // The mining gauge's slider and percentage text.
+  // The mining gauge's slider, percentage text and the prize the mine shares out.
   eng::ObjPtr<eng::Slider> ProgressGaugeSlider;
   eng::ObjPtr<eng::Label> ProgressGaugeText;
+  eng::ObjPtr<UIKit::Amount_UI_Currency> ProgressGaugePrize;
   eng::ObjPtr<eng::SceneObject> AvailableMineRoot;
   eng::ObjPtr<eng::SceneObject> UnAvailableMineRoot;
   eng::ObjPtr<eng::Label> DebugIdText;
 
-  // The mine's mining gauge, and which root shows by whether the player holds pickaxes.
+  // The mine's mining gauge with its prize (the pool's first entry), and which root shows by
+  // whether the player holds pickaxes.
   void Init(IListener* listener, BannerParentType bannerParentType,
             const InfoRef& bannerInfo) override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;

@@ -52,11 +52,11 @@ void LobbyEventPopupPorts::SetCashbackOpener(CashbackOpener opener) {
   lobby_event_popup_ports::Current().cashback = std::move(opener);
 }
 
-void LobbyEventPopupPorts::SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text,
-                                                  int32_t current, int32_t max) {
+void LobbyEventPopupPorts::SetCashMineGaugeValues(const CashMineGaugeParts& parts, int32_t current,
+                                                  int32_t max, const Shared::ItemTypeValue* prize) {
   const CashMineGauge gauge = lobby_event_popup_ports::Current().cashMineGauge;
   if (!gauge) return lobby_event_popup_ports::Missing("cash mine gauge");
-  gauge(slider, text, current, max);
+  gauge(parts, current, max, prize);
 }
 
 void LobbyEventPopupPorts::OpenCashbackPopup(bool choose, int32_t paybackId) {

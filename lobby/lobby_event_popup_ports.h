@@ -19,6 +19,14 @@ class Label;
 class Slider;
 }  // namespace eng
 
+namespace Corvel::UIKit {
+class Amount_UI_Currency;
+}
+
+namespace Corvel::Shared {
+struct ItemTypeValue;
+}
+
 namespace Corvel::Outgame::LobbyEvent {
 
 // The popup classes the lobby opens by asset key.
@@ -69,9 +77,15 @@ class LobbyEventPopupPorts {
   static void SetRouletteOpener(IndexOpener opener);
   static void SetCashMineOpener(IndexOpener opener);
   static void SetMiniGameTrigger(Trigger trigger);
-  // The cash mine's mining gauge: slider and percentage text for current of max points.
-  using CashMineGauge =
-      std::function<void(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max)>;
+  // The cash mine's mining gauge: slider and percentage text for current of max points, and
+  // the prize the mine shares out (none leaves the prize as it is). Each part may be absent.
+  struct CashMineGaugeParts {
+    eng::Slider* slider = nullptr;
+    eng::Label* text = nullptr;
+    UIKit::Amount_UI_Currency* prize = nullptr;
+  };
+  using CashMineGauge = std::function<void(const CashMineGaugeParts& parts, int32_t current,
+                                           int32_t max, const Shared::ItemTypeValue* prize)>;
   static void SetCashMineGauge(CashMineGauge gauge);
   // Opens the cash-back choose-bonus (choose true) or receive popup of the offer; not awaited.
   using CashbackOpener = std::function<void(bool choose, int32_t paybackId)>;
@@ -82,8 +96,8 @@ class LobbyEventPopupPorts {
   static void OpenRoulette(int32_t eventIndex);
   static void OpenCashMine(int32_t mineIndex);
   static bool TakeMiniGameTrigger();
-  static void SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current,
-                                     int32_t max);
+  static void SetCashMineGaugeValues(const CashMineGaugeParts& parts, int32_t current, int32_t max,
+                                     const Shared::ItemTypeValue* prize);
   static void OpenCashbackPopup(bool choose, int32_t paybackId);
 };
 

@@ -5,6 +5,7 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/platform_button_templates.h"
 #include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/unregister_popups.h"
@@ -108,6 +109,18 @@ eng::SceneObject* SignUpPopup() {
                        "signup_popup_next_button"},
                       {Status::Birthday, Status::None, "signup_popup_birthday_info", true,
                        "signup_popup_done_button"}};
+  // Which platforms the account has connected; the e-mail and phone lines pick their page.
+  popup->SupportedPlatforms =
+      PlatformRow(root, {0, -330}, "Button_SignUp", popup,
+                  [](Popup_UI_Common_Sign_Up& live, const std::string& platform) {
+                    if (platform == "EMAIL") {
+                      live.OnClicked_EmailTab();
+                    } else if (platform == "PHONE") {
+                      live.OnClicked_PhoneTab();
+                    } else {
+                      live.OnClicked_Platform(platform);
+                    }
+                  });
   UiBuilder::Button(root, SignUpCloseButtonName, {420, 800}, {100, 100})
       ->OnClick()
       .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup)] {
@@ -135,6 +148,18 @@ eng::SceneObject* SignInPopup() {
     if (Popup_UI_Common_Sign_In* live = held.Get())
       live->OnTextLink(Component::eTextLinkType::OpenFindPassword);
   });
+  // Which platforms the account has connected; the e-mail and phone lines pick their tab.
+  popup->SupportedPlatforms =
+      PlatformRow(root, {0, 620}, "Button_SignIn", popup,
+                  [](Popup_UI_Common_Sign_In& live, const std::string& platform) {
+                    if (platform == "EMAIL") {
+                      live.OnClicked_EmailTab();
+                    } else if (platform == "PHONE") {
+                      live.OnClicked_PhoneTab();
+                    } else {
+                      live.OnClicked_Platform(platform);
+                    }
+                  });
   eng::SceneObject* close = UiBuilder::Node(root, "CloseRoot", {420, 800}, {100, 100});
   popup->CloseButtonRoot = close;
   UiBuilder::Button(close, SignInCloseButtonName, {0, 0}, {100, 100})

@@ -14,6 +14,7 @@
 #include "account/ui/location_input.h"
 #include "account/ui/password_popups.h"
 #include "account/ui/picker_ui_date.h"
+#include "account/ui/platform_button_templates.h"
 #include "account/ui/popup_ui_common_guest_login.h"
 #include "account/ui/terms_popups.h"
 #include "account/ui/unregister_popups.h"
@@ -121,9 +122,10 @@ T* AccountScreen(eng::SceneObject* root) {
   screen->InfoText.SetComponent(UiBuilder::Text(root, "Text_Account_Info", {0, 700}, {800, 80}));
   eng::SceneObject* menu = UiBuilder::Node(root, "MenuRoot", {0, 200}, {1000, 600});
   screen->MenuRoot = menu;
-  Bind(AccountLabelledButton(menu, "Button_Account_Email", {0, 100},
-                             "connected_accounts_email_button"),
-       screen, [](T& live) { live.OnClicked_Platform("EMAIL"); });
+  // Below the menu's own lines: which platforms are connected, each one's connect button.
+  screen->SupportedPlatforms =
+      PlatformRow(menu, {0, -530}, "Button_Account", screen,
+                  [](T& live, const std::string& platform) { live.OnClicked_Platform(platform); });
   screen->EmailRoot = UiBuilder::Node(root, "EmailRoot", {0, 200}, {1000, 600});
   screen->EmailContentRoot = screen->EmailRoot;
   screen->EmailDescription.SetComponent(

@@ -120,6 +120,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "lobby/lobby_activity_ports.h"
+#include "lobby/lobby_banner_desc_templates.h"
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
@@ -733,11 +734,13 @@ void RegisterLobbyEventPopupPorts() {
       [](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
   Ports::SetCashMineOpener(
       [](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
-  Ports::SetCashMineGauge([](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+  Ports::SetCashMineGauge([](const Ports::CashMineGaugeParts& parts, int32_t current, int32_t max,
+                             const Shared::ItemTypeValue* prize) {
     Cash::Gauge_UI_Cash_Mine_Progress gauge;
-    gauge.ProgressGaugeSlider = slider;
-    gauge.ProgressText = text;
-    gauge.Set(current, max);
+    gauge.ProgressGaugeSlider = parts.slider;
+    gauge.ProgressText = parts.text;
+    gauge.PrizeCurrencyAmount = parts.prize;
+    gauge.Set(current, max, prize);
   });
   Ports::SetCashbackOpener([](bool choose, int32_t paybackId) {
     auto& flows = Outgame::Process_Outgame::Instance();
@@ -1061,6 +1064,8 @@ void RegisterTemplates() {
     RegisterPrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,
                            &LobbyTemplates::EventBanner);
   }
+  for (const LobbyTemplates::BannerDescTemplate& banner : LobbyTemplates::BannerDescTemplates())
+    RegisterPrefabTemplate(banner.name, banner.build);
   // The league information popup a card's tap opens, and its prize rows.
   RegisterPrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
   RegisterPrefabTemplate(UI::Templates::RewardPopupName,

@@ -123,6 +123,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   RegisterPrefabTemplate(T::MessageBoxOk2Name, &T::MessageBoxOk2);
   RegisterPrefabTemplate(T::MessageBoxOkNo2Name, &T::MessageBoxOkNo2);
   RegisterPrefabTemplate(T::UpdatePopupName, &T::UpdatePopup);
+  // The short text notice the mini-games and the copy buttons open by its fixed path.
+  RegisterPrefabTemplate(T::ToastName, &T::Toast);
+  // The web page popup of the web-payment build's payment page (Setting_Web_View names it).
+  RegisterPrefabTemplate(T::WebViewPopupName, &T::WebViewPopup);
   // The sound player every voice of the sound manager is made from.
   RegisterPrefabTemplate(T::SoundPlayerName, &T::SoundPlayer);
   // The VIP top notice the lobby's seasonal screen opens.

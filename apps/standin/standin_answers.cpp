@@ -264,6 +264,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "side-menu") return SideMenuScenario(std::move(sequences));
   if (name == "terms") return TermsScenario(std::move(sequences));
   if (name == "verify-email") return VerifyEmailScenario(std::move(sequences));
+  if (name == "level-up-ads") return LevelUpAdsScenario(std::move(sequences));
+  if (name == "web-pay") return WebPayScenario(std::move(sequences));
   // One line a scenario, each in a file of its own.
   static const std::map<std::string, void (*)(AnswerSequences&)> scenarios{
       {"league-game", &RozedLeagueGame},
@@ -284,6 +286,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"bundle-offer", &BundleOffer},
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},
+      {"cash-mine-banner", &CashMineBanner},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -31,6 +31,11 @@
 //              league game behind it
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
+//   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
+//              advert, and the shop's free gift after it
+//   web-pay    the lobby tour for a web-payment build: the deposit prepares purchase 4242
+//   cash-mine-banner  the Rozed league game's cash lobby with a running cash mine, whose banner
+//              shows the mine's gauge and prize
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
@@ -89,5 +94,8 @@ AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
 AnswerSequences RepeatEventScenario(AnswerSequences defaults);
 // The multi-event of the theme's resource name ("GoldenKey", "Fireworks"...).
 AnswerSequences MultiEventScenario(AnswerSequences defaults, const std::string& theme);
+AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
+void CashMineBanner(AnswerSequences& sequences);
+AnswerSequences WebPayScenario(AnswerSequences defaults);
 
 }  // namespace standin

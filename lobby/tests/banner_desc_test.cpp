@@ -4,6 +4,7 @@
 // multi-round missions, and the special products' prize rows, sale tags and cashback ribbon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -26,7 +27,9 @@
 #include "engine/ui/slider.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/banner_ui_lobby_event.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
+#include "lobby/lobby_banner_desc_templates.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/tests/deposit_extra_template.h"
 #include "net/protocol/shop_products.h"
@@ -455,24 +458,39 @@ TEST_F(BannerDescTest, ACashbackTapOpensTheChoiceOrTheDueInstalmentOrGoesOnToThe
   }
 }
 
-TEST_F(BannerDescTest, ACashMineBannerFillsTheMiningGaugeWithItsPoints) {
+TEST_F(BannerDescTest, ACashMineBannerFillsTheMiningGaugeWithItsPointsAndPrize) {
   std::vector<std::string> gauges;
   Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGauge(
-      [&](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+      [&](const Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::CashMineGaugeParts& parts,
+          int32_t current, int32_t max, const S::ItemTypeValue* prize) {
         gauges.push_back(std::to_string(current) + "/" + std::to_string(max) +
-                         (slider && text ? " parts" : " bare"));
+                         (parts.slider && parts.text && parts.prize ? " parts" : " bare") +
+                         (prize ? " prize " + prize->value.ToString() : " no prize"));
       });
   S::Info_Cash_Mine mine;
   mine.mineIdx = 3;
   mine.currentMiningGauge = 40;
   mine.maxMiningGauge = 160;
+  mine.totalRewards = rt::NList<S::ItemTypeValue>{
+      S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal::Parse("50.00")),
+      S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500), 500)};
   Client().Container_Cash_Mine_Info()->Apply(mine);
+  S::Info_Cash_Mine empty;
+  empty.mineIdx = 5;
+  empty.currentMiningGauge = 1;
+  empty.maxMiningGauge = 10;
+  empty.totalRewards = rt::NList<S::ItemTypeValue>::Empty();
+  Client().Container_Cash_Mine_Info()->Apply(empty);
   auto* body = Body<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner>("Mine");
   body->ProgressGaugeSlider = Part(body->GetSceneObject(), "Slider")->AddComponent<eng::Slider>();
   body->ProgressGaugeText = Text(body->GetSceneObject(), "Percent");
+  body->ProgressGaugePrize =
+      Part(body->GetSceneObject(), "Prize")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
   body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 3));
   body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 4));
-  EXPECT_EQ(gauges, std::vector<std::string>{"40/160 parts"}) << "an unknown mine fills nothing";
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 5));
+  EXPECT_EQ(gauges, (std::vector<std::string>{"40/160 parts prize 50.00", "1/10 parts no prize"}))
+      << "the pool's first entry is the prize; an unknown mine fills nothing";
   eng::DestroyImmediate(body->GetSceneObject());
 }
 
@@ -758,6 +776,116 @@ TEST_F(BannerDescTest, ABodyDestroyedByItsOwnTapStopsThereAndStillLogs) {
     EXPECT_FALSE(live) << c.name;
     EXPECT_EQ(log->QueuedEventLogs() - before, c.logs) << c.name;
   }
+}
+
+// --- the shipped banners ---
+
+// Every banner the client ships with a description: the banner holds its description, whose
+// button is the banner's and whose every part is built; each under its resource's name.
+TEST_F(BannerDescTest, EveryShippedBannerHoldsItsDescriptionWithEveryPart) {
+  using T = Corvel::Lobby::Templates::BannerDescTemplate;
+  std::vector<std::string> names;
+  for (const T& entry : Corvel::Lobby::Templates::BannerDescTemplates()) {
+    SCOPED_TRACE(entry.name);
+    names.push_back(entry.name);
+    eng::SceneObject* root = entry.build();
+    auto* banner = root->GetComponent<UI::Banner_UI_Lobby_Event>();
+    ASSERT_NE(banner, nullptr);
+    UI::Desc_UI_Lobby_Event_Banner* desc = banner->BannerDesc.Get();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_NE(desc->Root.Get(), nullptr);
+    EXPECT_NE(desc->DebugRoot.Get(), nullptr);
+    EXPECT_NE(desc->BannerButton.Get(), nullptr);
+    EXPECT_NE(desc->BannerButtonText.Get(), nullptr);
+    std::vector<bool> parts;
+    if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner*>(desc)) {
+      parts = {bool(d->ProgressGaugeSlider), bool(d->ProgressGaugeText),
+               bool(d->ProgressGaugePrize),  bool(d->AvailableMineRoot),
+               bool(d->UnAvailableMineRoot), bool(d->DebugIdText)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Level_Up_Event_Banner*>(desc)) {
+      parts = {bool(d->DescText), bool(d->RewardAmount)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Personal_Cashback_Banner*>(desc)) {
+      parts = {bool(d->CurrentMileageZero),
+               bool(d->CurrentMileageRoot),
+               bool(d->CurrentMileageText),
+               bool(d->InstallmentsRoot),
+               bool(d->BeforePurchase),
+               bool(d->AfterPurchase),
+               bool(d->InstallmentsDescText),
+               bool(d->InstallmentsMileageText),
+               bool(d->DebugText)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner*>(desc)) {
+      parts = {bool(d->CashTitle), bool(d->GemTitle),          bool(d->CashBg),
+               bool(d->GemBg),     bool(d->DebugTourIdText),   bool(d->ParticipateRoot),
+               bool(d->GemIcon),   bool(d->CashIcon),          bool(d->ScoreText),
+               bool(d->RankText),  bool(d->NotParticipateRoot)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Rakeback_Banner*>(desc)) {
+      parts = {bool(d->ProgressGauge),    bool(d->ProgressText), bool(d->PigEmptyRoot),
+               bool(d->PigHalfRoot),      bool(d->PigFullRoot),  bool(d->DepositDescText),
+               bool(d->MaxAccumDescText), bool(d->HammerRoot)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Repeat_Event_Banner*>(desc)) {
+      parts = {bool(d->DescText), bool(d->GrandPrizeAmount)};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Special_Product_Banner*>(desc)) {
+      parts = {bool(d->SaleTagRoot), bool(d->SaleValueText), bool(d->Prize),
+               bool(d->BannerButtonRect), d->Prize && d->Prize->PrizeCount() == 3};
+    } else if (auto* d = dynamic_cast<UI::Desc_UI_Lobby_Special_Pickone_Product_Banner*>(desc)) {
+      parts = {bool(d->BannerButtonRect), d->PrizeList.size() == 3};
+      for (const auto& choice : d->PrizeList)
+        parts.push_back(choice.SaleTagRoot && choice.SaleValueText && choice.Prize);
+    } else {
+      ADD_FAILURE() << "a banner without a kind's description";
+    }
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), false), 0);
+    eng::DestroyImmediate(root);
+  }
+  for (const char* resource : {"CashMine", "PiggyBank", "AmazingCashback"}) {
+    EXPECT_NE(
+        std::find(names.begin(), names.end(), std::string("UI_Lobby_Event_Banner_") + resource),
+        names.end())
+        << resource << ": the banner its records name";
+  }
+}
+
+// The prize ranking banner is built with every part too (it is not registered yet).
+TEST_F(BannerDescTest, ThePrizeRankingBannerHoldsItsDescriptionWithEveryPart) {
+  eng::SceneObject* root = Corvel::Lobby::Templates::PrizesRankingBanner();
+  auto* desc = dynamic_cast<UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner*>(
+      root->GetComponent<UI::Banner_UI_Lobby_Event>()->BannerDesc.Get());
+  ASSERT_NE(desc, nullptr);
+  for (bool part : {bool(desc->CashTitle), bool(desc->GemTitle), bool(desc->CashBg),
+                    bool(desc->GemBg), bool(desc->DebugTourIdText), bool(desc->ParticipateRoot),
+                    bool(desc->GemIcon), bool(desc->CashIcon), bool(desc->ScoreText),
+                    bool(desc->RankText), bool(desc->NotParticipateRoot)})
+    EXPECT_TRUE(part);
+  eng::DestroyImmediate(root);
+}
+
+// The shipped cash mine banner hands its gauge parts and the mine's prize (the pool's first
+// entry) to the gauge, which shows the prize on the banner.
+TEST_F(BannerDescTest, TheShippedCashMineBannerShowsTheMinesPrizeOnItsGauge) {
+  Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGauge(
+      [](const Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::CashMineGaugeParts& parts,
+         int32_t, int32_t, const S::ItemTypeValue* prize) {
+        if (parts.prize && prize) parts.prize->Set(prize->type, prize->value);
+      });
+  S::Info_Cash_Mine mine;
+  mine.mineIdx = 7;
+  mine.currentMiningGauge = 300;
+  mine.maxMiningGauge = 1000;
+  mine.myPickax = 12;
+  mine.totalRewards =
+      rt::NList<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(50)),
+                                  S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500), 500)};
+  Client().Container_Cash_Mine_Info()->Apply(mine);
+  eng::SceneObject* root = Corvel::Lobby::Templates::CashMineBanner();
+  auto* desc = dynamic_cast<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner*>(
+      root->GetComponent<UI::Banner_UI_Lobby_Event>()->BannerDesc.Get());
+  ASSERT_NE(desc, nullptr);
+  desc->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 7));
+  EXPECT_EQ(desc->ProgressGaugePrize->AmountText()->Text(), "$50");
+  EXPECT_TRUE(Shows(desc->AvailableMineRoot)) << "the player holds pickaxes";
+  EXPECT_FALSE(Shows(desc->UnAvailableMineRoot));
+  eng::DestroyImmediate(root);
 }
 
 }  // namespace banner_desc_test

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
@@ -12,7 +13,10 @@
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/popups/popup_ui_common_push.h"
 #include "ui/kit/popups/poup_ui_update.h"
+#include "ui/kit/popups/text_ui_common_toast.h"
+#include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/template_buttons.h"
+#include "ui/kit/widgets/ui_web_view.h"
 #include "ui/kit/windows/base_ui_top_notice.h"
 
 namespace Corvel::UI::Templates {
@@ -80,6 +84,31 @@ eng::SceneObject* VipNotice() {
   banner->AddComponent<eng::Image>();
   notice->RootRectTransform = banner->GetComponent<eng::LayoutRect>();
   notice->_text = UiBuilder::Text(banner, "Text_Notice", {0, 0}, {860, 180});
+  return root;
+}
+
+eng::SceneObject* Toast() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, ToastName);
+  // The fade runs on the whole notice.
+  root->AddComponent<eng::CanvasGroup>();
+  auto* toast = root->AddComponent<::UI::Popup::Text_UI_Common_Toast>();
+  eng::SceneObject* plate = UiBuilder::Node(root, "Root", {0, 0}, {800, 120});
+  plate->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  toast->_Root = plate->GetComponent<eng::LayoutRect>();
+  toast->_Text = UiBuilder::Text(plate, "Text_Toast", {0, 0}, {760, 100});
+  return root;
+}
+
+eng::SceneObject* WebViewPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, WebViewPopupName);
+  auto* popup = root->AddComponent<::UI::Popup::View_UI_Common_Web>();
+  eng::SceneObject* page = UiBuilder::Node(root, "WebView", {0, -60}, {1000, 1600});
+  popup->_webView = page->AddComponent<UI::Component::UIWebView>();
+  // The player may leave the page; the opener reads that as a cancel.
+  eng::Button* close = UiBuilder::Button(root, "Button_Web_View_Close", {440, 820}, {100, 100});
+  close->OnClick().AddListener([held = eng::ObjPtr<::UI::Popup::View_UI_Common_Web>(popup)] {
+    if (::UI::Popup::View_UI_Common_Web* live = held.Get()) live->Remove();
+  });
   return root;
 }
 

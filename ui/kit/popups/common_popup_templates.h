@@ -19,6 +19,8 @@ inline constexpr const char* VipNoticeName = "UIVIPNotice";
 inline constexpr const char* MessageBoxOk2Name = "Box_UI_MessageOk2";
 inline constexpr const char* MessageBoxOkNo2Name = "Box_UI_MessageOkNo2";
 inline constexpr const char* UpdatePopupName = "UIUpdatePopup";
+inline constexpr const char* ToastName = "Text_UI_Common_Toast";
+inline constexpr const char* WebViewPopupName = "View_UI_Common_Web";
 
 // The prompt's text, its "Button_Push_Setting" (the notification settings) and its close button.
 eng::SceneObject* CommonPush();
@@ -42,6 +44,10 @@ eng::SceneObject* Indicator();
 eng::SceneObject* ClipboardTooltip();
 // The VIP top notice: a banner at the top of the screen with the notice's text.
 eng::SceneObject* VipNotice();
+// The short text notice: its text on a plate in the middle of the screen, faded out as a whole.
+eng::SceneObject* Toast();
+// The web page popup: the page's web view over the popup's area below its close button.
+eng::SceneObject* WebViewPopup();
 
 }  // namespace Corvel::UI::Templates
 

@@ -1,5 +1,7 @@
 #include "ui/kit/popups/currency_effect_templates.h"
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
@@ -145,6 +147,23 @@ eng::SceneObject* FlyingIcon(const CurrencyLook& look) {
   return root;
 }
 
+// The advertisement amount pops up over the amount, holds while it reads, and shrinks away;
+// its end event starts the copies with the base amount.
+std::shared_ptr<eng::AnimatorController> AdsAnimationController() {
+  constexpr float kLength = 1.0f;
+  auto clip = std::make_shared<eng::AnimationClip>(UIKit::Effect_UI_Currency::AdsAnimationState);
+  const eng::AnimationCurve pop = eng::AnimationCurve::LinearKeys(
+      {{0.0f, 0.0f}, {0.2f, 1.2f}, {0.3f, 1.0f}, {0.8f, 1.0f}, {kLength, 0.0f}});
+  clip->SetCurve("Amount_Ads", eng::AnimatedProperty::LocalScaleX, pop);
+  clip->SetCurve("Amount_Ads", eng::AnimatedProperty::LocalScaleY, pop);
+  clip->AddEvent({kLength, UIKit::Effect_UI_Currency::AdsAnimationEndEvent, ""});
+  auto controller = std::make_shared<eng::AnimatorController>("Common_Money_Effect");
+  // The default state has no motion: a plain fly effect plays no animation at all.
+  controller->AddState("Idle", nullptr);
+  controller->AddState(UIKit::Effect_UI_Currency::AdsAnimationState, clip);
+  return controller;
+}
+
 eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon) {
   eng::SceneObject* root = eng::SceneObject::Create("Effect_UI_Currency");
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -161,6 +180,7 @@ eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon) {
   auto* emitter = emitterObject->AddComponent<Corvel::Emitter_Object>();
   emitter->_emitObjectPrefab = std::move(icon);
   window->_effect = emitter;
+  root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(AdsAnimationController());
   return root;
 }
 

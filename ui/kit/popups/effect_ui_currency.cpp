@@ -80,6 +80,7 @@ void Effect_UI_Currency::IsAds() {
   // The flag belongs to the first window that enters after it was set, whatever comes of it.
   bool ads = AdsReward;
   AdsReward = false;
+  _waitingForAdsAnimation = false;
   if (!TryGetParam(PARAMS, _param) || !ads) {
     Originally();
     return;
@@ -91,7 +92,24 @@ void Effect_UI_Currency::IsAds() {
     if (Amount_UI_Currency* amount = _uiCurrencyAmount.Get())
       amount->Set(reward->type, reward->value);
   }
-  if (eng::Animator* animator = WindowAnimator()) animator->Play(AdsAnimationState);
+  // The fly effect goes on from the animation's end event. A window without that animation
+  // would never fly nor close, and every later collect waits for it: it flies at once then.
+  eng::Animator* animator = WindowAnimator();
+  const auto& controller = animator ? animator->RuntimeAnimatorController() : nullptr;
+  if (!controller || !controller->FindState(AdsAnimationState)) {
+    eng::Log::Warning("[Effect_UI_Currency] no advertisement animation: the amount flies at once");
+    Originally();
+    return;
+  }
+  _waitingForAdsAnimation = true;
+  // From its start: a reused window's animator still holds the last showing's end.
+  animator->Play(AdsAnimationState, -1, 0.0f);
+}
+
+void Effect_UI_Currency::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName != AdsAnimationEndEvent || !_waitingForAdsAnimation) return;
+  _waitingForAdsAnimation = false;
+  Originally();
 }
 
 void Effect_UI_Currency::Originally() {
@@ -223,6 +241,7 @@ void Effect_UI_Currency::OnComplete() {
 }
 
 void Effect_UI_Currency::OnExit() {
+  _waitingForAdsAnimation = false;
   UICorvel::OnExit();
   Params.reset();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "appcore/scenes/settings_outgame.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
@@ -79,12 +80,16 @@ class Param_Currency_Effect final : public IParam_Currency_Effect {
   ICurrencyEffectTarget* _effectTarget = nullptr;
 };
 
-class Effect_UI_Currency : public UICorvel, public Corvel::Emitter_Object::EventListener {
+class Effect_UI_Currency : public UICorvel,
+                           public Corvel::Emitter_Object::EventListener,
+                           public eng::IAnimationEventReceiver {
  public:
   enum class Param { Params = 0, Setting = 1 };
   static constexpr const char* PARAMS = "Params";
   static constexpr const char* SETTING = "Setting";
   static constexpr const char* AdsAnimationState = "Common_Money_Effect_Ads_Animation";
+  // The event the advertisement animation raises once it has shown the multiplication.
+  static constexpr const char* AdsAnimationEndEvent = "Originally";
 
   // Class-wide switches (reset with the process's statics).
   static bool AdsReward;
@@ -109,6 +114,8 @@ class Effect_UI_Currency : public UICorvel, public Corvel::Emitter_Object::Event
 
   // Starts the plain fly effect (the advertisement animation calls it at its end).
   void Originally();
+  // The advertisement animation's end event starts the fly effect, once per entry.
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
   // Emitter listener.
   void OnCompleteMove(eng::Transform* target) override;
@@ -129,6 +136,8 @@ class Effect_UI_Currency : public UICorvel, public Corvel::Emitter_Object::Event
                                            eng::ObjPtr<eng::SceneObject> effect);
 
   std::shared_ptr<IParam_Currency_Effect> _param;
+  // The advertisement animation plays and the fly effect waits for its end event.
+  bool _waitingForAdsAnimation = false;
   App::CurrencyEffectSetting _setting;
   int _count = 0;
   rt::Decimal _deltaAddValue;

@@ -1,5 +1,7 @@
 #include "ui/kit/tests/currency_collect_fixture.h"
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "ui/kit/popups/collect_ui_currency_templates.h"
 
 namespace currency_collect_fixture {
@@ -97,6 +99,16 @@ eng::SceneObject* CurrencyCollectTest::FlyWindow() {
       eng::SceneObject::Create("OverParent", root)->AddComponent<eng::LayoutRect>();
   window->_currencyEffectOpenSoundCode = templateStartSound_;
   window->_resuseOption = reuseOption_;
+  if (adsAnimationSeconds_ > 0.0f) {
+    auto clip = std::make_shared<eng::AnimationClip>("Ads");
+    clip->SetCurve("Ads", eng::AnimatedProperty::LocalScaleX,
+                   eng::AnimationCurve::Linear(0, 0, adsAnimationSeconds_, 1));
+    clip->AddEvent({adsAnimationSeconds_, "Originally", ""});
+    auto controller = std::make_shared<eng::AnimatorController>("Fly");
+    controller->AddState("Idle", nullptr);
+    controller->AddState(Corvel::UIKit::Effect_UI_Currency::AdsAnimationState, clip);
+    root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
+  }
   return root;
 }
 

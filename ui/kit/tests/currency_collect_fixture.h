@@ -135,6 +135,8 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
   int temporaryBuilt_ = 0;
   std::string templateStartSound_;
   Corvel::UIKit::UIReuseOption reuseOption_ = Corvel::UIKit::UIReuseOption::AlwaysReuse;
+  // The test window's advertisement animation (seconds; 0 builds the window without one).
+  float adsAnimationSeconds_ = 1.0f;
 };
 
 }  // namespace currency_collect_fixture

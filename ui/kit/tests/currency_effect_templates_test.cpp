@@ -130,6 +130,43 @@ TEST_F(ShippedCurrencyEffectsTest, EveryKindTheShippedSettingsListNamesATemplate
   }
 }
 
+// An advertisement-doubled collect: the shipped window shows the doubled amount over the base
+// one, plays its advertisement animation, whose end flies the base amount into the counter and
+// closes the window; the collect after it still flies.
+TEST_F(ShippedCurrencyEffectsTest,
+       AnAdvertisementCollectFliesAfterItsAnimationAndTheNextStillRuns) {
+  currency_collect_fixture::LoggingTarget* gems =
+      Counter(Corvel::App::CurrencyEffectType::Gem, "Gem");
+  ASSERT_NE(gems, nullptr);
+  Corvel::UIKit::Effect_UI_Currency::AdsReward = true;
+  Corvel::UIKit::Effect_UI_Currency::AdsRewardMultiple = 2;
+  eng::LogCapture log;
+  eng::task::Task<void> doubled = Collect_UI_Currency::Add(
+      CurrencyInfo::Create(Corvel::App::CurrencyEffectType::Gem, 40, 60, {}, REWARD_TYPE::GEM));
+  Corvel::UIKit::Effect_UI_Currency* window = FlyingWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->_adsText->AmountText()->Text(), "40") << "the doubled amount first";
+  EXPECT_EQ(window->_uiCurrencyAmount->AmountText()->Text(), "20");
+  driver_.TickFor(0.5);
+  EXPECT_TRUE(LinesOf("Gem update").empty()) << "no copy lands while the animation plays";
+  driver_.TickFor(6.0);
+  ASSERT_TRUE(doubled.IsCompleted()) << "the window flew and closed";
+  EXPECT_FALSE(LinesOf("Gem update").empty()) << "copies landed";
+  EXPECT_EQ(LinesOf("Gem ").back(), "Gem result 60");
+  EXPECT_EQ(FlyingWindow(), nullptr) << "the window closed";
+  driver_.Tick(2);
+  journal_.lines.clear();
+
+  eng::task::Task<void> next = Collect_UI_Currency::Add(
+      CurrencyInfo::Create(Corvel::App::CurrencyEffectType::Gem, 10, 70, {}, REWARD_TYPE::GEM));
+  ASSERT_NE(FlyingWindow(), nullptr) << "the next collect opens its window";
+  driver_.TickFor(6.0);
+  ASSERT_TRUE(next.IsCompleted());
+  EXPECT_EQ(LinesOf("Gem ").back(), "Gem result 70");
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0u) << "the shipped window has its animation";
+}
+
 TEST_F(ShippedCurrencyEffectsTest, AnAmountWidgetShowsEachCurrencysIconAndHidesItForAnItem) {
   eng::SceneObject* object = eng::SceneObject::Create("Amount");
   auto* amount = object->AddComponent<Corvel::UIKit::Amount_UI_Currency>();

@@ -132,11 +132,49 @@ TEST_F(EffectUICurrencyTest, TheAdvertisementAmountShowsFirstAndTheCopiesCarryTh
   EXPECT_FALSE(Effect_UI_Currency::AdsReward) << "taken by the window";
   EXPECT_EQ(window->_adsText->AmountText()->Text(), "200");
   EXPECT_EQ(window->_uiCurrencyAmount->AmountText()->Text(), "100");
-  driver_.TickFor(2.0);
-  EXPECT_TRUE(shares_.empty()) << "nothing flies until the animation calls Originally";
-  window->Originally();
-  driver_.TickFor(3.0);
+  driver_.TickFor(0.5);
+  EXPECT_FALSE(journal_.Has("sound S_GEM_START"))
+      << "nothing sets off while the advertisement animation plays";
+  // The animation's end event starts the copies; the window then closes by itself.
+  driver_.TickFor(4.0);
   EXPECT_EQ(shares_, (std::vector<rt::Decimal>{50, 50}));
+  EXPECT_TRUE(completed_) << "the window flew and closed";
+}
+
+// A reused window plays its advertisement animation from the start at each advertisement
+// collect, so the second one flies too; a plain collect in between plays no animation.
+TEST_F(EffectUICurrencyTest, AReusedWindowFliesEachAdvertisementCollectAfterItsAnimation) {
+  reuseOption_ = Corvel::UIKit::UIReuseOption::AlwaysReuse;
+  auto setting = Setting(1);
+  for (const bool ads : {true, false, true}) {
+    SCOPED_TRACE(ads ? "advertisement" : "plain");
+    shares_.clear();
+    journal_.lines.clear();
+    completed_ = false;
+    Effect_UI_Currency::AdsReward = ads;
+    Open(Param(REWARD_TYPE::GEM, "40"), &setting);
+    driver_.TickFor(0.5);
+    // The start sound plays as the copies set off.
+    EXPECT_EQ(journal_.Has("sound S_DEFAULT_START"), !ads)
+        << "only the advertisement collect waits for its animation";
+    driver_.TickFor(4.0);
+    EXPECT_EQ(shares_, (std::vector<rt::Decimal>{ads ? 20 : 40}));
+    EXPECT_TRUE(completed_);
+    driver_.Tick(2);
+  }
+}
+
+// A window built without the advertisement animation would wait for an event that never comes
+// and hold every later collect: it flies the base amount at once.
+TEST_F(EffectUICurrencyTest, AWindowWithoutTheAdvertisementAnimationFliesTheBaseAmountAtOnce) {
+  adsAnimationSeconds_ = 0.0f;
+  Effect_UI_Currency::AdsReward = true;
+  auto setting = Setting(2);
+  Effect_UI_Currency* window = Open(Param(REWARD_TYPE::GEM, "200"), &setting);
+  EXPECT_EQ(window->_uiCurrencyAmount->AmountText()->Text(), "100");
+  driver_.TickFor(4.0);
+  EXPECT_EQ(shares_, (std::vector<rt::Decimal>{50, 50}));
+  EXPECT_TRUE(completed_);
 }
 
 TEST_F(EffectUICurrencyTest, TheStartSoundFallsBackFromTheSettingToTheTemplateToTheDefault) {

@@ -1,14 +1,23 @@
 // Kit popups opened through the window stack: the common toast.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/tables/localize_ports.h"
+#include "engine/sdk/web_view_sdk.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
+#include "ui/kit/popups/common_popup_templates.h"
 #include "ui/kit/popups/text_ui_common_toast.h"
+#include "ui/kit/popups/view_ui_common_web.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/ui_web_view.h"
 
 namespace {
 
@@ -80,6 +89,85 @@ TEST_F(KitPopupsTest, AToastClosedEarlyStopsItsFade) {
   driver_.TickFor(1.5);
   EXPECT_FALSE(object.IsAlive());
   EXPECT_EQ(Shown(), nullptr);
+}
+
+// The toast as the client ships it, opened by its fixed path: the text of its key on the system
+// layer, fully shown for its delay, then faded out and closed.
+class ShippedToastTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    tables_ = std::make_shared<editable_localize_tables::Tables>();
+    Corvel::LocalizePorts::SetTables(tables_);
+    tables_->texts["gemtocash_roulette_popup_limitedtime"] =
+        "The gem roulette is not open right now.";
+    Template("b1180000000000000000000000000041", Corvel::UI::Templates::ToastName,
+             &Corvel::UI::Templates::Toast);
+    Start();
+    driver_.SetStep(0.1);
+  }
+  std::shared_ptr<editable_localize_tables::Tables> tables_;
+};
+
+TEST_F(ShippedToastTest, TheShippedToastShowsItsTextThenFadesAndCloses) {
+  Text_UI_Common_Toast* toast =
+      Text_UI_Common_Toast::Open("gemtocash_roulette_popup_limitedtime", 1.5f, 0.5f);
+  ASSERT_NE(toast, nullptr) << "the template is found at the toast's path";
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Text_UI_Common_Toast>(eUILayer::SYSTEM), toast);
+  ASSERT_NE(toast->_Text.Get(), nullptr);
+  ASSERT_NE(toast->_Root.Get(), nullptr);
+  EXPECT_EQ(toast->_Text->Text(), "The gem roulette is not open right now.");
+  auto* group = toast->GetComponent<eng::CanvasGroup>();
+  ASSERT_NE(group, nullptr) << "the fade has its group";
+  driver_.TickFor(1.0);
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+  driver_.TickFor(1.2);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Text_UI_Common_Toast>(eUILayer::SYSTEM), nullptr);
+}
+
+// The web page popup as the client ships it: the shipped Setting_Web_View names the shipped
+// template, which opens on the page's address with its query, and hands the page's load and
+// script messages to the opener.
+class ShippedWebViewTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    std::ifstream in(std::filesystem::path(CORVEL_CONTENT_DIR) /
+                     "common/scriptableobject/setting_web_view.json");
+    std::stringstream json;
+    json << in.rdbuf();
+    ASSERT_FALSE(json.str().empty()) << "the content ships the settings";
+    ::UI::Popup::Setting_Web_View::Register();
+    Settings<::UI::Popup::Setting_Web_View>(json.str());
+    Template("b1180000000000000000000000000042", Corvel::UI::Templates::WebViewPopupName,
+             &Corvel::UI::Templates::WebViewPopup);
+    Start();
+  }
+};
+
+TEST_F(ShippedWebViewTest, TheShippedPopupOpensThePageAndHandsItsMessagesToTheOpener) {
+  std::vector<std::string> heard;
+  auto* popup = ::UI::Popup::View_UI_Common_Web::Open(
+      "https://pay.example.com/start?old=1", {{"order", "17"}},
+      [&](const std::string& loaded) { heard.push_back("loaded " + loaded); },
+      [&](const std::string& message) { heard.push_back("call " + message); });
+  ASSERT_NE(popup, nullptr) << "the settings name a template the client ships";
+  ASSERT_NE(popup->_webView.Get(), nullptr);
+  eng::sdk::WebViewObject* page = popup->_webView->WebView();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->LoadedUrls().empty());
+  EXPECT_EQ(page->LoadedUrls().back(), "https://pay.example.com/start?order=17");
+  page->FireLoaded("https://pay.example.com/start?order=17");
+  page->FireJSCall("success");
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded https://pay.example.com/start?order=17",
+                                             "call success"}));
+  eng::SceneObject* close = popup->GetSceneObject()->FindChild("Button_Web_View_Close");
+  ASSERT_NE(close, nullptr);
+  close->GetComponent<eng::Button>()->OnClick().Invoke();
+  driver_.TickFor(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<::UI::Popup::View_UI_Common_Web>(eUILayer::BASE),
+            nullptr)
+      << "its close button closes it";
 }
 
 }  // namespace
