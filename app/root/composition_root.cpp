@@ -788,6 +788,7 @@ void RegisterAssets() {
   ::UI::Popup::Setting_Web_View::Register();
   UIKit::Setting_Top_Notice::Register();
   Plugins::RegisterAttributionMilestonesAssets();
+  ::Plugins::RegisterPluginSettingsAsset();
 }
 
 void RegisterLoginPlugins() {
