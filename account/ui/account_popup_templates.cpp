@@ -5,6 +5,7 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/platform_buttons.h"
 #include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/unregister_popups.h"
@@ -33,6 +34,23 @@ UIButton* LabelledButton(eng::SceneObject* parent, const std::string& name, eng:
   auto* button = object->AddComponent<UIButton>();
   button->m_Text.SetComponent(UiBuilder::Text(object, "Label", {0, 0}, {600, 80}));
   return button;
+}
+
+// A provider's sign-in button of the platform row: shown only where the provider is offered, its
+// tap starts the popup's sign-in with that provider (named as the platform type is).
+Account::Platform::Button_UI_Platform* ProviderButton(eng::SceneObject* row,
+                                                      Popup_UI_Common_Sign_Up* popup,
+                                                      const std::string& name,
+                                                      const std::string& platform, eng::Vector2 at) {
+  eng::Button* button = UiBuilder::Button(row, name, at, {120, 120});
+  auto* entry = button->GetSceneObject()->AddComponent<Account::Platform::Button_UI_Platform>();
+  entry->ActiveIfOnlySupport = true;
+  entry->DisableIfLogin = true;
+  entry->LoginButton = button;
+  button->OnClick().AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup), platform] {
+    if (Popup_UI_Common_Sign_Up* live = held.Get()) live->OnClicked_Platform(platform);
+  });
+  return entry;
 }
 
 }  // namespace account_popup_templates
@@ -96,6 +114,14 @@ eng::SceneObject* SignUpPopup() {
   popup->BirthdayInput = FormInputField(birthdayPage, SignUpBirthdayInputName, {0, 0}, {600, 80});
   popup->BirthdayButton =
       UiBuilder::Button(birthdayPage, "Button_SignUp_Birthday", {360, 0}, {100, 100});
+
+  // The providers' row under the e-mail page: a sign-up with Google or Apple instead.
+  eng::SceneObject* providers = UiBuilder::Node(root, "Login_Platform", {0, -420}, {600, 140});
+  popup->Login_PlatformObject = providers;
+  auto* row = providers->AddComponent<Account::Platform::Platforms_UI_Supported>();
+  row->GoogleButton = ProviderButton(providers, popup, "Button_Platform_Google", "GOOGLE", {-80, 0});
+  row->AppleButton = ProviderButton(providers, popup, "Button_Platform_Apple", "APPLE", {80, 0});
+  popup->SupportedPlatforms = row;
 
   popup->PrevButton = UiBuilder::Button(root, SignUpPrevButtonName, {-300, -600}, {100, 100});
   popup->NextButton = LabelledButton(root, SignUpNextButtonName, {200, -600});
