@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/rules/dice/yacht_game.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/dice_hands.h"
 #include "games/dice/tests/dice_test_support.h"
@@ -227,6 +231,44 @@ TEST_F(BotManagerTest, DealsOutsideTheFirstGameGiveTheLeagueOpponentAndAFirstGam
     opponents.push_back(manager->currOpponentBot);
   }
   EXPECT_NE(opponents[0], opponents[1]);
+}
+
+// A platform match's game record carries the bot tier: the dice league's new-game bots play that
+// tier's behaviour, and a seed past the last tier plays tier 0's and is put back to 0.
+class DiceLeagueBotSeedTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(DiceLeagueBotSeedTest, ThePlatformMatchsBotSeedPicksTheTierOfTheNewGamesBots) {
+  auto* leagues =
+      eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+  leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+  leagues->leaguesConfiguration->tierDefinitions =
+      Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  const auto& tiers = leagues->leaguesConfiguration->tierDefinitions;
+  ASSERT_GE(tiers.size(), 2u);
+  auto* match = eng::SceneObject::Create("Match")->AddComponent<Rollmere::Logic_Roll_Mere_Game>();
+  auto game = std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, nullptr, false, nullptr,
+                                                             true, false);
+  match->SetYachtGame(game);
+  struct Case {
+    int32_t seed;
+    std::size_t tier;
+    int32_t recorded;
+  };
+  const int32_t last = static_cast<int32_t>(tiers.size()) - 1;
+  for (const Case& c : {Case{1, 1, 1}, Case{last, static_cast<std::size_t>(last), last},
+                        Case{last + 1, 0, 0}, Case{-1, 0, 0}}) {
+    SCOPED_TRACE(c.seed);
+    game->BotSeed = c.seed;
+    const auto bots = leagues->GetBotsForNewGame();
+    ASSERT_FALSE(bots.empty());
+    for (const auto& bot : bots) {
+      bool ofTier = false;
+      for (const auto& held : tiers[c.tier].botsParameters)
+        ofTier = ofTier || held->GetBotParameters() == bot;
+      EXPECT_TRUE(ofTier) << "a bot of another tier";
+    }
+    EXPECT_EQ(game->BotSeed, c.recorded);
+  }
 }
 
 TEST_F(BotManagerTest, MissingLeaguePlayersAreLogged) {
