@@ -16,6 +16,7 @@
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/dice_hands.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace {
 
@@ -179,14 +180,49 @@ TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
   EXPECT_EQ(definition.GetUniqueId(), 0);
   EXPECT_EQ(definition.GetAvatar(), "");
   definition.botAttributes =
-      std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>("Opal", 4242, "Avatars/Opal");
+      std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>(
+          leagues_test_support::ParticipantName(0), 4242, "Avatars/Opal");
   EXPECT_EQ(definition.GetUniqueId(), 4242);
   EXPECT_EQ(definition.GetAvatar(), "Avatars/Opal");
-  EXPECT_EQ(definition.GetBotAttributes()->name, "Opal");
+  EXPECT_EQ(definition.GetBotAttributes()->GetName().locKey(),
+            leagues_test_support::ParticipantName(0).locKey());
   eng::LogCapture log;
   EXPECT_EQ(definition.GetBotParameters(), nullptr);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
                            "ILeaguesBotParameters are not supported on the BotDefinition class."));
+}
+
+// The shipped league's bots carry their names as text keys: a participant takes the name in
+// the player's language.
+class LeagueBotNamesTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(LeagueBotNamesTest, TheShippedBotsAreNamedInThePlayersLanguage) {
+  struct Case {
+    eng::SystemLanguage language;
+    const char* country;
+    std::vector<std::string> firstNames;
+  };
+  for (const Case& c : {Case{eng::SystemLanguage::English, "US", {"Opal", "Rowan", "Mika"}},
+                        Case{eng::SystemLanguage::French, "FR", {"Opale", "Rowan", "Mika"}}}) {
+    SCOPED_TRACE(c.country);
+    SetDevice(c.language, c.country);
+    Restart();
+    const auto definitions = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    ZVM::Leagues::Configuration_ZVM_Leagues league;
+    Rollmere::Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*definitions, league);
+    ASSERT_GE(league.participantDefinitions.size(), c.firstNames.size());
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < c.firstNames.size(); ++k) {
+      const auto& definition = league.participantDefinitions[k];
+      EXPECT_TRUE(definition->GetName().IsValid());
+      EXPECT_EQ(definition->GetUniqueID(), definitions->firstBotId + static_cast<int32_t>(k));
+      EXPECT_EQ(definition->GetAvatar(), definitions->botAvatar);
+      ZVM::Leagues::Data_ZVM_Leagues_Participant participant(definition);
+      names.push_back(participant.name);
+    }
+    EXPECT_EQ(names, c.firstNames);
+  }
 }
 
 class BotManagerTest : public localization_test_support::LocalizationRun {

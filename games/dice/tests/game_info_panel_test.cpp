@@ -20,6 +20,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "testing/frame_driver.h"
 
 namespace game_info_panel_test {
@@ -203,7 +204,8 @@ TEST_F(GameInfoPanelTest, RanksAndBothAvatarsComeFromTheNextLeagueGamesPlayers) 
   human.SetRanks(3);
   Data_ZVM_Leagues_Participant opponent(
       7, "Bot", false,
-      std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", 7, "Avatars/Bot"));
+      std::make_shared<Definition_ZVM_Leagues_Participant>(
+          leagues_test_support::ParticipantName(1), 7, "Avatars/Bot"));
   opponent.SetRanks(11);
   leagues->SetActivePlayers({human, opponent});
 

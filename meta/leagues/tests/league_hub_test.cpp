@@ -28,6 +28,7 @@
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/leagues/badge_zvm_leagues.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
@@ -223,13 +224,13 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       tier.pointsBadgeSprite = Sprite();
       for (int s = 0; s < 2; ++s) {
         tier.specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-            "Special " + std::to_string(i) + std::to_string(s), 900 + 10 * i + s, ""));
+            leagues_test_support::ParticipantName(900 + 10 * i + s), 900 + 10 * i + s, ""));
       }
       config->tierDefinitions.push_back(tier);
     }
     for (int id = 100; id < 125; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-          "Bot " + std::to_string(id), id, ""));
+          leagues_test_support::ParticipantName(id), id, ""));
     }
     leagues->leaguesConfiguration = config;
     auto hooks = std::make_shared<Hooks_ZVM_Leagues_Audio>();
