@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
-#include "quests/popups/ui_picker.h"
+#include "ui/kit/windows/ui_picker.h"
 #include "testing/frame_driver.h"
 
 namespace ui_picker_test {
