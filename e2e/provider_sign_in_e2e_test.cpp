@@ -27,13 +27,27 @@ class ProviderSignInE2eTest : public e2e::ClientRunTest {
 // leave the device.
 TEST_F(ProviderSignInE2eTest, AGuestSavesTheAccountWithGoogleAndTheServerGetsTheGoogleUser) {
   StartStandin({"--scenario", "side-menu"});
-  const ClientRun run = RunClient(
-      {"--show", "--sign-in", std::string("google=") + kGoogleUser, "--answer",
-       "guest_sign_in_refuse_popup_title=ok", "--answer", "regist_complete_popup_title=ok",
-       "--tap", "Top_Common_Menu/Button_Settings", "--tap", "Button_Menu_Login", "--tap",
-       "Button_Platform_Google", "--tap", "Button_SignUp_Birthday", "--tap",
-       "Button_Date_Picker_Done", "--tap", "Button_SignUp_Next", "--settle"},
-      "");
+  const ClientRun run = RunClient({"--show",
+                                   "--sign-in",
+                                   std::string("google=") + kGoogleUser,
+                                   "--answer",
+                                   "guest_sign_in_refuse_popup_title=ok",
+                                   "--answer",
+                                   "regist_complete_popup_title=ok",
+                                   "--tap",
+                                   "Top_Common_Menu/Button_Settings",
+                                   "--tap",
+                                   "Button_Menu_Login",
+                                   "--tap",
+                                   "Button_Platform_Google",
+                                   "--tap",
+                                   "Button_SignUp_Birthday",
+                                   "--tap",
+                                   "Button_Date_Picker_Done",
+                                   "--tap",
+                                   "Button_SignUp_Next",
+                                   "--settle"},
+                                  "");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   // The tap on Google's button waited for it to be shown: the shipped settings offer Google.
@@ -50,9 +64,11 @@ TEST_F(ProviderSignInE2eTest, AGuestSavesTheAccountWithGoogleAndTheServerGetsThe
     saved = true;
   }
   EXPECT_TRUE(saved) << Joined(Calls());
-  EXPECT_LT(IndexOf("/IAccountService/CheckPlatform"), LastIndexOf("/IAccountService/Platform_Add"));
+  EXPECT_LT(IndexOf("/IAccountService/CheckPlatform"),
+            LastIndexOf("/IAccountService/Platform_Add"));
   const std::string standin = e2e::ReadText(StandinLog());
-  for (const std::string& secret : {std::string("headless-id-token-"), std::string("headless-auth-code-")}) {
+  for (const std::string& secret :
+       {std::string("headless-id-token-"), std::string("headless-auth-code-")}) {
     EXPECT_EQ(run.log.find(secret), std::string::npos) << secret;
     EXPECT_EQ(standin.find(secret), std::string::npos) << secret;
   }

@@ -41,7 +41,8 @@ UIButton* LabelledButton(eng::SceneObject* parent, const std::string& name, eng:
 Account::Platform::Button_UI_Platform* ProviderButton(eng::SceneObject* row,
                                                       Popup_UI_Common_Sign_Up* popup,
                                                       const std::string& name,
-                                                      const std::string& platform, eng::Vector2 at) {
+                                                      const std::string& platform,
+                                                      eng::Vector2 at) {
   eng::Button* button = UiBuilder::Button(row, name, at, {120, 120});
   auto* entry = button->GetSceneObject()->AddComponent<Account::Platform::Button_UI_Platform>();
   entry->ActiveIfOnlySupport = true;
@@ -119,7 +120,8 @@ eng::SceneObject* SignUpPopup() {
   eng::SceneObject* providers = UiBuilder::Node(root, "Login_Platform", {0, -420}, {600, 140});
   popup->Login_PlatformObject = providers;
   auto* row = providers->AddComponent<Account::Platform::Platforms_UI_Supported>();
-  row->GoogleButton = ProviderButton(providers, popup, "Button_Platform_Google", "GOOGLE", {-80, 0});
+  row->GoogleButton =
+      ProviderButton(providers, popup, "Button_Platform_Google", "GOOGLE", {-80, 0});
   row->AppleButton = ProviderButton(providers, popup, "Button_Platform_Apple", "APPLE", {80, 0});
   popup->SupportedPlatforms = row;
 

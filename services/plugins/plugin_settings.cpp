@@ -51,7 +51,8 @@ std::shared_ptr<PluginSettings> PluginSettings::Load() {
 void PluginSettings::SetResource(std::shared_ptr<PluginSettings> resource) {
   auto& cache = plugin_settings::Shared();
   eng::AssetRegistry::Unregister(plugin_settings::kResourceName);
-  if (resource) eng::AssetRegistry::RegisterBuiltIn(plugin_settings::kResourceName, std::move(resource));
+  if (resource)
+    eng::AssetRegistry::RegisterBuiltIn(plugin_settings::kResourceName, std::move(resource));
   cache.instance.reset();
 }
 

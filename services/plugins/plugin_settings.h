@@ -40,7 +40,8 @@ struct FacebookSettings {
     v.Member(rt::Field("ReadPermissions", &FacebookSettings::ReadPermissions));
     v.Member(rt::Field("PublishPermissions", &FacebookSettings::PublishPermissions));
     v.Member(rt::Field("SupportAutoLogin", &FacebookSettings::SupportAutoLogin));
-    v.Member(rt::Field("SupportAutoLoginWithLocalData", &FacebookSettings::SupportAutoLoginWithLocalData));
+    v.Member(rt::Field("SupportAutoLoginWithLocalData",
+                       &FacebookSettings::SupportAutoLoginWithLocalData));
   }
 };
 
@@ -75,7 +76,8 @@ struct GoogleSignInSettings {
     v.Member(rt::Field("AccountName", &GoogleSignInSettings::AccountName));
     v.Member(rt::Field("AdditionalScopes", &GoogleSignInSettings::AdditionalScopes));
     v.Member(rt::Field("SupportAutoLogin", &GoogleSignInSettings::SupportAutoLogin));
-    v.Member(rt::Field("SupportAutoLoginWithLocalData", &GoogleSignInSettings::SupportAutoLoginWithLocalData));
+    v.Member(rt::Field("SupportAutoLoginWithLocalData",
+                       &GoogleSignInSettings::SupportAutoLoginWithLocalData));
     v.Member(rt::Field("TeamID", &GoogleSignInSettings::TeamID));
   }
 };
@@ -99,7 +101,8 @@ struct GPGSSettings {
     v.Member(rt::Field("RequestEmail", &GPGSSettings::RequestEmail));
     v.Member(rt::Field("RequestIdToken", &GPGSSettings::RequestIdToken));
     v.Member(rt::Field("SupportAutoLogin", &GPGSSettings::SupportAutoLogin));
-    v.Member(rt::Field("SupportAutoLoginWithLocalData", &GPGSSettings::SupportAutoLoginWithLocalData));
+    v.Member(
+        rt::Field("SupportAutoLoginWithLocalData", &GPGSSettings::SupportAutoLoginWithLocalData));
   }
 };
 
@@ -137,7 +140,8 @@ struct AppleSignInSettings {
     v.Member(rt::Field("RequestEmail", &AppleSignInSettings::RequestEmail));
     v.Member(rt::Field("RequestFullName", &AppleSignInSettings::RequestFullName));
     v.Member(rt::Field("SupportAutoLogin", &AppleSignInSettings::SupportAutoLogin));
-    v.Member(rt::Field("SupportAutoLoginWithLocalData", &AppleSignInSettings::SupportAutoLoginWithLocalData));
+    v.Member(rt::Field("SupportAutoLoginWithLocalData",
+                       &AppleSignInSettings::SupportAutoLoginWithLocalData));
     v.Member(rt::Field("TaskTimeoutMs", &AppleSignInSettings::TaskTimeoutMs));
   }
 };
@@ -149,7 +153,8 @@ struct AppleGameCenterSettings {
   template <class V>
   static void Describe(V& v) {
     v.Member(rt::Field("SupportAutoLogin", &AppleGameCenterSettings::SupportAutoLogin));
-    v.Member(rt::Field("SupportAutoLoginWithLocalData", &AppleGameCenterSettings::SupportAutoLoginWithLocalData));
+    v.Member(rt::Field("SupportAutoLoginWithLocalData",
+                       &AppleGameCenterSettings::SupportAutoLoginWithLocalData));
   }
 };
 
@@ -176,7 +181,8 @@ struct AppsflyerSettings {
     v.Member(rt::Field("OneLinkId", &AppsflyerSettings::OneLinkId));
     v.Member(rt::Field("AttributeThridPartyStore", &AppsflyerSettings::AttributeThridPartyStore));
     v.Member(rt::Field("SupportChinaStore", &AppsflyerSettings::SupportChinaStore));
-    v.Member(rt::Field("ForceResolveDependencyOnBuild", &AppsflyerSettings::ForceResolveDependencyOnBuild));
+    v.Member(rt::Field("ForceResolveDependencyOnBuild",
+                       &AppsflyerSettings::ForceResolveDependencyOnBuild));
     v.Member(rt::Field("SupportATT", &AppsflyerSettings::SupportATT));
     v.Member(rt::Field("ReportEndPoint", &AppsflyerSettings::ReportEndPoint));
     v.Member(rt::Field("SKAdNetworkIds", &AppsflyerSettings::SKAdNetworkIds));

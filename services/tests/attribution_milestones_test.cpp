@@ -59,8 +59,8 @@ class AttributionMilestonesTest : public ::testing::Test {
   void StartWithAsset(const std::string& json) {
     const fs::path package = folder_.Path() / "package";
     AssetGUIDToPathMP map;
-    map.AddModify("g-milestones", AssetDataMP{std::string("assets/resources/") + kAsset, "", "",
-                                              false});
+    map.AddModify("g-milestones",
+                  AssetDataMP{std::string("assets/resources/") + kAsset, "", "", false});
     fs::create_directories((package / kAsset).parent_path());
     std::ofstream(package / (std::string(kAsset) + ".json")) << json;
     const auto bytes =

@@ -115,7 +115,7 @@ std::shared_ptr<ZVM::Shell::Provider_ZVM_Music> Asset_Roll_Mere_Music::LoadProvi
   if (!asset) return provider;
   constexpr int32_t kRate = 44100;
   auto fill = [kRate](const std::vector<Entry_Roll_Mere_Music_Track>& tracks,
-                 ZVM::Shell::List_ZVM_Weighted_Audio_Hook& pool) {
+                      ZVM::Shell::List_ZVM_Weighted_Audio_Hook& pool) {
     for (const Entry_Roll_Mere_Music_Track& track : tracks) {
       if (track.clip.empty()) continue;
       const auto samples =
@@ -124,7 +124,7 @@ std::shared_ptr<ZVM::Shell::Provider_ZVM_Music> Asset_Roll_Mere_Music::LoadProvi
           std::make_shared<eng::AudioClip>(track.clip, samples, 2, kRate), false);
       hook->_volume = track.volume;
       pool.Add(std::make_shared<ZVM::Shell::Hook_ZVM_Weighted_Audio>(std::move(hook),
-                                                                      std::max(track.weight, 1)));
+                                                                     std::max(track.weight, 1)));
     }
   };
   fill(asset->bridges, provider->bridgeList);

@@ -4,8 +4,8 @@
 
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_thread_manager.h"
-#include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/audio/kvx_music_manager.h"
+#include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "framework/services/provider_zvm_standard_app_rater_ui.h"

@@ -65,8 +65,7 @@ void Manager_Roll_Mere_Leagues::DealNextLeaguesGame() {
 std::vector<std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters>>
 Manager_Roll_Mere_Leagues::GetRandomBotParameters(int32_t num) {
   Logic_Roll_Mere_Game* driver = Logic_Roll_Mere_Game::instance().Get();
-  const std::shared_ptr<Corvel::GameLogic::YachtGame> game =
-      driver ? driver->YachtGame() : nullptr;
+  const std::shared_ptr<Corvel::GameLogic::YachtGame> game = driver ? driver->YachtGame() : nullptr;
   if (game) SetPlatformGameBotSeed(game->BotSeed);
   auto bots = ZVM::Leagues::Manager_ZVM_Leagues::GetRandomBotParameters(num);
   if (game) game->BotSeed = platformGameBotSeed();

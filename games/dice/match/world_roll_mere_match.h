@@ -32,7 +32,7 @@ class KVXTimerManager;
 namespace Audio {
 class KVXMusicManager;
 }
-}
+}  // namespace KVX
 
 namespace Rollmere {
 

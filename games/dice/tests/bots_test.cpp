@@ -12,10 +12,10 @@
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
-#include "games/rules/dice/yacht_game.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/dice_hands.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "games/rules/dice/yacht_game.h"
 #include "meta/leagues/tests/participant_names.h"
 
 namespace {
@@ -179,9 +179,8 @@ TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
   Rollmere::Definition_Roll_Mere_Bot definition;
   EXPECT_EQ(definition.GetUniqueId(), 0);
   EXPECT_EQ(definition.GetAvatar(), "");
-  definition.botAttributes =
-      std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>(
-          leagues_test_support::ParticipantName(0), 4242, "Avatars/Opal");
+  definition.botAttributes = std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>(
+      leagues_test_support::ParticipantName(0), 4242, "Avatars/Opal");
   EXPECT_EQ(definition.GetUniqueId(), 4242);
   EXPECT_EQ(definition.GetAvatar(), "Avatars/Opal");
   EXPECT_EQ(definition.GetBotAttributes()->GetName().locKey(),
@@ -282,8 +281,8 @@ TEST_F(DiceLeagueBotSeedTest, ThePlatformMatchsBotSeedPicksTheTierOfTheNewGamesB
   const auto& tiers = leagues->leaguesConfiguration->tierDefinitions;
   ASSERT_GE(tiers.size(), 2u);
   auto* match = eng::SceneObject::Create("Match")->AddComponent<Rollmere::Logic_Roll_Mere_Game>();
-  auto game = std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, nullptr, false, nullptr,
-                                                             true, false);
+  auto game =
+      std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, nullptr, false, nullptr, true, false);
   match->SetYachtGame(game);
   struct Case {
     int32_t seed;

@@ -204,8 +204,8 @@ TEST_F(GameInfoPanelTest, RanksAndBothAvatarsComeFromTheNextLeagueGamesPlayers) 
   human.SetRanks(3);
   Data_ZVM_Leagues_Participant opponent(
       7, "Bot", false,
-      std::make_shared<Definition_ZVM_Leagues_Participant>(
-          leagues_test_support::ParticipantName(1), 7, "Avatars/Bot"));
+      std::make_shared<Definition_ZVM_Leagues_Participant>(leagues_test_support::ParticipantName(1),
+                                                           7, "Avatars/Bot"));
   opponent.SetRanks(11);
   leagues->SetActivePlayers({human, opponent});
 

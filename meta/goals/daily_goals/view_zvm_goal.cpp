@@ -246,13 +246,12 @@ void View_ZVM_Goal::AnimateModelToNew(std::shared_ptr<ZVMGoal> argNewGoal, Callb
           self->flipTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
               eng::Vector3(1, 0, 1), eng::Vector3(1, 1, 1), target.Get(), false, half, 0.0f,
               Easing::Linear, rt::Delegate<void()>(finish));
-          self->flipTweener->AddOnTweenCleanup(
-              KVX::KVXTweenerBase::OnTweenCleanupCallback(
-                  [finish](KVX::KVXTweenerBase*) { finish(); }));
+          self->flipTweener->AddOnTweenCleanup(KVX::KVXTweenerBase::OnTweenCleanupCallback(
+              [finish](KVX::KVXTweenerBase*) { finish(); }));
           self->flipTweener->Start();
         }));
-    flipTweener->AddOnTweenCleanup(KVX::KVXTweenerBase::OnTweenCleanupCallback(
-        [state, finish](KVX::KVXTweenerBase*) {
+    flipTweener->AddOnTweenCleanup(
+        KVX::KVXTweenerBase::OnTweenCleanupCallback([state, finish](KVX::KVXTweenerBase*) {
           if (!state->secondHalf) finish();
         }));
     flipTweener->Start();

@@ -28,7 +28,6 @@
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/leagues/badge_zvm_leagues.h"
-#include "meta/leagues/tests/participant_names.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
@@ -39,6 +38,7 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace league_hub_test {
 
