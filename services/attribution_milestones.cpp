@@ -2,20 +2,14 @@
 
 #include <sstream>
 
-#include "engine/runtime/static_reset.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "engine/runtime/json_record.h"
 #include "framework/core/base/debug_log.h"
 #include "net/protocol/shared_values.h"
 
 namespace Corvel::Plugins {
 
 namespace attribution_milestones {
-
-std::shared_ptr<Data_AF_Event_Log>& Asset() {
-  static std::shared_ptr<Data_AF_Event_Log> asset;
-  static const bool registered = rt::StaticReset::Register([] { asset.reset(); });
-  (void)registered;
-  return asset;
-}
 
 // The double's shortest decimal form; a whole number has no fraction part.
 std::string Text(double value) {
@@ -27,12 +21,10 @@ std::string Text(double value) {
 
 }  // namespace attribution_milestones
 
-std::shared_ptr<Data_AF_Event_Log> Data_AF_Event_Log::Instance() {
-  return attribution_milestones::Asset();
-}
+RT_JSON_DEFINE(Data_AF_Event_Log)
 
-void Data_AF_Event_Log::SetInstance(std::shared_ptr<Data_AF_Event_Log> asset) {
-  attribution_milestones::Asset() = std::move(asset);
+void RegisterAttributionMilestonesAssets() {
+  App::RegisterScriptableSettings<Data_AF_Event_Log>();
 }
 
 void AFEventLog::SendLevel(const Shared::InfoLevel* infoLevel) {

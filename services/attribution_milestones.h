@@ -1,8 +1,9 @@
 // The attribution milestones: a level reached or a purchase made that crosses one of the
 // configured milestones records its attribution event in the client debug log ("# AF EVENT "
-// + name + ", " + key + ", " + value). The milestones are the settings asset's levels and
-// accumulated purchase totals; without the asset nothing is recorded. No state is kept: a
-// milestone is recorded every time a call crosses it.
+// + name + ", " + key + ", " + value). The milestones are the levels and accumulated purchase
+// totals of the common settings asset "Data_AF_Event_Log" (shipped in the packed resources,
+// RegisterAttributionMilestonesAssets at start-up); without the asset nothing is recorded. No
+// state is kept: a milestone is recorded every time a call crosses it.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "appcore/core/object_singleton_scriptable.h"
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/describe.h"
+#include "engine/runtime/json.h"
 
 namespace Corvel::Shared {
 struct InfoLevel;
@@ -20,8 +24,10 @@ struct InfoLevel;
 
 namespace Corvel::Plugins {
 
-class Data_AF_Event_Log {
+class Data_AF_Event_Log : public Object_Singleton_Scriptable<Data_AF_Event_Log> {
  public:
+  static constexpr CorvelAssetClassifyAttribute AssetClassify{.IsCommon = true};
+
   // Milestone values that sort themselves ascending on the first search.
   template <class T>
   class Section {
@@ -53,6 +59,12 @@ class Data_AF_Event_Log {
       return index < 0 ? T{} : _container[static_cast<std::size_t>(index)];
     }
 
+    // The asset stores the values as written; they are sorted on the first search.
+    template <class V>
+    static void Describe(V& v) {
+      v.Member(rt::Field("_container", &Section::_container));
+    }
+
    private:
     std::vector<T> _container;
     bool _isSorted = false;
@@ -61,10 +73,17 @@ class Data_AF_Event_Log {
   Section<int32_t> Levels;
   Section<double> TotalPurchases;
 
-  // The loaded asset; none until set (the settings loader sets it at start-up).
-  static std::shared_ptr<Data_AF_Event_Log> Instance();
-  static void SetInstance(std::shared_ptr<Data_AF_Event_Log> asset);
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.Plugins.Data_AF_Event_Log"));
+    v.Member(rt::Field("Levels", &Data_AF_Event_Log::Levels));
+    v.Member(rt::Field("TotalPurchases", &Data_AF_Event_Log::TotalPurchases));
+  }
 };
+RT_JSON_DECLARE(Data_AF_Event_Log)
+
+// Makes the packed milestone settings loadable (start-up, before the first level-up).
+void RegisterAttributionMilestonesAssets();
 
 class AFEventLog {
  public:

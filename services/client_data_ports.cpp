@@ -17,27 +17,27 @@ std::string AnalyticsDefines::keyGamePlayTimes() {
 }
 
 std::string PlatformServicesPort::GetDeviceID() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->GetDeviceID() : std::string();
 }
 
 std::string PlatformServicesPort::GetMediaSource() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->GetMediaSource() : std::string();
 }
 
 std::string PlatformServicesPort::GetCampaign() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->GetCampaign() : std::string();
 }
 
 std::string PlatformServicesPort::GetAdgroupID() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->GetAdgroupID() : std::string();
 }
 
 bool PlatformServicesPort::IsOrganic() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->IsOrganic() : true;
 }
 

@@ -47,43 +47,60 @@ void PluginsProvider::SetUserId(const std::string& identifier) {
                   rt::Format("(no send)Crashlytics UserId:{0}", SizeOnly(identifier)));
 }
 
-std::string PluginsProvider::GetDeviceID() const {
-  const auto plugin = attribution_;
-  return plugin ? plugin->GetDeviceID() : std::string();
+// Each answer comes from an installed attribution source, else from the attribution plug-in's
+// device-info view (none when the instance under its class lacks it).
+std::string PluginsProvider::GetDeviceID() {
+  if (const auto plugin = attribution_) return plugin->GetDeviceID();
+  const auto view = GetDeviceInfoPlugin<::Plugins::AppsflyerPlugin>();
+  return view ? view->GetDeviceID() : std::string();
 }
 
-std::string PluginsProvider::GetMediaSource() const {
-  const auto plugin = attribution_;
-  return plugin ? plugin->GetMediaSource() : std::string();
+std::string PluginsProvider::GetMediaSource() {
+  if (const auto plugin = attribution_) return plugin->GetMediaSource();
+  const auto view = GetDeviceInfoPlugin<::Plugins::AppsflyerPlugin>();
+  return view ? view->GetMediaSource() : std::string();
 }
 
-std::string PluginsProvider::GetCampaign() const {
-  const auto plugin = attribution_;
-  return plugin ? plugin->GetCampaign() : std::string();
+std::string PluginsProvider::GetCampaign() {
+  if (const auto plugin = attribution_) return plugin->GetCampaign();
+  const auto view = GetDeviceInfoPlugin<::Plugins::AppsflyerPlugin>();
+  return view ? view->GetCampaign() : std::string();
 }
 
-std::string PluginsProvider::GetAdgroupID() const {
-  const auto plugin = attribution_;
-  return plugin ? plugin->GetAdgroupID() : std::string();
+std::string PluginsProvider::GetAdgroupID() {
+  if (const auto plugin = attribution_) return plugin->GetAdgroupID();
+  const auto view = GetDeviceInfoPlugin<::Plugins::AppsflyerPlugin>();
+  return view ? view->GetAdgroupID() : std::string();
 }
 
-bool PluginsProvider::IsOrganic() const {
-  const auto plugin = attribution_;
-  if (!plugin) {
+bool PluginsProvider::IsOrganic() {
+  if (const auto plugin = attribution_) return plugin->IsOrganic();
+  const auto view = GetDeviceInfoPlugin<::Plugins::AppsflyerPlugin>();
+  if (!view) {
     eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
     return true;
   }
-  return plugin->IsOrganic();
+  return view->IsOrganic();
 }
 
 void PluginsProvider::ResetData_Conversion() {
-  const auto plugin = attribution_;
-  if (!plugin) {
+  if (const auto plugin = attribution_) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer reset conversion");
+    plugin->ResetData();
+    return;
+  }
+  const auto view = GetDeepLinkPlugin<::Plugins::AppsflyerPlugin>();
+  if (!view) {
     eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null(reset conversion)");
     return;
   }
   eng::Log::Write(eng::LogLevel::Info, "# Appsflyer reset conversion");
-  plugin->ResetData();
+  view->ResetData();
+}
+
+std::shared_ptr<::Plugins::AppsflyerPlugin> PluginsProvider::Appsflyer() {
+  return std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(
+      GetPlugin<::Plugins::AppsflyerPlugin>());
 }
 
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
@@ -93,14 +110,33 @@ std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
   return std::make_shared<UnsupportedCrashReportPlugin>();
 }
 
-std::string PluginsProvider::GetLastAppOpenAttribution() const {
-  if (!attribution_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
-  return std::string();
+std::string PluginsProvider::GetLastData_Conversion() {
+  if (attribution_) return std::string();
+  const auto plugin = Appsflyer();
+  if (!plugin) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return std::string();
+  }
+  return plugin->GetLastData_Conversion();
+}
+
+std::string PluginsProvider::GetLastAppOpenAttribution() {
+  if (attribution_) return std::string();
+  const auto plugin = Appsflyer();
+  if (!plugin) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return std::string();
+  }
+  return plugin->GetLastAppOpenAttribution();
 }
 
 void PluginsProvider::AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener) {
   if (!attribution_) {
-    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    // The attribution plug-in takes the listener (this build's never reports an app open).
+    if (const auto plugin = Appsflyer())
+      plugin->AddListner(listener);
+    else
+      eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
     return;
   }
   if (listener == nullptr) return;
@@ -111,7 +147,10 @@ void PluginsProvider::AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* list
 
 void PluginsProvider::RemoveListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener) {
   if (!attribution_) {
-    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    if (const auto plugin = Appsflyer())
+      plugin->RemoveListner(listener);
+    else
+      eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
     return;
   }
   std::erase_if(attributionListeners_,

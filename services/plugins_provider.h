@@ -26,6 +26,10 @@
 #include "services/plugins/app_open_attribution.h"
 #include "services/plugins/plugin_interfaces.h"
 
+namespace Plugins {
+class AppsflyerPlugin;
+}
+
 namespace Corvel::Plugins {
 
 using ::Plugins::ICrashReportPlugin;
@@ -112,28 +116,34 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   void SetCustomKey(const std::string& key, const std::string& value);
   // Writes "(no send)Crashlytics UserId:" with the identifier's size only.
   void SetUserId(const std::string& identifier);
-  // The attribution plug-in's device identifier, media source, campaign and ad-group id; ""
-  // each without that plug-in.
-  std::string GetDeviceID() const;
-  std::string GetMediaSource() const;
-  std::string GetCampaign() const;
-  std::string GetAdgroupID() const;
+  // The attribution answers: from an installed attribution source (SetAttributionPlugin),
+  // else from the attribution plug-in's views (GetDeviceInfoPlugin<AppsflyerPlugin>,
+  // GetDeepLinkPlugin<AppsflyerPlugin>). The device identifier, media source, campaign and
+  // ad-group id are "" each without a view.
+  std::string GetDeviceID();
+  std::string GetMediaSource();
+  std::string GetCampaign();
+  std::string GetAdgroupID();
   // Whether the install is organic; true, with the line "# Appsflyer Plugin is null",
-  // without the attribution plug-in.
-  bool IsOrganic() const;
-  // Resets the attribution plug-in's conversion data, writing "# Appsflyer reset conversion";
-  // without that plug-in it writes "# Appsflyer Plugin is null(reset conversion)".
+  // without a view.
+  bool IsOrganic();
+  // Resets the conversion data, writing "# Appsflyer reset conversion"; without a view it
+  // writes "# Appsflyer Plugin is null(reset conversion)".
   void ResetData_Conversion();
   // Never null: the one installed with SetCrashReportPlugin, else the crash-report plug-in
   // (FirebaseCrashlyticsPlugin, unsupported here: it drops everything).
   std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
 
-  // The attribution text of the last app open: "" from the attribution plug-in; without that
-  // plug-in it writes "# Appsflyer Plugin is null" and also yields "".
-  std::string GetLastAppOpenAttribution() const;
-  // The app-open attribution listeners, told in the order added; a listener added twice is
-  // told twice, one removal removes one occurrence. Without the attribution plug-in both
-  // write "# Appsflyer Plugin is null" and change nothing.
+  // The attribution plug-in's last conversion data and last app-open attribution ("" in this
+  // build; also "" from an installed source); when the instance under AppsflyerPlugin is no
+  // AppsflyerPlugin each writes "# Appsflyer Plugin is null" and yields "".
+  std::string GetLastData_Conversion();
+  std::string GetLastAppOpenAttribution();
+  // The app-open attribution listeners of an installed attribution source, told in the order
+  // added; a listener added twice is told twice, one removal removes one occurrence. Without
+  // an installed source they go to the attribution plug-in (whose listeners are never told in
+  // this build); when the instance under AppsflyerPlugin is no AppsflyerPlugin both write
+  // "# Appsflyer Plugin is null" and change nothing.
   void AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener);
   void RemoveListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener);
   // The attribution plug-in's report that the application was opened through a link: every
@@ -276,6 +286,8 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
   // The direct link's value through the attribution plug-in's view (logged when absent).
   eng::task::Task<std::string> DeeplinkDataOfPlugin(std::string deeplinkKey);
+  // The instance under AppsflyerPlugin when it is one; null otherwise.
+  std::shared_ptr<::Plugins::AppsflyerPlugin> Appsflyer();
   std::map<std::type_index, std::shared_ptr<::Plugins::IPlugin>> plugins_;
   std::string gameCode_;
   rt::LifeToken life_;

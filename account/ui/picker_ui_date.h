@@ -29,6 +29,7 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
 #include "ui/kit/windows/cell_ui_picker.h"
+#include "ui/kit/windows/ui_picker.h"
 
 namespace eng {
 class LayoutRect;
@@ -36,57 +37,6 @@ struct PointerEventData;
 }  // namespace eng
 
 namespace Corvel::UI {
-
-// Chooses one cell of a wheel: a cell reporting a smaller distance than the last report
-// becomes the picked one, and the pick listener hears of it.
-template <class TCell, class TFocusCell>
-class UIPicker final : public IPickEventListener {
- public:
-  using PickListener = std::function<void(TCell*)>;
-
-  explicit UIPicker(eng::LayoutRect* focusRange) : _focusRange(focusRange) {}
-
-  void AddCell(TCell* cell) {
-    if (!cell) return;
-    auto* focus = cell->GetSceneObject()->template GetComponent<TFocusCell>();
-    if (!focus) focus = cell->GetSceneObject()->template AddComponent<TFocusCell>();
-    for (const auto& known : _cells) {
-      if (known.Get() == focus) return;
-    }
-    focus->Set(_focusRange.Get(), cell, this);
-    _cells.emplace_back(focus);
-  }
-  void SetOnPickListener(PickListener listener) { _onPick = std::move(listener); }
-  void ForceInvoke() {
-    if (TCell* cell = LastPickedCell()) Pick(cell);
-  }
-  TCell* LastPickedCell() const { return _lastPicked.Get(); }
-
-  void OnFocusIn(IPickerCell*) override {}
-  void OnFocusOut(IPickerCell*) override {}
-  void OnFocussing(IPickerCell* cell, float distance) override {
-    auto* target = cell ? dynamic_cast<TCell*>(cell->TargetComponent()) : nullptr;
-    const bool closer = !_lastPicked.Get() || distance < _lastDistance;
-    _lastDistance = distance;
-    if (!target || target == _lastPicked.Get() || !closer) return;
-    _lastPicked = target;
-    Pick(target);
-  }
-  void OnRelease(IPickerCell*) override {}
-
- private:
-  void Pick(TCell* cell) {
-    if (!_onPick) return;
-    auto listener = _onPick;  // the listener may drop this picker
-    listener(cell);
-  }
-
-  eng::ObjPtr<eng::LayoutRect> _focusRange;
-  std::vector<eng::ObjPtr<TFocusCell>> _cells;
-  eng::ObjPtr<TCell> _lastPicked;
-  float _lastDistance = 0.0f;
-  PickListener _onPick;
-};
 
 class UIDateCell : public eng::Cloneable<UIDateCell, InfinityCell> {
  public:

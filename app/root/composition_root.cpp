@@ -137,6 +137,7 @@
 #include "quests/quest/quest_tab_templates.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
+#include "services/attribution_milestones.h"
 #include "services/client_data_ports.h"
 #include "services/manager_local_notification.h"
 #include "services/plugins/apple_sign_in_plugin.h"
@@ -794,6 +795,8 @@ void RegisterAssets() {
   Corvel::UI::Theme::Settings_Theme::Register();
   ::UI::Popup::Setting_Web_View::Register();
   UIKit::Setting_Top_Notice::Register();
+  Plugins::RegisterAttributionMilestonesAssets();
+  ::Plugins::RegisterPluginSettingsAsset();
 }
 
 void RegisterLoginPlugins() {

@@ -10,6 +10,7 @@
 //                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--background-at NAME]...
 //                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS] [--match-seed N]
+//                   [--sign-in google=USER_ID]...
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
 // touch input the screens take (autoplay.h).
@@ -50,6 +51,11 @@
 // clock after it was asked for, and play each one shown to its reward; without it no rewarded
 // advert is ever in stock, as for a player the network has none for.
 //
+// --sign-in google=USER_ID makes the Google sign-in SDK's next interactive sign-in end with that
+// user (its ID token and auth code made from the id, never logged), as a player choosing the
+// account does; each flag scripts one sign-in. Without it the chooser is closed by the player
+// (the sign-in is cancelled).
+//
 // --show prints the screen's text picture at each state entered, after each tap and at the
 // end: the windows open on each layer from the top, then the scenes, each with its visible
 // texts and tappable objects ("[Name]", a name --tap takes), indented by depth (screen_show.h);
@@ -82,6 +88,7 @@
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
 #include "engine/sdk/ad_mediation_sdk.h"
+#include "engine/sdk/google_sign_in_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -118,7 +125,8 @@ void Usage() {
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
       "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
-      "                       [--rewarded-ads SECONDS] [--die-at-log TEXT]\n");
+      "                       [--rewarded-ads SECONDS] [--sign-in google=USER_ID]...\n"
+      "                       [--die-at-log TEXT]\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -366,6 +374,22 @@ bool ScriptPayment(const std::string& text) {
   return false;
 }
 
+// "--sign-in google=USER_ID": the Google sign-in SDK's next interactive sign-in ends with the
+// user; the tokens stand for the ones Google would give and name the id only.
+bool ScriptSignIn(const std::string& text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals + 1 >= text.size()) return false;
+  if (text.substr(0, equals) != "google") return false;
+  eng::sdk::GoogleSignInUser user;
+  user.UserId = text.substr(equals + 1);
+  user.IdToken = "headless-id-token-" + user.UserId;
+  user.AuthCode = "headless-auth-code-" + user.UserId;
+  user.DisplayName = "Player " + user.UserId;
+  eng::sdk::GoogleSignInSdk::DefaultInstance().ScriptSignIn(
+      {.outcome = eng::sdk::GoogleSignInSdk::Outcome::Completed, .user = user, .failure = {}});
+  return true;
+}
+
 struct Flags {
   // Seconds the ad network takes to fill a rewarded advert; negative: it fills none.
   double rewardedFillSeconds = -1;
@@ -443,6 +467,8 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       options.taps.push_back(Corvel::App::ScriptedInput::Backgrounding(text));
     } else if (flag == "--payment") {
       if (!value(text) || !ScriptPayment(text)) return false;
+    } else if (flag == "--sign-in") {
+      if (!value(text) || !ScriptSignIn(text)) return false;
     } else if (flag == "--rewarded-ads") {
       char* end = nullptr;
       if (!value(text) || text.empty()) return false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/runtime/exception.h"
 #include "engine/runtime/utf16.h"
 
 namespace Corvel::RedDot {
@@ -41,7 +42,12 @@ int TreeNode::Level() const {
 }
 
 TreeNode* TreeNode::AddChild(std::string_view key, RedDotCell data) {
-  auto child = std::make_unique<TreeNode>(std::string(key), std::move(data), this);
+  const std::string upper = rt::u16::ToUpperInvariant(std::string(key));
+  const TreeNode* root = this;
+  while (root->_parent != nullptr) root = root->_parent;
+  if (root->_elementsIndex.count(upper) != 0)
+    throw rt::ArgumentException("An item with the same key has already been added. Key: " + upper);
+  auto child = std::make_unique<TreeNode>(upper, std::move(data), this);
   TreeNode* added = child.get();
   _children.push_back(std::move(child));
   RegisterChildForSearch(added->Key(), added);
@@ -49,7 +55,37 @@ TreeNode* TreeNode::AddChild(std::string_view key, RedDotCell data) {
 }
 
 void TreeNode::RegisterChildForSearch(const std::string& key, TreeNode* node) {
-  for (TreeNode* at = this; at != nullptr; at = at->_parent) at->_elementsIndex.emplace(key, node);
+  for (TreeNode* at = this; at != nullptr; at = at->_parent) {
+    if (!at->_elementsIndex.emplace(key, node).second)
+      throw rt::ArgumentException("An item with the same key has already been added. Key: " + key);
+  }
+}
+
+std::vector<TreeNode*> TreeNode::PreOrder() {
+  std::vector<TreeNode*> walk;
+  std::vector<TreeNode*> pending{this};
+  while (!pending.empty()) {
+    TreeNode* node = pending.back();
+    pending.pop_back();
+    walk.push_back(node);
+    for (auto child = node->_children.rbegin(); child != node->_children.rend(); ++child)
+      pending.push_back(child->get());
+  }
+  return walk;
+}
+
+std::vector<const TreeNode*> TreeNode::PreOrder() const {
+  std::vector<const TreeNode*> walk;
+  for (TreeNode* node : const_cast<TreeNode*>(this)->PreOrder()) walk.push_back(node);
+  return walk;
+}
+
+std::string TreeNode::ToString() const {
+  const std::shared_ptr<RedDotData>& record = _data.Value();
+  if (!record) return "[data null]";
+  std::string text = rt::ToString(record->_dotType) + " " + std::to_string(record->count);
+  if (record->Ignore) text += " ignore";
+  return text;
 }
 
 std::unique_ptr<TreeNode> Manager_Red_Dot::MakeRoot() {

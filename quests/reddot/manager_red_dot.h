@@ -38,7 +38,15 @@ class TreeNode {
   // The node itself and every node below it, by key.
   const std::unordered_map<std::string, TreeNode*>& ElementsIndex() const { return _elementsIndex; }
 
+  // A child under the upper-cased key. A key the tree holds already is refused with
+  // rt::ArgumentException before anything changes: keys are unique within the tree.
   TreeNode* AddChild(std::string_view key, RedDotCell data);
+
+  // The pre-order walk: this node, then each child's walk in the order they were added.
+  std::vector<TreeNode*> PreOrder();
+  std::vector<const TreeNode*> PreOrder() const;
+  // The record's text ("COUNT 3", with " ignore" when it is ignored), "[data null]" without one.
+  std::string ToString() const;
 
  private:
   void RegisterChildForSearch(const std::string& key, TreeNode* node);

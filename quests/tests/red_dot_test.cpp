@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/exception.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
@@ -71,6 +72,37 @@ TEST_F(RedDotTest, PathsReachNodesWhateverTheirCase) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "NullOrEmpty Path : "));
   EXPECT_EQ(Manager_Red_Dot::GetLastKey("RedDotRoot/VIP/Point"), "POINT");
   EXPECT_EQ(Manager_Red_Dot::GetLastKey(""), "");
+}
+
+// The tree walks itself in pre-order, names its records, and refuses a key it holds already
+// (anywhere in the tree) without changing.
+TEST(RedDotTreeTest, APreOrderWalkTextsAndUniqueKeys) {
+  using Corvel::RedDot::RedDotCell;
+  using Corvel::RedDot::RedDotData;
+  using Corvel::RedDot::TreeNode;
+  TreeNode root("RedDotRoot", RedDotCell(std::make_shared<RedDotData>()));
+  TreeNode* a = root.AddChild("RedDotRoot/a", RedDotCell(std::make_shared<RedDotData>()));
+  auto counted = std::make_shared<RedDotData>();
+  counted->_dotType = eRedDotType::COUNT;
+  counted->count = 3;
+  counted->Ignore = true;
+  TreeNode* a1 = a->AddChild("RedDotRoot/a/1", RedDotCell(counted));
+  TreeNode* b = root.AddChild("RedDotRoot/b", RedDotCell(std::shared_ptr<RedDotData>()));
+  TreeNode* a2 = a->AddChild("RedDotRoot/a/2", RedDotCell(std::make_shared<RedDotData>()));
+  EXPECT_EQ(root.PreOrder(), (std::vector<TreeNode*>{&root, a, a1, a2, b}));
+  EXPECT_EQ(a->PreOrder(), (std::vector<TreeNode*>{a, a1, a2}));
+  EXPECT_EQ(a1->Key(), "REDDOTROOT/A/1");
+  EXPECT_EQ(a1->ToString(), "COUNT 3 ignore");
+  EXPECT_EQ(a->ToString(), "NONE 0");
+  EXPECT_EQ(b->ToString(), "[data null]");
+  // The same key again, from the root or another branch, whatever its case.
+  EXPECT_THROW(root.AddChild("REDDOTROOT/A/1", RedDotCell(std::make_shared<RedDotData>())),
+               rt::ArgumentException);
+  EXPECT_THROW(b->AddChild("redDotRoot/a", RedDotCell(std::make_shared<RedDotData>())),
+               rt::ArgumentException);
+  EXPECT_EQ(root.PreOrder().size(), 5u) << "nothing was added";
+  EXPECT_TRUE(b->IsLeaf());
+  EXPECT_EQ(root.ElementsIndex().at("REDDOTROOT/A/1"), a1);
 }
 
 TEST_F(RedDotTest, ViewsReadTheirSubtree) {

@@ -3,16 +3,20 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/settings_asset.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 
 namespace Plugins {
 
 namespace plugin_settings {
 
+constexpr const char* kResourceName = "PluginSettings";
+
 struct Cache {
   std::shared_ptr<PluginSettings> instance;
-  std::shared_ptr<PluginSettings> resource;
   std::string bundleIdentifier;
 };
 
@@ -31,15 +35,24 @@ std::shared_ptr<PluginSettings> PluginSettings::Instance() {
   return cache.instance;
 }
 
+RT_JSON_DEFINE(PluginSettings)
+
+void RegisterPluginSettingsAsset() {
+  eng::RegisterSettingsAsset<PluginSettings>(plugin_settings::kResourceName);
+}
+
 std::shared_ptr<PluginSettings> PluginSettings::Load() {
   auto& cache = plugin_settings::Shared();
-  cache.instance = cache.resource ? cache.resource : std::make_shared<PluginSettings>();
+  cache.instance = eng::AssetRegistry::LoadBuiltIn<PluginSettings>(plugin_settings::kResourceName);
+  if (!cache.instance) cache.instance = std::make_shared<PluginSettings>();
   return cache.instance;
 }
 
 void PluginSettings::SetResource(std::shared_ptr<PluginSettings> resource) {
   auto& cache = plugin_settings::Shared();
-  cache.resource = std::move(resource);
+  eng::AssetRegistry::Unregister(plugin_settings::kResourceName);
+  if (resource)
+    eng::AssetRegistry::RegisterBuiltIn(plugin_settings::kResourceName, std::move(resource));
   cache.instance.reset();
 }
 

@@ -18,6 +18,8 @@
 #include "engine/tasks/forget.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
+#include "services/plugins/appsflyer_plugin.h"
+#include "services/plugins/firebase_plugins.h"
 #include "services/plugins/invite_game_link.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
@@ -74,9 +76,20 @@ TEST_F(AttributionTest, ListenersAreToldInTheOrderAddedOncePerRegistration) {
   EXPECT_TRUE(told_.empty());
 }
 
+// Without an installed source the attribution plug-in takes the registrations, silently (this
+// build's never reports an app open); with no plug-in under its class they are refused with a
+// line.
 TEST_F(AttributionTest, WithoutTheAttributionPluginRegistrationsAreRefusedWithALine) {
   Provider()->SetAttributionPlugin(nullptr);
   Listener a("a", told_);
+  {
+    eng::LogCapture log;
+    Provider()->AddListnerOpenAttribute(&a);
+    Provider()->RemoveListnerOpenAttribute(&a);
+    EXPECT_TRUE(log.Entries().empty());
+  }
+  Provider()->SetPlugin<::Plugins::AppsflyerPlugin>(
+      std::make_shared<::Plugins::FirebaseCrashlyticsPlugin>());
   eng::LogCapture log;
   Provider()->AddListnerOpenAttribute(&a);
   Provider()->RemoveListnerOpenAttribute(&a);

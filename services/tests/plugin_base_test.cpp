@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
+#include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/task_completion_source.h"
@@ -214,6 +215,60 @@ TEST(PluginSettingsTest, TheFirstEntryOfTheAppWinsAndAMissingOneIsMadeWithOnlyIt
   EXPECT_FALSE(made.Android.GoogleSignIn.SupportLogin);
   EXPECT_FALSE(made.Android.Facebook.SupportLogin);
   EXPECT_EQ(&PluginSettings::Instance()->Setting(), &made);
+}
+
+// The settings the running client reads: the store's "PluginSettings", shipped as the content
+// folder's JSON.
+TEST(PluginSettingsTest, TheShippedSettingsOfferGoogleAndAppleSignInAndCarryNoKey) {
+  rt::StaticReset::ResetAll();
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  config.content_folder = CORVEL_CONTENT_DIR;
+  eng::Application::Configure(config);
+  RegisterPluginSettingsAsset();
+  ::testing::internal::CaptureStdout();
+  const PluginSetting& setting = PluginSettings::Instance()->Setting();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(setting.AppIdentifier, eng::Application::identifier());
+  const PlatformSettings& android = setting.Android;
+  EXPECT_TRUE(android.GoogleSignIn.SupportLogin);
+  EXPECT_TRUE(android.AppleSignIn.SupportLogin);
+  EXPECT_TRUE(android.AppleSignIn.RequestEmail);
+  EXPECT_GT(android.AppleSignIn.TaskTimeoutMs, 0);
+  EXPECT_FALSE(android.Facebook.SupportLogin);
+  // Ids and keys are the deployment's own file's business.
+  EXPECT_EQ(android.Appsflyer.DevKey, "");
+  EXPECT_EQ(android.GoogleSignIn.WebClientId, "");
+  rt::StaticReset::ResetAll();
+}
+
+TEST(PluginSettingsTest, EveryPlatformRecordIsReadFromTheSettingsFile) {
+  rt::StaticReset::ResetAll();
+  testing_support::TempDataFolder folder;
+  std::ofstream(folder.Path() / "PluginSettings.json") << R"({"Settings": [
+      {"AppIdentifier": "com.other", "Android": {"GoogleSignIn": {"SupportLogin": true}}},
+      {"AppIdentifier": "com.corvel.game", "DebugMode": true,
+       "Android": {"GoogleSignIn": {"AdditionalScopes": ["a", "b"]}},
+       "iOS": {"AppleSignIn": {"TaskTimeoutMs": 7}},
+       "PC": {"VideoAds": {"GameId": "pc-game", "IsTestMode": true}}}]})";
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  config.content_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  eng::Application::SetIdentifier("com.corvel.game");
+  RegisterPluginSettingsAsset();
+  ::testing::internal::CaptureStdout();
+  auto settings = PluginSettings::Instance();
+  EXPECT_TRUE(settings->DebugMode());
+  const PluginSetting& setting = settings->Setting();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(setting.Android.GoogleSignIn.SupportLogin);
+  EXPECT_EQ(setting.Android.GoogleSignIn.AdditionalScopes, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(setting.iOS.AppleSignIn.TaskTimeoutMs, 7);
+  EXPECT_EQ(setting.PC.VideoAds.GameId, "pc-game");
+  EXPECT_TRUE(setting.PC.VideoAds.IsTestMode);
+  rt::StaticReset::ResetAll();
 }
 
 TEST_F(PluginBaseTest, AnUnsupportedPluginAnswersNotSupportedInEveryFormWithoutItsImplementation) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
+#include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
 
 namespace {
@@ -187,9 +188,21 @@ TEST_F(PluginsProviderTest, APushTokenRequestOutlivesItsProvider) {
 TEST_F(PluginsProviderTest, TheLastAppOpenAttributionIsEmptyAndNamesAMissingPlugin) {
   auto port = N::NetworkPorts::Plugins();
   {
+    // The attribution plug-in answers: this build's has no app-open data.
     eng::LogCapture log;
     EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
+    EXPECT_EQ(P::PluginsProvider::Instance()->GetLastData_Conversion(), "");
+    EXPECT_FALSE(AnyEntryContains(log, "Appsflyer Plugin is null"));
+  }
+  {
+    // The class's entry is something else: the plug-in is missing.
+    P::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(
+        std::make_shared<::Plugins::FirebaseCrashlyticsPlugin>());
+    eng::LogCapture log;
+    EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
+    EXPECT_EQ(P::PluginsProvider::Instance()->GetLastData_Conversion(), "");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"));
+    P::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(nullptr);
   }
   P::PluginsProvider::Instance()->SetAttributionPlugin(
       std::make_shared<P::ScriptedAttributionPlugin>());
@@ -200,6 +213,18 @@ TEST_F(PluginsProviderTest, TheLastAppOpenAttributionIsEmptyAndNamesAMissingPlug
 
 TEST_F(PluginsProviderTest, AttributionAnswersComeFromThePluginAndAnOrganicInstallWithoutIt) {
   auto* provider = P::PluginsProvider::Instance();
+  {
+    // Without an installed source the attribution plug-in's views answer: an organic install
+    // without identifiers, and a reset that reaches the plug-in.
+    eng::LogCapture log;
+    EXPECT_EQ(provider->GetDeviceID(), "");
+    EXPECT_TRUE(provider->IsOrganic());
+    provider->ResetData_Conversion();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer reset conversion"));
+    EXPECT_FALSE(AnyEntryContains(log, "Appsflyer Plugin is null"));
+  }
+  provider->SetPlugin<::Plugins::AppsflyerPlugin>(
+      std::make_shared<::Plugins::FirebaseCrashlyticsPlugin>());
   auto attributed = std::make_shared<P::ScriptedAttributionPlugin>();
   attributed->deviceId = "af-3";
   attributed->mediaSource = "social_ads";
@@ -228,6 +253,10 @@ TEST_F(PluginsProviderTest, AttributionAnswersComeFromThePluginAndAnOrganicInsta
     EXPECT_EQ(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"),
               c.namesMissingPlugin);
   }
+  provider->SetAttributionPlugin(nullptr);
+  eng::LogCapture log;
+  provider->ResetData_Conversion();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null(reset conversion)"));
 }
 
 TEST_F(PluginsProviderTest, ASignInAsksForThePushTokenBeforeItIsSent) {

@@ -79,12 +79,15 @@ eng::task::Task<void> Login_Platform::Initialize() {
 
 eng::task::Task<void> Login_Platform::Initialize(LOGIN_PLATFORM_TYPE type) {
   auto plugin = process_login::PluginOf(type);
-  if (!plugin || !plugin->IsLoggedIn()) return eng::task::CompletedTask();
-  if (Data::Manager_Client_Info::Instance().Info_User_Local().IsLastLoginStatusContains(type)) {
-    return eng::task::CompletedTask();
-  }
-  return process_login::LogoutPlugin(plugin,
-                                     "Login_Platform.Initialize Logout " + rt::ToString(type));
+  if (!plugin) co_return;
+  // A provider the build offers is started first: its SDK session (or the user it keeps on
+  // the device) is only known then, and a login before it would be refused as not started.
+  if (plugin->IsSupportLogin() && !plugin->IsInitialized()) co_await plugin->InitializeAsync();
+  if (!plugin->IsLoggedIn()) co_return;
+  if (Data::Manager_Client_Info::Instance().Info_User_Local().IsLastLoginStatusContains(type))
+    co_return;
+  co_await process_login::LogoutPlugin(plugin,
+                                       "Login_Platform.Initialize Logout " + rt::ToString(type));
 }
 
 eng::task::Task<std::string> Login_Platform::Login(LOGIN_PLATFORM_TYPE type) {

@@ -121,6 +121,27 @@ TEST_F(PickerUiDateTest, OnlyCalendarDatesAreReported) {
   EXPECT_EQ(reports_, (std::vector<std::string>{"2024-02-29"}));
 }
 
+// The columns' picker is the kit's: a released cell leaves its column and, when it was the
+// pick, leaves nothing picked, so no date is reported from it any more.
+TEST_F(PickerUiDateTest, AReleasedDayCellIsNoLongerThePick) {
+  auto* popup = Open(rt::DateTime(2023, 4, 10));
+  ASSERT_NE(popup, nullptr);
+  Spin(popup->_yearScroll.Get(), popup->YearPicker(), 2023);
+  Spin(popup->_monthScroll.Get(), popup->MonthPicker(), 4);
+  Spin(popup->_dayScroll.Get(), popup->DayPicker(), 12);
+  ASSERT_EQ(reports_, std::vector<std::string>{"2023-04-12"});
+  UIDateCell* picked = popup->DayPicker()->LastPickedCell();
+  ASSERT_NE(picked, nullptr);
+  const std::size_t listed = popup->DayPicker()->Cells().size();
+  picked->GetSceneObject()->GetComponent<Cell_UI_Date_Picker>()->Release();
+  driver_.Tick();
+  EXPECT_EQ(popup->DayPicker()->LastPickedCell(), nullptr);
+  EXPECT_EQ(popup->DayPicker()->Cells().size(), listed - 1);
+  reports_.clear();
+  Spin(popup->_monthScroll.Get(), popup->MonthPicker(), 5);
+  EXPECT_TRUE(reports_.empty()) << "no day is picked";
+}
+
 TEST_F(PickerUiDateTest, AYearOutsideTheRangeLeavesTheYearColumnWhereItIs) {
   auto year = [](Picker_UI_Date* popup) {
     return popup->_yearScroll->ScrollView()->ContentsRectTransform()->AnchoredPosition().y;

@@ -21,9 +21,9 @@
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/manager_lobby_event.h"
 #include "outgame/process_outgame.h"
-#include "services/manager_local_notification.h"
 #include "services/plugins/invite_game_link.h"
 #include "services/plugins/invite_reward_link.h"
+#include "services/plugins/native_bridges.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/manager_indicator.h"
@@ -99,7 +99,7 @@ void SROptions::CopyInviteGameLink() {
 }
 
 void SROptions::GotoNotificationPermission() {
-  Plugins::Manager_Local_Notification::Instance().GotoNotificationSetting();
+  ::CorvelNative::CorvelNative::GotoNotificationPermission();
 }
 
 eng::task::Task<void> SROptions::StoreReview() {

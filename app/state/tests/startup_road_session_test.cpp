@@ -252,8 +252,8 @@ TEST_P(LogoutResetTest, TheLogoutLeavesNoBadgeQuestMarkOrLobbyEventMemoryToTheNe
 INSTANTIATE_TEST_SUITE_P(
     Logout, LogoutResetTest,
     ::testing::Values(LogoutCase{"WithAttribution", true, "# Appsflyer reset conversion"},
-                      LogoutCase{"WithoutAttribution", false,
-                                 "# Appsflyer Plugin is null(reset conversion)"}),
+                      // No installed source: the attribution plug-in itself is reset.
+                      LogoutCase{"WithoutAttribution", false, "# Appsflyer reset conversion"}),
     [](const ::testing::TestParamInfo<LogoutCase>& info) { return std::string(info.param.name); });
 
 // A restart signs in again without a logout: the badges of the run before are switched off as

@@ -7,9 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_utility.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/extensions/scroll_rect_extensions.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
@@ -37,6 +39,27 @@ std::string WithName(std::string text, const std::string& name) {
     text.replace(at, 3, name);
   }
   return text;
+}
+
+// The legal text's scrolling area under the popup's root: a vertical scroll view whose content
+// holds the text.
+eng::SceneObject* LegalInfo(eng::SceneObject* root, eng::ObjPtr<eng::Label>& text) {
+  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
+  auto* scroll = legal->AddComponent<eng::ScrollView>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  scroll->SetViewport(legal->GetComponent<eng::LayoutRect>());
+  eng::SceneObject* content = UiBuilder::Node(legal, "Content", {0, 0}, {900, 800});
+  scroll->SetContent(content->GetComponent<eng::LayoutRect>());
+  text = UiBuilder::Text(content, "Body", {0, 0}, {880, 780});
+  return legal;
+}
+
+// A popup shown afresh starts at the top of its legal text.
+void ScrollToTop(const eng::ObjPtr<eng::SceneObject>& legal) {
+  eng::SceneObject* area = legal.Get();
+  eng::ScrollView* scroll = area != nullptr ? area->GetComponent<eng::ScrollView>() : nullptr;
+  if (scroll != nullptr) KVX::ScrollRectExtensions::ResetToTop(*scroll);
 }
 
 // The popup's root, filling its parent, hidden until shown.
@@ -102,10 +125,9 @@ Popup_ZVM_User_Data_Rights_GDPR_Consent* Popup_ZVM_User_Data_Rights_GDPR_Consent
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_GDPR_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
   popup->popupHeader = UiBuilder::Text(root, "Header", {0, 600}, {900, 120});
-  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
+  eng::SceneObject* legal = pd::LegalInfo(root, popup->gdprBody);
   popup->gdprScrollRectLegalInfo = legal;
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->gdprBody = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->gdprBody;
   popup->consentApprovedButton = UiBuilder::Button(root, "Accept", {200, -500}, {350, 130});
   popup->consentRevokedButton = UiBuilder::Button(root, "Decline", {-200, -500}, {350, 130});
@@ -185,10 +207,9 @@ Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent
   popup->ccpaBackground =
       UiBuilder::Node(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
   popup->ccpaSimpleBodyTextContainer = UiBuilder::Node(root, "SimpleBody", {0, 100}, {900, 800});
-  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
+  eng::SceneObject* legal = pd::LegalInfo(root, popup->ccpaScrollViewText);
   popup->ccpaScrollRectLegalInfo = legal;
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->ccpaScrollViewText = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->ccpaScrollViewText;
   popup->termsOfServiceButton = UiBuilder::Button(root, "TermsOfService", {-250, -350}, {300, 90});
   popup->privacyPolicyButton = UiBuilder::Button(root, "PrivacyPolicy", {250, -350}, {300, 90});
@@ -226,6 +247,21 @@ void Popup_ZVM_User_Data_Rights_CCPA_Consent::OnAcceptClicked() {
   if (action) action();
 }
 
+void Popup_ZVM_User_Data_Rights_GDPR_Consent::ShowPopup() {
+  Popup_ZVM_User_Data_Rights_Base::ShowPopup();
+  pd::ScrollToTop(gdprScrollRectLegalInfo);
+}
+
+void Popup_ZVM_User_Data_Rights_CCPA_Consent::ShowPopup() {
+  Popup_ZVM_User_Data_Rights_Base::ShowPopup();
+  pd::ScrollToTop(ccpaScrollRectLegalInfo);
+}
+
+void Popup_ZVM_User_Data_Rights_Opt_Out::ShowPopup() {
+  Popup_ZVM_User_Data_Rights_Base::ShowPopup();
+  pd::ScrollToTop(scrollRectLegalInfo);
+}
+
 void Popup_ZVM_User_Data_Rights_CCPA_Consent::OnCCPAOptOutClicked() {
   const Action action = ccpaOptOutAction;
   if (action) action();
@@ -247,9 +283,9 @@ Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDe
   eng::SceneObject* root = popup->GetSceneObject();
   popup->ccpaBackground =
       UiBuilder::Node(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
-  eng::SceneObject* legal = UiBuilder::Node(root, "LegalInfo", {0, 100}, {900, 800});
+  eng::SceneObject* legal = pd::LegalInfo(root, popup->ccpaBody);
+  popup->scrollRectLegalInfo = legal;
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
-  popup->ccpaBody = UiBuilder::Text(legal, "Body", {0, 0}, {880, 780});
   popup->linkText = popup->ccpaBody;
   popup->goBackButton = UiBuilder::Button(root, "GoBack", {-200, -500}, {350, 130});
   popup->acceptButton = UiBuilder::Button(root, "Accept", {200, -500}, {350, 130});

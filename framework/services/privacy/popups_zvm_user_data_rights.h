@@ -63,6 +63,8 @@ class Popup_ZVM_User_Data_Rights_GDPR_Consent
   static Popup_ZVM_User_Data_Rights_GDPR_Consent* CreateDefault(eng::SceneObject* parent,
                                                                 const char* name);
   void Init(const std::string& appName, Action consentApproved, Action consentRevoked);
+  // Shows the popup with its legal text scrolled to the top.
+  void ShowPopup() override;
   void OnAcceptClicked();
   void OnDeclineClicked();
 
@@ -100,6 +102,8 @@ class Popup_ZVM_User_Data_Rights_CCPA_Consent
   // The background is set to the image given (none clears it).
   void Init(const std::string& appName, Action consentApproved, Action optOut,
             std::shared_ptr<eng::Texture2D> background = nullptr);
+  // Shows the popup with its legal text scrolled to the top.
+  void ShowPopup() override;
   void OnAcceptClicked();
   void OnCCPAOptOutClicked();
 
@@ -124,11 +128,14 @@ class Popup_ZVM_User_Data_Rights_Opt_Out
                                                            const char* name);
   // The background is set only when an image is given.
   void Init(Action goBack, Action accept, std::shared_ptr<eng::Texture2D> background = nullptr);
+  // Shows the popup with its legal text scrolled to the top.
+  void ShowPopup() override;
   void OnGoBackClicked();
   void OnAcceptClicked();
 
   eng::ObjPtr<eng::Button> goBackButton;
   eng::ObjPtr<eng::Button> acceptButton;
+  eng::ObjPtr<eng::SceneObject> scrollRectLegalInfo;
   eng::ObjPtr<eng::Label> ccpaBody;
   eng::ObjPtr<eng::RawImage> ccpaBackground;
   Action goBackAction;

@@ -32,14 +32,14 @@ const std::vector<int32_t> APP_RATER_PROMPT_DAYS = {3, 7, 14};
 
 // The slots that get a first update, after the user-data-rights manager, in their order.
 constexpr Slot_Roll_Mere_App FIRST_UPDATE_ORDER[] = {
-    Slot_Roll_Mere_App::Notification,   Slot_Roll_Mere_App::Progression,
-    Slot_Roll_Mere_App::Audio,          Slot_Roll_Mere_App::Thread,
-    Slot_Roll_Mere_App::Avatar,         Slot_Roll_Mere_App::Leagues,
-    Slot_Roll_Mere_App::Bots,           Slot_Roll_Mere_App::MatchDriver,
-    Slot_Roll_Mere_App::CustomerService};
+    Slot_Roll_Mere_App::Notification, Slot_Roll_Mere_App::Progression,
+    Slot_Roll_Mere_App::Audio,        Slot_Roll_Mere_App::Music,
+    Slot_Roll_Mere_App::Thread,       Slot_Roll_Mere_App::Avatar,
+    Slot_Roll_Mere_App::Leagues,      Slot_Roll_Mere_App::Bots,
+    Slot_Roll_Mere_App::MatchDriver,  Slot_Roll_Mere_App::CustomerService};
 constexpr Slot_Roll_Mere_App FRAME_ORDER[] = {
     Slot_Roll_Mere_App::Thread, Slot_Roll_Mere_App::Leagues, Slot_Roll_Mere_App::MatchDriver,
-    Slot_Roll_Mere_App::Audio};
+    Slot_Roll_Mere_App::Audio, Slot_Roll_Mere_App::Music};
 // Saved and loaded after the base's data, before the new-mode date.
 constexpr Slot_Roll_Mere_App SAVE_ORDER[] = {
     Slot_Roll_Mere_App::Thread,     Slot_Roll_Mere_App::UserDataRights,

@@ -104,6 +104,33 @@ std::shared_ptr<ZVM::Leagues::Hooks_ZVM_Leagues_Audio> Hooks_Roll_Mere_Audio::Lo
 
 RT_JSON_DEFINE(Entry_Roll_Mere_Audio_Hook)
 RT_JSON_DEFINE(Asset_Roll_Mere_Audio_Hooks)
+RT_JSON_DEFINE(Entry_Roll_Mere_Music_Track)
+RT_JSON_DEFINE(Asset_Roll_Mere_Music)
+
+std::shared_ptr<ZVM::Shell::Provider_ZVM_Music> Asset_Roll_Mere_Music::LoadProvider() {
+  const std::string key(SETTINGS_PATH);
+  eng::RegisterSettingsAsset<Asset_Roll_Mere_Music>(key);
+  auto provider = std::make_shared<ZVM::Shell::Provider_ZVM_Music>();
+  const auto asset = eng::AssetRegistry::LoadBuiltIn<Asset_Roll_Mere_Music>(key);
+  if (!asset) return provider;
+  constexpr int32_t kRate = 44100;
+  auto fill = [kRate](const std::vector<Entry_Roll_Mere_Music_Track>& tracks,
+                      ZVM::Shell::List_ZVM_Weighted_Audio_Hook& pool) {
+    for (const Entry_Roll_Mere_Music_Track& track : tracks) {
+      if (track.clip.empty()) continue;
+      const auto samples =
+          static_cast<int64_t>(static_cast<double>(std::max(track.seconds, 0.0f)) * kRate);
+      auto hook = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+          std::make_shared<eng::AudioClip>(track.clip, samples, 2, kRate), false);
+      hook->_volume = track.volume;
+      pool.Add(std::make_shared<ZVM::Shell::Hook_ZVM_Weighted_Audio>(std::move(hook),
+                                                                     std::max(track.weight, 1)));
+    }
+  };
+  fill(asset->bridges, provider->bridgeList);
+  fill(asset->phrases, provider->phraseList);
+  return provider;
+}
 
 // ---- the manager --------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "framework/core/kvx_timer.h"
 #include "meta/leagues/leagues/audio_zvm_leagues.h"
 #include "meta/progression/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/provider_zvm_music.h"
 
 namespace Rollmere {
 
@@ -187,6 +188,42 @@ struct Asset_Roll_Mere_Audio_Hooks {
   }
 };
 RT_JSON_DECLARE(Asset_Roll_Mere_Audio_Hooks)
+
+// One piece of the music catalogue: its clip, length, weight in its pool and volume.
+struct Entry_Roll_Mere_Music_Track {
+  std::string clip;
+  float seconds = 30.0f;
+  int32_t weight = 1;
+  float volume = 1.0f;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = Entry_Roll_Mere_Music_Track;
+    v.Type(rt::RecordType("Entry_Roll_Mere_Music_Track"));
+    v.Member(rt::Field("clip", &R::clip));
+    v.Member(rt::Field("seconds", &R::seconds));
+    v.Member(rt::Field("weight", &R::weight));
+    v.Member(rt::Field("volume", &R::volume));
+  }
+};
+
+// The dice app's music (Settings/Dice/Music): the shell provider's two pools.
+struct Asset_Roll_Mere_Music {
+  std::vector<Entry_Roll_Mere_Music_Track> bridges;
+  std::vector<Entry_Roll_Mere_Music_Track> phrases;
+
+  static constexpr std::string_view SETTINGS_PATH = "Settings/Dice/Music";
+  // The shell's music provider with the shipped pools; empty pools without the asset.
+  static std::shared_ptr<ZVM::Shell::Provider_ZVM_Music> LoadProvider();
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Asset_Roll_Mere_Music"));
+    v.Member(rt::Field("bridges", &Asset_Roll_Mere_Music::bridges));
+    v.Member(rt::Field("phrases", &Asset_Roll_Mere_Music::phrases));
+  }
+};
+RT_JSON_DECLARE(Asset_Roll_Mere_Music)
 
 class Manager_Roll_Mere_Audio : public ZVM::Shell::Manager_ZVM_Audio {
  public:

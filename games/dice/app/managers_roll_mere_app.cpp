@@ -4,6 +4,7 @@
 
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_thread_manager.h"
+#include "framework/services/audio/kvx_music_manager.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
@@ -73,6 +74,7 @@ Managers_Roll_Mere_App Defaults() {
   managers.Fill(Slot_Roll_Mere_App::Progression,
                 SingletonOf<ZVM::Progression::Manager_ZVM_Progression>());
   managers.Fill(Slot_Roll_Mere_App::Audio, SingletonOf<KVX::Audio::KVXAudioManager>());
+  managers.Fill(Slot_Roll_Mere_App::Music, SingletonOf<KVX::Audio::KVXMusicManager>());
   managers.Fill(Slot_Roll_Mere_App::Thread, SingletonOf<KVX::KVXThreadManager>());
   managers.Fill(Slot_Roll_Mere_App::Avatar, SingletonOf<Manager_Roll_Mere_Avatar>());
   managers.Fill(Slot_Roll_Mere_App::Leagues, SingletonOf<ZVM::Leagues::Manager_ZVM_Leagues>());

@@ -64,8 +64,9 @@ enum class Slot_Roll_Mere_App : int32_t {
   Statistics,
   UI,
   CrossPromo,
+  Music,
 };
-inline constexpr int32_t SLOT_ROLL_MERE_APP_COUNT = 14;
+inline constexpr int32_t SLOT_ROLL_MERE_APP_COUNT = 15;
 
 struct Managers_Roll_Mere_App {
   std::function<KVX::KVXIUpdatable*()> updatable[SLOT_ROLL_MERE_APP_COUNT];

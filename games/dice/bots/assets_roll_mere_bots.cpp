@@ -97,10 +97,13 @@ void Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(
     league.tierDefinitions[i].tierTitle = text(definitions.tiers[i].title);
     league.tierDefinitions[i]._pointsToCompleteTier = definitions.tiers[i].pointsToCompleteTier;
   }
+  const std::vector<std::string>& names = definitions.botNames;
   for (int32_t k = 0; k < definitions.botCount; ++k) {
+    const std::string key =
+        names.empty() ? std::string() : names[static_cast<std::size_t>(k) % names.size()];
     league.participantDefinitions.push_back(
         std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
-            definitions.botName, definitions.firstBotId + k, definitions.botAvatar));
+            text(key), definitions.firstBotId + k, definitions.botAvatar));
   }
 }
 

@@ -74,13 +74,14 @@ class Tier_Roll_Mere_League {
 RT_JSON_DECLARE(Tier_Roll_Mere_League)
 
 // The dice league's definitions (Settings/Dice/LeagueDefinitions): the points a game's first
-// and second place earn, the tiers in order, the bot opponents' name, first id, count and
-// picture, and the text keys of the hub and the promotion popup.
+// and second place earn, the tiers in order, the bot opponents' name keys (bot k takes key k,
+// round the list), first id, count and picture, and the text keys of the hub and the
+// promotion popup.
 class Definitions_Roll_Mere_League {
  public:
   std::vector<int32_t> pointsForGamePlacement;
   std::vector<Tier_Roll_Mere_League> tiers;
-  std::string botName;
+  std::vector<std::string> botNames;
   int32_t firstBotId = 0;
   int32_t botCount = 0;
   std::string botAvatar;
@@ -99,7 +100,7 @@ class Definitions_Roll_Mere_League {
     v.Type(rt::RecordType("Definitions_Roll_Mere_League"));
     v.Member(rt::Field("pointsForGamePlacement", &R::pointsForGamePlacement));
     v.Member(rt::Field("tiers", &R::tiers));
-    v.Member(rt::Field("botName", &R::botName));
+    v.Member(rt::Field("botNames", &R::botNames));
     v.Member(rt::Field("firstBotId", &R::firstBotId));
     v.Member(rt::Field("botCount", &R::botCount));
     v.Member(rt::Field("botAvatar", &R::botAvatar));

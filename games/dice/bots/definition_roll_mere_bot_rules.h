@@ -176,8 +176,9 @@ RT_JSON_DECLARE(Definition_Roll_Mere_Bot_Parameters)
 // A bot's attributes: the league participant definition of a bot.
 class Attributes_Roll_Mere_Bot : public ZVM::Leagues::Definition_ZVM_Leagues_Participant {
  public:
-  Attributes_Roll_Mere_Bot(std::string argName, int32_t argUniqueId, std::string argAvatar)
-      : Definition_ZVM_Leagues_Participant(std::move(argName), argUniqueId, std::move(argAvatar)) {}
+  Attributes_Roll_Mere_Bot(KVX::Localization::LocString argName, int32_t argUniqueId,
+                           std::string argAvatar)
+      : Definition_ZVM_Leagues_Participant(argName, argUniqueId, std::move(argAvatar)) {}
 };
 
 // A bot definition asset: holds a bot's attributes; it carries no league bot parameters.

@@ -3,9 +3,11 @@
 #include "framework/core/base/kvx_logger.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/rules/dice/yacht_game.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 
@@ -58,6 +60,16 @@ void Manager_Roll_Mere_Leagues::DealNextLeaguesGame() {
       [] {
         if (auto* d = Port_Roll_Mere_Game_Logic::current()) d->OnNewDealAdFailed();
       });
+}
+
+std::vector<std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters>>
+Manager_Roll_Mere_Leagues::GetRandomBotParameters(int32_t num) {
+  Logic_Roll_Mere_Game* driver = Logic_Roll_Mere_Game::instance().Get();
+  const std::shared_ptr<Corvel::GameLogic::YachtGame> game = driver ? driver->YachtGame() : nullptr;
+  if (game) SetPlatformGameBotSeed(game->BotSeed);
+  auto bots = ZVM::Leagues::Manager_ZVM_Leagues::GetRandomBotParameters(num);
+  if (game) game->BotSeed = platformGameBotSeed();
+  return bots;
 }
 
 bool Manager_Roll_Mere_Leagues::IsLeaguesGameActive() {

@@ -76,6 +76,11 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
   void DealNextLeaguesGame() override;
   bool IsLeaguesGameActive() override;
   bool IsCurrentDealLeaguesGame() override { return true; }
+  // A platform match's game record names the tier whose bot behaviour the opponents play (its
+  // BotSeed); a seed past the last tier is put back to 0 in the record. Without a platform
+  // match, the seed last set.
+  std::vector<std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters>> GetRandomBotParameters(
+      int32_t num) override;
   // The dice UI manager's cash bubble (after a rewarded video of the hub); nothing without it.
   void RefreshCashBubble() override;
   // The active opponents are left out of the choice, with any invalidated players given.

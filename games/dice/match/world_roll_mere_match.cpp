@@ -5,6 +5,7 @@
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/services/audio/kvx_music_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/app/manager_roll_mere_app.h"
@@ -129,6 +130,17 @@ void ComposeAvatars(World_Roll_Mere_Match& world) {
 }
 
 // The framework's and the meta-game's managers of the dice app, before its app manager.
+// The background music, over the shipped catalogue's provider: the manager is made on an
+// inactive object so that its creation finds the provider, then the object is shown.
+void ComposeMusic(World_Roll_Mere_Match& world) {
+  eng::SceneObject* object = eng::SceneObject::Create("Music");
+  object->SetActive(false);
+  auto* music = object->AddComponent<KVX::Audio::KVXMusicManager>();
+  music->musicProvider = Asset_Roll_Mere_Music::LoadProvider();
+  object->SetActive(true);
+  world.music = music;
+}
+
 void ComposeAppServices(World_Roll_Mere_Match& world) {
   world.services = Services_Roll_Mere_App::Create();
 }
@@ -149,6 +161,7 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   // The league's placement points, tiers, opponents and texts as the content ships them.
   if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
     Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*league, *world.leagues->leaguesConfiguration);
+  ComposeMusic(world);
   ComposeAppServices(world);
   world.diceApp = world.root->AddComponent<Manager_Roll_Mere_App>();
 }
@@ -229,7 +242,8 @@ void World_Roll_Mere_Match::Drop() {
         static_cast<eng::Component*>(avatar.Get()), static_cast<eng::Component*>(progression.Get()),
         inventory.Get(), static_cast<eng::Component*>(bots.Get()),
         static_cast<eng::Component*>(leagues.Get()), static_cast<eng::Component*>(app.Get()),
-        static_cast<eng::Component*>(audio.Get()), static_cast<eng::Component*>(timers.Get())}) {
+        static_cast<eng::Component*>(audio.Get()), static_cast<eng::Component*>(music.Get()),
+        static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
   services.Drop();

@@ -29,7 +29,10 @@
 
 namespace KVX {
 class KVXTimerManager;
+namespace Audio {
+class KVXMusicManager;
 }
+}  // namespace KVX
 
 namespace Rollmere {
 
@@ -107,6 +110,8 @@ struct World_Roll_Mere_Match {
   eng::ObjPtr<KVX::KVXTimerManager> timers;
   eng::ObjPtr<Manager_Roll_Mere_Leagues> leagues;
   eng::ObjPtr<Manager_Roll_Mere_Audio> audio;
+  // The composed app's background music; none for a match without the app.
+  eng::ObjPtr<KVX::Audio::KVXMusicManager> music;
   eng::ObjPtr<Manager_Roll_Mere_Bot> bots;
   eng::ObjPtr<Manager_Roll_Mere_UI> ui;
   eng::ObjPtr<Logic_Roll_Mere_Game> driver;

@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/dice_hands.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "games/rules/dice/yacht_game.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace {
 
@@ -174,15 +179,49 @@ TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
   Rollmere::Definition_Roll_Mere_Bot definition;
   EXPECT_EQ(definition.GetUniqueId(), 0);
   EXPECT_EQ(definition.GetAvatar(), "");
-  definition.botAttributes =
-      std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>("Opal", 4242, "Avatars/Opal");
+  definition.botAttributes = std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>(
+      leagues_test_support::ParticipantName(0), 4242, "Avatars/Opal");
   EXPECT_EQ(definition.GetUniqueId(), 4242);
   EXPECT_EQ(definition.GetAvatar(), "Avatars/Opal");
-  EXPECT_EQ(definition.GetBotAttributes()->name, "Opal");
+  EXPECT_EQ(definition.GetBotAttributes()->GetName().locKey(),
+            leagues_test_support::ParticipantName(0).locKey());
   eng::LogCapture log;
   EXPECT_EQ(definition.GetBotParameters(), nullptr);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
                            "ILeaguesBotParameters are not supported on the BotDefinition class."));
+}
+
+// The shipped league's bots carry their names as text keys: a participant takes the name in
+// the player's language.
+class LeagueBotNamesTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(LeagueBotNamesTest, TheShippedBotsAreNamedInThePlayersLanguage) {
+  struct Case {
+    eng::SystemLanguage language;
+    const char* country;
+    std::vector<std::string> firstNames;
+  };
+  for (const Case& c : {Case{eng::SystemLanguage::English, "US", {"Opal", "Rowan", "Mika"}},
+                        Case{eng::SystemLanguage::French, "FR", {"Opale", "Rowan", "Mika"}}}) {
+    SCOPED_TRACE(c.country);
+    SetDevice(c.language, c.country);
+    Restart();
+    const auto definitions = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    ZVM::Leagues::Configuration_ZVM_Leagues league;
+    Rollmere::Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*definitions, league);
+    ASSERT_GE(league.participantDefinitions.size(), c.firstNames.size());
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < c.firstNames.size(); ++k) {
+      const auto& definition = league.participantDefinitions[k];
+      EXPECT_TRUE(definition->GetName().IsValid());
+      EXPECT_EQ(definition->GetUniqueID(), definitions->firstBotId + static_cast<int32_t>(k));
+      EXPECT_EQ(definition->GetAvatar(), definitions->botAvatar);
+      ZVM::Leagues::Data_ZVM_Leagues_Participant participant(definition);
+      names.push_back(participant.name);
+    }
+    EXPECT_EQ(names, c.firstNames);
+  }
 }
 
 class BotManagerTest : public localization_test_support::LocalizationRun {
@@ -227,6 +266,44 @@ TEST_F(BotManagerTest, DealsOutsideTheFirstGameGiveTheLeagueOpponentAndAFirstGam
     opponents.push_back(manager->currOpponentBot);
   }
   EXPECT_NE(opponents[0], opponents[1]);
+}
+
+// A platform match's game record carries the bot tier: the dice league's new-game bots play that
+// tier's behaviour, and a seed past the last tier plays tier 0's and is put back to 0.
+class DiceLeagueBotSeedTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(DiceLeagueBotSeedTest, ThePlatformMatchsBotSeedPicksTheTierOfTheNewGamesBots) {
+  auto* leagues =
+      eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+  leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+  leagues->leaguesConfiguration->tierDefinitions =
+      Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+  const auto& tiers = leagues->leaguesConfiguration->tierDefinitions;
+  ASSERT_GE(tiers.size(), 2u);
+  auto* match = eng::SceneObject::Create("Match")->AddComponent<Rollmere::Logic_Roll_Mere_Game>();
+  auto game =
+      std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, nullptr, false, nullptr, true, false);
+  match->SetYachtGame(game);
+  struct Case {
+    int32_t seed;
+    std::size_t tier;
+    int32_t recorded;
+  };
+  const int32_t last = static_cast<int32_t>(tiers.size()) - 1;
+  for (const Case& c : {Case{1, 1, 1}, Case{last, static_cast<std::size_t>(last), last},
+                        Case{last + 1, 0, 0}, Case{-1, 0, 0}}) {
+    SCOPED_TRACE(c.seed);
+    game->BotSeed = c.seed;
+    const auto bots = leagues->GetBotsForNewGame();
+    ASSERT_FALSE(bots.empty());
+    for (const auto& bot : bots) {
+      bool ofTier = false;
+      for (const auto& held : tiers[c.tier].botsParameters)
+        ofTier = ofTier || held->GetBotParameters() == bot;
+      EXPECT_TRUE(ofTier) << "a bot of another tier";
+    }
+    EXPECT_EQ(game->BotSeed, c.recorded);
+  }
 }
 
 TEST_F(BotManagerTest, MissingLeaguePlayersAreLogged) {

@@ -23,6 +23,7 @@
 #include "framework/core/base/kvx_thread_manager.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "framework/services/audio/kvx_music_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -124,6 +125,31 @@ class ComposedAppManagersTest : public localization_test_support::LocalizationRu
   std::unique_ptr<testing_support::FrameDriver> frames;
   std::unique_ptr<World_Roll_Mere_Match> world;
 };
+
+// The composed app holds the background music over the shipped catalogue: the app's first
+// update sets up the first song, the booster popup's play and pause reach the manager, and the
+// songs go on from the provider's pools.
+TEST_F(ComposedAppManagersTest, TheMusicPlaysTheShippedCatalogueAndPausesOnRequest) {
+  Start();
+  using KVX::Audio::KVXMusicManager;
+  KVXMusicManager* music = KVXMusicManager::instance().Get();
+  ASSERT_NE(music, nullptr) << "the composed app makes the music manager";
+  EXPECT_EQ(Managers_Roll_Mere_App::installed().Updatable(Slot::Music),
+            static_cast<KVX::KVXIUpdatable*>(music));
+  ASSERT_NE(music->musicProvider, nullptr);
+  ASSERT_NE(music->currentSong(), nullptr) << "the first update took the first song";
+  EXPECT_EQ(music->currentSong()->Name().rfind("Audio/Dice/Music/", 0), 0u)
+      << music->currentSong()->Name();
+  EXPECT_EQ(music->currentState(), KVXMusicManager::MusicState::Stopped);
+  music->PlayMusic(true, false);
+  ASSERT_TRUE(frames->TickUntil(
+      [music] { return music->currentState() == KVXMusicManager::MusicState::Playing; }));
+  EXPECT_TRUE(music->isPlaying());
+  music->PauseMusic(true);
+  ASSERT_TRUE(frames->TickUntil(
+      [music] { return music->currentState() == KVXMusicManager::MusicState::Paused; }));
+  EXPECT_FALSE(music->isPlaying());
+}
 
 // Every slot holds the manager the composition made, the prompts exist over the standard
 // rating prompt and the shell's update prompt, and the managers had their first updates.

@@ -18,6 +18,7 @@
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -69,7 +70,7 @@ class DiceLeaguesTest : public ::testing::Test {
     config->tierDefinitions[1]._pointsToCompleteTier = 2000;
     for (int32_t id = 100; id < 112; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-          "Bot", id, "avatar" + std::to_string(id)));
+          leagues_test_support::ParticipantName(1), id, "avatar" + std::to_string(id)));
     }
     leagues_->leaguesConfiguration = config;
     Data_ZVM_Leagues_Participant human;

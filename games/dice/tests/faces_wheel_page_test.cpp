@@ -31,6 +31,7 @@
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "services/manager_advertisement.h"
@@ -410,8 +411,8 @@ TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndF
   const eng::SpritePtr me = pictures.me;
   const eng::SpritePtr bot = pictures.bot;
   leagues->activeLeaguesPlayers[1].participantDefinition =
-      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242,
-                                                                         "Avatars/Bot");
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
+          leagues_test_support::ParticipantName(0), 4242, "Avatars/Bot");
   // A spinning sound of 0.8 s.
   const Rollmere::HookPtr spinning = audioHooks->wheelScreenSpinningSound;
   auto timed = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>();

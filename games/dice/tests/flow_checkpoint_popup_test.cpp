@@ -20,6 +20,7 @@
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace flow_checkpoint_popup_test {
 
@@ -289,8 +290,8 @@ TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoing
 TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
   const match_test_support::AvatarPictures pictures;
   leagues->activeLeaguesPlayers[1].participantDefinition =
-      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242,
-                                                                         "Avatars/Bot");
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
+          leagues_test_support::ParticipantName(0), 4242, "Avatars/Bot");
   SetTotals(20, 10);
   ui->ShowView(popup.Get());
   frames->Tick();

@@ -33,6 +33,7 @@
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace flow_game_results_test {
 
@@ -100,7 +101,8 @@ class GameResultsTest : public match_test_support::MatchRun {
     bot = pictures->bot;
     leagues->leaguesConfiguration->participantDefinitions.push_back(
         std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
-            "Opal", driver->mostRecentLeaguesOpponentPlayedIndex, "Avatars/Bot"));
+            leagues_test_support::ParticipantName(0), driver->mostRecentLeaguesOpponentPlayedIndex,
+            "Avatars/Bot"));
   }
   void TearDown() override {
     pictures.reset();

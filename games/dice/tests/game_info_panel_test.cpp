@@ -22,6 +22,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 
@@ -206,7 +207,8 @@ TEST_F(GameInfoPanelTest, RanksAndBothAvatarsComeFromTheNextLeagueGamesPlayers) 
   human.SetRanks(3);
   Data_ZVM_Leagues_Participant opponent(
       7, "Bot", false,
-      std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", 7, "Avatars/Bot"));
+      std::make_shared<Definition_ZVM_Leagues_Participant>(leagues_test_support::ParticipantName(1),
+                                                           7, "Avatars/Bot"));
   opponent.SetRanks(11);
   leagues->SetActivePlayers({human, opponent});
 

@@ -371,7 +371,9 @@ void View_ZVM_Trophy_Meter::UpdateButtonBadge() {
     return;
   }
   if (buttonBadge) return;
-  const KVX::KVXBadge* templ = badgeTemplate.Get();
+  // The shell's standard badge.
+  ZVM::Shell::Manager_ZVM_Standard_UI* shell = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  const KVX::KVXBadge* templ = shell != nullptr ? shell->GetBadgeTemplate() : nullptr;
   if (templ == nullptr) return;
   KVX::KVXBadge* badge = KVX::KVXBadge::Attach(templ, button);
   buttonBadge = badge;
@@ -410,7 +412,6 @@ void View_ZVM_Trophy_Meter::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(bronzeTrophyMeterTrophy);
   remap.Remap(silverTrophyMeterTrophy);
   remap.Remap(goldTrophyMeterTrophy);
-  remap.Remap(badgeTemplate);
   remap.Remap(buttonBadge);
 }
 

@@ -164,7 +164,6 @@ class View_ZVM_Trophy_Meter : public eng::Cloneable<View_ZVM_Trophy_Meter> {
   eng::ObjPtr<Trophy_ZVM_Trophy_Meter> goldTrophyMeterTrophy;
   std::shared_ptr<Archives_ZVM_Daily_Challenge> dailyChallengeArchives;
   // The standard badge the host hands over (the shell's); without one no badge shows.
-  eng::ObjPtr<KVX::KVXBadge> badgeTemplate;
   eng::ObjPtr<KVX::KVXBadge> buttonBadge;
 
  protected:

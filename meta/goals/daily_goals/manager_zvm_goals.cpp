@@ -794,9 +794,14 @@ void Manager_ZVM_Goals::OnGoalAchievedForToast(ZVMGoal* goal) {
   if (goal == nullptr || !ShouldShowGoalsProgressToast(*goal)) return;
   Shell::Manager_ZVM_Standard_UI* ui = mgd::StandardUI();
   if (ui == nullptr || ui->toastSystem() == nullptr) return;
-  int32_t slot = 0;
+  // A goal no longer among the current ones (replaced while its toast waited) shows as the
+  // second slot's.
+  int32_t slot = 1;
   for (int32_t i = 0; i < MAX_NUM_GOAL_SLOTS; ++i) {
-    if (currentGoals[i].get() == goal) slot = i;
+    if (currentGoals[i].get() == goal) {
+      slot = i;
+      break;
+    }
   }
   std::weak_ptr<bool> alive = alive_;
   Manager_ZVM_Goals* self = this;

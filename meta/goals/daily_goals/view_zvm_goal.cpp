@@ -1,6 +1,7 @@
 #include "meta/goals/daily_goals/view_zvm_goal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
@@ -203,6 +204,11 @@ void View_ZVM_Goal::AnimateModelToNew(std::shared_ptr<ZVMGoal> argNewGoal, Callb
   if (!self) return;
   const bool isPremium = argNewGoal && argNewGoal->isPremiumGoal;
   if (argNewGoal) _model = std::move(argNewGoal);
+  // A flip still running ends first and gives Play and Skip back, so this one remembers the
+  // states they had before any flip.
+  Stop(flipTweener, false, false);
+  if (Callback end = std::exchange(flipEnd_, nullptr)) end();
+  if (!self) return;
   const bool playWas = buttonPlay && buttonPlay->Interactable();
   const bool skipWas = buttonSkip && buttonSkip->Interactable();
   SetButtonsInteractable(false);
@@ -213,24 +219,40 @@ void View_ZVM_Goal::AnimateModelToNew(std::shared_ptr<ZVMGoal> argNewGoal, Callb
     if (argCallback) argCallback();
   };
   if (eng::Transform* flip = flipRootTransform.Get()) {
-    Stop(flipTweener, false, false);
     const float half = flipAnimationTime / 2.0f;
     const eng::ObjPtr<eng::Transform> target(flip);
+    // However the flip ends, finished or cleaned up before (stopped by a new flip, the row
+    // destroyed), Play and Skip come back once.
+    struct FlipState {
+      bool secondHalf = false;
+      bool done = false;
+    };
+    auto state = std::make_shared<FlipState>();
+    auto finish = [state, restore] {
+      if (state->done) return;
+      state->done = true;
+      restore();
+    };
+    flipEnd_ = finish;
     flipTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
         eng::Vector3(1, 1, 1), eng::Vector3(1, 0, 1), flip, false, half, 0.0f, Easing::Linear,
-        rt::Delegate<void()>([self, target, half, restore] {
-          if (!self) return;
+        rt::Delegate<void()>([self, target, half, state, finish] {
+          state->secondHalf = true;
+          if (!self) {
+            finish();
+            return;
+          }
           self->ReloadViewFromModel();
-          auto done = std::make_shared<bool>(false);
-          auto finish = [done, restore] {
-            if (*done) return;
-            *done = true;
-            restore();
-          };
           self->flipTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
               eng::Vector3(1, 0, 1), eng::Vector3(1, 1, 1), target.Get(), false, half, 0.0f,
               Easing::Linear, rt::Delegate<void()>(finish));
+          self->flipTweener->AddOnTweenCleanup(KVX::KVXTweenerBase::OnTweenCleanupCallback(
+              [finish](KVX::KVXTweenerBase*) { finish(); }));
           self->flipTweener->Start();
+        }));
+    flipTweener->AddOnTweenCleanup(
+        KVX::KVXTweenerBase::OnTweenCleanupCallback([state, finish](KVX::KVXTweenerBase*) {
+          if (!state->secondHalf) finish();
         }));
     flipTweener->Start();
   } else {

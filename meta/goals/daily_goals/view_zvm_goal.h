@@ -124,6 +124,8 @@ class View_ZVM_Goal : public eng::Cloneable<View_ZVM_Goal> {
   TweenPtr checkmarkScaleDownTweener;
   TweenPtr overlayTweener;
   TweenPtr flipTweener;
+  // The running flip's end: gives Play and Skip back and runs its callback, once.
+  Callback flipEnd_;
   std::shared_ptr<Callback> completionCallback_;
   bool isMuted_ = false;
 };

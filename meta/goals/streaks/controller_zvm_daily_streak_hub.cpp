@@ -70,6 +70,7 @@ Elements_ZVM_Daily_Streak_Hub::Elements_ZVM_Daily_Streak_Hub(
       scaleUpScale(other.scaleUpScale),
       scaleUpDelay(other.scaleUpDelay),
       scaleUpDuration(other.scaleUpDuration),
+      scaleUpCurve(other.scaleUpCurve),
       toPositionYOffset(other.toPositionYOffset),
       positionTweenDuration(other.positionTweenDuration),
       positionTweenDelay(other.positionTweenDelay),
@@ -265,7 +266,8 @@ void Elements_ZVM_Daily_Streak_Hub::StartFreezeUsedAnimation() {
   using namespace KVX::Animations;
   Add(KVXScaleTweener::GetPooledTween(eng::Vector3(1.0f, 1.0f, 0.0f), scaleUpScale, t, false,
                                       scaleUpDuration, scaleUpDelay,
-                                      KVX::KVXTweenerBase::TweenEasing::Linear));
+                                      KVX::KVXTweenerBase::TweenEasing::Linear, nullptr,
+                                      KVX::KVXTweenerBase::PlayStyle::Once, scaleUpCurve));
   Add(KVXScaleTweener::GetPooledTween(scaleUpScale, scaleDownScale, t, false, scaleDownDuration,
                                       scaleDownDelay, KVX::KVXTweenerBase::TweenEasing::Linear));
   const eng::Vector3 cell = yesterday->GetTransform()->Position();

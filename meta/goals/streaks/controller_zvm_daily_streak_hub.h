@@ -76,6 +76,8 @@ class Elements_ZVM_Daily_Streak_Hub
   eng::Vector3 scaleUpScale{1.35f, 1.35f, 1.0f};
   float scaleUpDelay = 0.0f;
   float scaleUpDuration = 0.3f;
+  // The scale-up's progress over its time (none: linear).
+  KVX::KVXITweener::AnimationCurve scaleUpCurve;
   float toPositionYOffset = -50.0f;
   float positionTweenDuration = 0.35f;
   float positionTweenDelay = 0.35f;

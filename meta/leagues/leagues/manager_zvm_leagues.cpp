@@ -60,11 +60,11 @@ void Data_ZVM_Leagues_Participant::SetParticipantDefinition(Definition definitio
   participantDefinition = std::move(definition);
   if (!participantDefinition) return;
   uniqueId = participantDefinition->uniqueId;
-  if (participantDefinition->name.empty()) {
+  if (!participantDefinition->GetName().IsValid()) {
     KVX::KVXLogger::LogErrorFormat("Leagues participant name was not set for participant ID: {0}",
                                    uniqueId);
   } else {
-    name = participantDefinition->name;
+    name = KVX::Localization::LocStringExtentions::Get(participantDefinition->GetName());
   }
   avatar = participantDefinition->avatar;
 }

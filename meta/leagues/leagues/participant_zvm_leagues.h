@@ -7,19 +7,24 @@
 #include <string>
 
 #include "framework/core/kvx_interfaces.h"
+#include "framework/services/localization/loc_string.h"
 
 namespace ZVM::Leagues {
 
 class Definition_ZVM_Leagues_Participant {
  public:
   Definition_ZVM_Leagues_Participant() = default;
-  Definition_ZVM_Leagues_Participant(std::string argName, int32_t argUniqueId,
+  Definition_ZVM_Leagues_Participant(KVX::Localization::LocString argName, int32_t argUniqueId,
                                      std::string argAvatar)
-      : name(std::move(argName)), uniqueId(argUniqueId), avatar(std::move(argAvatar)) {}
+      : name(argName), uniqueId(argUniqueId), avatar(std::move(argAvatar)) {}
   virtual ~Definition_ZVM_Leagues_Participant() = default;
 
-  // The participant's name as shown (already localized).
-  std::string name;
+  const KVX::Localization::LocString& GetName() const { return name; }
+  int32_t GetUniqueID() const { return uniqueId; }
+  const std::string& GetAvatar() const { return avatar; }
+
+  // The key of the participant's name: shown in the player's language.
+  KVX::Localization::LocString name;
   int32_t uniqueId = 0;
   // The avatar picture's asset path.
   std::string avatar;
@@ -51,8 +56,8 @@ class Data_ZVM_Leagues_Participant : public KVX::KVXISaveable {
         previousPoints(points),
         currentPoints(points) {}
 
-  // Takes the definition's id, name and avatar; a definition without a name keeps the
-  // previous name and logs.
+  // Takes the definition's id, name (translated into the current language) and avatar; a
+  // definition without a name keeps the previous name and logs.
   void SetParticipantDefinition(
       std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition);
   // Both point fields take the points; the points of the last game become 0.

@@ -38,6 +38,7 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace league_hub_test {
 
@@ -223,13 +224,13 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       tier.pointsBadgeSprite = Sprite();
       for (int s = 0; s < 2; ++s) {
         tier.specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-            "Special " + std::to_string(i) + std::to_string(s), 900 + 10 * i + s, ""));
+            leagues_test_support::ParticipantName(900 + 10 * i + s), 900 + 10 * i + s, ""));
       }
       config->tierDefinitions.push_back(tier);
     }
     for (int id = 100; id < 125; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-          "Bot " + std::to_string(id), id, ""));
+          leagues_test_support::ParticipantName(id), id, ""));
     }
     leagues->leaguesConfiguration = config;
     auto hooks = std::make_shared<Hooks_ZVM_Leagues_Audio>();

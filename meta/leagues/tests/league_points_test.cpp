@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/tests/participant_names.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -56,10 +57,11 @@ class LeaguePointsTest : public ::testing::Test {
     config->tierDefinitions[2]._pointsToCompleteTier = 500;
     for (int32_t id = 100; id < 115; ++id) {
       config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-          "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
+          leagues_test_support::ParticipantName(id), id, "a" + std::to_string(id)));
     }
     config->tierDefinitions[1].specialBotDefinitions.push_back(
-        std::make_shared<Definition_ZVM_Leagues_Participant>("Gem", 900, "gem"));
+        std::make_shared<Definition_ZVM_Leagues_Participant>(
+            leagues_test_support::ParticipantName(900), 900, "gem"));
     manager_->leaguesConfiguration = config;
     manager_->sortedParticipantsInTier.push_back(Participant(1, 40, true));
     for (int32_t i = 0; i < 9; ++i) {
@@ -196,7 +198,8 @@ TEST_F(LeaguePointsTest, PlacesATooSmallTierCannotFillKeepTheLastGamesPlayers) {
 }
 
 TEST_F(LeaguePointsTest, ParticipantDefinitionsAreFoundInThePoolThenInTheTiersSpecialBots) {
-  EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(103)->name, "Bot103");
+  EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(103)->GetName().locKey(),
+            leagues_test_support::ParticipantName(103).locKey());
   EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(900)->avatar, "gem");
   EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(5), nullptr);
   EXPECT_EQ(manager_->GetActiveLeaguesPlayer(2), nullptr);

@@ -21,6 +21,7 @@
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/tests/participant_names.h"
 
 namespace {
 
@@ -118,12 +119,12 @@ std::shared_ptr<Configuration_ZVM_Leagues> FourTiers() {
   }
   for (int32_t id = 100; id < 140; ++id) {
     config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
-        "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
+        leagues_test_support::ParticipantName(id), id, "a" + std::to_string(id)));
   }
   for (int32_t id : {900, 901}) {
     config->tierDefinitions[2].specialBotDefinitions.push_back(
-        std::make_shared<Definition_ZVM_Leagues_Participant>("Gem" + std::to_string(id), id,
-                                                             "gem"));
+        std::make_shared<Definition_ZVM_Leagues_Participant>(
+            leagues_test_support::ParticipantName(id), id, "gem"));
   }
   return config;
 }
@@ -252,7 +253,10 @@ TEST_F(LeagueStateTest, TheLeagueComesBackFromTheSaveFileIntoAFreshManager) {
   for (const auto& p : leagues_->sortedParticipantsInTier) {
     EXPECT_EQ(p.currentPoints, points[p.uniqueId]) << p.uniqueId;
     EXPECT_EQ(p.previousPoints, p.currentPoints) << "loading starts from the current points";
-    EXPECT_EQ(p.name, p.isHumanPlayer ? "Kim" : "Bot" + std::to_string(p.uniqueId));
+    // A bot's name is its definition's key in the current language.
+    EXPECT_EQ(p.name, p.isHumanPlayer ? "Kim"
+                                      : KVX::Localization::LocStringExtentions::Get(
+                                            leagues_test_support::ParticipantName(p.uniqueId)));
   }
   EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), 10);
   EXPECT_EQ(leagues_->humanPlayerHighestRatingEarned, 30);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "engine/platform/run_config.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/sdk/google_sign_in_sdk.h"
+#include "services/plugins/google_sign_in_plugin.h"
+#include "services/plugins/plugin_settings.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
@@ -205,6 +209,43 @@ TEST_F(LoginPlatformTest, ASignInOnAnUninitialisedPluginInitialisesAllThreeFirst
   SdkOf(P::APPLE).ScriptLogin(Sdk::Outcome::Throw);
   auto thrown = Login_Platform::Login(P::APPLE);
   EXPECT_ANY_THROW(thrown.GetResult());
+}
+
+// The client's own Google plug-in, never started before: the login starts it (the SDK gets
+// its configuration) and answers the SDK's user.
+TEST_F(ProcessLoginTest, AGoogleLoginStartsTheProvidersPlugInAndAnswersItsUser) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  eng::Application::SetIdentifier("com.corvel.test");
+  ::Plugins::PluginSetting setting;
+  setting.AppIdentifier = "com.corvel.test";
+  setting.Android.GoogleSignIn.SupportLogin = true;
+  auto settings = std::make_shared<::Plugins::PluginSettings>();
+  settings->Settings = {setting};
+  ::Plugins::PluginSettings::SetResource(settings);
+  auto google = std::make_shared<::Plugins::GoogleSignInPlugin>();
+  Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, google);
+  auto& sdk = eng::sdk::GoogleSignInSdk::DefaultInstance();
+  eng::sdk::GoogleSignInUser user;
+  user.UserId = "g-42";
+  sdk.ScriptSignIn(
+      {.outcome = eng::sdk::GoogleSignInSdk::Outcome::Completed, .user = user, .failure = {}});
+  ::testing::internal::CaptureStdout();
+  auto login = Login_Platform::Login(P::GOOGLE);
+  // The SDK answers on a thread of its own; the answer is applied on the frame thread.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!login.IsCompleted() && std::chrono::steady_clock::now() < end) {
+    sdk.WaitIdle();
+    driver_.Tick();
+  }
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(login.IsCompleted());
+  EXPECT_TRUE(google->IsInitialized());
+  EXPECT_EQ(login.GetResult(), "g-42");
+  EXPECT_EQ(sdk.Calls().front(), eng::sdk::GoogleSignInSdk::Call::Configure);
+  EXPECT_TRUE(google->IsLoggedIn());
 }
 
 TEST_F(LoginPlatformTest, TheLastLoginOfEachTypeIsUsableOrNot) {

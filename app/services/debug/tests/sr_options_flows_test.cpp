@@ -14,6 +14,8 @@
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
+#include "engine/platform/android_bridge.h"
+#include "engine/platform/android_runnable.h"
 #include "engine/platform/application.h"
 #include "engine/sdk/debug_console.h"
 #include "engine/sdk/notification_sdk.h"
@@ -22,6 +24,7 @@
 #include "services/plugins/firebase_plugins.h"
 #include "services/plugins/invite_game_link.h"
 #include "services/plugins/invite_reward_link.h"
+#include "services/plugins/native_bridges.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -94,15 +97,23 @@ TEST_F(FlowOptionsTest, CurrentPushTokenShowsTheNotificationPluginsToken) {
   EXPECT_EQ(notices_.back(), "PushToken");
 }
 
-TEST_F(FlowOptionsTest, GotoNotificationPermissionAsksTheDeviceForTheSettingsPage) {
-  const eng::RuntimePlatform previous = eng::Application::platform();
-  eng::Application::SetPlatform(eng::RuntimePlatform::Android);
-  eng::LogCapture log;
+// The option asks the app's native utility for the notification permission page, with the
+// current activity.
+TEST_F(FlowOptionsTest, GotoNotificationPermissionAsksTheNativeUtilityForThePermissionPage) {
+  const auto activity = eng::FakeAndroidActivity();
+  eng::FakeJavaClass player{std::string(eng::kAndroidPlayerClass)};
+  player.SetStaticField("currentActivity", activity);
+  eng::AndroidBridge::Register(player);
+  std::vector<eng::AndroidJavaObject> passed;
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(::CorvelNative::CorvelNative_Android::kUtilityClass)
+          .OnStaticCall("GotoNotificationPermission", [&](const eng::JavaArgs& args) {
+            passed.push_back(args.at(0).As<eng::AndroidJavaObject>());
+            return eng::JavaValue();
+          }));
   ASSERT_TRUE(console_.Press("GotoNotificationPermission"));
-  // No device bridge here: the platform's refusal is what shows that the page was asked for.
-  EXPECT_TRUE(
-      log.Contains(eng::LogLevel::Error, "[Notification] OpenNotification Settings Error: "));
-  eng::Application::SetPlatform(previous);
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0], activity);
 }
 
 TEST_F(FlowOptionsTest, TheShownGaugesMissionIsReadAndTheEditedValuesWrittenBack) {

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/assets/kvx_resources_asset_loader.h"
@@ -211,6 +212,39 @@ TEST_F(ConsentPopupsTest, TheNonGdprNoticesLinkWordsAndItsOptOut) {
     popup->OnPointerClick(click);
     EXPECT_EQ(eng::Application::openedURLs(), c.opened);
     EXPECT_EQ(Active("CCPAOptOutPortrait"), c.optOutShown);
+  }
+}
+
+// The GDPR, CCPA and opt-out popups, shown again after the player scrolled their legal text
+// down, start at its top.
+TEST_F(ConsentPopupsTest, ShownAgainTheLegalTextStartsAtTheTop) {
+  auto* gdpr = Popup_ZVM_User_Data_Rights_GDPR_Consent::CreateDefault(nullptr, "Gdpr");
+  auto* ccpa = Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(nullptr, "Ccpa");
+  auto* optOut = Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(nullptr, "OptOut");
+  struct Case {
+    const char* name;
+    Popup_ZVM_User_Data_Rights_Base* popup;
+    eng::SceneObject* legal;
+  };
+  for (const Case& c : {Case{"GDPR", gdpr, gdpr->gdprScrollRectLegalInfo.Get()},
+                        Case{"CCPA", ccpa, ccpa->ccpaScrollRectLegalInfo.Get()},
+                        Case{"opt-out", optOut, optOut->scrollRectLegalInfo.Get()}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.legal, nullptr);
+    c.legal->SetActive(true);
+    auto* scroll = c.legal->GetComponent<eng::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    // A legal text taller than its area, scrolled to its end.
+    c.legal->FindChild("Content")->GetComponent<eng::LayoutRect>()->SetSizeDelta({900, 3000});
+    c.popup->ShowPopup();
+    driver.Tick();
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    driver.Tick();
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.5f);
+    c.popup->HidePopup();
+    c.popup->ShowPopup();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 0.001f);
+    eng::DestroyImmediate(c.popup->GetSceneObject());
   }
 }
 

@@ -30,6 +30,7 @@
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "meta/goals/daily_challenge/view_zvm_trophy.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "testing/frame_driver.h"
 
 namespace trophy_meter_test {
@@ -60,8 +61,16 @@ struct Marker {
   eng::Animation* animation = nullptr;
 };
 
+// The standard UI with its badge template given.
+class ShellWithBadge final : public ZVM::Shell::Manager_ZVM_Standard_UI {
+ public:
+  const KVX::KVXBadge* GetBadgeTemplate() override { return badge; }
+  KVX::KVXBadge* badge = nullptr;
+};
+
 class TrophyMeterTest : public localization_test_support::LocalizationRun {
  protected:
+  ShellWithBadge* shell_ = nullptr;
   void SetUp() override {
     LocalizationRun::SetUp();
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
@@ -94,7 +103,11 @@ class TrophyMeterTest : public localization_test_support::LocalizationRun {
     auto* badge = badgeObject->AddComponent<KVX::KVXBadge>();
     badge->textComponent =
         eng::SceneObject::Create("Text", badgeObject)->AddComponent<eng::Label>();
-    view->badgeTemplate = badge;
+    // The shell's standard badge, as the standard UI hands it out.
+    if (!shell_) {
+      shell_ = eng::SceneObject::Create("StandardUI")->AddComponent<ShellWithBadge>();
+    }
+    shell_->badge = badge;
     markers.clear();
     for (Trophy type : {Trophy::Bronze, Trophy::Silver, Trophy::Gold}) {
       Marker m;

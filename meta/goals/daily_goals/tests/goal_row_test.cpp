@@ -184,6 +184,31 @@ TEST_F(GoalRowTest, AFlipLocksTheButtonsUntilItsSecondHalfEndsThenRestoresThem) 
   EXPECT_EQ(row->model(), next);
 }
 
+// A flip started while another runs, in its first half or its second: the first one's end
+// still runs once, and Play and Skip end as they were before either flip.
+TEST_F(GoalRowTest, ASecondFlipDuringTheFirstLeavesTheButtonsAsTheyWereBefore) {
+  for (int framesIntoFirst : {2, 6}) {
+    SCOPED_TRACE(framesIntoFirst);
+    View_ZVM_Goal* row = MakeRow();
+    row->LoadModelImmediate(Goal(3, 10));
+    row->SetSkipButtonInteractable(false);
+    int first = 0;
+    int second = 0;
+    row->AnimateModelToNew(Goal(4, 10), [&] { ++first; });
+    scene->Frames(framesIntoFirst);
+    row->AnimateModelToNew(Goal(5, 20), [&] { ++second; });
+    EXPECT_EQ(first, 1) << "the stopped flip ends at once";
+    EXPECT_FALSE(row->buttonPlay->Interactable()) << "locked by the second flip";
+    scene->Frames(30);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(row->buttonPlay->Interactable());
+    EXPECT_FALSE(row->buttonSkip->Interactable());
+    EXPECT_EQ(row->textDescription->Text(), "Top 5");
+    EXPECT_FLOAT_EQ(ScaleY(row->flipRootTransform.Get()), 1.0f);
+  }
+}
+
 TEST_F(GoalRowTest, TheDoneAnimationPopsTheCheckMarkAndCancellingBeforeThePopLeavesItAtOne) {
   View_ZVM_Goal* row = MakeRow();
   row->LoadModelImmediate(Goal(1, 10));

@@ -303,6 +303,20 @@ TEST_F(GoalToastQueueTest, AnAchievedGoalQueuesItsProgressToastWithItsNumber) {
   EXPECT_EQ(taps, 1);
 }
 
+// A goal announced as achieved after it left the current goals (its slot was refilled) shows as
+// the second slot's goal.
+TEST_F(GoalToastQueueTest, AGoalNoLongerCurrentShowsItsToastAsTheSecondSlots) {
+  goals->DoFirstUpdate();
+  const ZVMGoalPtr stray = Slot(2);
+  ASSERT_NE(stray, nullptr);
+  goals->currentGoals[2] = nullptr;
+  goals->onGoalWasAchieved.Trigger(stray.get());
+  const auto toasts = Queued<Config_ZVM_Goals_Progress_Toast>();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]->goalNumber, 2);
+  EXPECT_EQ(toasts[0]->goal, Slot(1));
+}
+
 TEST_F(GoalToastQueueTest, AnimationsOffDropBothToastTypesAndTheBadge) {
   goals->DoFirstUpdate();
   Play(1.0);

@@ -11,9 +11,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/text/label.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -165,6 +167,26 @@ TEST_F(StreakHubTest, AtStartUpOnASundayTheFreezeFliesOntoSaturday) {
   Run(1.5f);
   EXPECT_EQ(week->streakDays[6]->currentState, State::Frozen);
   EXPECT_EQ(shown->freezesUsed->Text(), "0/2") << "the pulse shows the count now";
+}
+
+// The freeze's scale-up follows the layout's curve: a curve that jumps to its end at once has
+// the copy at its full size early in the scale-up, where a linear one would have it near 1.
+TEST_F(StreakHubTest, TheFreezeScalesUpAlongTheLayoutsCurve) {
+  SetNow(DateTime(2024, 3, 10, 9, 0, 0));  // Sunday
+  Win({DateTime(2024, 3, 7), DateTime(2024, 3, 8)});
+  streak->freezeDates.insert(20240309);
+  streak->streakFreezeInventory->freezesAvailable = 0;
+  Controller_ZVM_Daily_Streak_Hub* hub = Open(DailyStreakHubEntryPoint::Opening);
+  Elements_ZVM_Daily_Streak_Hub* shown = hub->currentlyDisplayedElement();
+  shown->scaleUpCurve =
+      std::make_shared<const eng::AnimationCurve>(eng::AnimationCurve::Constant(0, 1, 1.0f));
+  shown->scaleUpDuration = 1.0f;
+  shown->scaleDownDelay = 5.0f;
+  Run(1.55f);
+  eng::SceneObject* copy = shown->flyingFreeze.Get();
+  ASSERT_NE(copy, nullptr);
+  Run(0.1f);
+  EXPECT_NEAR(copy->GetTransform()->LocalScale().x, shown->scaleUpScale.x, 0.01f);
 }
 
 TEST_F(StreakHubTest, TheDaysToTheNextFreeze) {
