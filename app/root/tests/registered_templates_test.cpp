@@ -59,19 +59,8 @@ namespace fs = std::filesystem;
 // shipped template lands. A new screen's template is registered with the screen, never added
 // here.
 const std::map<std::string, std::string> kKnownGaps = {
-    // Screens whose shipped templates other branches are adding now.
-    {"Cashout_UI_Multi_Event_Popup_Divedada", "multi-event popups: template under way"},
-    {"Cashout_UI_Multi_Event_Popup_Welcome", "multi-event popups: template under way"},
-    {"Elevator_UI_Multi_Event_Popup_Cashout", "multi-event popups: template under way"},
-    {"Festival_UI_Multi_Event_Popup_Cashout", "multi-event popups: template under way"},
-    {"Flower_UI_Multi_Event_Popup_Mysterious", "multi-event popups: template under way"},
-    {"House_UI_Multi_Event_Popup_Magic", "multi-event popups: template under way"},
-    {"Key_UI_Multi_Event_Popup_Golden", "multi-event popups: template under way"},
-    {"Popup_UI_Prizes_Ranking_Leaderboard", "prizes-ranking leaderboard: template under way"},
-    {"View_UI_Common_Web", "web view: template under way"},
-    {"Popup_UI_Promo", "promo code: template under way"},
-    {"Text_UI_Common_Toast", "toast: template under way"},
-    {"Guide_UI_Bumblebee", "bee guide: template under way"},
+    // Built and tested, but no Part says where a player opens it (see its header).
+    {"Popup_UI_Promo", "promo code: no opener given"},
     // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
     // without a tab of its own gets the plain one), never made from a template of its own.
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
