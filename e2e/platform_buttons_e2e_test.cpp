@@ -70,10 +70,13 @@ TEST_F(PlatformButtonsE2eTest, TheAccountScreensShowTheConnectedPlatformAndItsEm
   // The guest's sign-up: the e-mail login offered, not connected yet, its line clickable.
   const std::string signUp =
       WindowSection(Picture(run.log, "after tap Input_SignUp_Email"), "Popup_UI_Common_Sign_Up");
-  ExpectShows(signUp, {"[Button_SignUp_Email] \"E-mail\" \"Not connected\""});
+  // The providers the shipped login settings offer show, not connected either.
+  ExpectShows(signUp, {"[Button_SignUp_Email] \"E-mail\" \"Not connected\"",
+                       "[Button_SignUp_Google] \"Google\" \"Not connected\"",
+                       "[Button_SignUp_Apple] \"Apple\" \"Not connected\""});
   ExpectNoRawKeys(signUp);
   // The platforms the login settings do not offer stay hidden.
-  for (const char* hidden : {"_Facebook", "_Google", "_Apple", "_Phone"})
+  for (const char* hidden : {"_Facebook", "_Phone"})
     EXPECT_EQ(signUp.find(hidden), std::string::npos) << hidden << "\n" << signUp;
 
   // Signed out, the sign-in popup has no account: nothing connected.
@@ -86,8 +89,10 @@ TEST_F(PlatformButtonsE2eTest, TheAccountScreensShowTheConnectedPlatformAndItsEm
   const std::string account = WindowSection(EndPicture(run.log), "Account_UI_Common_My");
   ExpectShows(account,
               {"[Button_Account_Email off] \"E-mail\" \"player@example.com\" \"Connected\""});
+  ExpectShows(account, {"[Button_Account_Google] \"Google\" \"Not connected\"",
+                        "[Button_Account_Apple] \"Apple\" \"Not connected\""});
   ExpectNoRawKeys(account);
-  for (const char* hidden : {"_Facebook", "_Google", "_Apple", "_Phone"})
+  for (const char* hidden : {"_Facebook", "_Phone"})
     EXPECT_EQ(account.find(hidden), std::string::npos) << hidden << "\n" << account;
 
   // What reached the server: the e-mail saved to the guest's account, then the sign-in.

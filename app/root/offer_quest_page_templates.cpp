@@ -18,13 +18,17 @@ namespace offer_quest_page_templates_detail {
 
 using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;
 
-// The popup of the offers of that image name, and the lobby's banner that opens it.
-void OfferPopup(const char* imageName, eng::TemplateRegistry::Builder builder) {
+// The popup of the offers of that image name, and, unless the lobby ships a banner with its
+// description for it (Lobby::Templates::BannerDescTemplates), the plain banner that opens it.
+void OfferPopup(const char* imageName, eng::TemplateRegistry::Builder builder,
+                bool plainBanner = true) {
   eng::TemplateRegistry::Register(
       Resources::GetEventPrefabPath(rt::Format(Resources::BaseProductPopupPrefabName, imageName)),
       std::move(builder));
-  RegisterPrefabTemplate(std::string(Lobby::Templates::EventBannerNamePrefix) + imageName,
-                         &Lobby::Templates::EventBanner);
+  if (plainBanner) {
+    RegisterPrefabTemplate(std::string(Lobby::Templates::EventBannerNamePrefix) + imageName,
+                           &Lobby::Templates::EventBanner);
+  }
 }
 
 }  // namespace offer_quest_page_templates_detail
@@ -38,8 +42,10 @@ void RegisterOfferQuestPageTemplates() {
   OfferPopup(Offers::SecretPackImageName, &Offers::SecretPackPopup);
   OfferPopup(Offers::PickoneBundleImageName, &Offers::PickoneBundlePopup);
   OfferPopup(Offers::SequentialBundleImageName, &Offers::SequentialBundlePopup);
-  OfferPopup(Offers::RakebackImageName,
-             [] { return Offers::RakebackPopup(kPiggyPictureGuid, kRakebackGuideGuid); });
+  // The piggy bank's banner is the lobby's rakeback banner, with its description.
+  OfferPopup(
+      Offers::RakebackImageName,
+      [] { return Offers::RakebackPopup(kPiggyPictureGuid, kRakebackGuideGuid); }, false);
   RegisterPrefabTemplate(Offers::PiggyPictureName, &Offers::PiggyPicture);
   RegisterPrefabTemplate(Offers::RakebackGuideName, &Offers::RakebackGuide);
   // The seasonal quest page every seasonal event opens in the quest list, and its parts.

@@ -401,4 +401,19 @@ void Animator::PlayOverlay(std::string_view stateName, float normalizedTime) {
   }
 }
 
+Animator* AddStateAnimator(SceneObject* object, const std::vector<std::string>& states,
+                           float clip_seconds) {
+  auto controller = std::make_shared<AnimatorController>(object->Name());
+  controller->AddState("Idle", std::make_shared<AnimationClip>("Idle"), true);
+  for (const std::string& state : states) {
+    auto clip = std::make_shared<AnimationClip>(state);
+    clip->SetCurve("", AnimatedProperty::LocalPositionZ,
+                   AnimationCurve::Linear(0, 0, clip_seconds, 0));
+    controller->AddState(state, clip);
+  }
+  auto* animator = object->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  return animator;
+}
+
 }  // namespace eng

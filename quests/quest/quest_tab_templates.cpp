@@ -27,22 +27,6 @@ namespace Corvel::Quest::Templates {
 
 namespace {
 
-// An animator whose default state is a still "Idle" and whose other states each play a 0.1 s
-// clip.
-eng::Animator* StateAnimator(eng::SceneObject* object, const std::vector<std::string>& states) {
-  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
-  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
-  for (const std::string& state : states) {
-    auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
-                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
-    controller->AddState(state, clip);
-  }
-  auto* animator = object->AddComponent<eng::Animator>();
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
-}
-
 std::shared_ptr<eng::Sprite> NamedSprite(const char* name) {
   auto made = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
   made->SetName(name);
@@ -81,7 +65,8 @@ eng::SceneObject* QuestRow() {
   row->CollectCountText = ChildWith<eng::Label>("CollectCount", root);
   row->Complete = Child("Complete", root);
   row->CollectRootLayout = ChildWith<eng::LayoutElement>("CollectArea", root);
-  row->RewardAnim = StateAnimator(Child("Anim", root), {"Progress", "Received", "ClickComplete"});
+  row->RewardAnim =
+      eng::AddStateAnimator(Child("Anim", root), {"Progress", "Received", "ClickComplete"});
   for (auto type :
        {BgLayoutType::Top, BgLayoutType::Middle, BgLayoutType::Bottom, BgLayoutType::Single}) {
     Row::BgLayout layout;
@@ -116,7 +101,8 @@ eng::SceneObject* NormalPage(const std::string& rowGuid) {
   icon->RewardRoot = Child("RewardRoot", iconObject);
   icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
   // The complete clip calls for the complete sound 0.05 s in.
-  eng::Animator* animator = StateAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"});
+  eng::Animator* animator =
+      eng::AddStateAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"});
   animator->RuntimeAnimatorController()
       ->FindState("Complete")
       ->clip->AddEvent({0.05f, Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});

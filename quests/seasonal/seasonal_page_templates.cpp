@@ -27,22 +27,6 @@ namespace seasonal_page_templates_detail {
 
 using eng::UiBuilder;
 
-// An animator whose default state is a still "Idle" and whose other states each play a 0.1 s
-// clip.
-eng::Animator* StateAnimator(eng::SceneObject* object, const std::vector<std::string>& states) {
-  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
-  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
-  for (const std::string& state : states) {
-    auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
-                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
-    controller->AddState(state, clip);
-  }
-  auto* animator = object->AddComponent<eng::Animator>();
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
-}
-
 // The point track in a viewport 1000 wide: its row of steps laid out from the left with spacing
 // 30, the point icon and text, the gauge spanning the steps.
 UI::Reward_UI_Quest_Seasonal* Track(eng::SceneObject* parent, const std::string& stepGuid) {
@@ -147,7 +131,7 @@ eng::SceneObject* SeasonalRewardStep(const std::string& iconGuid) {
       UiBuilder::Node(root, "Icons", {0, 0}, {150, 120})->GetComponent<eng::LayoutRect>();
   step->RewardIconPrefab = iconGuid;
   step->PointerText = UiBuilder::Text(root, "Pointer", {0, -100}, {150, 40});
-  step->RewardAnim = detail::StateAnimator(UiBuilder::Node(root, "Anim", {0, 0}, {150, 150}),
+  step->RewardAnim = eng::AddStateAnimator(UiBuilder::Node(root, "Anim", {0, 0}, {150, 150}),
                                            {"Start", "Normal", "Active", "Received"});
   step->RewardAnimStartKey = "Start";
   step->RewardAnimNormalKey = "Normal";
@@ -172,7 +156,7 @@ eng::SceneObject* SeasonalRewardIcon() {
       UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultProfile", {0, 0}, {120, 120});
   icon->DefaultBackground =
       UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultBackground", {0, 0}, {120, 120});
-  icon->RewardIconAnim = detail::StateAnimator(root, {"Normal", "Active", "Received"});
+  icon->RewardIconAnim = eng::AddStateAnimator(root, {"Normal", "Active", "Received"});
   icon->RewardIconAnimNormalKey = "Normal";
   icon->RewardIconAnimActiveKey = "Active";
   icon->RewardIconAnimReceivedKey = "Received";

@@ -64,21 +64,6 @@ void EventParts(Popup_UI_Base_Event& popup, eng::SceneObject* root) {
   });
 }
 
-// A step's animator: an "Idle" start and a 0.1 s clip for each state.
-eng::Animator* StepAnimator(eng::SceneObject* object, const std::vector<std::string>& states) {
-  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
-  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
-  for (const std::string& state : states) {
-    auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
-                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
-    controller->AddState(state, clip);
-  }
-  auto* animator = object->AddComponent<eng::Animator>();
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
-}
-
 // The one-offer popup of the newer form, its class Popup_UI_Special_Product_Common or derived.
 template <class T>
 eng::SceneObject* CommonPopup(const char* name) {
@@ -205,8 +190,8 @@ eng::SceneObject* SequentialBundlePopup() {
     step->PurchasedAnimation = "Purchased";
     step->LockedAnimation = "Locked";
     step->UnlockAnimation = "Unlock";
-    step->ProductAnimator =
-        StepAnimator(slot, {"CannotPurchase", "Purchasable", "Purchased", "Locked", "Unlock"});
+    step->ProductAnimator = eng::AddStateAnimator(
+        slot, {"CannotPurchase", "Purchasable", "Purchased", "Locked", "Unlock"});
     step->LockedSoundCode = "UI_BUTTON_NEGATIVE";
     step->UnlockedSoundCode = "S_BONUSHIT";
     step->LockedButton = UiBuilder::Button(slot, OfferLockedButtonName, {300, -100}, {120, 90});
