@@ -6,6 +6,7 @@
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/manager_zvm_standard_app.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace ZVM::Shell {
 
@@ -30,7 +31,21 @@ void Element_ZVM_Event_Playfield_Button_Toast::ConfigureEventPlayfieldToast(
       area->OnClick().AddListener(rt::Delegate<void()>([tapped] { tapped(); }));
     }
   }
-  if (AttachToastToPlayfieldButton()) HandleToastForAnimation(config);
+  if (!AttachToastToPlayfieldButton() || !self) return;
+  // The toast grows over the playfield, so the standard UI's background camera draws in front
+  // while it shows.
+  if (Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance())
+    ui->BringBackgroundCameraToFront();
+  if (!self) return;
+  HandleToastForAnimation(config);
+}
+
+void Element_ZVM_Event_Playfield_Button_Toast::CancelToast() {
+  const eng::ObjPtr<Element_ZVM_Event_Playfield_Button_Toast> self(this);
+  CancelTweener();
+  if (!self) return;
+  if (Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance())
+    ui->SendBackgroundCameraToBack();
 }
 
 bool Element_ZVM_Event_Playfield_Button_Toast::AttachToastToPlayfieldButton() {
@@ -111,7 +126,7 @@ void Controller_ZVM_Playfield_Button_Toast::ViewWasDismissed() {
 void Controller_ZVM_Playfield_Button_Toast::CancelPlayfieldButtonToastTweener() {
   ForEachLayout([](Elements_ZVM_Toast* layout) {
     if (auto* element = dynamic_cast<Element_ZVM_Event_Playfield_Button_Toast*>(layout))
-      element->CancelTweener();
+      element->CancelToast();
   });
 }
 

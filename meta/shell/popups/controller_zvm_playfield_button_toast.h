@@ -2,7 +2,8 @@
 // themselves under the button's root, on the side the events hub names for the layout and the
 // player's handedness, and animate with the layout's presentation parameters. A layout only
 // attaches to a button layout of its own orientation (or a tablet one). Records that are not
-// playfield-button records get the plain toast set-up.
+// playfield-button records get the plain toast set-up. While a layout shows, the standard UI's
+// background camera stands in front; cancelling a layout sends it back.
 #pragma once
 
 #include "meta/leagues/events/config_zvm_events_playfield_button_toast.h"
@@ -23,6 +24,8 @@ class Element_ZVM_Event_Playfield_Button_Toast
       const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast& config);
   // False unless the hub shows the button and its layout on screen suits this one.
   bool AttachToastToPlayfieldButton();
+  // Hides the element, ends its slide and sends the standard UI's background camera back.
+  void CancelToast();
 };
 
 class Controller_ZVM_Playfield_Button_Toast

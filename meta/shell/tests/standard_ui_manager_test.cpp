@@ -38,6 +38,7 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
+#include "meta/leagues/events/config_zvm_events_playfield_button_toast.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
@@ -54,6 +55,7 @@
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/tests/playfield_button_toast_scene.h"
 #include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
@@ -859,6 +861,32 @@ TEST(StandardUIManagerTest, InputAndTheBackgroundCameraFollowTheirCalls) {
   EXPECT_FLOAT_EQ(camera->Depth(), 1.0f);
   s.ui->SendBackgroundCameraToBack();
   EXPECT_FLOAT_EQ(camera->Depth(), -3.0f);
+}
+
+TEST(StandardUIManagerTest, ThePlayfieldButtonToastHasTheBackgroundCameraInFrontWhileItShows) {
+  ManagerScene s;
+  auto* camera = eng::SceneObject::Create("Background")->AddComponent<eng::Camera>();
+  camera->SetDepth(-3.0f);
+  s.ui->backgroundCamera = camera;
+  s.ui->DoFirstUpdate();
+  ASSERT_EQ(Manager_ZVM_Standard_UI::zvmInstance(), s.ui);
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<toast_test_scene::ShowingHub>();
+  toast_test_scene::ShowPortraitButton(hub, s.scene.canvas);
+  auto* view =
+      s.ui->InstantiateMultiLayoutUI(toast_test_scene::BuildPlayfieldToastTemplate(), s.scene.root);
+  ASSERT_NE(view, nullptr);
+  const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast record(
+      "Play the event", nullptr, 2.0f, nullptr, nullptr, false, nullptr);
+
+  view->ConfigToast(record);
+  EXPECT_FLOAT_EQ(camera->Depth(), 1.0f) << "in front once the toast shows";
+  view->CancelPlayfieldButtonToastTweener();
+  EXPECT_FLOAT_EQ(camera->Depth(), -3.0f) << "back once it is cancelled";
+
+  view->ConfigToast(record);
+  EXPECT_FLOAT_EQ(camera->Depth(), 1.0f);
+  view->ViewWasDismissed();
+  EXPECT_FLOAT_EQ(camera->Depth(), -3.0f) << "back once it is dismissed";
 }
 
 TEST(StandardUIManagerTest, TheHudSequenceCompletesOnceOnTheFirstUpdateAfterItStarts) {

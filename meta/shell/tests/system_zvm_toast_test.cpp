@@ -24,6 +24,7 @@
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/popups/controller_zvm_playfield_button_toast.h"
+#include "meta/shell/tests/playfield_button_toast_scene.h"
 
 namespace system_zvm_toast_test {
 
@@ -68,46 +69,7 @@ class Texture final : public KVX::AssetManagement::KVXAsset<eng::Texture2D> {
   void PerformMemoryCleanup() override {}
 };
 
-eng::LayoutRect* Rect(eng::SceneObject* parent, const char* name, eng::Vector2 size) {
-  auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-  return rect;
-}
-
-// One toast layout: a clickable strip (faded as a group) holding a label and an icon.
-template <class ElementsT>
-ElementsT* BuildLayout(eng::SceneObject* parent, KVX::KVXLayout layout) {
-  eng::SceneObject* object = Rect(parent, "Toast", {1080, 200})->GetSceneObject();
-  auto* elements = object->AddComponent<ElementsT>();
-  elements->_layoutType = layout;
-  eng::SceneObject* strip = Rect(object, "Clickable", {900, 160})->GetSceneObject();
-  strip->AddComponent<eng::CanvasGroup>();
-  elements->clickableArea = strip->AddComponent<KVX::KVXTMPButton>();
-  elements->clickableArea->SetTargetGraphic(strip->AddComponent<eng::Image>());
-  elements->toastLabel =
-      Rect(strip, "Label", {600, 80})->GetSceneObject()->AddComponent<eng::Label>();
-  eng::SceneObject* icon = Rect(strip, "Icon", {80, 80})->GetSceneObject();
-  elements->toastIcon = icon->AddComponent<eng::RawImage>();
-  elements->toastIconLayout = icon->AddComponent<eng::LayoutElement>();
-  elements->toastIconLayout->SetPreferredHeight(40);
-  return elements;
-}
-
-const KVX::KVXLayout kAnyPhone(KVX::KVXLayout::LayoutDevices::Phone,
-                               KVX::KVXLayout::LayoutOrientations::Any,
-                               KVX::KVXLayout::LayoutAspectRatios::Any);
-
-template <class ControllerT = Controller_ZVM_Toast, class ElementsT = Elements_ZVM_Toast>
-ControllerT* BuildTemplate(std::vector<KVX::KVXLayout> layouts = {kAnyPhone}) {
-  eng::SceneObject* root = eng::SceneObject::Create("ToastTemplate");
-  root->SetActive(false);
-  root->AddComponent<eng::LayoutRect>();
-  auto* controller = root->AddComponent<ControllerT>();
-  controller->_tweenDuration = 0.3f;
-  for (const KVX::KVXLayout& layout : layouts)
-    controller->layoutPrefabs.emplace_back(BuildLayout<ElementsT>(root, layout));
-  return controller;
-}
+using toast_test_scene::BuildTemplate;
 
 class ToastTest : public ::testing::Test {
  protected:
@@ -361,47 +323,15 @@ TEST_F(ToastTest, ARecordCallbackMayDestroyTheToastSystem) {
 
 // ---- The playfield-button toast ---------------------------------------------------------------
 
-class Hub : public ZVM::Events::Manager_ZVM_Events_Hub {
- public:
-  bool ShouldShowPlayfieldButton() override { return true; }
-  bool ShouldShowPlayfieldButtonOnRight(const KVX::KVXLayout&, bool) override { return onRight; }
-  bool onRight = true;
-};
-
+using toast_test_scene::kPortrait;
 using ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast;
-using ZVM::Shell::Controller_ZVM_Playfield_Button_Toast;
 using ZVM::Shell::Element_ZVM_Event_Playfield_Button_Toast;
 
-const KVX::KVXLayout kPortrait(KVX::KVXLayout::LayoutDevices::Phone,
-                               KVX::KVXLayout::LayoutOrientations::Portrait,
-                               KVX::KVXLayout::LayoutAspectRatios::Any);
-const KVX::KVXLayout kLandscape(KVX::KVXLayout::LayoutDevices::Phone,
-                                KVX::KVXLayout::LayoutOrientations::Landscape,
-                                KVX::KVXLayout::LayoutAspectRatios::Any);
-
 TEST_F(ToastTest, ThePlayfieldToastSitsOnTheSideTheHubNamesAndOnlyOnAButtonLayoutOfItsOrientation) {
-  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
-  eng::SceneObject* templates = eng::SceneObject::Create("ButtonTemplates");
-  templates->SetActive(false);
-  auto* button = eng::SceneObject::Create("Button", scene.canvas)
-                     ->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
-  auto* buttonLayout = eng::SceneObject::Create("Portrait", templates)
-                           ->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
-  buttonLayout->_layoutType = kPortrait;
-  buttonLayout->buttonRoot = Rect(buttonLayout->GetSceneObject(), "Root", {100, 100});
-  button->layoutPrefabs.emplace_back(buttonLayout);
-  button->Init(kPortrait, KVX::KVXLayout());
-  hub->eventsPlayfieldButton = button;
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<toast_test_scene::ShowingHub>();
+  auto* button = toast_test_scene::ShowPortraitButton(hub, scene.canvas);
   eng::LayoutRect* buttonRoot = button->currentlyDisplayedElement()->buttonRoot.Get();
-
-  auto* playfieldTemplate =
-      BuildTemplate<Controller_ZVM_Playfield_Button_Toast,
-                    Element_ZVM_Event_Playfield_Button_Toast>({kPortrait, kLandscape});
-  for (const auto& layout : playfieldTemplate->layoutPrefabs) {
-    auto* element = static_cast<Element_ZVM_Event_Playfield_Button_Toast*>(layout.Get());
-    element->leftPosition = Rect(element->GetSceneObject(), "Left", {300, 80});
-    element->rightPosition = Rect(element->GetSceneObject(), "Right", {300, 80});
-  }
+  auto* playfieldTemplate = toast_test_scene::BuildPlayfieldToastTemplate();
   auto* view = scene.ui->InstantiateMultiLayoutUI(playfieldTemplate, scene.root);
   Element_ZVM_Event_Playfield_Button_Toast* portrait = nullptr;
   Element_ZVM_Event_Playfield_Button_Toast* landscape = nullptr;
