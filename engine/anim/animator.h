@@ -211,8 +211,9 @@ class Animator : public Cloneable<Animator> {
 };
 
 // Adds to object an animator whose default state is a still "Idle" and whose other states each
-// play a clip of clip_seconds that moves nothing: the states a shipped template's screen plays
-// and waits out, where no art gives them motion.
+// play a clip of clip_seconds whose one curve holds the local depth (z) at 0, where a UI object
+// rests anyway: the states a shipped template's screen plays and waits out, where no art gives
+// them motion.
 Animator* AddStateAnimator(SceneObject* object, const std::vector<std::string>& states,
                            float clip_seconds = 0.1f);
 

@@ -377,3 +377,28 @@ TEST_F(AnimatorBoolTest, AnAnimatorWithoutStatesIsNotInitializedUntilRebound) {
 }
 
 }  // namespace animator_test
+
+namespace {
+
+// A template's state animator: it rests in "Idle", and each named state plays a clip of the
+// given length that leaves a UI object where it is, so a screen waiting on a state's end sees
+// it end.
+TEST(StateAnimatorTest, ItRestsInIdleAndEachStateEndsAfterItsClipWithoutMovingAnything) {
+  eng::SceneObject* object = eng::SceneObject::Create("Step");
+  object->GetTransform()->SetLocalPosition({3, 4, 0});
+  eng::Animator* animator = eng::AddStateAnimator(object, {"Open", "Received"}, 0.25f);
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FLOAT_EQ(animator->ClipLength("Open"), 0.25f);
+  EXPECT_FLOAT_EQ(animator->ClipLength("Received"), 0.25f);
+  animator->Play("Received", 0, 0.0f);
+  animator->Update(0.1f);
+  EXPECT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  animator->Update(0.2f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Received"));
+  EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  EXPECT_EQ(object->GetTransform()->LocalPosition(), eng::Vector3(3, 4, 0));
+  eng::DestroyImmediate(object);
+}
+
+}  // namespace
