@@ -11,7 +11,8 @@
 // client names for that path (AssetBundleManager::GetPathToBundleName), its GUID the MD5 of the
 // path (entries are stored under their GUIDs), its type taken from the extension (.png, .jpg,
 // .jpeg Texture; .txt and .json Text; .bytes Binary; .prefab Template, the file holding the name
-// of the object-template builder the client registers in code). DIR receives the bundles and the
+// of the object-template builder the client registers in code, and on a second line, when the
+// file is named otherwise, the asset path it stands for). DIR receives the bundles and the
 // manifest "assetbundledata-mp.data" (each bundle's MD5, size and dependencies, and the GUID map);
 // files DIR held before are left alone. Output is the same for the same sources.
 //
@@ -103,6 +104,22 @@ std::optional<std::string> TypeOf(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
+// A template file holds its builder's name, and on a second line, when its own file name
+// cannot carry it, the asset path (from the content folder, without the extension) the client
+// asks for it by: the template is then stored under that path, and its bytes are the builder's
+// name alone. Any other file is stored under its own path.
+std::string TemplateAssetPath(const std::string& path, const std::string& type,
+                              std::vector<uint8_t>& bytes) {
+  if (type != "Template") return path;
+  const auto newline = std::find(bytes.begin(), bytes.end(), uint8_t{'\n'});
+  if (newline == bytes.end()) return path;
+  std::string named(newline + 1, bytes.end());
+  while (!named.empty() && std::isspace(static_cast<unsigned char>(named.back()))) named.pop_back();
+  if (named.empty()) return path;
+  bytes.erase(newline, bytes.end());
+  return named + std::filesystem::path(path).extension().generic_string();
+}
+
 std::string LowerHex(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -157,20 +174,22 @@ int Tree(const std::string& content, const std::string& out) {
         std::fprintf(stderr, "bundle_pack: %s: no entry type for this extension\n", path.c_str());
         return 2;
       }
+      eng::BundleSource source{{}, *type, {}};
+      if (!ReadFile(file.string(), source.bytes)) {
+        std::fprintf(stderr, "bundle_pack: cannot read %s\n", file.string().c_str());
+        return 2;
+      }
+      const std::string assetPath = TemplateAssetPath(path, *type, source.bytes);
       // The map stores paths without their extension, as the client looks them up.
-      const std::string stored = AssetGUIDToPathMP::GetWithOutExtensionPath(path);
+      const std::string stored = AssetGUIDToPathMP::GetWithOutExtensionPath(assetPath);
       if (!storedPaths.insert(stored).second) {
         std::fprintf(stderr, "bundle_pack: %s: another file has the asset path %s\n", path.c_str(),
                      stored.c_str());
         return 2;
       }
-      const std::string bundle = AssetBundleManager::GetPathToBundleName(path);
-      const std::string guid = Md5OfText(path, scratch);
-      eng::BundleSource source{guid, *type, {}};
-      if (!ReadFile(file.string(), source.bytes)) {
-        std::fprintf(stderr, "bundle_pack: cannot read %s\n", file.string().c_str());
-        return 2;
-      }
+      const std::string bundle = AssetBundleManager::GetPathToBundleName(assetPath);
+      const std::string guid = Md5OfText(assetPath, scratch);
+      source.path = guid;
       bundles[bundle].push_back(std::move(source));
       manifest.BundleGUIDToPath.AddModify(guid, AssetDataMP{stored, "", bundle, false});
     }

@@ -261,4 +261,27 @@ TEST_F(BundlePackTest, APrefabFileInTheTreePacksAsATemplateNamingItsBuilder) {
   EXPECT_NE(listing.find(" Template 13\n"), std::string::npos) << listing;
 }
 
+// A template file named otherwise than the asset the client asks for gives that asset's path on
+// its second line: the manifest maps the path the client asks for (with its bundle and its id)
+// to an entry whose bytes are the builder's name alone, as a file of that name would.
+TEST_F(BundlePackTest, ATemplateFileNamingItsAssetPathIsStoredUnderThatPath) {
+  std::filesystem::create_directories(Path("named/Assets/Bundles/UI/Prefab_Bundle"));
+  std::filesystem::create_directories(Path("plain/Assets/Bundles/UI/Prefab_Bundle"));
+  Write("named/Assets/Bundles/UI/Prefab_Bundle/Offer_Window.prefab",
+        "WindowBuilder\nAssets/Bundles/UI/Prefab_Bundle/UI_Window_Offer\n");
+  Write("plain/Assets/Bundles/UI/Prefab_Bundle/UI_Window_Offer.prefab", "WindowBuilder");
+  std::string output;
+  ASSERT_EQ(Pack("--tree " + Path("named") + " --out " + Path("named_out"), &output), 0) << output;
+  ASSERT_EQ(Pack("--tree " + Path("plain") + " --out " + Path("plain_out"), &output), 0) << output;
+  for (const char* name : {"assetbundledata-mp.data", "assets-bundles-ui-prefab-bundle.bundle"}) {
+    EXPECT_EQ(PackedBytes(Path(std::string("named_out/") + name)),
+              PackedBytes(Path(std::string("plain_out/") + name)))
+        << name;
+  }
+  // Two files standing for one asset path still fail.
+  Write("named/Assets/Bundles/UI/Prefab_Bundle/UI_Window_Offer.prefab", "OtherBuilder");
+  EXPECT_EQ(Pack("--tree " + Path("named") + " --out " + Path("twice"), &output), 2) << output;
+  EXPECT_NE(output.find("another file has the asset path"), std::string::npos) << output;
+}
+
 }  // namespace
