@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"

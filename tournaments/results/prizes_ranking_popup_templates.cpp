@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
