@@ -90,6 +90,7 @@
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/google_sign_in_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
+#include "engine/sdk/web_view_sdk.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_picture.h"
@@ -125,6 +126,7 @@ void Usage() {
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
       "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
+      "                       [--web-page MESSAGE]...\n"
       "                       [--rewarded-ads SECONDS] [--sign-in google=USER_ID]...\n"
       "                       [--die-at-log TEXT]\n");
 }
@@ -479,6 +481,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (!value(text) || text.empty()) return false;
       Corvel::Shop::Setting_Payments::SetWebView(true);
       Corvel::Shop::Setting_Payments::SetUrl(text);
+    } else if (flag == "--web-page") {
+      // What the next page to load posts from its script once loaded: the player's doing on a
+      // page no headless web view can run ("success", "cancel", "error" on the payment page).
+      if (!value(text) || text.empty()) return false;
+      eng::sdk::WebViewObject::ScriptPageMessage(text);
     } else if (flag == "--type") {
       if (!value(text)) return false;
       auto typing = Corvel::App::ScriptedInput::ParseTyping(text);
@@ -529,6 +536,9 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // flows that show one before they go on (the cash button, a game's end) see it shown and closed.
   eng::sdk::AdMediationSdk::ServeTestInterstitials(true);
   eng::sdk::AdMediationSdk::ServeTestRewardedAds(flags.rewardedFillSeconds);
+  // The web view fetches the pages it is told to load and reports them loaded or failed, as the
+  // device's would; it draws nothing and runs no script.
+  eng::sdk::WebViewObject::LoadPages(true);
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;

@@ -308,6 +308,15 @@ int Run(const Options& options) {
         return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) +
                                        R"(,"patch_url":")" + base + R"(/bundles/"})");
       });
+  // The payment provider's page a web-payment build opens; what the player does on it the
+  // client's run scripts.
+  http->Handle("GET", "/pay/start", [](const testing_support::HttpServerRequest&) {
+    Print("standin: payment page");
+    testing_support::HttpServerReply reply;
+    reply.content_type = "text/html; charset=utf-8";
+    reply.body = "<!DOCTYPE html><html><head><title>Payment</title></head><body></body></html>";
+    return reply;
+  });
   http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
     Print("standin: init log " + Member(request.body, "status") + " log_key=\"" +
           Member(request.body, "log_key") + "\" platform=\"" + Member(request.body, "platform") +
