@@ -12,12 +12,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/sdk/uri_builder.h"
 #include "engine/sdk/web_view_sdk.h"
-#include "engine/runtime/static_reset.h"
 #include "testing/frame_driver.h"
-#include "testing/temp_data_folder.h"
 #include "testing/servers/loopback_http_server.h"
+#include "testing/temp_data_folder.h"
 
 namespace web_view_sdk_test {
 
@@ -151,8 +151,8 @@ TEST_F(WebViewPagesTest, EachPageAnswersAsANativeViewWouldAndTheScriptedMessageF
   WebViewObject::ScriptPageMessage("success");
   EXPECT_EQ(Load(server_.BaseUrl() + "/pay/gone"), (std::vector<std::string>{"http:410"}))
       << "a page that did not load posts nothing";
-  EXPECT_EQ(Load(start), (std::vector<std::string>{"started:" + start, "loaded:" + start,
-                                                   "js:success"}));
+  EXPECT_EQ(Load(start),
+            (std::vector<std::string>{"started:" + start, "loaded:" + start, "js:success"}));
   EXPECT_EQ(Load(start), (std::vector<std::string>{"started:" + start, "loaded:" + start}))
       << "each scripted message is posted once";
 
