@@ -1,5 +1,5 @@
 // The parameter-driven boxes opened through the window stack: their labels and defaults, the
-// layout picked by the button count, a press that removes the box before its callback, the
+// layout picked by the button count, the order of a press's callback and the box's removal, the
 // close callback run once, the dim and back callbacks, and the notice closing after its clip.
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ class KitBoxesTest : public window_stack_fixture::WindowStackTest {
   }
 };
 
-TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsCallback) {
+// The OK and No buttons run their callback while the box still stands, then remove it.
+TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRunsItsCallbackThenRemovesIt) {
   struct Case {
     const char* name;
     bool pressOk;
@@ -88,7 +89,7 @@ TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsC
     EXPECT_EQ(Count(), 1);
     (c.pressOk ? box->_OkBtn : box->_NoBtn)->Press();
     driver_.Tick(2);
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.pressOk ? "ok" : "no") + " 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.pressOk ? "ok" : "no") + " 1"}));
     EXPECT_EQ(Count(), 0);
   }
 }
