@@ -1,7 +1,8 @@
 // The kit's parameter-driven boxes and its bare loading popup as the client ships them: the
 // one-button and two-button boxes of the first form, the common popup with its three button
 // layouts, the self-closing notice and the loading popup with its progress bar. Each builder
-// makes a fresh tree; whoever registers it decides its resource path and GUID.
+// makes a fresh tree; whoever registers it decides its resource path and GUID. No flow of the
+// client opens these yet: they ship so that an opener finds them under these names.
 #pragma once
 
 namespace eng {
