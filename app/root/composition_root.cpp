@@ -24,6 +24,7 @@
 #include "app/root/event_screen_templates.h"
 #include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
+#include "app/root/kit_box_templates.h"
 #include "app/root/launch_links.h"
 #include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
@@ -1295,6 +1296,7 @@ void CompositionRoot::Build() {
   RegisterOutgameCatalogueAccountTemplates();
   RegisterOutgameCatalogueEventTemplates();
   RegisterOfferQuestPageTemplates();
+  RegisterKitBoxTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -47,6 +47,8 @@
 #include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/popups/box_ui_message.h"
+#include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -69,9 +71,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
-    {"Popup_UI_Common", "no shipped template yet"},
-    {"No_UI_Message_Box_Ok", "no shipped template yet"},
-    {"Notify_UI_Common", "no shipped template yet"},
     {"Popup_UI_Cash_Back", "no shipped template yet"},
     {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
     {"Popup_UI_Help_CS", "no shipped template yet"},
@@ -80,7 +79,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
-    {"Window_UI_Loading", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
 };
 
@@ -236,6 +234,9 @@ bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scro
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
+bool IsSet(const Corvel::UI::UIText& text) {
+  return text.GetComponent() != nullptr;
+}
 template <class T>
 bool IsSet(const std::vector<T>& list) {
   return !list.empty() &&
@@ -310,7 +311,25 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using OkBox = Corvel::UIKit::OK_UI_Message_Box;
+  using OkNoBox = Corvel::UIKit::No_UI_Message_Box_Ok;
+  using CommonPopup = Corvel::UIKit::Popup_UI_Common;
+  using Notify = Corvel::UIKit::Notify_UI_Common;
+  using Loading = Corvel::UIKit::Window_UI_Loading;
   return {
+      Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
+                                         BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
+      Bound<OkNoBox>("No_UI_Message_Box_Ok", {BOUND(OkNoBox, _NoBtn), BOUND(OkNoBox, _NoText)}),
+      Bound<CommonPopup>("Popup_UI_Common",
+                         {BOUND(CommonPopup, button1), BOUND(CommonPopup, button2),
+                          BOUND(CommonPopup, button), BOUND(CommonPopup, buttonClose),
+                          BOUND(CommonPopup, textButton1), BOUND(CommonPopup, textButton2),
+                          BOUND(CommonPopup, textButton), BOUND(CommonPopup, textTitle),
+                          BOUND(CommonPopup, textMessage), BOUND(CommonPopup, type1Button),
+                          BOUND(CommonPopup, type2Button), BOUND(CommonPopup, typeEmpty)}),
+      Bound<Notify>("Notify_UI_Common",
+                    {BOUND(Notify, animation), BOUND(Notify, animator), BOUND(Notify, _notify)}),
+      Bound<Loading>("Window_UI_Loading", {BOUND(Loading, _progressBar)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),
