@@ -47,6 +47,7 @@
 #include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/popups/popup_ui_promo.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -59,8 +60,6 @@ namespace fs = std::filesystem;
 // shipped template lands. A new screen's template is registered with the screen, never added
 // here.
 const std::map<std::string, std::string> kKnownGaps = {
-    // Built and tested, but no Part says where a player opens it (see its header).
-    {"Popup_UI_Promo", "promo code: no opener given"},
     // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
     // without a tab of its own gets the plain one), never made from a template of its own.
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
@@ -233,6 +232,9 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::UI::Field_UI_Input& field) {
+  return field.GetComponent() != nullptr;
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -310,7 +312,10 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using Promo = UI::Popup::Popup_UI_Promo;
   return {
+      Bound<Promo>("Popup_UI_Promo",
+                   {BOUND(Promo, _inputField), BOUND(Promo, _guestText), BOUND(Promo, _BtnSubmit)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),
