@@ -288,6 +288,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"seasonal-quest", &SeasonalQuest},
       {"cash-mine-banner", &CashMineBanner},
       {"promo-code", &PromoCode},
+      {"sequential-offer", &SequentialOffer},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;
