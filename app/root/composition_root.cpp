@@ -39,6 +39,7 @@
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/prefab_template.h"
+#include "app/root/promo_templates.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/shop_flow_port_fill.h"
 #include "app/root/top_common_menu_ports.h"
@@ -1297,6 +1298,7 @@ void CompositionRoot::Build() {
   RegisterOutgameCatalogueEventTemplates();
   RegisterOfferQuestPageTemplates();
   RegisterKitBoxTemplates();
+  RegisterPromoTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -248,10 +248,10 @@ int Run(const Options& options) {
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
       line += " body=" + hex;
     }
-    // This call's answer: a room in progress's or the scenario's (the n-th of its method, or of
-    // the answers that hold once another call has come, when it has); none when the defaults
-    // answer it. A call it answers counts as called when noted; a call beyond the answers
-    // scripted for it gets the last of them, repeated.
+    // This call's answer: a room in progress's or the scenario's (the n-th of its method, of its
+    // answers to these arguments, or of the answers that hold once another call has come, when
+    // it has); none when the defaults answer it. A call it answers counts as called when noted;
+    // a call beyond the answers scripted for it gets the last of them, repeated.
     bool repeated = false;
     const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
       if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method))
@@ -263,6 +263,10 @@ int Run(const Options& options) {
            entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
         if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
       }
+      if (const std::string with =
+              request.method + AnsweredWith + DescribeMessagePack(request.body);
+          answers.count(with) != 0)
+        key = with;
       if (note) called->insert(request.method);
       auto found = answers.find(key);
       if (found == answers.end() || found->second.empty()) return std::nullopt;

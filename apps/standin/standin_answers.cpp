@@ -287,6 +287,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},
       {"cash-mine-banner", &CashMineBanner},
+      {"promo-code", &PromoCode},
+      {"sequential-offer", &SequentialOffer},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

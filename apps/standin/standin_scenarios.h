@@ -39,6 +39,8 @@
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
+//   promo-code  the side menu's guest redeeming promotion codes: "WELCOME500" grants 500 gems,
+//              "THANKS10" was used already, any other code does not exist
 //   terms      a fresh device's guest who meets newer terms of use and privacy policy
 //   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
 //              ranking and the claim of its 500 gems
@@ -97,5 +99,6 @@ AnswerSequences MultiEventScenario(AnswerSequences defaults, const std::string& 
 AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
 void CashMineBanner(AnswerSequences& sequences);
 AnswerSequences WebPayScenario(AnswerSequences defaults);
+void PromoCode(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -49,6 +49,7 @@
 #include "testing/temp_data_folder.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/popups/window_ui_loading.h"
+#include "ui/kit/popups/popup_ui_promo.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -61,8 +62,6 @@ namespace fs = std::filesystem;
 // shipped template lands. A new screen's template is registered with the screen, never added
 // here.
 const std::map<std::string, std::string> kKnownGaps = {
-    // Built and tested, but no Part says where a player opens it (see its header).
-    {"Popup_UI_Promo", "promo code: no opener given"},
     // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
     // without a tab of its own gets the plain one), never made from a template of its own.
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
@@ -231,6 +230,9 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::UI::Field_UI_Input& field) {
+  return field.GetComponent() != nullptr;
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -316,6 +318,7 @@ std::vector<BoundRow> BoundTable() {
   using CommonPopup = Corvel::UIKit::Popup_UI_Common;
   using Notify = Corvel::UIKit::Notify_UI_Common;
   using Loading = Corvel::UIKit::Window_UI_Loading;
+  using Promo = UI::Popup::Popup_UI_Promo;
   return {
       Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
                                          BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
@@ -330,6 +333,8 @@ std::vector<BoundRow> BoundTable() {
       Bound<Notify>("Notify_UI_Common",
                     {BOUND(Notify, animation), BOUND(Notify, animator), BOUND(Notify, _notify)}),
       Bound<Loading>("Window_UI_Loading", {BOUND(Loading, _progressBar)}),
+      Bound<Promo>("Popup_UI_Promo",
+                   {BOUND(Promo, _inputField), BOUND(Promo, _guestText), BOUND(Promo, _BtnSubmit)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),
