@@ -40,12 +40,13 @@
 // each change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
 //
-// --tap, --type and --background-at steps run in their order: --type taps the named input field
-// once it is within reach (as --tap does) and enters TEXT on the soft keyboard with its done key,
-// which the field takes on its next update; the log names the field and the text's length, never
-// the text. --background-at, once the named object is within reach (as for a tap), leaves the app
-// and comes back to it, as a phone's home key and a return do (a game in play pauses behind its
-// continue popup).
+// --tap, --tap-link, --type and --background-at steps run in their order: --tap-link taps the
+// link LINK_ID of the named text where the text shows it (a --tap lands on no link); --type taps
+// the named input field once it is within reach (as --tap does) and enters TEXT on the soft
+// keyboard with its done key, which the field takes on its next update; the log names the field
+// and the text's length, never the text. --background-at, once the named object is within reach (as
+// for a tap), leaves the app and comes back to it, as a phone's home key and a return do (a game in
+// play pauses behind its continue popup).
 //
 // --rewarded-ads SECONDS makes the ad network fill each rewarded advert SECONDS of the run's
 // clock after it was asked for, and play each one shown to its reward; without it no rewarded
@@ -122,6 +123,7 @@ void Usage() {
       "                       [--clock YYYY-MM-DDTHH:MM:SSZ] [--match-seed N]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]... [--background-at OBJECT_NAME]...\n"
+      "                       [--tap-link TEXT_NAME=LINK_ID]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
@@ -464,6 +466,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
     } else if (flag == "--tap") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(text);
+    } else if (flag == "--tap-link") {
+      if (!value(text)) return false;
+      auto tap = Corvel::App::ScriptedInput::ParseLinkTap(text);
+      if (!tap) return false;
+      options.taps.push_back(*tap);
     } else if (flag == "--background-at") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(Corvel::App::ScriptedInput::Backgrounding(text));

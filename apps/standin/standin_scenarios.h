@@ -20,6 +20,9 @@
 //              winners' tip
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   cashback-installments  a personal cashback ready to be paid, whose installments pay their
+//              first round at once
+//   cashback-round  a personal cashback paid in installments whose second round has come due
 //   ceremony   a guest with a saved ceremony pair and some ceremonies owned, for the ceremony
 //              editor
 //   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
@@ -80,6 +83,8 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences CashbackInstallmentsScenario(AnswerSequences defaults);
+AnswerSequences CashbackRoundScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences ShopRankUpScenario(AnswerSequences defaults);

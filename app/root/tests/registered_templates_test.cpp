@@ -62,6 +62,14 @@ namespace fs = std::filesystem;
 // shipped template lands. A new screen's template is registered with the screen, never added
 // here.
 const std::map<std::string, std::string> kKnownGaps = {
+    // The offer's asset "Popup_UI_Cash_Back" opens Popup_UI_Cash_Back_Event; the summary popup
+    // of the same name and the tap-to-draw payout popup are opened by no flow (the period's end
+    // goes through the bonus choice and its draw instead).
+    {"Popup_UI_Cash_Back", "personal cashback summary: no opener given"},
+    {"Popup_UI_Cash_Back_Reward", "personal cashback tap-to-draw payout: no opener given"},
+    // The help centre's contact lines open the support e-mail; no screen opens the form, and no
+    // server call takes what it gathers.
+    {"Popup_UI_Help_CS", "help contact form: no opener given"},
     // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
     // without a tab of its own gets the plain one), never made from a template of its own.
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
@@ -70,9 +78,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
-    {"Popup_UI_Cash_Back", "no shipped template yet"},
-    {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
-    {"Popup_UI_Help_CS", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
     {"UISolitaireRules", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
