@@ -1163,6 +1163,10 @@ void RegisterTemplates() {
                          [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
+    // The title picture lies exactly over the canvas, whatever the screen's shape.
+    eng::SceneObject* picture = eng::UiBuilder::Node(window, "Background", {0, 0}, {1080, 1920});
+    picture->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    picture->AddComponent<StrechImage>();
     eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();
     eng::UiBuilder::Stretched(window, "LoadingText")->AddComponent<eng::Label>();
     window->AddComponent<UIKit::Window_UI_Title>();
