@@ -36,6 +36,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "games/session/widgets/game_widgets.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
@@ -76,7 +77,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
     {"Popup_UI_Help_CS", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
-    {"UISolitaireRules", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
@@ -233,6 +233,9 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::App::UISolitaireRule::UISolitaireGuideContents& page) {
+  return !page.titleKey.empty() && !page.descKey.empty() && !page.sprContents.empty();
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -308,6 +311,8 @@ std::vector<BoundRow> BoundTable() {
   using Icon = Q::Icon_UI_Quest_Seasonal_Reward;
   using Normal = Page_UI_Quest_Normal_Tab;
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
+  using SolitaireRules = Corvel::App::UISolitaireRules;
+  using SolitaireRule = Corvel::App::UISolitaireRule;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
   return {
@@ -414,6 +419,14 @@ std::vector<BoundRow> BoundTable() {
            BOUND(Normal, LockRoot), BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
            BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
            BOUND(Normal, SubQuestListRoot), BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
+      Bound<SolitaireRules>(
+          "UISolitaireRules",
+          {BOUND(SolitaireRules, buttonNext), BOUND(SolitaireRules, buttonContinue),
+           BOUND(SolitaireRules, imgIndicators), BOUND(SolitaireRules, ContentRoot),
+           BOUND(SolitaireRules, rule)}),
+      Bound<SolitaireRule>("UISolitaireRule",
+                           {BOUND(SolitaireRule, textTitle), BOUND(SolitaireRule, textDesc),
+                            BOUND(SolitaireRule, imgContent), BOUND(SolitaireRule, contents)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),
