@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,8 +35,10 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
@@ -67,7 +70,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
-    {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
     {"Popup_UI_Common", "no shipped template yet"},
@@ -78,7 +80,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Popup_UI_Help_CS", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
-    {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
     {"Window_UI_Loading", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
@@ -236,6 +237,9 @@ bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scro
 bool IsSet(const Corvel::App::UISolitaireRule::UISolitaireGuideContents& page) {
   return !page.titleKey.empty() && !page.descKey.empty() && !page.sprContents.empty();
 }
+bool IsSet(const std::shared_ptr<eng::Sprite>& picture) {
+  return picture != nullptr;
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -313,6 +317,7 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using SolitaireRules = Corvel::App::UISolitaireRules;
   using SolitaireRule = Corvel::App::UISolitaireRule;
+  using PatternGuide = Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
   return {
@@ -427,6 +432,10 @@ std::vector<BoundRow> BoundTable() {
       Bound<SolitaireRule>("UISolitaireRule",
                            {BOUND(SolitaireRule, textTitle), BOUND(SolitaireRule, textDesc),
                             BOUND(SolitaireRule, imgContent), BOUND(SolitaireRule, contents)}),
+      Bound<PatternGuide>("UI_Rozed_Guide_Pattern_01_Popup",
+                          {BOUND(PatternGuide, Target), BOUND(PatternGuide, Current),
+                           BOUND(PatternGuide, Next), BOUND(PatternGuide, SourceTexture),
+                           BOUND(PatternGuide, TitleKey), BOUND(PatternGuide, Title)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),
