@@ -38,6 +38,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "games/session/rozed/ui_event_bingoball_ranking.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/info_ui_deposit_button_extra.h"
@@ -79,7 +80,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
     {"Popup_UI_Help_CS", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
-    {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
     {"Window_UI_Loading", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
@@ -237,6 +237,9 @@ bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scro
 bool IsSet(const Corvel::App::UISolitaireRule::UISolitaireGuideContents& page) {
   return !page.titleKey.empty() && !page.descKey.empty() && !page.sprContents.empty();
 }
+bool IsSet(const Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking::ToggleInfo& tab) {
+  return IsSet(tab.Toggle) && IsSet(tab.Root);
+}
 bool IsSet(const std::shared_ptr<eng::Sprite>& picture) {
   return picture != nullptr;
 }
@@ -318,6 +321,10 @@ std::vector<BoundRow> BoundTable() {
   using SolitaireRules = Corvel::App::UISolitaireRules;
   using SolitaireRule = Corvel::App::UISolitaireRule;
   using PatternGuide = Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
+  using Ranking = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking;
+  using RankingDaily = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Daily;
+  using RankingTotal = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Total;
+  using RankingRow = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_List;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
   return {
@@ -432,6 +439,23 @@ std::vector<BoundRow> BoundTable() {
       Bound<SolitaireRule>("UISolitaireRule",
                            {BOUND(SolitaireRule, textTitle), BOUND(SolitaireRule, textDesc),
                             BOUND(SolitaireRule, imgContent), BOUND(SolitaireRule, contents)}),
+      Bound<Ranking>("UI_Event_Bingoball_Ranking",
+                     {BOUND(Ranking, ToggleGroup), BOUND(Ranking, Toggles)}),
+      Bound<RankingDaily>(
+          "UI_Event_Bingoball_Ranking_Daily",
+          {BOUND(RankingDaily, RefreshScrollView), BOUND_TEMPLATE(RankingDaily, RankingPrefab),
+           BOUND(RankingDaily, PrizePool), BOUND(RankingDaily, ScrollRect),
+           BOUND(RankingDaily, MyRankRoot)}),
+      Bound<RankingTotal>(
+          "UI_Event_Bingoball_Ranking_Total",
+          {BOUND(RankingTotal, RefreshScrollView), BOUND(RankingTotal, RankingPrefabRanker),
+           BOUND(RankingTotal, TopRankRoot), BOUND_TEMPLATE(RankingTotal, RankingPrefab),
+           BOUND(RankingTotal, PrizePool), BOUND(RankingTotal, ScrollRect),
+           BOUND(RankingTotal, MyRankRoot)}),
+      Bound<RankingRow>(
+          "UI_Event_Bingoball_Ranking_List",
+          {BOUND(RankingRow, Rank), BOUND(RankingRow, uIAvatar), BOUND(RankingRow, Nick),
+           BOUND(RankingRow, Trophy), BOUND(RankingRow, Cash)}),
       Bound<PatternGuide>("UI_Rozed_Guide_Pattern_01_Popup",
                           {BOUND(PatternGuide, Target), BOUND(PatternGuide, Current),
                            BOUND(PatternGuide, Next), BOUND(PatternGuide, SourceTexture),
