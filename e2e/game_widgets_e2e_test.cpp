@@ -75,8 +75,9 @@ TEST_F(GameWidgetsE2eTest, TheSolitaireBoardsRulesButtonOpensTheRulesPagesWhoseC
       WindowSection(Picture(run.log, "after tap Button_Rules_Next"), "UISolitaireRules");
   EXPECT_EQ(Texts(last), (std::vector<std::string>{
                              "\"Score and Time\"",
-                             "\"Every card you play scores points. Finish before the clock runs "
-                             "out to earn a time bonus.\"",
+                             "\"Cards played to the foundations score the most; turning the stock "
+                             "costs points. Finish before the clock runs out to earn a time "
+                             "bonus.\"",
                              "\"Continue\""}))
       << last;
   EXPECT_EQ(last.find("Button_Rules_Next"), std::string::npos) << last;
