@@ -214,4 +214,30 @@ TEST_F(RozedGuidesTest, APopupWithOnePictureSlidesItAgainAndOneClosedByItsCallba
   EXPECT_FALSE(alive.IsAlive());
 }
 
+TEST_F(RozedGuidesTest, TheTitleFollowsThePictureShownWhateverTheLengthOfTheKeyList) {
+  struct Case {
+    std::size_t pictures, keys;
+    std::vector<std::string> titles;  // after each of the first four slides
+  };
+  const std::string k = "@rozed_guide_pattern_title_";
+  for (const Case& c : std::vector<Case>{
+           {2, 4, {k + "2", k + "1", k + "2", k + "1"}},
+           {4, 2, {k + "2", k + "2", k + "2", k + "1"}},
+       }) {
+    SCOPED_TRACE(std::to_string(c.pictures) + " pictures, " + std::to_string(c.keys) + " keys");
+    auto* popup = UIManager::Instance()->Add<UI_Rozed_Guide_Pattern_01_Popup>("g-pattern");
+    popup->SourceTexture.resize(c.pictures);
+    popup->TitleKey.resize(c.keys);
+    std::vector<std::string> titles;
+    popup->EndCallback = [&] {
+      popup->SetTitle();
+      titles.push_back(popup->Title->Text());
+    };
+    driver_.TickFor(8.05);  // four cycles of a 1.5 s pause and a 0.5 s slide
+    EXPECT_EQ(titles, c.titles);
+    UIManager::Instance()->Remove(popup, true);
+    driver_.Tick();
+  }
+}
+
 }  // namespace
