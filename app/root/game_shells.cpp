@@ -52,9 +52,10 @@ void AddGameShell(eng::SceneObject& root) {
     root.AddComponent<RozedScene>();
   } else if (shell == "SolitaireScene") {
     auto* scene = root.AddComponent<SolitaireScene>();
-    // The board and result windows by their GUIDs in the content's resource map.
+    // The board, result and rules windows by their GUIDs in the content's resource map.
     scene->gameBoardObject = "solitaire-board";
     scene->resultObject = "solitaire-result";
+    scene->rulesObject = "solitaire-rules";
   } else if (shell == "BubbleScene") {
     root.AddComponent<BubbleScene>();
   } else if (shell == "YachtScene") {

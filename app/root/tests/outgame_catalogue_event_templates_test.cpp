@@ -1,7 +1,8 @@
 // The shipped out-game catalogue's bingo-ball event entry, opened as the event's Open opens it:
 // the entry's GUID, through the shipped resource map, reaches the builder the composition root
 // registers, and the popup shows the event's captions, the five letters' ball lists and its
-// buttons; its close button removes it from inside its own press.
+// buttons; its rank button opens the rankings, and each close button removes its popup from
+// inside its own press.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +19,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_picture.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/session/rozed/ui_event_bingoball_ranking.h"
 #include "games/session/rozed/ui_event_rozedball.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/player_ui_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace outgame_catalogue_event_templates_test {
@@ -49,8 +53,19 @@ class OutgameCatalogueEventTemplatesTest : public window_stack_fixture::WindowSt
     const std::string* path = resources[*guid].TryGetString();
     ASSERT_NE(path, nullptr) << *guid << " is in no resource map entry";
     map_.AddModify(*guid, AssetDataMP{*path, "", "", false});
+    // The rankings popup the rank button opens, with the rows and indicator it names.
+    for (const char* ranking :
+         {"bingoball-ranking", "bingoball-ranking-row", "bingoball-ranking-top-1",
+          "bingoball-ranking-top-2", "bingoball-ranking-top-3", "bingoball-ranking-refresh"}) {
+      const std::string* shipped = resources[ranking].TryGetString();
+      ASSERT_NE(shipped, nullptr) << ranking << " is in no resource map entry";
+      map_.AddModify(ranking, AssetDataMP{*shipped, "", "", false});
+    }
     Settings<Corvel::App::Path_Outgame_Prefab>(catalogue);
     Start();
+    // The rankings' rows show cash in the player's currency.
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-US", 1.0f, "$", "USD"}});
+    Corvel::UIKit::RegisterFoundationPorts();
   }
 };
 
@@ -87,10 +102,39 @@ TEST_F(OutgameCatalogueEventTemplatesTest, TheBingoBallMainPopupOpensFromTheShip
             "[Button_Bingoball_GiftBox] \"Gift box\"\n"
             "[Button_Bingoball_Close]\n");
 
-  // The rank and gift-box buttons do nothing yet; the close button removes the popup from
-  // inside its own press.
+  // The rank button opens the rankings over the popup, on the total tab with its podium; their
+  // close button removes them from inside its own press.
   eng::SceneObject* root = main->GetSceneObject();
   root->FindChild("Button_Bingoball_Rank")->GetComponent<eng::Button>()->Press();
+  driver_.Tick();
+  const eng::ObjPtr<RB::UI_Event_Bingoball_Ranking> ranking(
+      UIManager::Instance()->GetUIBase<RB::UI_Event_Bingoball_Ranking>(eUILayer::BASE));
+  ASSERT_TRUE(ranking);
+  EXPECT_EQ(UIManager::Instance()->GetLastUIBase(), ranking.Get());
+  EXPECT_EQ(ranking->CurrTabType, RB::RankingTabType::Total);
+  const std::string shown = eng::UiPicture::Of(*ranking->GetSceneObject());
+  for (const char* text : {"\"Rankings\"", "[Toggle_Daily] \"Daily\"", "[Toggle_Total] \"Total\"",
+                           "\"Prize pool\"", "[Button_Bingoball_Ranking_Close]"}) {
+    EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+  }
+  const RB::UI_Event_Bingoball_Ranking_Base* total = ranking->Toggles[1].Root.Get();
+  ASSERT_NE(total, nullptr);
+  ASSERT_FALSE(total->Rows().empty());
+  const RB::UI_Event_Bingoball_Ranking_List& first = *total->Rows()[0];
+  EXPECT_EQ(first.GetSceneObject()->Name(), "UI_Event_Bingoball_Ranking_Top_1(Clone)");
+  EXPECT_EQ(first.GetSceneObject()->Parent()->Name(), "Top_1");
+  EXPECT_EQ(first.Rank->Text(), "1");
+  EXPECT_EQ(first.Nick->Text(), "0");
+  EXPECT_EQ(first.Cash->Text(), "$0");
+  ranking->GetSceneObject()
+      ->FindChild("Button_Bingoball_Ranking_Close")
+      ->GetComponent<eng::Button>()
+      ->Press();
+  driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<RB::UI_Event_Bingoball_Ranking>(eUILayer::BASE),
+            nullptr);
+  // The gift-box button does nothing yet; the close button removes the popup from inside its
+  // own press.
   root->FindChild("Button_Bingoball_GiftBox")->GetComponent<eng::Button>()->Press();
   ASSERT_TRUE(main);
   root->FindChild("Button_Bingoball_Close")->GetComponent<eng::Button>()->Press();

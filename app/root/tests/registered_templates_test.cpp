@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,8 +35,12 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "games/session/rozed/ui_event_bingoball_ranking.h"
+#include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
+#include "games/session/widgets/game_widgets.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
@@ -75,13 +80,9 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
-    {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
-    {"UISolitaireRules", "no shipped template yet"},
-    {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
-    {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
 };
@@ -238,6 +239,15 @@ bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scro
 bool IsSet(const Corvel::UI::Field_UI_Input& field) {
   return field.GetComponent() != nullptr;
 }
+bool IsSet(const Corvel::App::UISolitaireRule::UISolitaireGuideContents& page) {
+  return !page.titleKey.empty() && !page.descKey.empty() && !page.sprContents.empty();
+}
+bool IsSet(const Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking::ToggleInfo& tab) {
+  return IsSet(tab.Toggle) && IsSet(tab.Root);
+}
+bool IsSet(const std::shared_ptr<eng::Sprite>& picture) {
+  return picture != nullptr;
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -316,6 +326,13 @@ std::vector<BoundRow> BoundTable() {
   using Icon = Q::Icon_UI_Quest_Seasonal_Reward;
   using Normal = Page_UI_Quest_Normal_Tab;
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
+  using SolitaireRules = Corvel::App::UISolitaireRules;
+  using SolitaireRule = Corvel::App::UISolitaireRule;
+  using PatternGuide = Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
+  using Ranking = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking;
+  using RankingDaily = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Daily;
+  using RankingTotal = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Total;
+  using RankingRow = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_List;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
   using OkBox = Corvel::UIKit::OK_UI_Message_Box;
@@ -443,6 +460,35 @@ std::vector<BoundRow> BoundTable() {
            BOUND(Normal, LockRoot), BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
            BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
            BOUND(Normal, SubQuestListRoot), BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
+      Bound<SolitaireRules>(
+          "UISolitaireRules",
+          {BOUND(SolitaireRules, buttonNext), BOUND(SolitaireRules, buttonContinue),
+           BOUND(SolitaireRules, imgIndicators), BOUND(SolitaireRules, ContentRoot),
+           BOUND(SolitaireRules, rule)}),
+      Bound<SolitaireRule>("UISolitaireRule",
+                           {BOUND(SolitaireRule, textTitle), BOUND(SolitaireRule, textDesc),
+                            BOUND(SolitaireRule, imgContent), BOUND(SolitaireRule, contents)}),
+      Bound<Ranking>("UI_Event_Bingoball_Ranking",
+                     {BOUND(Ranking, ToggleGroup), BOUND(Ranking, Toggles)}),
+      Bound<RankingDaily>(
+          "UI_Event_Bingoball_Ranking_Daily",
+          {BOUND(RankingDaily, RefreshScrollView), BOUND_TEMPLATE(RankingDaily, RankingPrefab),
+           BOUND(RankingDaily, PrizePool), BOUND(RankingDaily, ScrollRect),
+           BOUND(RankingDaily, MyRankRoot)}),
+      Bound<RankingTotal>(
+          "UI_Event_Bingoball_Ranking_Total",
+          {BOUND(RankingTotal, RefreshScrollView), BOUND(RankingTotal, RankingPrefabRanker),
+           BOUND(RankingTotal, TopRankRoot), BOUND_TEMPLATE(RankingTotal, RankingPrefab),
+           BOUND(RankingTotal, PrizePool), BOUND(RankingTotal, ScrollRect),
+           BOUND(RankingTotal, MyRankRoot)}),
+      Bound<RankingRow>(
+          "UI_Event_Bingoball_Ranking_List",
+          {BOUND(RankingRow, Rank), BOUND(RankingRow, uIAvatar), BOUND(RankingRow, Nick),
+           BOUND(RankingRow, Trophy), BOUND(RankingRow, Cash)}),
+      Bound<PatternGuide>("UI_Rozed_Guide_Pattern_01_Popup",
+                          {BOUND(PatternGuide, Target), BOUND(PatternGuide, Current),
+                           BOUND(PatternGuide, Next), BOUND(PatternGuide, SourceTexture),
+                           BOUND(PatternGuide, TitleKey), BOUND(PatternGuide, Title)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),

@@ -17,6 +17,7 @@
 #include "games/rules/rozed/rozed_define.h"
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/rozed_guide_templates.h"
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_board.h"
@@ -67,7 +68,8 @@ const std::vector<Screen>& Screens() {
       {"choice", "UI_Rozed_ChoiceBall", &PieceGuids::choice, &ChoiceOfPaths},
       {"notice", "UI_Notice", &PieceGuids::notice, &Notice},
       {"item", "UI_Item", &PieceGuids::item, &Item},
-      {"time", "UI_Time", &PieceGuids::time, &Time}};
+      {"time", "UI_Time", &PieceGuids::time, &Time},
+      {"pattern", "UI_Rozed_Guide_Pattern_01_Popup", nullptr, &PatternGuide}};
   return screens;
 }
 

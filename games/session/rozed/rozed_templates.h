@@ -1,6 +1,7 @@
 // The Rozed game's screens as object templates: the board with its effects, guides, bottom
 // bar, gauge and five columns; the card cell, the called ball, the history entry, the score
-// popup, the notice, the clock warning, the item views, the choice window and the result popup.
+// popup, the notice, the clock warning, the item views, the choice window, the result popup and
+// the pattern guide.
 // Each is registered by a builder name; the content's Rozed prefab bundle ships one ".prefab"
 // file a screen under the screen's asset path, holding that name. The board and the choice
 // window name the pieces they instantiate by the keys the resource loader gives those paths.

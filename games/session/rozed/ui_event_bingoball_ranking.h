@@ -16,6 +16,7 @@ class Label;
 class SceneObject;
 class ScrollView;
 class Toggle;
+class ToggleGroup;
 }  // namespace eng
 
 namespace Corvel::Account {
@@ -125,6 +126,7 @@ class UI_Event_Bingoball_Ranking : public Corvel::UIKit::UICorvelPopup {
     eng::ObjPtr<eng::Toggle> Toggle;
     eng::ObjPtr<UI_Event_Bingoball_Ranking_Base> Root;
   };
+  eng::ObjPtr<eng::ToggleGroup> ToggleGroup;
   std::vector<ToggleInfo> Toggles;
   TabType CurrTabType = TabType::Daliy;
 

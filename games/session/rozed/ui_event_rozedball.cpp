@@ -3,7 +3,9 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/runtime/json_record.h"
 #include "engine/text/label.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/session/rozed/ui_event_bingoball_ranking.h"
 
 namespace Scripts::Event::RozedBall {
 
@@ -28,6 +30,13 @@ void UI_Event_Bingoball_Main::OnEnter() {
   for (const auto& list : Container) {
     if (list) ++_listsWalked;
   }
+}
+
+void UI_Event_Bingoball_Main::OnClickRank() {
+  UIManager* manager = UIManager::Instance();
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  if (!manager || !loader) return;
+  manager->Add<UI_Event_Bingoball_Ranking>(loader->GetPathToGUID(kRankingPath), eUILayer::BASE);
 }
 
 }  // namespace Scripts::Event::RozedBall

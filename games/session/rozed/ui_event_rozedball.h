@@ -80,7 +80,11 @@ class UI_Event_Bingoball_Main : public Corvel::UIKit::UICorvelPopup {
   // Walks its lists and nothing more: the popup base's opening does not run.
   void OnEnter() override;
   void OnExit() override { UICorvelPopup::OnExit(); }
-  void OnClickRank() {}
+  // The rankings popup the rank button opens, by its asset path.
+  static constexpr const char* kRankingPath =
+      "Assets/Resources/UI/Prefabs/UI_Event_Bingoball_Ranking";
+  // Opens the rankings popup over this one on the base layer.
+  void OnClickRank();
   void OnClickGiftBox() {}
   int ListsWalked() const { return _listsWalked; }
 

@@ -28,7 +28,11 @@ void UI_Rozed_Guide_Pattern_01_Popup::OnExit() {
 
 void UI_Rozed_Guide_Pattern_01_Popup::SetTitle() {
   if (!Title || TitleKey.empty()) return;
-  const std::size_t index = static_cast<std::size_t>(_currentIndex) % TitleKey.size();
+  // The title of the picture shown: counted over the pictures, so that a longer key list never
+  // names another picture's pattern; a picture without a key keeps the title shown.
+  const std::size_t count = SourceTexture.empty() ? TitleKey.size() : SourceTexture.size();
+  const std::size_t index = static_cast<std::size_t>(_currentIndex) % count;
+  if (index >= TitleKey.size()) return;
   Title->SetText(Manager_Localize::Instance().GetString(TitleKey[index]));
 }
 

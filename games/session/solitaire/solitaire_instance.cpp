@@ -34,7 +34,6 @@
 #include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/widgets/game_widgets.h"
 #include "services/manager_local_notification.h"
-#include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Game {
@@ -298,7 +297,9 @@ void SolitaireInstance::EndGameTutorial(bool isSkip) {
 }
 
 void SolitaireInstance::OpenRules() {
-  UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(_assets.rules, eUILayer::BASE);
+  // The rules asset holds its own window (the Solitaire rules pages): opened as the window it
+  // holds, so that no second window class is put on it.
+  UIManager::Instance()->Add<UIBase>(_assets.rules, eUILayer::BASE);
 }
 
 void SolitaireInstance::SkipResult(bool isSkip) {

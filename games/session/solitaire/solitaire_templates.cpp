@@ -8,10 +8,13 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "foundation/resources/resources_loader.h"
 #include "games/session/solitaire/solitaire_assets.h"
 #include "games/session/solitaire/solitaire_card.h"
@@ -19,6 +22,7 @@
 #include "games/session/solitaire/solitaire_render.h"
 #include "games/session/widgets/game_widgets.h"
 #include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/template_buttons.h"
 
 namespace Corvel::Game::SolitaireTemplates {
 
@@ -131,6 +135,13 @@ eng::SceneObject* Board(const std::string& cardGuid) {
                                                    {120, 80});
   exit->AddComponent<eng::Image>();
   board->buttonExit = exit->AddComponent<eng::Button>();
+  eng::SceneObject* rules = eng::SceneObject::Create("ButtonRules", root);
+  rules->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {550, 150},
+                                                    {120, 80});
+  rules->AddComponent<eng::Image>();
+  rules->AddComponent<eng::Button>()->OnClick().AddListener([target] {
+    if (SolitaireRender* b = target.Get()) b->OnClickRules();
+  });
   for (int i = 0; i < 3; ++i) {
     eng::SceneObject* anchor = eng::SceneObject::Create("ScoreAnchor" + std::to_string(i), root);
     eng::SceneObject* text = eng::SceneObject::Create("ScoreLabel" + std::to_string(i), root);
@@ -163,6 +174,41 @@ eng::SceneObject* Result() {
   return root;
 }
 
+eng::SceneObject* Rules() {
+  using eng::UiBuilder;
+  using UI::Templates::CaptionedButton;
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, "UISolitaireRules");
+  auto* rules = root->AddComponent<App::UISolitaireRules>();
+  eng::SceneObject* content = UiBuilder::Node(root, "ContentRoot", {0, 150}, {900, 1300});
+  rules->ContentRoot = content;
+  eng::SceneObject* page = UiBuilder::Node(content, "Rule", {0, 0}, {900, 1300});
+  auto* rule = page->AddComponent<App::UISolitaireRule>();
+  rules->rule = rule;
+  rule->textTitle = UiBuilder::Text(page, "Text_Title", {0, 560}, {900, 100});
+  rule->imgContent = UiBuilder::Child<eng::Image>(page, "Image_Content", {0, 120}, {700, 700});
+  rule->textDesc = UiBuilder::Text(page, "Text_Desc", {0, -420}, {900, 360});
+  for (int i = 1; i <= App::UISolitaireRules::MAX_PAGE; ++i) {
+    const std::string key = RulesKeyPrefix + std::to_string(i);
+    rule->contents.push_back(
+        {key + "_title", key + "_desc", "solitaire-rules-page-" + std::to_string(i)});
+    eng::SceneObject* indicator =
+        UiBuilder::Node(root, "imgIndicator_" + std::to_string(i),
+                        {-200.0f + 100.0f * static_cast<float>(i - 1), -640}, {40, 40});
+    indicator->AddComponent<eng::Image>();
+    rules->imgIndicators.emplace_back(indicator);
+  }
+  rules->buttonNext =
+      CaptionedButton(root, "Button_Rules_Next", {0, -800}, {420, 120}, "Next", rules,
+                      [](App::UISolitaireRules& live) { live.OnClickNext(); })
+          ->GetSceneObject();
+  // The last page's continue takes the player back to the game.
+  rules->buttonContinue =
+      CaptionedButton(root, "Button_Rules_Continue", {0, -800}, {420, 120}, "Continue", rules,
+                      [](App::UISolitaireRules& live) { live.Remove(); })
+          ->GetSceneObject();
+  return root;
+}
+
 void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
   std::shared_ptr<App::Object_Sprite_Path_Scriptable> table =
       LoadSolitaireCardSpriteTable(spriteTableFile);
@@ -180,6 +226,14 @@ void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
     return Board(loader ? loader->GetPathToGUID(cardPath) : std::string());
   });
   eng::AssetRegistry::RegisterTemplate(ResultPath, [] { return Result(); });
+  eng::AssetRegistry::RegisterTemplate(RulesPath, [] { return Rules(); });
+  auto pictures = std::make_shared<eng::Texture2D>(700, 700);
+  for (int i = 1; i <= App::UISolitaireRules::MAX_PAGE; ++i) {
+    const std::string path = RulesPicturePath + std::to_string(i);
+    auto sprite = eng::Sprite::Create(pictures, eng::Rect(0, 0, 700, 700));
+    sprite->SetName(path.substr(path.rfind('/') + 1));
+    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(path, sprite);
+  }
 }
 
 }  // namespace Corvel::Game::SolitaireTemplates

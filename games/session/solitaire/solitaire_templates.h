@@ -1,5 +1,6 @@
 // The Solitaire screens as object templates for the client: the card view, the board with its
-// piles, labels, undo and exit buttons and drop area, and the result popup with its OK. Each is
+// piles, labels, undo, rules and exit buttons and drop area, the result popup with its OK and
+// the rules window with its pages. Each is
 // registered under its resource path below "games/solitaire/prefabs/"; the Solitaire game scene
 // names them by the GUIDs that the content's resource map gives these paths.
 #pragma once
@@ -21,6 +22,11 @@ namespace Corvel::Game::SolitaireTemplates {
 inline constexpr const char* BoardPath = "games/solitaire/prefabs/solitaireboard";
 inline constexpr const char* CardPath = "games/solitaire/prefabs/solitairecard";
 inline constexpr const char* ResultPath = "games/solitaire/prefabs/solitaireresult";
+inline constexpr const char* RulesPath = "games/solitaire/prefabs/solitairerules";
+// The rules pages' pictures: RulesPicturePath + the page number, 1 to 5.
+inline constexpr const char* RulesPicturePath = "games/solitaire/rules/solitairerulespage";
+// The localisation keys of a rules page: prefix + the page number + "_title" or "_desc".
+inline constexpr const char* RulesKeyPrefix = "solitaire_rules_page_";
 
 // The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
 // the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
@@ -30,10 +36,15 @@ eng::SceneObject* Card(std::shared_ptr<Util::ISpritePathTable> table, bool withA
 eng::SceneObject* Board(const std::string& cardGuid);
 // The result popup: its three score labels and an "OK" button bound to its OK.
 eng::SceneObject* Result();
+// The rules window: the shown page's title, picture and text, the five pages' indicators,
+// "Next" (pages 1 to 4) and "Continue" (page 5), which closes the window. Each page names its
+// texts by localisation keys and its picture by the GUID of the content's resource map.
+eng::SceneObject* Rules();
 
-// Registers the three templates; the board's cards are the template the resource loader knows
-// under CardPath, their faces the sprites of the table in spriteTableFile (registered here; a
-// missing table leaves the cards without faces). Registering again replaces them.
+// Registers the four templates and the rules pages' pictures; the board's cards are the template
+// the resource loader knows under CardPath, their faces the sprites of the table in spriteTableFile
+// (registered here; a missing table leaves the cards without faces). Registering again replaces
+// them.
 void RegisterSolitaireTemplates(const std::string& spriteTableFile);
 
 }  // namespace Corvel::Game::SolitaireTemplates

@@ -173,6 +173,7 @@ class UISolitaireRules : public UIKit::UICorvel {
   static constexpr int MAX_PAGE = 5;
   eng::ObjPtr<eng::SceneObject> buttonNext, buttonContinue;
   std::vector<eng::ObjPtr<eng::SceneObject>> imgIndicators;  // imgIndicator_1 .. imgIndicator_5
+  eng::ObjPtr<eng::SceneObject> ContentRoot;
   eng::ObjPtr<UISolitaireRule> rule;
 
   void OnEnter() override;

@@ -36,6 +36,7 @@
 #include "games/session/game_impl/notification_game_local.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/solitaire/solitaire_render.h"
+#include "games/session/solitaire/solitaire_templates.h"
 #include "games/session/widgets/game_widgets.h"
 #include "net/protocol/account_records.h"
 #include "services/manager_local_notification.h"
@@ -368,16 +369,14 @@ TEST_F(GamesTest, TheSolitaireResultShowsCompleteRecordsOnly) {
 }
 
 TEST_F(GamesTest, TheRulesPagesCycleAndLightTheirIndicator) {
-  auto* rules = eng::SceneObject::Create("Rules")->AddComponent<App::UISolitaireRules>();
-  rules->buttonNext = eng::SceneObject::Create("Next");
-  rules->buttonContinue = eng::SceneObject::Create("Continue");
-  for (int i = 1; i <= 5; ++i)
-    rules->imgIndicators.push_back(eng::SceneObject::Create("Indicator" + std::to_string(i)));
-  auto* rule = eng::SceneObject::Create("Rule")->AddComponent<App::UISolitaireRule>();
-  rule->textTitle = MakeLabel("Title");
-  for (int i = 1; i <= 5; ++i)
-    rule->contents.push_back({"title_" + std::to_string(i), "desc", "sprite" + std::to_string(i)});
-  rules->rule = rule;
+  // The rules window as the client ships it.
+  eng::SceneObject* root = Game::SolitaireTemplates::Rules();
+  auto* rules = root->GetComponent<App::UISolitaireRules>();
+  ASSERT_NE(rules, nullptr);
+  App::UISolitaireRule* rule = rules->rule.Get();
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(rules->imgIndicators.size(), 5u);
+  ASSERT_EQ(rule->contents.size(), 5u);
   rules->OnEnter();
   std::vector<int> pages;
   for (int i = 0; i < 6; ++i) {
@@ -387,15 +386,21 @@ TEST_F(GamesTest, TheRulesPagesCycleAndLightTheirIndicator) {
     EXPECT_EQ(rules->buttonNext->ActiveSelf(), page != 5);
     for (int k = 1; k <= 5; ++k)
       EXPECT_EQ(rules->imgIndicators[k - 1]->ActiveSelf(), k == page) << page << k;
-    EXPECT_EQ(rule->ShownContent(), "sprite" + std::to_string(page));
-    EXPECT_EQ(rule->textTitle->Text(), "@title_" + std::to_string(page));
-    rules->OnClickNext();
+    EXPECT_EQ(rule->ShownContent(), "solitaire-rules-page-" + std::to_string(page));
+    // No table is loaded here: the texts show their keys' markers.
+    EXPECT_EQ(rule->textTitle->Text(), "@solitaire_rules_page_" + std::to_string(page) + "_title");
+    EXPECT_EQ(rule->textDesc->Text(), "@solitaire_rules_page_" + std::to_string(page) + "_desc");
+    // The shown button is the one pressed: next, or on the last page continue.
+    if (page == 5) break;
+    rules->buttonNext->GetComponent<eng::Button>()->Press();
   }
+  rules->OnClickNext();
+  pages.push_back(rules->Page());
   EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 1}));
-  // Pages outside the list change nothing (the sixth press left page 2 shown).
+  // Pages outside the list change nothing.
   rule->Open(0);
   rule->Open(6);
-  EXPECT_EQ(rule->ShownContent(), "sprite2");
+  EXPECT_EQ(rule->ShownContent(), "solitaire-rules-page-1");
 }
 
 TEST_F(GamesTest, TheMatchingRingEndsFullAtMinus359Degrees) {

@@ -20,6 +20,7 @@
 #include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/rozed/rozed_ball.h"
+#include "games/session/rozed/rozed_ball_event_template.h"
 #include "games/session/rozed/ui_event_bingoball_ranking.h"
 #include "games/session/rozed/ui_event_rozedball.h"
 #include "ui/kit/manager_currency.h"
@@ -30,6 +31,7 @@
 namespace {
 
 namespace RB = Scripts::Event::RozedBall;
+namespace T = Scripts::Event::RozedBall::Templates;
 using Corvel::UI::Component::View_UI_Refresh_Scroll;
 
 class HapticKeys : public Game::IHapticDataTable {
@@ -45,73 +47,22 @@ eng::Label* LabelUnder(eng::SceneObject* parent, const char* name) {
   return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
 }
 
-// A tab's list: a refresh view over a vertical scroll view with its content.
-template <class Tab>
-Tab* MakeTab(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* root = eng::SceneObject::Create(name, parent);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                                   {400, 800});
-  auto* scroll = root->AddComponent<eng::ScrollView>();
-  eng::SceneObject* viewport = eng::SceneObject::Create("Viewport", root);
-  auto* viewportRect = viewport->AddComponent<eng::LayoutRect>();
-  viewportRect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* content = eng::SceneObject::Create("Content", viewport)->AddComponent<eng::LayoutRect>();
-  content->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {400, 1000});
-  scroll->SetViewport(viewportRect);
-  scroll->SetContent(content);
-  scroll->SetVertical(true);
-  scroll->SetHorizontal(false);
-  auto* refresh = root->AddComponent<View_UI_Refresh_Scroll>();
-  refresh->BeginIndicatorGuid = "g-indicator";
-  auto* tab = root->AddComponent<Tab>();
-  tab->RefreshScrollView = refresh;
-  tab->ScrollRect = scroll;
-  tab->RankingPrefab = "g-Row";
-  return tab;
-}
-
 class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-indicator", "Refresh_Indicator", [] {
-      eng::SceneObject* object = eng::SceneObject::Create("Refresh_Indicator");
-      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0},
-                                                         {400, 100});
-      return object;
-    });
-    for (const char* name : {"Row", "Podium1", "Podium2", "Podium3"}) {
-      Template(std::string("g-") + name, name, [name] {
-        eng::SceneObject* root = eng::SceneObject::Create(name);
-        auto* row = root->AddComponent<RB::UI_Event_Bingoball_Ranking_List>();
-        row->Rank = LabelUnder(root, "Rank");
-        row->Nick = LabelUnder(root, "Nick");
-        row->Trophy = LabelUnder(root, "Trophy");
-        row->Cash = LabelUnder(root, "Cash");
-        row->uIAvatar =
-            eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
-        return root;
-      });
+    // The rankings popup, its rows and its pull indicator as the client ships them, under the
+    // GUIDs the popup names them by.
+    Template("g-ranking", T::BingoballRankingName, &T::BingoballRankingPopup);
+    Template(T::BingoballRankingRowGuid, T::BingoballRankingRowName,
+             [] { return T::BingoballRankingRow(T::BingoballRankingRowName); });
+    for (int i = 1; i <= 3; ++i) {
+      const std::string top = T::BingoballRankingTopName + std::to_string(i);
+      Template(T::BingoballRankingTopGuid + std::to_string(i), top,
+               [top] { return T::BingoballRankingRow(top); });
     }
-    Template("g-ranking", "UI_Event_Bingoball_Ranking", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_Bingoball_Ranking");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<RB::UI_Event_Bingoball_Ranking>();
-      auto* daily = MakeTab<RB::UI_Event_Bingoball_Ranking_Daily>(root, "Daily");
-      auto* total = MakeTab<RB::UI_Event_Bingoball_Ranking_Total>(root, "Total");
-      // The podium rows by asset path.
-      total->RankingPrefabRanker = {"Assets/Resources/UI/Prefabs/Podium1",
-                                    "Assets/Resources/UI/Prefabs/Podium2",
-                                    "Assets/Resources/UI/Prefabs/Podium3"};
-      for (int i = 0; i < 3; ++i)
-        total->TopRankRoot.emplace_back(eng::SceneObject::Create("Top" + std::to_string(i), root));
-      popup->Toggles = {
-          {RB::RankingTabType::Daliy,
-           eng::SceneObject::Create("DailyToggle", root)->AddComponent<eng::Toggle>(), daily},
-          {RB::RankingTabType::Total,
-           eng::SceneObject::Create("TotalToggle", root)->AddComponent<eng::Toggle>(), total}};
-      return root;
-    });
+    Template(T::BingoballRankingRefreshGuid, T::BingoballRankingRefreshName,
+             &T::BingoballRankingRefresh);
     Template("g-main", "UI_Event_Bingoball_Main", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Event_Bingoball_Main");
       root->AddComponent<eng::LayoutRect>();
@@ -193,7 +144,7 @@ TEST_F(RozedBallEventTest, TheRankingsOpenOnTheTotalTabWithGeneratedRows) {
   EXPECT_EQ(rows[0]->Nick->Text(), "0");
   EXPECT_EQ(rows[0]->Trophy->Text(), "0");
   EXPECT_EQ(rows[0]->Cash->Text(), "$0");
-  EXPECT_EQ(rows[0]->GetSceneObject()->Parent()->Name(), "Top0");
+  EXPECT_EQ(rows[0]->GetSceneObject()->Parent()->Name(), "Top_1");
 
   // Turning the daily tab on while it is current changes nothing; switching enters it.
   popup->OnToggleChangedValueTotal(true);
@@ -247,7 +198,7 @@ TEST_F(RozedBallEventTest, APulledAndHeldListRefillsAfterASecondAndIsReleased) {
   EXPECT_EQ(refresh->OnHoldBeginIndicator().ListenerCount(), 1);
   driver_.Tick(2);
 
-  auto* content = total->GetSceneObject()->GetComponent<eng::ScrollView>()->Content();
+  auto* content = refresh->GetSceneObject()->GetComponent<eng::ScrollView>()->Content();
   eng::PointerEventData data;
   data.delta = {0, -150};
   refresh->OnBeginDrag(data);

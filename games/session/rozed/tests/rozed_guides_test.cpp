@@ -15,11 +15,13 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "foundation/core/player_prefs.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/rozed/rozed_define.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_item.h"
+#include "games/session/rozed/rozed_guide_templates.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/rozed/ui_rozed_item_guide.h"
 #include "ui/kit/manager_sound.h"
@@ -37,28 +39,9 @@ class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-pattern", "UI_Rozed_Guide_Pattern_01_Popup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Guide_Pattern_01_Popup");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<UI_Rozed_Guide_Pattern_01_Popup>();
-      popup->Target = eng::SceneObject::Create("Target", root);
-      popup->Next =
-          eng::SceneObject::Create("Next", popup->Target.Get())->AddComponent<eng::Image>();
-      popup->Title = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      popup->Title->SetText("asset title");
-      popup->PosStart = {300, 0, 0};
-      popup->PosEnd = {0, 0, 0};
-      popup->Duration = 0.4f;
-      popup->Delay = 1.0f;
-      for (const char* name : {"Pattern_A", "Pattern_B", "Pattern_C"}) {
-        auto sprite =
-            eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-        sprite->SetName(name);
-        popup->SourceTexture.push_back(sprite);
-      }
-      popup->TitleKey = {"title_a", "title_b", "title_c"};
-      return root;
-    });
+    // The pattern guide as the client ships it.
+    Template("g-pattern", "UI_Rozed_Guide_Pattern_01_Popup",
+             [] { return Corvel::Game::Rozed::Templates::PatternGuide(); });
     Start();
     Corvel::Data::SoundData alarm;
     alarm.Code = UI_Rozed_ItemGuide::kAlarm;
@@ -182,29 +165,38 @@ TEST_F(RozedGuidesTest, TheTooltipAndItsAlarmComeWhenEverySlotWaitsAndGoWhenOneI
 TEST_F(RozedGuidesTest, ThePatternPopupSlidesEachNextPictureInAndThenShowsItsTitle) {
   auto* popup = UIManager::Instance()->Add<UI_Rozed_Guide_Pattern_01_Popup>("g-pattern");
   ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->SourceTexture.size(), 4u);
   std::vector<std::string> begins;
   popup->BeginCallback = [&] { begins.push_back(popup->Next->GetSprite()->Name()); };
-  driver_.TickFor(1.05);  // the pause, then the slide starts
+  // No table is loaded here: a title shows its key's marker.
+  EXPECT_EQ(popup->Title->Text(), "@rozed_guide_pattern_title_1");
+  driver_.TickFor(1.55);  // the pause, then the slide starts
   EXPECT_EQ(begins,
-            std::vector<std::string>{"Pattern_B"});  // the first slide brings the second picture
-  EXPECT_EQ(popup->Title->Text(), "asset title");
+            std::vector<std::string>{"Pattern_Column"});  // the first slide brings the second
+  EXPECT_EQ(popup->Title->Text(), "@rozed_guide_pattern_title_1");
   driver_.TickFor(0.2);
   const float x = popup->Target->GetTransform()->LocalPosition().x;
   EXPECT_GT(x, 0.0f);
-  EXPECT_LT(x, 300.0f);
-  EXPECT_EQ(popup->Title->Text(), "asset title");  // the title waits for the end of the slide
-  driver_.TickFor(0.3);
+  EXPECT_LT(x, 600.0f);
+  EXPECT_EQ(popup->Title->Text(), "@rozed_guide_pattern_title_1");  // it waits for the slide
+  driver_.TickFor(0.4);
   EXPECT_FLOAT_EQ(popup->Target->GetTransform()->LocalPosition().x, 0.0f);
-  EXPECT_NE(popup->Title->Text().find("title_b"), std::string::npos);
-  driver_.TickFor(2.75);  // two more cycles of 1 s pause and 0.4 s slide
-  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_B", "Pattern_C", "Pattern_A"}));
-  EXPECT_NE(popup->Title->Text().find("title_a"), std::string::npos);
+  EXPECT_EQ(popup->Title->Text(), "@rozed_guide_pattern_title_2");
+  driver_.TickFor(6.0);  // three more cycles of a 1.5 s pause and a 0.5 s slide
+  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_Column", "Pattern_Diagonal",
+                                              "Pattern_Corners", "Pattern_Row"}));
+  EXPECT_EQ(popup->Title->Text(), "@rozed_guide_pattern_title_1");
 
-  UIManager::Instance()->Remove(popup);
+  // Its OK closes it, and the loop ends.
+  eng::SceneObject* ok = popup->GetSceneObject()->FindChild("Button_Pattern_Guide_OK");
+  ASSERT_NE(ok, nullptr);
+  ok->GetComponent<eng::Button>()->Press();
   driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<UI_Rozed_Guide_Pattern_01_Popup>(eUILayer::BASE),
+            nullptr);
   EXPECT_FALSE(popup->IsScrolling());
   driver_.TickFor(3.0);
-  EXPECT_EQ(begins.size(), 3u);
+  EXPECT_EQ(begins.size(), 4u);
 }
 
 TEST_F(RozedGuidesTest, APopupWithOnePictureSlidesItAgainAndOneClosedByItsCallbackStops) {
@@ -213,13 +205,39 @@ TEST_F(RozedGuidesTest, APopupWithOnePictureSlidesItAgainAndOneClosedByItsCallba
   popup->TitleKey.resize(1);
   std::vector<std::string> begins;
   popup->BeginCallback = [&] { begins.push_back(popup->Next->GetSprite()->Name()); };
-  driver_.TickFor(2.9);
-  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_A", "Pattern_A"}));
+  driver_.TickFor(3.9);
+  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_Row", "Pattern_Row"}));
 
   eng::ObjPtr<UI_Rozed_Guide_Pattern_01_Popup> alive(popup);
   popup->BeginCallback = [&] { UIManager::Instance()->Remove(alive.Get(), true); };
-  driver_.TickFor(1.5);
+  driver_.TickFor(2.5);
   EXPECT_FALSE(alive.IsAlive());
+}
+
+TEST_F(RozedGuidesTest, TheTitleFollowsThePictureShownWhateverTheLengthOfTheKeyList) {
+  struct Case {
+    std::size_t pictures, keys;
+    std::vector<std::string> titles;  // after each of the first four slides
+  };
+  const std::string k = "@rozed_guide_pattern_title_";
+  for (const Case& c : std::vector<Case>{
+           {2, 4, {k + "2", k + "1", k + "2", k + "1"}},
+           {4, 2, {k + "2", k + "2", k + "2", k + "1"}},
+       }) {
+    SCOPED_TRACE(std::to_string(c.pictures) + " pictures, " + std::to_string(c.keys) + " keys");
+    auto* popup = UIManager::Instance()->Add<UI_Rozed_Guide_Pattern_01_Popup>("g-pattern");
+    popup->SourceTexture.resize(c.pictures);
+    popup->TitleKey.resize(c.keys);
+    std::vector<std::string> titles;
+    popup->EndCallback = [&] {
+      popup->SetTitle();
+      titles.push_back(popup->Title->Text());
+    };
+    driver_.TickFor(8.05);  // four cycles of a 1.5 s pause and a 0.5 s slide
+    EXPECT_EQ(titles, c.titles);
+    UIManager::Instance()->Remove(popup, true);
+    driver_.Tick();
+  }
 }
 
 }  // namespace

@@ -12,16 +12,20 @@
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/ui/selectable.h"
 #include "foundation/save/message_pack_save.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/game_impl/game_impl.h"
 #include "games/session/game_impl/game_timers.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
+#include "games/session/solitaire/solitaire_templates.h"
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 #include "games/session/widgets/game_widgets.h"
 #include "services/manager_local_notification.h"
 #include "testing/ui_driver.h"
+#include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -38,6 +42,7 @@ class SolitaireInstanceTest : public SolitaireTest {
     SolitaireTest::SetUp();
     Template("g-board", "SolitaireBoard", [] { return BuildBoard(); });
     Template("g-result", "SolitaireResult", [] { return BuildResult(); });
+    Template("g-rules", "SolitaireRules", [] { return G::SolitaireTemplates::Rules(); });
     Start();
     impl_ = std::make_shared<Corvel::App::SolitaireGameImpl>();
     Context().SetGameImpl(impl_);
@@ -57,7 +62,7 @@ class SolitaireInstanceTest : public SolitaireTest {
   }
   static G::Context_Game& Context() { return G::Context_Game::Instance(); }
   G::SolitaireInstance* Create() {
-    instance_ = G::SolitaireInstance::Create({"g-board", "", "", "", "", DeckText({})});
+    instance_ = G::SolitaireInstance::Create({"g-board", "", "", "g-rules", "", DeckText({})});
     return instance_.Get();
   }
   bool FileExists(const char* name) const {
@@ -87,6 +92,38 @@ TEST_F(SolitaireInstanceTest, ANewMatchKeepsItsDealtBoardForTheRoomBeforeAnyMove
   G::SolitaireInstance* again = Create();
   EXPECT_EQ(So::EncodeBoard(*stored->SolitaireBoardData),
             So::EncodeBoard(again->SolitaireGame()->SolitaireBoard));
+}
+
+// The board's rules button opens the rules asset as the window it holds, on its first page, and
+// puts no other window class on it; a paused board opens nothing.
+TEST_F(SolitaireInstanceTest, TheRulesButtonOpensTheRulesWindowTheRulesAssetHolds) {
+  G::SolitaireInstance* instance = Create();
+  ASSERT_NE(instance, nullptr);
+  eng::SceneObject* button = instance->Render()->GetSceneObject()->FindChild("ButtonRules");
+  ASSERT_NE(button, nullptr);
+  instance->Pause();
+  button->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::App::UISolitaireRules>(eUILayer::BASE),
+            nullptr);
+  instance->Resume();
+  button->GetComponent<eng::Button>()->Press();
+  driver_.Tick();
+  UIBase* top = UIManager::Instance()->GetLastUIBase();
+  auto* rules = dynamic_cast<Corvel::App::UISolitaireRules*>(top);
+  ASSERT_NE(rules, nullptr) << "the rules window is on top";
+  EXPECT_EQ(rules->GetSceneObject()->GetComponent<Corvel::UI::Popup_UI_Game_Guide>(), nullptr);
+  EXPECT_EQ(rules->Page(), 1);
+  EXPECT_TRUE(rules->buttonNext->ActiveSelf());
+  EXPECT_FALSE(rules->buttonContinue->ActiveSelf());
+  // Continue on the last page closes it over the board.
+  for (int i = 0; i < 4; ++i) rules->buttonNext->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(rules->buttonContinue->ActiveSelf());
+  const eng::ObjPtr<Corvel::App::UISolitaireRules> alive(rules);
+  rules->buttonContinue->GetComponent<eng::Button>()->Press();
+  driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::App::UISolitaireRules>(eUILayer::BASE),
+            nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetLastUIBase(), instance->Render());
 }
 
 TEST_F(SolitaireInstanceTest, FramesRunWhole50MsStepsKeepTheRestAndPausedTimeIsNotCaughtUp) {
