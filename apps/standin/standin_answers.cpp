@@ -287,6 +287,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},
       {"cash-mine-banner", &CashMineBanner},
+      {"spin-and-go", &SpinAndGoGame},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

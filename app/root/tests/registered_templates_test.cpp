@@ -37,6 +37,8 @@
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
 #include "lobby/info_ui_deposit_button_extra.h"
+#include "lobby/matching_windows.h"
+#include "lobby/slot_spin_and_go.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
@@ -67,7 +69,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
     {"Base_UI_Tutorial", "no shipped template yet"},
-    {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
     {"Popup_UI_Common", "no shipped template yet"},
     {"No_UI_Message_Box_Ok", "no shipped template yet"},
@@ -233,6 +234,19 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::Lobby::Go_UI_League_Spin::RewardRoot& display) {
+  return IsSet(display.Root) && IsSet(display.Amount);
+}
+bool IsSet(const Corvel::Lobby::Go_UI_League_Spin::Group_Active_Transform& group) {
+  return !group.Trs.empty() && std::all_of(group.Trs.begin(), group.Trs.end(),
+                                           [](const auto& node) { return IsSet(node); });
+}
+bool IsSet(const Corvel::Slot::Render::Symbol_Spin_And_Go::InitRoot& look) {
+  return IsSet(look.Root);
+}
+bool IsSet(const Corvel::Slot::Render::Render_Spin_And_Go_Symbol::SymbolRoot& look) {
+  return IsSet(look.Root) && IsSet(look.Amount);
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -310,7 +324,22 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using Spin = Corvel::Lobby::Go_UI_League_Spin;
+  using SpinSlot = Corvel::Slot::Render::Slot_Spin_And_Go;
+  using SpinReel = Corvel::Slot::Render::Reel_Spin_And_Go;
+  using SpinSymbol = Corvel::Slot::Render::Symbol_Spin_And_Go;
+  using SpinSymbolLook = Corvel::Slot::Render::Render_Spin_And_Go_Symbol;
   return {
+      Bound<Spin>(
+          "Go_UI_League_Spin",
+          {BOUND(Spin, RewardRoots), BOUND(Spin, ResultRoots), BOUND(Spin, Group_Active_Transforms),
+           BOUND(Spin, Slot), BOUND(Spin, Reeling), BOUND(Spin, HitHigh), BOUND(Spin, HitLow)}),
+      Bound<SpinSlot>("Slot_Spin_And_Go", {BOUND_TEMPLATE(SpinSlot, ReelPrefabGuid)}),
+      Bound<SpinReel>("Reel_Spin_And_Go",
+                      {BOUND(SpinReel, SymbolRoot), BOUND_TEMPLATE(SpinReel, SymbolPrefabGuid)}),
+      Bound<SpinSymbol>("Symbol_Spin_And_Go", {BOUND(SpinSymbol, InitRoots),
+                                               BOUND(SpinSymbol, Render_Spin_And_Go_Symbol)}),
+      Bound<SpinSymbolLook>("Render_Spin_And_Go_Symbol", {BOUND(SpinSymbolLook, SymbolRoots)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),
