@@ -281,6 +281,44 @@ eng::SceneObject* StateSelectPopup() {
   return root;
 }
 
+eng::SceneObject* LocationInputPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, LocationInputName);
+  auto* popup = root->AddComponent<Popup_UI_Location_Input>();
+  Title(root, "Text_Location_Title", "location_input_title");
+  eng::SceneObject* country =
+      UiBuilder::Node(root, LocationInputCountryButtonName, {0, 300}, {800, 100});
+  auto* countryCode = country->AddComponent<Code_UI_Country>();
+  countryCode->_countryName.SetComponent(
+      UiBuilder::Text(country, "Text_Country", {-100, 0}, {500, 80}));
+  countryCode->_countryDialNumber.SetComponent(
+      UiBuilder::Text(country, "Text_Dial", {300, 0}, {160, 80}));
+  countryCode->_countryFlag =
+      UiBuilder::Node(country, "Flag", {-350, 0}, {80, 60})->AddComponent<eng::Image>();
+  Bind(country->AddComponent<eng::Button>(), countryCode,
+       [](Code_UI_Country& live) { live.OnClicked(); });
+  popup->_uiCountryCode = countryCode;
+  eng::SceneObject* state =
+      UiBuilder::Node(root, LocationInputStateButtonName, {0, 150}, {800, 100});
+  auto* stateCode = state->AddComponent<Code_UI_State>();
+  stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {600, 80}));
+  stateCode->_warningRoot = UiBuilder::Node(state, "Warning", {350, 0}, {60, 60});
+  Bind(state->AddComponent<eng::Button>(), stateCode,
+       [](Code_UI_State& live) { live.OnClicked(); });
+  popup->_uiStateCode = stateCode;
+  popup->_stateEnableRoot = UiBuilder::Node(state, "State_Enable", {0, 0}, {800, 100});
+  popup->_stateDisableRoot = UiBuilder::Node(state, "State_Disable", {0, 0}, {800, 100});
+  eng::SceneObject* required = UiBuilder::Node(root, "State_Required", {0, 50}, {800, 80});
+  UIText(UiBuilder::Text(required, "Text_State_Required", {0, 0}, {800, 80}))
+      .SetLocalizeKey("location_input_state_required");
+  popup->_stateRequiredRoots = {required};
+  Bind(AccountLabelledButton(root, LocationInputConfirmButtonName, {0, -300},
+                             "location_input_confirm_button"),
+       popup, [](Popup_UI_Location_Input& live) { live.OnClicked_Confirm(); });
+  Bind(CloseButton(root, "Button_Location_Close"), popup,
+       [](Popup_UI_Location_Input& live) { live.OnBackButton(); });
+  return root;
+}
+
 eng::SceneObject* DatePickerPopup() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, DatePickerName);
   auto* popup = root->AddComponent<Picker_UI_Date>();

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/ui/location_input.h"
 #include "app/root/composition_root.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/component.h"
@@ -76,7 +77,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Popup_UI_Cash_Back", "no shipped template yet"},
     {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
     {"Popup_UI_Help_CS", "no shipped template yet"},
-    {"Popup_UI_Location_Input", "no shipped template yet"},
     {"UISolitaireRules", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
