@@ -70,7 +70,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
     {"Base_UI_Tutorial", "no shipped template yet"},
-    {"Login_Screen_Window", "no shipped template yet"},
     {"Popup_UI_Common", "no shipped template yet"},
     {"No_UI_Message_Box_Ok", "no shipped template yet"},
     {"Notify_UI_Common", "no shipped template yet"},
