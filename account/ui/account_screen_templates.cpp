@@ -168,6 +168,8 @@ void RegisterAccountScreenCells() {
     eng::SceneObject* flag = UiBuilder::Node(row, "Flag", {-350, 0}, {80, 60});
     cell->_countryFlag = flag->AddComponent<eng::Image>();
     cell->_selectedRoot = UiBuilder::Node(row, "Selected", {0, 0}, {800, 100});
+    // The row's button: a tap chooses its country.
+    Bind(row->AddComponent<eng::Button>(), cell, [](Code_UI_Country& live) { live.OnClicked(); });
     return row;
   });
   eng::TemplateRegistry::Register(StateRowName, [] {
@@ -177,14 +179,18 @@ void RegisterAccountScreenCells() {
     cell->_stateName.SetComponent(UiBuilder::Text(row, "Text_State", {0, 0}, {600, 80}));
     cell->_warningRoot = UiBuilder::Node(row, "Warning", {350, 0}, {60, 60});
     cell->_selectedRoot = UiBuilder::Node(row, "Selected", {0, 0}, {800, 100});
+    Bind(row->AddComponent<eng::Button>(), cell, [](Code_UI_State& live) { live.OnClicked(); });
     return row;
   });
   // The index spawns its letters from the content's path.
   eng::AssetRegistry::RegisterTemplate(std::string("ui/prefabs/") + LocationIndexItemPath, [] {
     eng::SceneObject* item = eng::SceneObject::Create(LocationIndexItemName);
     item->AddComponent<eng::LayoutRect>()->SetSizeDelta({80, 40});
-    item->AddComponent<Item_UI_Location_Index>()->_textIndex.SetComponent(
-        UiBuilder::Text(item, "Text_Letter", {0, 0}, {80, 40}));
+    auto* letter = item->AddComponent<Item_UI_Location_Index>();
+    letter->_textIndex.SetComponent(UiBuilder::Text(item, "Text_Letter", {0, 0}, {80, 40}));
+    // A tap on the letter scrolls its list.
+    Bind(item->AddComponent<eng::Button>(), letter,
+         [](Item_UI_Location_Index& live) { live.OnClicked(); });
     return item;
   });
   eng::TemplateRegistry::Register(DateCellName, [] {

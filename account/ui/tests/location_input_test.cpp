@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "account/ui/account_screen_templates.h"
@@ -113,7 +114,12 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
       popup->_locationIndex = AddIndex(root);
       return root;
     });
+    // The shipped popups and list rows.
     Template("g-location", Templates::LocationInputName, &Templates::LocationInputPopup);
+    Templates::RegisterAccountScreenCells();
+    Template("g-shipped-country", "Shipped_Select_UI_Common_Country",
+             &Templates::CountrySelectPopup);
+    Template("g-shipped-state", "Shipped_Select_UI_Common_State", &Templates::StateSelectPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Account": {"Select_UI_Common_Country": "g-country", "Select_UI_Common_State": "g-state"}})");
     Start();
@@ -244,6 +250,44 @@ TEST_F(LocationInputTest, ALanguageChangeResortsTheListAndRebuildsTheIndexBar) {
             (std::vector<std::string>{"US", "FR", "GB", "DE", "AX"}));  // Å after Z in Swedish
   EXPECT_EQ(Letters(list->_locationIndex.Get()),
             (std::vector<std::string>{"A", "D", "F", "S", "V", "\xC3\x85"}));
+}
+
+// The shipped lists: a tap on a row's button chooses its record, which the list answers.
+TEST_F(LocationInputTest, ATapOnAShippedListsRowChoosesItsRecord) {
+  const auto pressRowOf = [](const auto* list, const std::string& code) {
+    for (const auto& [index, cell] : list->_scrollViewController->GetDraws()) {
+      if (!cell) continue;
+      using Row = std::remove_pointer_t<decltype(list)>;
+      std::string shown;
+      if constexpr (std::is_same_v<Row, const Select_UI_Common_Country>) {
+        auto* row = dynamic_cast<Code_UI_Country*>(cell.Get());
+        if (!row || !row->GetData_Country() || row->GetData_Country()->Code != code) continue;
+      } else {
+        auto* row = dynamic_cast<Code_UI_State*>(cell.Get());
+        if (!row || !row->GetStateData() || row->GetStateData()->Code != code) continue;
+      }
+      auto* button = cell->GetSceneObject()->template GetComponent<eng::Button>();
+      if (!button) return false;
+      button->Press();
+      return true;
+    }
+    return false;
+  };
+  auto* countries = Open<Select_UI_Common_Country>("g-shipped-country", UIParams{});
+  ASSERT_NE(countries, nullptr);
+  auto country = countries->GetResultAsync();
+  ASSERT_TRUE(pressRowOf(countries, "DE")) << "Germany's row has a button";
+  ASSERT_TRUE(driver_.TickUntil([&] { return country.IsCompleted(); }, 100));
+  EXPECT_EQ(country.GetResult(), CountryOf("DE"));
+  UIParams params;
+  params.Set("Data_Country", CountryOf("US"));
+  auto* states = Open<Select_UI_Common_State>("g-shipped-state", params);
+  ASSERT_NE(states, nullptr);
+  auto state = states->GetResultAsync();
+  ASSERT_TRUE(pressRowOf(states, "CA")) << "California's row has a button";
+  ASSERT_TRUE(driver_.TickUntil([&] { return state.IsCompleted(); }, 100));
+  ASSERT_NE(state.GetResult(), nullptr);
+  EXPECT_EQ(state.GetResult()->Code, "CA");
 }
 
 // Sprite tables that note the names looked up in them.
