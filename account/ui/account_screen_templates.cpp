@@ -233,12 +233,26 @@ Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string
         UiBuilder::Node(set->InputField->GetSceneObject(), "Updated", {280, 50}, {80, 30});
     y -= 120;
   }
-  form->CountryCode =
-      UiBuilder::Node(host, "Country", {0, y}, {600, 80})->AddComponent<Code_UI_Country>();
-  form->StateCode =
-      UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80})->AddComponent<Code_UI_State>();
+  // The country widget (its name and dialling code) is a button opening the country list; the
+  // state button opens the state list through the state widget, which shows the state chosen.
+  const std::string countryButtonName =
+      stateButtonName.substr(0, stateButtonName.rfind("State")) + "Country";
+  eng::SceneObject* country = UiBuilder::Node(host, countryButtonName, {0, y}, {600, 80});
+  auto* countryCode = country->AddComponent<Code_UI_Country>();
+  countryCode->_countryName.SetComponent(
+      UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
+  countryCode->_countryDialNumber.SetComponent(
+      UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
+  Bind(country->AddComponent<eng::Button>(), countryCode,
+       [](Code_UI_Country& live) { live.OnClicked(); });
+  form->CountryCode = countryCode;
+  eng::SceneObject* state = UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80});
+  auto* stateCode = state->AddComponent<Code_UI_State>();
+  stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {500, 80}));
+  form->StateCode = stateCode;
   form->StateCodeButton = UiBuilder::Node(host, stateButtonName, {300, y - 120}, {100, 80})
                               ->AddComponent<eng::Button>();
+  Bind(form->StateCodeButton.Get(), stateCode, [](Code_UI_State& live) { live.OnClicked(); });
   return form;
 }
 

@@ -83,7 +83,8 @@ void RegisterAccountScreenCells();
 // The personal-information form the account screen and the withdrawal's step share, on host:
 // the e-mail line with its unlock link, the seven fields (each named prefix + its field:
 // "Inform_Email", "First_Name", "Last_Name", "Address", "Address_2", "City", "State",
-// "Zip_Code"), the country and the state with its button.
+// "Zip_Code"), the country widget (a button named as the state's button with "Country" for its
+// "State": "Button_Personal_Country") and the state with its button.
 Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix,
                                        const std::string& stateButtonName);
 
