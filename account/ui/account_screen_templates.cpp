@@ -168,6 +168,8 @@ void RegisterAccountScreenCells() {
     eng::SceneObject* flag = UiBuilder::Node(row, "Flag", {-350, 0}, {80, 60});
     cell->_countryFlag = flag->AddComponent<eng::Image>();
     cell->_selectedRoot = UiBuilder::Node(row, "Selected", {0, 0}, {800, 100});
+    // The row's button: a tap chooses its country.
+    Bind(row->AddComponent<eng::Button>(), cell, [](Code_UI_Country& live) { live.OnClicked(); });
     return row;
   });
   eng::TemplateRegistry::Register(StateRowName, [] {
@@ -177,14 +179,18 @@ void RegisterAccountScreenCells() {
     cell->_stateName.SetComponent(UiBuilder::Text(row, "Text_State", {0, 0}, {600, 80}));
     cell->_warningRoot = UiBuilder::Node(row, "Warning", {350, 0}, {60, 60});
     cell->_selectedRoot = UiBuilder::Node(row, "Selected", {0, 0}, {800, 100});
+    Bind(row->AddComponent<eng::Button>(), cell, [](Code_UI_State& live) { live.OnClicked(); });
     return row;
   });
   // The index spawns its letters from the content's path.
   eng::AssetRegistry::RegisterTemplate(std::string("ui/prefabs/") + LocationIndexItemPath, [] {
     eng::SceneObject* item = eng::SceneObject::Create(LocationIndexItemName);
     item->AddComponent<eng::LayoutRect>()->SetSizeDelta({80, 40});
-    item->AddComponent<Item_UI_Location_Index>()->_textIndex.SetComponent(
-        UiBuilder::Text(item, "Text_Letter", {0, 0}, {80, 40}));
+    auto* letter = item->AddComponent<Item_UI_Location_Index>();
+    letter->_textIndex.SetComponent(UiBuilder::Text(item, "Text_Letter", {0, 0}, {80, 40}));
+    // A tap on the letter scrolls its list.
+    Bind(item->AddComponent<eng::Button>(), letter,
+         [](Item_UI_Location_Index& live) { live.OnClicked(); });
     return item;
   });
   eng::TemplateRegistry::Register(DateCellName, [] {
@@ -227,12 +233,26 @@ Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string
         UiBuilder::Node(set->InputField->GetSceneObject(), "Updated", {280, 50}, {80, 30});
     y -= 120;
   }
-  form->CountryCode =
-      UiBuilder::Node(host, "Country", {0, y}, {600, 80})->AddComponent<Code_UI_Country>();
-  form->StateCode =
-      UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80})->AddComponent<Code_UI_State>();
+  // The country widget (its name and dialling code) is a button opening the country list; the
+  // state button opens the state list through the state widget, which shows the state chosen.
+  const std::string countryButtonName =
+      stateButtonName.substr(0, stateButtonName.rfind("State")) + "Country";
+  eng::SceneObject* country = UiBuilder::Node(host, countryButtonName, {0, y}, {600, 80});
+  auto* countryCode = country->AddComponent<Code_UI_Country>();
+  countryCode->_countryName.SetComponent(
+      UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
+  countryCode->_countryDialNumber.SetComponent(
+      UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
+  Bind(country->AddComponent<eng::Button>(), countryCode,
+       [](Code_UI_Country& live) { live.OnClicked(); });
+  form->CountryCode = countryCode;
+  eng::SceneObject* state = UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80});
+  auto* stateCode = state->AddComponent<Code_UI_State>();
+  stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {500, 80}));
+  form->StateCode = stateCode;
   form->StateCodeButton = UiBuilder::Node(host, stateButtonName, {300, y - 120}, {100, 80})
                               ->AddComponent<eng::Button>();
+  Bind(form->StateCodeButton.Get(), stateCode, [](Code_UI_State& live) { live.OnClicked(); });
   return form;
 }
 
@@ -278,6 +298,44 @@ eng::SceneObject* StateSelectPopup() {
   popup->_locationIndex = LocationIndex(root);
   Bind(CloseButton(root, "Button_State_Close"), popup,
        [](Select_UI_Common_State& live) { live.Remove(); });
+  return root;
+}
+
+eng::SceneObject* LocationInputPopup() {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, LocationInputName);
+  auto* popup = root->AddComponent<Popup_UI_Location_Input>();
+  Title(root, "Text_Location_Title", "location_input_title");
+  eng::SceneObject* country =
+      UiBuilder::Node(root, LocationInputCountryButtonName, {0, 300}, {800, 100});
+  auto* countryCode = country->AddComponent<Code_UI_Country>();
+  countryCode->_countryName.SetComponent(
+      UiBuilder::Text(country, "Text_Country", {-100, 0}, {500, 80}));
+  countryCode->_countryDialNumber.SetComponent(
+      UiBuilder::Text(country, "Text_Dial", {300, 0}, {160, 80}));
+  countryCode->_countryFlag =
+      UiBuilder::Node(country, "Flag", {-350, 0}, {80, 60})->AddComponent<eng::Image>();
+  Bind(country->AddComponent<eng::Button>(), countryCode,
+       [](Code_UI_Country& live) { live.OnClicked(); });
+  popup->_uiCountryCode = countryCode;
+  eng::SceneObject* state =
+      UiBuilder::Node(root, LocationInputStateButtonName, {0, 150}, {800, 100});
+  auto* stateCode = state->AddComponent<Code_UI_State>();
+  stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {600, 80}));
+  stateCode->_warningRoot = UiBuilder::Node(state, "Warning", {350, 0}, {60, 60});
+  Bind(state->AddComponent<eng::Button>(), stateCode,
+       [](Code_UI_State& live) { live.OnClicked(); });
+  popup->_uiStateCode = stateCode;
+  popup->_stateEnableRoot = UiBuilder::Node(state, "State_Enable", {0, 0}, {800, 100});
+  popup->_stateDisableRoot = UiBuilder::Node(state, "State_Disable", {0, 0}, {800, 100});
+  eng::SceneObject* required = UiBuilder::Node(root, "State_Required", {0, 50}, {800, 80});
+  UIText(UiBuilder::Text(required, "Text_State_Required", {0, 0}, {800, 80}))
+      .SetLocalizeKey("location_input_state_required");
+  popup->_stateRequiredRoots = {required};
+  Bind(AccountLabelledButton(root, LocationInputConfirmButtonName, {0, -300},
+                             "location_input_confirm_button"),
+       popup, [](Popup_UI_Location_Input& live) { live.OnClicked_Confirm(); });
+  Bind(CloseButton(root, "Button_Location_Close"), popup,
+       [](Popup_UI_Location_Input& live) { live.OnBackButton(); });
   return root;
 }
 

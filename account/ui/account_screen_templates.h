@@ -27,6 +27,10 @@ inline constexpr const char* StateSelectName = "Select_UI_Common_State";
 inline constexpr const char* CountryRowName = "Cell_UI_Country_Code";
 inline constexpr const char* StateRowName = "Cell_UI_State_Code";
 inline constexpr const char* LocationIndexItemName = "Item_UI_Location_Index";
+inline constexpr const char* LocationInputName = "Popup_UI_Location_Input";
+inline constexpr const char* LocationInputCountryButtonName = "Button_Location_Country";
+inline constexpr const char* LocationInputStateButtonName = "Button_Location_State";
+inline constexpr const char* LocationInputConfirmButtonName = "Button_Location_Confirm";
 
 inline constexpr const char* DatePickerName = "Picker_UI_Date";
 inline constexpr const char* DateCellName = "Cell_UI_Date";
@@ -79,13 +83,18 @@ void RegisterAccountScreenCells();
 // The personal-information form the account screen and the withdrawal's step share, on host:
 // the e-mail line with its unlock link, the seven fields (each named prefix + its field:
 // "Inform_Email", "First_Name", "Last_Name", "Address", "Address_2", "City", "State",
-// "Zip_Code"), the country and the state with its button.
+// "Zip_Code"), the country widget (a button named as the state's button with "Country" for its
+// "State": "Button_Personal_Country") and the state with its button.
 Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix,
                                        const std::string& stateButtonName);
 
 eng::SceneObject* GuestLoginPopup();
 eng::SceneObject* CountrySelectPopup();
 eng::SceneObject* StateSelectPopup();
+// The country and state asked for together: the country widget and the state widget, each a
+// button opening its list, the state's enabled and disabled looks, the line asking for a state
+// while none is chosen, confirm and close.
+eng::SceneObject* LocationInputPopup();
 eng::SceneObject* DatePickerPopup();
 eng::SceneObject* UnregisterWarningPopup();
 eng::SceneObject* UnregisterEmailPopup();

@@ -79,6 +79,8 @@ void Code_UI_Country::SetData(const CellDatas& datas) {
   li::DropSelection(*this);
   Init(li::Get<Record>(datas, 0), li::Get<IEventListener*>(datas, 1));
   UpdateSelectState(li::Get<SelectionGetter>(datas, 2));
+  // A recycled row takes its new record's name, so that each row of the list has its own.
+  if (_data) GetSceneObject()->SetName("Cell_UI_Country_" + _data->Code);
 }
 
 void Code_UI_Country::Init(Record country, IEventListener* listener) {
@@ -137,6 +139,7 @@ void Code_UI_State::SetData(const CellDatas& datas) {
   li::DropSelection(*this);
   Init(li::Get<Record>(datas, 0), li::Get<IEventListener*>(datas, 1));
   UpdateSelectState(li::Get<SelectionGetter>(datas, 2));
+  if (_data) GetSceneObject()->SetName("Cell_UI_State_" + _data->Code);
 }
 
 void Code_UI_State::Init(Record state, IEventListener* listener) {

@@ -26,6 +26,7 @@
 #include "app/root/game_shells.h"
 #include "app/root/kit_box_templates.h"
 #include "app/root/launch_links.h"
+#include "app/root/league_spin_templates.h"
 #include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
 #include "app/root/login_screen_ports.h"
@@ -1364,6 +1365,7 @@ void CompositionRoot::Build() {
   RegisterOfferQuestPageTemplates();
   RegisterKitBoxTemplates();
   RegisterPromoTemplates();
+  RegisterLeagueSpinTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();

@@ -6,6 +6,8 @@
 
 #include "account/login/screens/login_screens_port.h"
 #include "account/ui/password_popups.h"
+#include "account/ui/popup_ui_common_guest_login.h"
+#include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/terms_popups.h"
 #include "account/ui/unregister_popups.h"
@@ -54,6 +56,8 @@ class AccountPopupScreens final : public Account::ILoginScreensPort {
   std::optional<eLoginScreen> ScreenOf(UIBase* window) const override {
     if (dynamic_cast<UI::Up_UI_Common_Welcome_Back_Pop*>(window)) return eLoginScreen::WelcomeBack;
     if (dynamic_cast<UI::Popup_UI_Common_Terms_Agree*>(window)) return eLoginScreen::Terms;
+    if (dynamic_cast<UI::Popup_UI_Common_Guest_Login*>(window)) return eLoginScreen::GuestLogin;
+    if (dynamic_cast<UI::Popup_UI_Common_Sign_In*>(window)) return eLoginScreen::SignIn;
     if (dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(window))
       return eLoginScreen::UnregisterComplete;
     if (dynamic_cast<UI::Up_UI_Common_Unregist_Warning_Pop*>(window))

@@ -37,6 +37,8 @@ void RegisterOutgameCatalogueAccountTemplates() {
   Prefab(Account::GuestLoginName, &Account::GuestLoginPopup);
   Prefab(Account::CountrySelectName, &Account::CountrySelectPopup);
   Prefab(Account::StateSelectName, &Account::StateSelectPopup);
+  // The country and state asked for together, whose answer is a location check's user input.
+  Prefab(Account::LocationInputName, &Account::LocationInputPopup);
   // The date picker the sign-up's birth-date button opens.
   Prefab(Account::DatePickerName, &Account::DatePickerPopup);
   // The account deletion's steps, and the cancel a sign-in of an account awaiting deletion

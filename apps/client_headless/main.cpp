@@ -101,7 +101,9 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
+#include "lobby/slot_spin_and_go.h"
 #include "shop/payment/setting_payments.h"
+#include "ui/kit/amount_ui_currency.h"
 
 namespace client_headless {
 
@@ -160,13 +162,15 @@ class LobbyWatch {
     std::vector<Corvel::Lobby::Container_UI_Lobby_Tab*> containers;
     std::vector<Corvel::Lobby::League_UI_Lobby*> leagues;
     std::vector<Corvel::UI::Banner_UI_Lobby_Event*> banners;
+    std::vector<Corvel::Lobby::Go_UI_League_Spin*> spins;
   };
   static bool Watched(const eng::Component* c) {
     return eng::Component::IsA<Corvel::Lobby::Matching_UI_Common>(c) ||
            eng::Component::IsA<Corvel::Lobby::Notice_UI_Victory>(c) ||
            eng::Component::IsA<Corvel::Lobby::Container_UI_Lobby_Tab>(c) ||
            eng::Component::IsA<Corvel::Lobby::League_UI_Lobby>(c) ||
-           eng::Component::IsA<Corvel::UI::Banner_UI_Lobby_Event>(c);
+           eng::Component::IsA<Corvel::UI::Banner_UI_Lobby_Event>(c) ||
+           eng::Component::IsA<Corvel::Lobby::Go_UI_League_Spin>(c);
   }
   template <class T>
   static void Keep(eng::Component* c, std::vector<T*>& into) {
@@ -189,6 +193,7 @@ class LobbyWatch {
           Keep(c, sight.containers);
           Keep(c, sight.leagues);
           Keep(c, sight.banners);
+          Keep(c, sight.spins);
         }
       }
     }
@@ -202,6 +207,7 @@ class LobbyWatch {
     const Sight sight = See();
     LookAtMatching(sight);
     LookAtNotices(sight);
+    LookAtSpins(sight);
     Corvel::Lobby::Container_UI_Lobby_Tab* container =
         sight.containers.empty() ? nullptr : sight.containers.front();
     if (!container || container->Tabs().empty()) return;
@@ -288,6 +294,48 @@ class LobbyWatch {
     }
     resting_ = std::move(resting);
   }
+  // "Spin and go: winner <amount>; prize <amount>; reel at <amount> (prize <idx>)", logged once a
+  // screen, when its sequence has ended with its reel at rest: the winner reward's and the
+  // resulting prize's amounts as the screen shows them, and the prize at the reel's origin.
+  void LookAtSpins(const Sight& sight) {
+    namespace R = Corvel::Slot::Render;
+    for (Corvel::Lobby::Go_UI_League_Spin* screen : sight.spins) {
+      const eng::ObjPtr<Corvel::Lobby::Go_UI_League_Spin> held(screen);
+      if (!screen->IsEndAnim() || !screen->Slot ||
+          std::find(spun_.begin(), spun_.end(), held) != spun_.end())
+        continue;
+      const auto reels = screen->Slot->Reels();
+      auto* reel = reels.empty() ? nullptr : dynamic_cast<R::Reel_Spin_And_Go*>(reels.front());
+      if (!reel || reel->GetStateName() != "ReelState_Ready") continue;
+      spun_.push_back(held);
+      const auto symbols = reel->Symbols();
+      const std::size_t origin = static_cast<std::size_t>(reel->ReelData_.PaddingCount);
+      auto* symbol =
+          origin < symbols.size() ? dynamic_cast<R::Symbol_Spin_And_Go*>(symbols[origin]) : nullptr;
+      std::string at = "(none)";
+      if (symbol) {
+        at = ShownAmount(symbol->GetSceneObject()) + " (prize " +
+             std::to_string(symbol->CurrentValue().idx) + ")";
+      }
+      eng::Log::Info("Spin and go: winner " + ShownAmount(screen->RewardRoots) + "; prize " +
+                     ShownAmount(screen->ResultRoots) + "; reel at " + at);
+    }
+  }
+  // The text of the first shown amount display of the displays, quoted; "(none)" without one.
+  static std::string ShownAmount(
+      const std::vector<Corvel::Lobby::Go_UI_League_Spin::RewardRoot>& roots) {
+    for (const auto& root : roots) {
+      if (root.Root && root.Root->ActiveInHierarchy() && root.Amount && root.Amount->AmountText())
+        return "\"" + root.Amount->AmountText()->Text() + "\"";
+    }
+    return "(none)";
+  }
+  static std::string ShownAmount(eng::SceneObject* object) {
+    for (auto* amount : object->GetComponentsInChildren<Corvel::UIKit::Amount_UI_Currency>()) {
+      if (amount->AmountText()) return "\"" + amount->AmountText()->Text() + "\"";
+    }
+    return "(none)";
+  }
   static std::string Number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -344,6 +392,7 @@ class LobbyWatch {
   std::string shown_;
   std::string matching_;
   std::vector<eng::ObjPtr<Corvel::Lobby::Notice_UI_Victory>> resting_;
+  std::vector<eng::ObjPtr<Corvel::Lobby::Go_UI_League_Spin>> spun_;
 };
 
 bool Number(const std::string& text, double& out) {

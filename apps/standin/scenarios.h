@@ -51,6 +51,9 @@ void DiceLeagueGame(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
 // roll and versus league.
 void LeaguePopups(AnswerSequences& sequences);
+// "spin-and-go": the same lobby, whose spin-and-go league's match comes with its prize spin
+// decided (the winner's 30 gems, the picked prize of 50 gems among five), played in room S6.
+void SpinAndGoGame(AnswerSequences& sequences);
 // "friend-rooms": the Rozed league game's lobby with a friends league alone in its gem lobby,
 // the player's invitation code, and the friends rooms made and joined.
 void FriendRooms(AnswerSequences& sequences);

@@ -291,6 +291,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"cash-mine-banner", &CashMineBanner},
       {"promo-code", &PromoCode},
       {"sequential-offer", &SequentialOffer},
+      {"spin-and-go", &SpinAndGoGame},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -13,6 +13,8 @@
 //   minigames  tickets and components of the four mini-games and their prize calls
 //   compensation  a guest with one operator payment pending, the lobby's compensation prize
 //   league-popups  the Rozed league game's lobby with a gem spin-and-go league added
+//   spin-and-go  the same lobby, the spin-and-go league's match answered with its prize spin
+//              (30 gems to the winner, the picked prize of 50 gems), its game in room S6
 //   friend-rooms  the Rozed league game's lobby with a friends league alone in its gem lobby,
 //              the player's invitation code, a friends room made (F7) and one joined (F9)
 //   practice-league  the same with a practice league alone in the gem lobby, its game P8

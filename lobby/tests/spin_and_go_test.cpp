@@ -22,6 +22,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/matching_windows.h"
 #include "lobby/slot_spin_and_go.h"
+#include "lobby/spin_and_go_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
@@ -112,66 +113,31 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
       sound->Volume = 1.0f;
       Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     }
-    Template("g-sg-symbol", "SpinSymbol", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("SpinSymbol");
-      auto* symbol = root->AddComponent<R::Symbol_Spin_And_Go>();
-      symbol->InitRoots.push_back({S::REWARD_TYPE::GEM, Child(root, "PlainGem")});
-      symbol->InitRoots.push_back({S::REWARD_TYPE::CASH, Child(root, "PlainCash")});
-      auto* render = Child(root, "Detail")->AddComponent<R::Render_Spin_And_Go_Symbol>();
-      for (const auto& [type, name] : std::vector<std::pair<S::REWARD_TYPE, std::string>>{
-               {S::REWARD_TYPE::GEM, "DetailGem"},
-               {S::REWARD_TYPE::GEM, "DetailGemAgain"},
-               {S::REWARD_TYPE::CASH, "DetailCash"}}) {
-        eng::SceneObject* node = Child(render->GetSceneObject(), name);
-        node->SetActive(false);
-        render->SymbolRoots.push_back({type, node, AmountUnder(node, "Amount")});
-      }
-      symbol->Render_Spin_And_Go_Symbol = render;
+    // The shipped templates; the symbol with a second detailed look of the gem type, the gem
+    // group with a second node, and the screen with the timings and open clip a test asks for.
+    Template("g-sg-symbol", L::Templates::LeagueSpinSymbolName, [] {
+      eng::SceneObject* root = L::Templates::LeagueSpinSymbol();
+      auto* render = root->GetComponentInChildren<R::Render_Spin_And_Go_Symbol>(true);
+      eng::SceneObject* again = Child(render->GetSceneObject(), "DetailGemAgain");
+      again->SetActive(false);
+      render->SymbolRoots.insert(render->SymbolRoots.begin() + 1,
+                                 {S::REWARD_TYPE::GEM, again, AmountUnder(again, "Amount")});
       return root;
     });
-    Template("g-sg-reel", "SpinReel", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("SpinReel");
-      auto* reel = root->AddComponent<R::Reel_Spin_And_Go>();
-      reel->SymbolRoot = Child(root, "Symbols");
-      reel->SymbolPrefabGuid = "g-sg-symbol";
-      return root;
-    });
-    Template("g-spin", "Go_UI_League_Spin", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Go_UI_League_Spin");
-      root->AddComponent<eng::LayoutRect>();
-      auto controller = std::make_shared<eng::AnimatorController>("Spin");
-      controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
+    Template("g-sg-reel", L::Templates::LeagueSpinReelName,
+             [] { return L::Templates::LeagueSpinReel("g-sg-symbol"); });
+    Template("g-spin", L::Templates::LeagueSpinScreenName, [] {
+      eng::SceneObject* root = L::Templates::LeagueSpinScreen("g-sg-reel");
       if (OpenClipSeconds() > 0.0f) {
         auto open = std::make_shared<eng::AnimationClip>("Open");
         open->SetCurve("", eng::AnimatedProperty::LocalScaleX,
                        eng::AnimationCurve::Linear(0.0f, 1.0f, OpenClipSeconds(), 1.0f));
-        controller->AddState("Open", open);
+        root->GetComponent<eng::Animator>()->RuntimeAnimatorController()->AddState("Open", open);
       }
-      for (const char* state : {"Reeling", "HitHigh", "HitLow"}) {
-        controller->AddState(state, std::make_shared<eng::AnimationClip>(state));
-      }
-      root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
-      auto* screen = root->AddComponent<L::Go_UI_League_Spin>();
-      for (auto* roots : {&screen->RewardRoots, &screen->ResultRoots}) {
-        const std::string prefix = roots == &screen->RewardRoots ? "Reward" : "Result";
-        for (const auto& [type, name] : std::vector<std::pair<S::REWARD_TYPE, std::string>>{
-                 {S::REWARD_TYPE::GEM, "Gem"}, {S::REWARD_TYPE::CASH, "Cash"}}) {
-          eng::SceneObject* node = Child(root, prefix + name);
-          roots->push_back({type, node, AmountUnder(node, "Amount")});
-        }
-      }
-      screen->Group_Active_Transforms.push_back(
-          {S::REWARD_TYPE::GEM, {Child(root, "GemDeco1"), Child(root, "GemDeco2")}});
-      screen->Group_Active_Transforms.push_back({S::REWARD_TYPE::CASH, {Child(root, "CashDeco")}});
-      auto* slot = Child(root, "Slot")->AddComponent<R::Slot_Spin_And_Go>();
-      slot->ReelPrefabGuid = "g-sg-reel";
-      slot->SlotData_.ReelCount = 1;
-      slot->ReelData_.SymbolCount = 3;
-      slot->ReelData_.PaddingCount = 1;
-      slot->ReelData_.SymbolPadding = 100.0f;
-      slot->ReelData_.StartCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 0.25f, -1.0f);
-      slot->ReelData_.EndCurve = eng::AnimationCurve::Linear(0.0f, 1.0f, 0.5f, 0.0f);
-      screen->Slot = slot;
+      auto* screen = root->GetComponent<L::Go_UI_League_Spin>();
+      eng::SceneObject* again = Child(root, "GemDecoAgain");
+      again->SetActive(false);
+      screen->Group_Active_Transforms.front().Trs.emplace_back(again);
       screen->SpinDelay = 0.5f;
       screen->ReelingDuration = ReelingSeconds();
       screen->HitIdleDuration = 1.0f;
@@ -256,8 +222,8 @@ TEST_F(SpinAndGoTest, TheWinnerAndThePickAddUpInTheWinnersTypeAndOnlyItsGroupSho
   EXPECT_TRUE(Active(root, "ResultGem"));
   EXPECT_FALSE(Active(root, "ResultCash"));
   EXPECT_EQ(AmountText(root, "ResultGem"), "15");
-  EXPECT_TRUE(Active(root, "GemDeco1"));
-  EXPECT_TRUE(Active(root, "GemDeco2"));
+  EXPECT_TRUE(Active(root, "GemDeco"));
+  EXPECT_TRUE(Active(root, "GemDecoAgain"));
   EXPECT_FALSE(Active(root, "CashDeco"));
 }
 

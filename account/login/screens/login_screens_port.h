@@ -1,7 +1,7 @@
 // What the login screens need from the account popups, which live in a library above this
 // one: which sign-in screen an open window is, and a screen's answer once it has closed. The
-// composition root fills it at start-up. Without it (and for any window it does not know) the
-// screens are the plain Login_Screen_Window popups, which tell their answer themselves.
+// composition root fills it at start-up. Without it no window is a sign-in screen (clearing
+// them closes nothing) and a screen tells nothing but its close.
 #pragma once
 
 #include <memory>

@@ -40,10 +40,8 @@ std::shared_ptr<ILoginScreensPort>& StoredPort() {
   return port;
 }
 
-// Which sign-in screen a window is: a plain screen says so itself, the account popups through
-// the port.
+// Which sign-in screen a window is, as the port knows the account popups; none without it.
 std::optional<eLoginScreen> ScreenOf(UIBase* window) {
-  if (auto* login = dynamic_cast<Login_Screen_Window*>(window)) return login->Screen;
   if (const auto& port = StoredPort()) return port->ScreenOf(window);
   return std::nullopt;
 }
@@ -84,19 +82,9 @@ eng::task::Task<LoginScreenAnswer> AnswerAfterClose(eng::task::Task<void> closed
   co_return *answered;
 }
 
-// Starts waiting for an opened screen's answer. A plain screen tells it before it closes (it
-// is kept apart from the screen, which may be destroyed by the time the wait ends); an account
-// popup is read through the port.
+// Starts waiting for an opened screen's answer, read through the port; without it the screen
+// tells nothing but its close.
 eng::task::Task<LoginScreenAnswer> AnswerOf(eLoginScreen kind, UIKit::UICorvelPopup* popup) {
-  if (auto* screen = dynamic_cast<Login_Screen_Window*>(popup)) {
-    auto answered = std::make_shared<LoginScreenAnswer>();
-    eng::ObjPtr<Login_Screen_Window> watched(screen);
-    screen->OnAnswer = [answered, watched](eLoginScreenAnswer given) {
-      answered->answer = given;
-      if (Login_Screen_Window* alive = watched.Get()) answered->text = alive->TextResult;
-    };
-    return AnswerAfterClose(popup->Await(), std::move(answered));
-  }
   if (const auto port = StoredPort()) return port->AwaitAnswer(kind, popup);
   return AnswerAfterClose(popup->Await(), std::make_shared<LoginScreenAnswer>());
 }
@@ -114,18 +102,6 @@ eng::task::Task<std::string> AwaitText(eng::task::Task<LoginScreenAnswer> answer
 }  // namespace process_login_screens
 
 using namespace process_login_screens;
-
-void Login_Screen_Window::Answer(eLoginScreenAnswer answer) {
-  const eng::ObjPtr<Login_Screen_Window> self(this);
-  SetResult(answer);
-  if (auto tell = OnAnswer) tell(answer);
-  if (self.IsAlive() && IsOpened()) Remove();
-}
-
-void Login_Screen_Window::AnswerText(std::string text) {
-  TextResult = std::move(text);
-  Answer(eLoginScreenAnswer::Ok);
-}
 
 void SetLoginScreensPort(std::shared_ptr<ILoginScreensPort> port) {
   StoredPort() = std::move(port);

@@ -1,8 +1,8 @@
 // The sign-in and account screens of the login process, and the calls that open and close
 // them: ClearUI closes whichever of the nine screens are open, in a fixed order; the open calls
-// put their popup on the base layer with its parameters and end when it closes. A screen
-// answers OK or No through Answer; closed any other way (back key, close button) it has no
-// answer.
+// put their popup on the base layer with its parameters and end when it closes. Which window is
+// which screen, and a screen's OK or No answer, come through the login screens' port
+// (login_screens_port.h); a screen closed any other way (back key, close button) has no answer.
 #pragma once
 
 #include <cstdint>
@@ -32,21 +32,6 @@ enum class eLoginScreen : int32_t {
 };
 
 enum class eLoginScreenAnswer : int32_t { None = 0, Ok = 1, No = 2 };
-
-// A sign-in or account screen; its asset sets which one it is.
-class Login_Screen_Window : public UIKit::UICorvelPopupT<eLoginScreenAnswer> {
- public:
-  eLoginScreen Screen = eLoginScreen::WelcomeBack;
-  // Told when the player answers, before the screen closes; the screen may be gone after it.
-  std::function<void(eLoginScreenAnswer)> OnAnswer;
-  // What the player typed, for a screen that asks for a text (kept with its OK).
-  std::string TextResult;
-
-  // The player's OK or No: tells OnAnswer, then closes the screen.
-  void Answer(eLoginScreenAnswer answer);
-  // OK with a text.
-  void AnswerText(std::string text);
-};
 
 // The sign-up popup's modes ("PopupType").
 enum class eSignUpPopupType : int32_t { SignUp = 0, Platform_Add = 1 };

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "account/ui/account_screen_templates.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_localize.h"
 #include "data/tables/manager_table_data.h"
@@ -18,6 +21,7 @@
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/meta_corvel_image.h"
@@ -110,18 +114,12 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
       popup->_locationIndex = AddIndex(root);
       return root;
     });
-    Template("g-location", "Popup_UI_Location_Input", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Location_Input");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Location_Input>();
-      popup->_uiCountryCode =
-          eng::SceneObject::Create("Country", root)->AddComponent<Code_UI_Country>();
-      popup->_uiStateCode = eng::SceneObject::Create("State", root)->AddComponent<Code_UI_State>();
-      popup->_stateRequiredRoots = {eng::SceneObject::Create("Required", root)};
-      popup->_stateEnableRoot = eng::SceneObject::Create("Enable", root);
-      popup->_stateDisableRoot = eng::SceneObject::Create("Disable", root);
-      return root;
-    });
+    // The shipped popups and list rows.
+    Template("g-location", Templates::LocationInputName, &Templates::LocationInputPopup);
+    Templates::RegisterAccountScreenCells();
+    Template("g-shipped-country", "Shipped_Select_UI_Common_Country",
+             &Templates::CountrySelectPopup);
+    Template("g-shipped-state", "Shipped_Select_UI_Common_State", &Templates::StateSelectPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Account": {"Select_UI_Common_Country": "g-country", "Select_UI_Common_State": "g-state"}})");
     Start();
@@ -254,19 +252,100 @@ TEST_F(LocationInputTest, ALanguageChangeResortsTheListAndRebuildsTheIndexBar) {
             (std::vector<std::string>{"A", "D", "F", "S", "V", "\xC3\x85"}));
 }
 
+// The shipped lists: a tap on a row's button chooses its record, which the list answers.
+TEST_F(LocationInputTest, ATapOnAShippedListsRowChoosesItsRecord) {
+  const auto pressRowOf = [](const auto* list, const std::string& code) {
+    for (const auto& [index, cell] : list->_scrollViewController->GetDraws()) {
+      if (!cell) continue;
+      using Row = std::remove_pointer_t<decltype(list)>;
+      std::string shown;
+      if constexpr (std::is_same_v<Row, const Select_UI_Common_Country>) {
+        auto* row = dynamic_cast<Code_UI_Country*>(cell.Get());
+        if (!row || !row->GetData_Country() || row->GetData_Country()->Code != code) continue;
+      } else {
+        auto* row = dynamic_cast<Code_UI_State*>(cell.Get());
+        if (!row || !row->GetStateData() || row->GetStateData()->Code != code) continue;
+      }
+      auto* button = cell->GetSceneObject()->template GetComponent<eng::Button>();
+      if (!button) return false;
+      button->Press();
+      return true;
+    }
+    return false;
+  };
+  auto* countries = Open<Select_UI_Common_Country>("g-shipped-country", UIParams{});
+  ASSERT_NE(countries, nullptr);
+  auto country = countries->GetResultAsync();
+  ASSERT_TRUE(pressRowOf(countries, "DE")) << "Germany's row has a button";
+  ASSERT_TRUE(driver_.TickUntil([&] { return country.IsCompleted(); }, 100));
+  EXPECT_EQ(country.GetResult(), CountryOf("DE"));
+  UIParams params;
+  params.Set("Data_Country", CountryOf("US"));
+  auto* states = Open<Select_UI_Common_State>("g-shipped-state", params);
+  ASSERT_NE(states, nullptr);
+  auto state = states->GetResultAsync();
+  ASSERT_TRUE(pressRowOf(states, "CA")) << "California's row has a button";
+  ASSERT_TRUE(driver_.TickUntil([&] { return state.IsCompleted(); }, 100));
+  ASSERT_NE(state.GetResult(), nullptr);
+  EXPECT_EQ(state.GetResult()->Code, "CA");
+}
+
+// Sprite tables that note the names looked up in them.
+struct NotingTable final : Corvel::Util::ISpritePathTable {
+  mutable std::vector<std::string> asked;
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+};
+struct FlagTables final : Corvel::Util::ISpriteTables {
+  std::shared_ptr<NotingTable> icons = std::make_shared<NotingTable>();
+  std::shared_ptr<NotingTable> flags = std::make_shared<NotingTable>();
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return icons; }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override { return flags; }
+};
+
 TEST_F(LocationInputTest, TheLocationPopupsStateFollowsItsCountry) {
+  // The shipped popup's country widget shows the country's flag from the flag table.
+  auto tables = std::make_shared<FlagTables>();
+  Corvel::Util::FoundationPorts::SetSpriteTables(tables);
   UIParams params;
   params.Set("CountryCode", std::string("GB"));
   auto* popup = Open<Popup_UI_Location_Input>("g-location", params);
   ASSERT_NE(popup, nullptr);
+  eng::SceneObject* root = popup->GetSceneObject();
+  const auto shown = [root](const char* name) {
+    eng::SceneObject* object = root->Find(name);
+    auto* label = object ? object->GetComponent<eng::Label>() : nullptr;
+    return label ? label->Text() : std::string("(none)");
+  };
+  const auto tap = [root](const char* name) {
+    eng::SceneObject* object = root->Find(name);
+    auto* button = object ? object->GetComponent<eng::Button>() : nullptr;
+    ASSERT_NE(button, nullptr) << name;
+    button->OnClick().Invoke();
+  };
+  EXPECT_EQ(shown("Button_Location_Country/Text_Country"), "Britain");
+  EXPECT_EQ(shown("Button_Location_Country/Text_Dial"), "+44");
   auto required = popup->_stateRequiredRoots.front();
   EXPECT_FALSE(required->ActiveSelf());
   EXPECT_FALSE(popup->_uiStateCode->IsInteractable);
   EXPECT_TRUE(popup->_stateDisableRoot->ActiveSelf());
-
-  // A country with states asks for one at once; backing out leaves it empty.
-  popup->OnCountryChosen(CountryOf("US"));
+  // The state widget of a country without states opens nothing.
+  tap("Button_Location_State");
   driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Select_UI_Common_State>(eUILayer::BASE), nullptr);
+
+  // The country widget opens the country list on the country shown; a country with states
+  // chosen there asks for one at once; backing out leaves it empty.
+  tap("Button_Location_Country");
+  driver_.Tick();
+  auto* countries = UIManager::Instance()->GetUIBase<Select_UI_Common_Country>(eUILayer::BASE);
+  ASSERT_NE(countries, nullptr);
+  EXPECT_EQ(countries->GetSelectedData(), CountryOf("GB"));
+  countries->OnSelect(CountryOf("US"));
+  driver_.Tick();
+  EXPECT_EQ(shown("Button_Location_Country/Text_Country"), "United States");
   auto* states = UIManager::Instance()->GetUIBase<Select_UI_Common_State>(eUILayer::BASE);
   ASSERT_NE(states, nullptr);
   std::vector<std::string> names;
@@ -287,6 +366,11 @@ TEST_F(LocationInputTest, TheLocationPopupsStateFollowsItsCountry) {
   EXPECT_EQ(result.GetResult()->CountryCode, "DE");
   EXPECT_EQ(result.GetResult()->StateCode, "");
   EXPECT_FALSE(required->ActiveSelf());
+  // Each country shown took its own flag.
+  std::vector<std::string> flags = tables->flags->asked;
+  flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
+  EXPECT_EQ(flags, (std::vector<std::string>{"gb", "us", "de"}));
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
 }
 
 TEST_F(LocationInputTest, AListDestroyedFromInsideItsCallbacksIsLeftAlone) {
@@ -319,21 +403,6 @@ TEST_F(LocationInputTest, AListDestroyedFromInsideItsCallbacksIsLeftAlone) {
     driver_.TickFor(1.0);
   }
 }
-
-// Sprite tables that note the names looked up in them.
-struct NotingTable final : Corvel::Util::ISpritePathTable {
-  mutable std::vector<std::string> asked;
-  std::string GetGUID(std::string_view name) const override {
-    asked.emplace_back(name);
-    return "";
-  }
-};
-struct FlagTables final : Corvel::Util::ISpriteTables {
-  std::shared_ptr<NotingTable> icons = std::make_shared<NotingTable>();
-  std::shared_ptr<NotingTable> flags = std::make_shared<NotingTable>();
-  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return icons; }
-  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override { return flags; }
-};
 
 TEST_F(LocationInputTest, ACountryRowsFlagIsLookedUpByItsLowerCaseCodeInTheFlagTable) {
   auto tables = std::make_shared<FlagTables>();

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "account/login/screens/process_login_screens.h"
+#include "account/ui/account_popup_templates.h"
+#include "account/ui/account_screen_templates.h"
 #include "app/root/account_activity_ports.h"
 #include "appcore/scenes/activities.h"
 #include "appcore/scenes/activities_ports.h"
@@ -12,20 +13,26 @@
 #include "engine/tasks/forget.h"
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/ui_corvel.h"
 
 namespace {
 
-using Corvel::Account::eLoginScreen;
-using Corvel::Account::Login_Screen_Window;
 namespace App = Corvel::App;
 
 class AccountActivityPortsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Screen("g-signup", kSignUp);
-    Screen("g-verify", kVerify);
-    Screen("g-profile", kProfile);
+    // The sign-up and verification popups as the client ships them; the profile change, whose
+    // own entry reads the signed-in profile, as the plain popup the port opens.
+    Template("g-signup", kSignUp, &Corvel::UI::Templates::SignUpPopup);
+    Template("g-verify", kVerify, &Corvel::UI::Templates::EmailVerifyPopup);
+    Template("g-profile", kProfile, [] {
+      eng::SceneObject* root = eng::SceneObject::Create(kProfile);
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UIKit::UICorvelPopup>();
+      return root;
+    });
     Settings<App::Path_Outgame_Prefab>(
         R"({"m_Account":{"Popup_UI_Common_Sign_Up":"g-signup","Email_UI_Common_Verify":"g-verify",)"
         R"("Up_UI_Common_Change_Profile_Pop":"g-profile"}})");
@@ -36,16 +43,6 @@ class AccountActivityPortsTest : public window_stack_fixture::WindowStackTest {
   static constexpr const char* kSignUp = "Popup_UI_Common_Sign_Up";
   static constexpr const char* kVerify = "Email_UI_Common_Verify";
   static constexpr const char* kProfile = "Up_UI_Common_Change_Profile_Pop";
-
-  void Screen(const std::string& guid, const std::string& name) {
-    Template(guid, name, [name] {
-      eng::SceneObject* root = eng::SceneObject::Create(name);
-      root->AddComponent<eng::LayoutRect>();
-      auto* screen = root->AddComponent<Login_Screen_Window>();
-      if (name == kSignUp) screen->Screen = eLoginScreen::SignUp;
-      return root;
-    });
-  }
 
   // The open popup made from the template of that name.
   static UIBase* Open(const std::string& name) {

@@ -14,8 +14,11 @@
 #include "account/login/process/process_login.h"
 #include "account/login/screens/login_screens_port.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/ui/account_popup_templates.h"
 #include "account/ui/account_screen_templates.h"
 #include "account/ui/password_popups.h"
+#include "account/ui/popup_ui_common_guest_login.h"
+#include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/terms_popups.h"
 #include "account/ui/unregister_popups.h"
@@ -40,6 +43,8 @@ namespace login_screen_ports_test {
 
 namespace A = Corvel::Account;
 using Corvel::UI::Password_UI_Common_Find;
+using Corvel::UI::Popup_UI_Common_Guest_Login;
+using Corvel::UI::Popup_UI_Common_Sign_In;
 using Corvel::UI::Popup_UI_Common_Sign_Up;
 using Corvel::UI::Up_UI_Common_Unregist_Complete_Pop;
 using Corvel::UI::Up_UI_Common_Unregist_Pop;
@@ -124,12 +129,11 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<Password_UI_Common_Find>();
       return root;
     });
-    Template("g-signin", "Popup_UI_Common_Sign_In", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_In");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<A::Login_Screen_Window>()->Screen = A::eLoginScreen::SignIn;
-      return root;
-    });
+    // The sign-in and guest-login popups as the client ships them.
+    Template("g-signin", Corvel::UI::Templates::SignInPopupName,
+             &Corvel::UI::Templates::SignInPopup);
+    Template("g-guest", Corvel::UI::Templates::GuestLoginName,
+             &Corvel::UI::Templates::GuestLoginPopup);
     // The consent notice as the client ships it.
     Template("g-terms-agree", "Popup_UI_Common_Terms_Agree",
              &Corvel::UI::Templates::TermsAgreePopup);
@@ -148,6 +152,7 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
     paths.FindPassword = "g-find";
     paths.VerifyEmail = "g-verify";
     paths.SignIn = "g-signin";
+    paths.GuestLogin = "g-guest";
     paths.UnregistWarning = "g-warning";
     paths.Unregist = "g-email";
     paths.UnregistCancel = "g-cancel";
@@ -426,10 +431,9 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
       const std::string body(requests[before].body.begin(), requests[before].body.end());
       EXPECT_NE(body.find("g-user"), std::string::npos) << "the provider's user is the login key";
     }
-    auto* screen = Top<A::Login_Screen_Window>();
+    auto* screen = Top<Popup_UI_Common_Sign_In>();
     EXPECT_EQ(screen != nullptr, c.screenOpens);
     if (screen) {
-      EXPECT_EQ(screen->Screen, A::eLoginScreen::SignIn);
       EXPECT_FALSE(screen->GetParam<bool>("UseSignUp"));
       EXPECT_TRUE(screen->GetParam<bool>("UseClose"));
     }
@@ -454,7 +458,7 @@ TEST_F(LoginScreenPortsTest, WelcomeBacksSignUpAndCloseOpenTheSignInWithSignUp) 
     (popup->*press)();
     EXPECT_TRUE(driver_.TickUntil([&] { return greeted.IsCompleted(); }, 200));
     EXPECT_EQ(Top<Up_UI_Common_Welcome_Back_Pop>(), nullptr);
-    auto* signIn = Top<A::Login_Screen_Window>();
+    auto* signIn = Top<Popup_UI_Common_Sign_In>();
     ASSERT_NE(signIn, nullptr);
     EXPECT_TRUE(signIn->GetParam<bool>("UseSignUp"));
     EXPECT_FALSE(signIn->GetParam<bool>("UseClose"));
@@ -474,9 +478,8 @@ TEST_F(LoginScreenPortsTest, TheWelcomeBackPopupLeadsToTheSignInWithItsRecordAnd
   popup->OnBackButton();
   EXPECT_TRUE(driver_.TickUntil([&] { return greeted.IsCompleted(); }, 200));
   EXPECT_EQ(Top<Up_UI_Common_Welcome_Back_Pop>(), nullptr);
-  auto* signIn = Top<A::Login_Screen_Window>();
+  auto* signIn = Top<Popup_UI_Common_Sign_In>();
   ASSERT_NE(signIn, nullptr);
-  EXPECT_EQ(signIn->Screen, A::eLoginScreen::SignIn);
   EXPECT_TRUE(signIn->GetParam<bool>("UseSignUp"));
   EXPECT_FALSE(signIn->GetParam<bool>("UseClose"));
   EXPECT_EQ(signIn->GetParam<rt::Ref<Corvel::Shared::Back_Welcome>>("Back_WelcomeData"), welcome);
@@ -486,13 +489,15 @@ TEST_F(LoginScreenPortsTest, TheWelcomeBackPopupLeadsToTheSignInWithItsRecordAnd
 
 TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInTheirOrder) {
   // Opened in another order than they close.
-  for (const char* guid : {"g-find", "g-email", "g-signup", "g-warning", "g-cancel", "g-welcome"}) {
+  for (const char* guid : {"g-find", "g-email", "g-signin", "g-signup", "g-warning", "g-cancel",
+                           "g-guest", "g-terms-agree", "g-welcome"}) {
     ASSERT_NE(UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>(guid), nullptr) << guid;
   }
   driver_.Tick();
   EXPECT_EQ(A::Process_Login_Screens::ClearUI(),
             (std::vector<A::eLoginScreen>{
-                A::eLoginScreen::WelcomeBack, A::eLoginScreen::UnregisterComplete,
+                A::eLoginScreen::WelcomeBack, A::eLoginScreen::Terms, A::eLoginScreen::GuestLogin,
+                A::eLoginScreen::SignIn, A::eLoginScreen::UnregisterComplete,
                 A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister,
                 A::eLoginScreen::SignUp, A::eLoginScreen::FindPassword}));
   EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/ui/location_input.h"
 #include "app/root/composition_root.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/component.h"
@@ -42,6 +43,8 @@
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/info_ui_deposit_button_extra.h"
+#include "lobby/matching_windows.h"
+#include "lobby/slot_spin_and_go.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
@@ -80,9 +83,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
-    {"Go_UI_League_Spin", "no shipped template yet"},
-    {"Login_Screen_Window", "no shipped template yet"},
-    {"Popup_UI_Location_Input", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
 };
@@ -248,6 +248,19 @@ bool IsSet(const Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking::ToggleIn
 bool IsSet(const std::shared_ptr<eng::Sprite>& picture) {
   return picture != nullptr;
 }
+bool IsSet(const Corvel::Lobby::Go_UI_League_Spin::RewardRoot& display) {
+  return IsSet(display.Root) && IsSet(display.Amount);
+}
+bool IsSet(const Corvel::Lobby::Go_UI_League_Spin::Group_Active_Transform& group) {
+  return !group.Trs.empty() && std::all_of(group.Trs.begin(), group.Trs.end(),
+                                           [](const auto& node) { return IsSet(node); });
+}
+bool IsSet(const Corvel::Slot::Render::Symbol_Spin_And_Go::InitRoot& look) {
+  return IsSet(look.Root);
+}
+bool IsSet(const Corvel::Slot::Render::Render_Spin_And_Go_Symbol::SymbolRoot& look) {
+  return IsSet(look.Root) && IsSet(look.Amount);
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -341,6 +354,11 @@ std::vector<BoundRow> BoundTable() {
   using Notify = Corvel::UIKit::Notify_UI_Common;
   using Loading = Corvel::UIKit::Window_UI_Loading;
   using Promo = UI::Popup::Popup_UI_Promo;
+  using Spin = Corvel::Lobby::Go_UI_League_Spin;
+  using SpinSlot = Corvel::Slot::Render::Slot_Spin_And_Go;
+  using SpinReel = Corvel::Slot::Render::Reel_Spin_And_Go;
+  using SpinSymbol = Corvel::Slot::Render::Symbol_Spin_And_Go;
+  using SpinSymbolLook = Corvel::Slot::Render::Render_Spin_And_Go_Symbol;
   return {
       Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
                                          BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
@@ -357,6 +375,16 @@ std::vector<BoundRow> BoundTable() {
       Bound<Loading>("Window_UI_Loading", {BOUND(Loading, _progressBar)}),
       Bound<Promo>("Popup_UI_Promo",
                    {BOUND(Promo, _inputField), BOUND(Promo, _guestText), BOUND(Promo, _BtnSubmit)}),
+      Bound<Spin>(
+          "Go_UI_League_Spin",
+          {BOUND(Spin, RewardRoots), BOUND(Spin, ResultRoots), BOUND(Spin, Group_Active_Transforms),
+           BOUND(Spin, Slot), BOUND(Spin, Reeling), BOUND(Spin, HitHigh), BOUND(Spin, HitLow)}),
+      Bound<SpinSlot>("Slot_Spin_And_Go", {BOUND_TEMPLATE(SpinSlot, ReelPrefabGuid)}),
+      Bound<SpinReel>("Reel_Spin_And_Go",
+                      {BOUND(SpinReel, SymbolRoot), BOUND_TEMPLATE(SpinReel, SymbolPrefabGuid)}),
+      Bound<SpinSymbol>("Symbol_Spin_And_Go", {BOUND(SpinSymbol, InitRoots),
+                                               BOUND(SpinSymbol, Render_Spin_And_Go_Symbol)}),
+      Bound<SpinSymbolLook>("Render_Spin_And_Go_Symbol", {BOUND(SpinSymbolLook, SymbolRoots)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),

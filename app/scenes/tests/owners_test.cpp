@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
+#include "account/login/screens/tests/login_screen_window.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -117,6 +118,7 @@ TEST_F(OwnersTest, TheLogoDestroyedByAScreenItClosesOnLogoutTouchesNothingAfter)
                nullptr;
       },
       30));
+  Corvel::Account::UsePlainLoginScreens();
   auto* screen = UIManager::Instance()->Add<ClosingScreen>("g-SignIn");
   ASSERT_NE(screen, nullptr);
   screen->Screen = Corvel::Account::eLoginScreen::SignIn;

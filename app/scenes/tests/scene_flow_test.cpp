@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
+#include "account/login/screens/tests/login_screen_window.h"
 #include "app/scenes/shells/context_lobby.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
@@ -201,6 +202,7 @@ TEST_F(SceneFlowTest, AGameShellReenteringTheGameStateLoadsTheGameSceneAgain) {
 
 TEST_F(SceneFlowTest, TheLogoClosesTheSignInScreensOnLogoutInTheirOrderAndStays) {
   Start("LogoScene");
+  Corvel::Account::UsePlainLoginScreens();
   using Corvel::Account::eLoginScreen;
   using Corvel::Account::Login_Screen_Window;
   std::vector<std::pair<const char*, eLoginScreen>> opened = {

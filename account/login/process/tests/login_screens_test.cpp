@@ -12,6 +12,7 @@
 #include "account/login/process/login_ports.h"
 #include "account/login/process/process_login.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/login/screens/tests/login_screen_window.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
@@ -92,6 +93,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
       });
     }
     Start();
+    // The plain screens stand for the account popups, which live in a library above.
+    A::UsePlainLoginScreens();
     A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin",
                                         "g-cancel", "g-cancel", "g-password", "g-warning",
                                         "g-unregist", "g-connected", "g-personal", "g-my",
