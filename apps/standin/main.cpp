@@ -30,7 +30,7 @@
 //
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
-// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames, cashback,
 // cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
 // winners-tip, dice-tutorial, level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward,
 // side-menu, terms, verify-email, vip-unlock, prizes-ranking, prizes-ranking-no-prize,
