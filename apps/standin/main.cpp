@@ -30,12 +30,12 @@
 //
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
-// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames, cashback,
-// cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
-// winners-tip, dice-tutorial, level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward,
-// side-menu, terms, verify-email, vip-unlock, prizes-ranking, prizes-ranking-no-prize,
-// level-up-event, repeat-event, multi-event, vip-keep, special-offer, bundle-offer, piggy-bank or
-// seasonal-quest (standin_scenarios.h). A
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
+// cashback, cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms,
+// practice-league, winners-tip, dice-tutorial, level-up, level-up-ads, cash-mine-banner, web-pay,
+// daily-reward, side-menu, terms, verify-email, vip-unlock, prizes-ranking,
+// prizes-ranking-no-prize, level-up-event, repeat-event, multi-event, vip-keep, special-offer,
+// bundle-offer, piggy-bank or seasonal-quest (standin_scenarios.h). A
 // --status with a number answers the method with that gRPC status; with an error code's name
 // (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
 // scenario's, or a default record of the method's answer type) refusing with that code.
@@ -62,6 +62,7 @@
 
 #include "apps/standin/standin_account.h"
 #include "apps/standin/standin_answers.h"
+#include "apps/standin/standin_cross_promo.h"
 #include "apps/standin/standin_rooms.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
@@ -308,6 +309,7 @@ int Run(const Options& options) {
         return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) +
                                        R"(,"patch_url":")" + base + R"(/bundles/"})");
       });
+  ServeCrossPromo(*http, base);
   http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
     Print("standin: init log " + Member(request.body, "status") + " log_key=\"" +
           Member(request.body, "log_key") + "\" platform=\"" + Member(request.body, "platform") +
@@ -324,7 +326,8 @@ int Run(const Options& options) {
     std::fprintf(stderr, "server_standin: cannot read the bundles in %s\n", bundles.c_str());
     return 2;
   }
-  if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
+  if (!options.settings.empty() && (!WriteSettings(options.settings, base, rpc->Port()) ||
+                                    !PointCrossPromoAt(options.settings, base))) {
     std::fprintf(stderr, "server_standin: cannot write the settings under %s\n",
                  options.settings.c_str());
     return 2;
