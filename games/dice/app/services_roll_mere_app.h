@@ -3,10 +3,10 @@
 // listen to), the local notifications (the dice app's notification manager), the bridge from other
 // threads to the main thread, the player's data rights, vibration, the screen watcher, the REST
 // networking of the maker's services, and the promotion of the maker's other apps (fed from its
-// shipped settings at the app's first update; the app saves and loads its data). The app's composition makes them, each on an
-// object of its own, before the dice app manager, which reaches them through their singletons
-// (the input and screen managers through the framework's chain) and steps, saves and loads them in
-// its order. Main thread only.
+// shipped settings at the app's first update; the app saves and loads its data). The app's
+// composition makes them, each on an object of its own, before the dice app manager, which reaches
+// them through their singletons (the input and screen managers through the framework's chain) and
+// steps, saves and loads them in its order. Main thread only.
 #pragma once
 
 #include "engine/core/object.h"
