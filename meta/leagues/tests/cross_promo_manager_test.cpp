@@ -1018,4 +1018,34 @@ TEST_F(CrossPromoTest, TheFedManagerFetchesOnceTheAdvertisingIdArrivesAndFillsTh
   EXPECT_EQ(manager->GetCrossPromoButtonText("results-tray0"), "C");
 }
 
+// A fed manager that its listener destroys while the feed's own call starts the first fetch:
+// without the service's networking the fetch fails at once, the cached configuration's tray
+// loads, and its listener ends the manager inside the feed, which returns without touching it.
+TEST_F(CrossPromoTest, AManagerItsListenerDestroysInsideTheFeedIsLeftAlone) {
+  eng::DestroyImmediate(networking->GetSceneObject());
+  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-1", true, nullptr);
+  fs::create_directories(fs::path(ConfigPath()).parent_path());
+  {
+    std::ofstream out(ConfigPath());
+    out << Config({}, {}, {});
+  }
+  auto* manager = eng::SceneObject::Create("CrossPromo")->AddComponent<Manager_ZVM_Cross_Promo>();
+  manager->vqCrossPromoConfigMD5 = KVX::KVXUtil::CalcMD5FromFile(ConfigPath());
+  eng::SceneObject* object = manager->GetSceneObject();
+  int heard = 0;
+  manager->CrossPromoImagesCachedEvent += rt::Delegate<void()>([&] {
+    ++heard;
+    eng::DestroyImmediate(object);
+  });
+  ZVM::CrossPromo::Settings_ZVM_Cross_Promo settings;
+  settings.crossPromoAdTags = {"tray0"};
+  settings.endpointUrl = server.BaseUrl() + "/cpx";
+  settings.useCpxForTray = true;
+  ZVM::CrossPromo::FeedCrossPromo(*manager, settings, "udid");
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(Manager_ZVM_Cross_Promo::instance());
+  driver_.Tick(3);
+  EXPECT_TRUE(RequestsFor("/cpx").empty()) << "the fetch failed before it left";
+}
+
 }  // namespace cross_promo_manager_test
