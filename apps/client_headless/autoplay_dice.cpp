@@ -24,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/soft_keyboard.h"
+#include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -43,6 +44,9 @@
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/elements_zvm_cross_promo_tray.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -108,6 +112,7 @@ class DicePlayer final : public GamePlayer {
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
+    if (VisitMoreGames(*driver, *ui.Get(), touches)) return;
     if (AskForTheFirstHint(*driver, *ui.Get(), touches)) return;
     // The first game's question whether to skip the rest of it: answered by its play button,
     // or by keep practicing when the player is set to (CORVEL_DICE_AUTOPLAY=practice).
@@ -334,6 +339,72 @@ class DicePlayer final : public GamePlayer {
       }
     }
     ++looked_;
+    return true;
+  }
+
+  // With CORVEL_DICE_AUTOPLAY=more-games, at the start of the player's second turn: the
+  // toolbar's more-games button opens the promotion strip (its picture shown, each promotion
+  // button logged), a tap on its first promotion opens that game's store page (the link logged),
+  // and the button closes the strip again. True while a step is under way; each wait is bounded.
+  bool VisitMoreGames(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui, Touches& touches) {
+    const Rollmere::Model_Roll_Mere_Game* human = driver.humanGameModel();
+    if (Mode() != "more-games" || moreGamesStep_ >= 4 || !human || human->turnIndex != 1 ||
+        human->rollIndex != 0)
+      return false;
+    ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray = ui.crossPromoTray.Get();
+    auto* strip = tray ? tray->currentlyDisplayedElement() : nullptr;
+    auto wait = [&](const char* what) {
+      if (++moreGamesWaits_ < 600) {
+        touches.Wait(2);
+        return true;
+      }
+      eng::Log::Info(std::string("autoplay: dice finds no ") + what);
+      moreGamesStep_ = 4;
+      return false;
+    };
+    switch (moreGamesStep_) {
+      case 0:
+        eng::Application::ClearOpenedURLs();
+        if (!TapToolbar(ui, touches, &Rollmere::Elements_Roll_Mere_Toolbar::farLeftButton,
+                        "toolbar's more-games button"))
+          return wait("more-games button");
+        break;
+      case 1: {
+        if (!strip || !strip->IsTrayInteractable()) return wait("open more-games strip");
+        if (show) show("dice more-games tray");
+        const eng::Button* first = nullptr;
+        for (auto* promo :
+             strip->GetSceneObject()
+                 ->GetComponentsInChildren<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo>()) {
+          const eng::Button* button = promo->button.Get();
+          if (!Live(button)) continue;
+          if (!first) first = button;
+          const eng::Label* title = promo->button->label.Get();
+          eng::Log::Info("autoplay: dice more-games tray shows " + promo->GetSceneObject()->Name() +
+                         " \"" + (title ? title->Text() : std::string()) + "\"");
+        }
+        if (!first) return wait("promotion button");
+        eng::Log::Info("autoplay: dice taps the more-games tray's " +
+                       first->GetSceneObject()->Name());
+        touches.Tap(ScreenCenter(*first->GetSceneObject()));
+        touches.Wait(30);
+        break;
+      }
+      case 2:
+        if (eng::Application::openedURLs().empty()) return wait("store page opened");
+        eng::Log::Info("autoplay: dice more-games button opened " +
+                       eng::Application::openedURLs().front());
+        if (!TapToolbar(ui, touches, &Rollmere::Elements_Roll_Mere_Toolbar::farLeftButton,
+                        "toolbar's more-games button"))
+          return wait("more-games button");
+        break;
+      case 3:
+        if (!strip || !strip->IsTrayClosed()) return wait("closed more-games strip");
+        eng::Log::Info("autoplay: dice more-games tray closed");
+        break;
+    }
+    moreGamesWaits_ = 0;
+    ++moreGamesStep_;
     return true;
   }
 
@@ -701,6 +772,8 @@ class DicePlayer final : public GamePlayer {
   int looked_ = 0;
   bool hubShown_ = false;
   int avatarStep_ = 0;
+  int moreGamesStep_ = 0;
+  int moreGamesWaits_ = 0;
   int avatarWaits_ = 0;
   int waitedForMenu_ = 0;
   int waitedForPopup_ = 0;

@@ -30,8 +30,8 @@
 //
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
-// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
-// cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
+// cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
 // event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, level-up,
 // level-up-ads, cash-mine-banner, web-pay, daily-reward, side-menu, terms, verify-email,
 // vip-unlock, prizes-ranking, prizes-ranking-no-prize, level-up-event, repeat-event, multi-event,
@@ -62,6 +62,7 @@
 
 #include "apps/standin/standin_account.h"
 #include "apps/standin/standin_answers.h"
+#include "apps/standin/standin_cross_promo.h"
 #include "apps/standin/standin_rooms.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
@@ -321,6 +322,7 @@ int Run(const Options& options) {
     reply.body = "<!DOCTYPE html><html><head><title>Payment</title></head><body></body></html>";
     return reply;
   });
+  ServeCrossPromo(*http, base);
   http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
     Print("standin: init log " + Member(request.body, "status") + " log_key=\"" +
           Member(request.body, "log_key") + "\" platform=\"" + Member(request.body, "platform") +
@@ -337,7 +339,8 @@ int Run(const Options& options) {
     std::fprintf(stderr, "server_standin: cannot read the bundles in %s\n", bundles.c_str());
     return 2;
   }
-  if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
+  if (!options.settings.empty() && (!WriteSettings(options.settings, base, rpc->Port()) ||
+                                    !PointCrossPromoAt(options.settings, base))) {
     std::fprintf(stderr, "server_standin: cannot write the settings under %s\n",
                  options.settings.c_str());
     return 2;

@@ -5,6 +5,8 @@
 //              edits the profile (nickname, avatar, decoration)
 //   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
 //              calls up to a processed request, the cash missions and the cash mine
+//   cash-missions  the cash-out member with a daily quest listed, whose cash-out at a level
+//              starts that level's cash missions behind the quest tab's withdrawal-task tab
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
 //              the bounce-back
 //   vip-unlock  a player the lounge is locked for, whose first prize collected from a room's
@@ -78,6 +80,7 @@ std::vector<uint8_t> RecordBytes(const T& record) {
 
 AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
+AnswerSequences CashMissionsScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences VipUnlockScenario(AnswerSequences defaults);
 AnswerSequences VipKeepScenario(AnswerSequences defaults);

@@ -74,8 +74,14 @@ void KVXUserDeviceInfo::GetAdvertisingIdAsync(const rt::Delegate<void(std::strin
   *state.onAdvertisingInfoReady += callback;
   if (state.advertisingIdRequested) return;
   state.advertisingIdRequested = true;
-  eng::AndroidJavaClass(KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS)
-      .CallStatic<void>("RequestDeviceAdvertisingId");
+  try {
+    eng::AndroidJavaClass(KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS)
+        .CallStatic<void>("RequestDeviceAdvertisingId");
+  } catch (const eng::AndroidJavaException&) {
+    // No plug-in to ask (a device without the Java runtime): the answer is that there is no
+    // id, with tracking limited, rather than waiters left waiting for ever.
+    HandleAdvertisingIdInitiallyFetched(rt::NStr(std::string()), false, rt::NStr());
+  }
 }
 
 void KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched(const rt::NStr& argAdvertisingID,

@@ -25,7 +25,8 @@ class KVXUserDeviceInfo {
   static bool deviceLatEnabled();
 
   // Answers at once when the id has arrived; otherwise waits for it, asking the plug-in
-  // once ("RequestDeviceAdvertisingId"). A null callback does nothing.
+  // once ("RequestDeviceAdvertisingId"). Without the plug-in the answer comes at once: no id,
+  // tracking limited. A null callback does nothing.
   static void GetAdvertisingIdAsync(const rt::Delegate<void(std::string)>& callback);
   // The plug-in's answer: stores it, then calls every waiting callback once.
   static void HandleAdvertisingIdInitiallyFetched(const rt::NStr& argAdvertisingID,

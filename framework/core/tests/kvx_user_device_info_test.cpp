@@ -47,6 +47,18 @@ TEST_F(KVXUserDeviceInfoTest, WaitingCallbacksShareOneRequestAndRunOnce) {
   EXPECT_EQ(KVX::KVXUtil::GetDeviceId(), "gaid-2");
 }
 
+// A device without the plug-in (no Java runtime) answers at once that there is no id, with
+// tracking limited: the caller goes on and every waiter runs once.
+TEST_F(KVXUserDeviceInfoTest, WithoutThePluginTheAnswerIsNoIdAtOnce) {
+  eng::AndroidBridge::Unregister(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS);
+  EXPECT_NO_THROW(KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(Collector()));
+  EXPECT_EQ(received_, std::vector<std::string>{""});
+  EXPECT_TRUE(KVX::KVXUserDeviceInfo::deviceLatEnabled());
+  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(Collector());
+  EXPECT_EQ(received_.size(), 2u);
+  EXPECT_EQ(requests_, 0);
+}
+
 TEST_F(KVXUserDeviceInfoTest, ReadsBeforeTheAnswerAreLoggedErrors) {
   eng::LogCapture log;
   EXPECT_TRUE(KVX::KVXUserDeviceInfo::deviceAdvertisingId().IsNull());

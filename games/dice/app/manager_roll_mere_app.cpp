@@ -1,5 +1,7 @@
 #include "games/dice/app/manager_roll_mere_app.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/settings_zvm_cross_promo.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 
@@ -50,6 +54,18 @@ constexpr Slot_Roll_Mere_App SAVE_ORDER[] = {
 
 Managers_Roll_Mere_App& Managers() {
   return Managers_Roll_Mere_App::installed();
+}
+
+// The shipped settings of the cross-promotion manager, when both are there: the trays' tags and
+// the promotion service's endpoint, then its start.
+void FeedShippedCrossPromo() {
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo =
+      ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  if (promo == nullptr) return;
+  const std::shared_ptr<ZVM::CrossPromo::Settings_ZVM_Cross_Promo> settings =
+      ZVM::CrossPromo::Settings_ZVM_Cross_Promo::Load();
+  if (!settings) return;
+  ZVM::CrossPromo::FeedCrossPromo(*promo, *settings, std::string());
 }
 }  // namespace
 
@@ -111,6 +127,9 @@ void Manager_Roll_Mere_App::DoFirstUpdate() {
   }
   if (newGameModeIntroducedDate == rt::DateTime::MaxValue())
     newGameModeIntroducedDate = KVX::KVXDateTime::Now();
+  // The cross-promotion manager gets the shipped settings before the start-up prompts ask it
+  // for a burst promotion.
+  if (!StepAlive([] { FeedShippedCrossPromo(); })) return;
   if (!StepAlive([this] { AttemptToShowStartupPrompts(); })) return;
   if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
     if (!StepAlive([vibration] { vibration->DoFirstUpdate(); })) return;

@@ -1,12 +1,12 @@
 // The framework and meta-game managers of the dice app beside the game's own: the touch input
 // (the dice app's input manager, which the framework's chain steps and the hints and tooltips
 // listen to), the local notifications (the dice app's notification manager), the bridge from other
-// threads to the main thread, the player's data rights, vibration, the screen watcher, and the
-// promotion of the maker's other apps, present and idle (never initialised, it fetches nothing and
-// shows no burst; the app saves and loads its data). The app's composition makes them, each on an
-// object of its own, before the dice app manager, which reaches them through their singletons
-// (the input and screen managers through the framework's chain) and steps, saves and loads them in
-// its order. Main thread only.
+// threads to the main thread, the player's data rights, vibration, the screen watcher, the REST
+// networking of the maker's services, and the promotion of the maker's other apps (fed from its
+// shipped settings at the app's first update; the app saves and loads its data). The app's
+// composition makes them, each on an object of its own, before the dice app manager, which reaches
+// them through their singletons (the input and screen managers through the framework's chain) and
+// steps, saves and loads them in its order. Main thread only.
 #pragma once
 
 #include "engine/core/object.h"
@@ -16,6 +16,9 @@ class KVXAppScreenManager;
 class KVXThreadManager;
 class KVXVibrationManager;
 }  // namespace KVX
+namespace KVX::Networking {
+class KVXNetworkingManager;
+}
 namespace ZVM::CrossPromo {
 class Manager_ZVM_Cross_Promo;
 }
@@ -39,6 +42,9 @@ struct Services_Roll_Mere_App {
   eng::ObjPtr<ZVM::UserDataRights::Manager_ZVM_User_Data_Rights> userDataRights;
   eng::ObjPtr<KVX::KVXVibrationManager> vibration;
   eng::ObjPtr<KVX::KVXAppScreenManager> screen;
+  // Its application token names no identity service: no token is fetched, and requests go out
+  // without one.
+  eng::ObjPtr<KVX::Networking::KVXNetworkingManager> networking;
   eng::ObjPtr<ZVM::CrossPromo::Manager_ZVM_Cross_Promo> crossPromo;
 };
 

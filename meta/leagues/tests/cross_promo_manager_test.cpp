@@ -51,6 +51,8 @@
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/settings_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/template_zvm_cross_promo_tray.h"
 #include "testing/servers/loopback_http_server.h"
 
 namespace cross_promo_manager_test {
@@ -961,6 +963,89 @@ TEST_F(CrossPromoRecordsTest, EveryPromotionLinkRoadRefusesOtherSchemesAndLogsTh
         << road.name << ": an https page still opens";
   }
   ASSERT_TRUE(WaitForRequests("/img/a.png", 1));
+}
+
+// The settings the dice app ships: a tag for each button of both trays, the results tray on,
+// and an https endpoint that names the configuration's version.
+TEST(CrossPromoShippedSettingsTest, TheShippedSettingsTagEveryTrayButtonAndNameAnHttpsEndpoint) {
+  std::ifstream in(fs::path(CORVEL_CONTENT_DIR) / "Settings" / "Dice" / "CrossPromo.json");
+  ASSERT_TRUE(in) << "the shipped settings";
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ZVM::CrossPromo::Settings_ZVM_Cross_Promo settings;
+  FromJson(rt::Json::Parse(text), settings);
+  namespace Shipped = ZVM::CrossPromo::Template_ZVM_Cross_Promo_Tray;
+  std::vector<std::string> tags;
+  for (int i = 0; i < Shipped::kTrayButtons; ++i) tags.push_back("tray" + std::to_string(i));
+  for (int i = 0; i < Shipped::kResultsButtons; ++i)
+    tags.push_back("results-tray" + std::to_string(i));
+  EXPECT_EQ(settings.crossPromoAdTags, tags);
+  EXPECT_TRUE(settings.resultsScreenTrayEnabled);
+  EXPECT_TRUE(settings.useCpxForTray);
+  EXPECT_EQ(settings.endpointUrl.rfind("https://", 0), 0u) << settings.endpointUrl;
+  EXPECT_NE(settings.endpointUrl.find("[configValidationId]"), std::string::npos);
+}
+
+// The host's start: the settings reach the manager, whose first fetch waits for the advertising
+// id; once it has come, the service's promotions fill the trays' tags and the results tags.
+TEST_F(CrossPromoTest, TheFedManagerFetchesOnceTheAdvertisingIdArrivesAndFillsTheTags) {
+  configBody = Config({},
+                      {SpotEntry(server.BaseUrl(), "A", "a.png", "com.game.a"),
+                       SpotEntry(server.BaseUrl(), "B", "b.png", "com.game.b")},
+                      {SpotEntry(server.BaseUrl(), "C", "c.png", "com.game.c")});
+  auto* manager = eng::SceneObject::Create("CrossPromo")->AddComponent<Manager_ZVM_Cross_Promo>();
+  ZVM::CrossPromo::Settings_ZVM_Cross_Promo settings;
+  settings.crossPromoAdTags = {"tray0", "tray1", "results-tray0"};
+  settings.resultsScreenTrayEnabled = true;
+  settings.phoneTrayImageWidth = 180;
+  settings.phoneTrayImageHeight = 140;
+  settings.endpointUrl = server.BaseUrl() + "/cpx?v=[configValidationId]&t=[trayImageSize]";
+  settings.useCpxForTray = true;
+  ZVM::CrossPromo::FeedCrossPromo(*manager, settings, "udid");
+  EXPECT_EQ(manager->crossPromoAdTags, settings.crossPromoAdTags);
+  EXPECT_TRUE(manager->resultsScreenTrayEnabled);
+  EXPECT_TRUE(manager->cachedUsedCpxForTray());
+  EXPECT_EQ(advertisingAsked, 1);
+  driver_.Tick(3);
+  EXPECT_TRUE(RequestsFor("/cpx").empty()) << "no fetch before the advertising id";
+
+  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-1", true, nullptr);
+  ASSERT_TRUE(WaitForRequests("/cpx", 1));
+  EXPECT_NE(RequestsFor("/cpx")[0].target.find("t=180x140"), std::string::npos)
+      << RequestsFor("/cpx")[0].target;
+  ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("results-tray0"); }));
+  EXPECT_EQ(manager->GetCrossPromoButtonText("tray0"), "A");
+  EXPECT_EQ(manager->GetCrossPromoButtonText("tray1"), "B");
+  EXPECT_EQ(manager->GetCrossPromoButtonText("results-tray0"), "C");
+}
+
+// A fed manager that its listener destroys while the feed's own call starts the first fetch:
+// without the service's networking the fetch fails at once, the cached configuration's tray
+// loads, and its listener ends the manager inside the feed, which returns without touching it.
+TEST_F(CrossPromoTest, AManagerItsListenerDestroysInsideTheFeedIsLeftAlone) {
+  eng::DestroyImmediate(networking->GetSceneObject());
+  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-1", true, nullptr);
+  fs::create_directories(fs::path(ConfigPath()).parent_path());
+  {
+    std::ofstream out(ConfigPath());
+    out << Config({}, {}, {});
+  }
+  auto* manager = eng::SceneObject::Create("CrossPromo")->AddComponent<Manager_ZVM_Cross_Promo>();
+  manager->vqCrossPromoConfigMD5 = KVX::KVXUtil::CalcMD5FromFile(ConfigPath());
+  eng::SceneObject* object = manager->GetSceneObject();
+  int heard = 0;
+  manager->CrossPromoImagesCachedEvent += rt::Delegate<void()>([&] {
+    ++heard;
+    eng::DestroyImmediate(object);
+  });
+  ZVM::CrossPromo::Settings_ZVM_Cross_Promo settings;
+  settings.crossPromoAdTags = {"tray0"};
+  settings.endpointUrl = server.BaseUrl() + "/cpx";
+  settings.useCpxForTray = true;
+  ZVM::CrossPromo::FeedCrossPromo(*manager, settings, "udid");
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(Manager_ZVM_Cross_Promo::instance());
+  driver_.Tick(3);
+  EXPECT_TRUE(RequestsFor("/cpx").empty()) << "the fetch failed before it left";
 }
 
 }  // namespace cross_promo_manager_test
