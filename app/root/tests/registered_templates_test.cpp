@@ -36,6 +36,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
@@ -310,6 +311,7 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using PrizesBanner = Corvel::UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner;
   return {
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
@@ -414,6 +416,15 @@ std::vector<BoundRow> BoundTable() {
            BOUND(Normal, LockRoot), BOUND(Normal, MainQuestDescText), BOUND(Normal, ProgressGauge),
            BOUND(Normal, ProgressText), BOUND(Normal, MainRewardIcon),
            BOUND(Normal, SubQuestListRoot), BOUND_TEMPLATE(Normal, QuestSubComponentPrefab)}),
+      Bound<PrizesBanner>("Desc_UI_Lobby_Prizes_Ranking_Event_Banner",
+                          {BOUND(PrizesBanner, Root), BOUND(PrizesBanner, DebugRoot),
+                           BOUND(PrizesBanner, BannerButton), BOUND(PrizesBanner, BannerButtonText),
+                           BOUND(PrizesBanner, CashTitle), BOUND(PrizesBanner, GemTitle),
+                           BOUND(PrizesBanner, CashBg), BOUND(PrizesBanner, GemBg),
+                           BOUND(PrizesBanner, DebugTourIdText),
+                           BOUND(PrizesBanner, ParticipateRoot), BOUND(PrizesBanner, GemIcon),
+                           BOUND(PrizesBanner, CashIcon), BOUND(PrizesBanner, ScoreText),
+                           BOUND(PrizesBanner, RankText), BOUND(PrizesBanner, NotParticipateRoot)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),
