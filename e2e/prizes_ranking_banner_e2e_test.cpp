@@ -2,7 +2,7 @@
 // shows a running gem ranking's banner with its title, the player's points and rank, and the
 // banner's button opens the ranking's leaderboard; the lobby tour's cash ranking shows its
 // banner beside the cash mine's in a strip that rolls, and its button opens the cash ranking's
-// leaderboard.
+// announcement for a player not in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,41 @@ TEST_F(PrizesRankingBannerE2eTest, TheGemLobbysBannerShowsTheRankAndItsButtonOpe
   EXPECT_NE(WindowSection(end, "Container_UI_Lobby_Tab(Clone)").find(banner), std::string::npos)
       << "the banner stays in the strip under the leaderboard\n"
       << Joined(end);
+}
+
+// The lobby tour's cash ranking (9, five days left, the player not yet in it) stands beside the
+// cash mine's banner in the cash lobby's strip, which rolls every four seconds; once the day's
+// popups are closed the screen settles between the strip's turns, and the ranking banner's
+// button opens the ranking's announcement, as it does for a player not in the ranking.
+TEST_F(PrizesRankingBannerE2eTest, TheLobbyToursRollingStripHoldsTheCashRankingWhoseButtonOpensIt) {
+  StartStandin({"--scenario", "lobby-tour"});
+  const ClientRun run = RunClient(
+      {"--show", "--tap", "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
+       "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap",
+       "Popup_UI_Attendance/Button_Close", "--tap", "Button_Event_Banner_Open", "--settle"},
+      "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+
+  const std::vector<std::string> tapped = Picture(run.log, "after tap Button_Event_Banner_Open");
+  const std::string tab = WindowSection(tapped, "Container_UI_Lobby_Tab(Clone)");
+  ExpectShows(tab, {"    \"5 days left\"\n    [Button_Event_Banner_Image]\n"
+                    "    [Button_Event_Banner_Open] \"Go\"\n    \"Cash Prize Ranking\"\n",
+                    "    \"2 days left\"\n    [Button_Event_Banner_Image]\n"
+                    "    [Button_Event_Banner_Open] \"Go\"\n    [Slider]\n    \"30%\"\n"});
+  EXPECT_EQ(tab.find("Gem Prize Ranking"), std::string::npos) << tab;
+
+  const std::vector<std::string> closed =
+      Picture(run.log, "after tap Popup_UI_Attendance/Button_Close");
+  EXPECT_TRUE(WindowSection(closed, "UI_Event_PrizesRanking_Entry_Popup(Clone)").empty())
+      << "the day's announcement was closed before\n"
+      << Joined(closed);
+  const std::vector<std::string> end = EndPicture(run.log);
+  const std::string entry = WindowSection(end, "UI_Event_PrizesRanking_Entry_Popup(Clone)");
+  ASSERT_FALSE(entry.empty()) << Joined(end);
+  ExpectShows(entry, {"\"Cash Prize Ranking\"",
+                      "\"Play cash leagues to climb the ranking and win prizes!\"",
+                      "[Button_PrizesRanking_Close]"});
+  EXPECT_FALSE(Received("/ILobbyService/CorvelTourGetReward"));
 }
 
 }  // namespace prizes_ranking_banner_e2e_test
