@@ -309,4 +309,58 @@ TEST_F(AccountCashPopupsE2eTest, TheRunningCashbackOfferShowsItsMileageRateAndTi
   EXPECT_TRUE(ArgsOf("/ILobbyService/Payback_PersonalReq").empty());
 }
 
+// A personal cashback ready to be paid, taken in installments: the choice shows the rounds
+// (today, in 7 and in 14 days), its installment button sends the installment payout of that
+// offer, the draw plays, the first round's cash reaches the top bar, and no round popup follows
+// while the next round is a week away.
+TEST_F(AccountCashPopupsE2eTest, TheCashbackTakenInInstallmentsPaysItsFirstRoundAtOnce) {
+  StartStandin({"--scenario", "cashback-installments"});
+  const ClientRun run = Walk(
+      {"--tap", "Button_Cash_Back_Installments_Info", "--tap", "Button_Cash_Back_Installments"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto shown = Picture(run.log, "after tap Button_Cash_Back_Installments_Info");
+  const auto asked = WindowTree(shown, "Popup_UI_Cash_Back_Choose_Bonus");
+  ASSERT_FALSE(asked.empty()) << Tail(run.log);
+  ExpectNoRawKeys(asked);
+  EXPECT_NE(LineOf(shown, "Take your cashback in instalments for a 20% bonus."), "")
+      << Joined(shown);
+  for (const char* line :
+       {"\"$12\"", "\"$14.40\"", "\"20%\"", "\"1st payment\"", "\"$4.80 today\"", "\"2nd payment\"",
+        "\"$4.80 in 7 days\"", "\"Final payment\"", "\"$4.80 in 14 days\""}) {
+    EXPECT_NE(LineOf(asked, line), "") << line << "\n" << Joined(asked);
+  }
+  EXPECT_EQ(ArgsOf("/ILobbyService/Payback_PersonalReq"), std::vector<std::string>{"[32, true]"});
+  EXPECT_NE(run.log.find("[Popup_UI_Cash_Back_Collect(Clone)] OnOpen"), std::string::npos);
+  const auto end = EndPicture(run.log);
+  EXPECT_NE(LineOf(end, "[Button_Cash] \"$4.80\""), "") << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Cash_Back_Choose_Bonus").empty()) << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Cash_Back_Bonus_Ready").empty()) << Joined(end);
+}
+
+// A personal cashback paid in installments whose second round has come due: the lobby opens the
+// round popup with the round's amount and the schedule (the first round received, the second
+// today, the last in 7 days); its collect sends the round's payout and the round's cash reaches
+// the top bar.
+TEST_F(AccountCashPopupsE2eTest, TheDueCashbackRoundIsShownAtEntryAndItsCollectPaysIt) {
+  StartStandin({"--scenario", "cashback-round"});
+  const ClientRun run = Walk(
+      {"--tap", "Button_Cash_Back_Installments_Info", "--tap", "Button_Cash_Back_Ready_Collect"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  ExpectNoError(run.log);
+  const auto round = WindowTree(Picture(run.log, "after tap Button_Cash_Back_Installments_Info"),
+                                "Popup_UI_Cash_Back_Bonus_Ready");
+  ASSERT_FALSE(round.empty()) << Tail(run.log);
+  ExpectNoRawKeys(round);
+  for (const char* line : {"\"Cashback Installments\"", "\"1st payment\"", "\"2nd payment\"",
+                           "\"$4.80 today\"", "\"Final payment\"", "\"$4.80 in 7 days\"",
+                           "[Button_Cash_Back_Ready_Collect] \"Collect\""}) {
+    EXPECT_NE(LineOf(round, line), "") << line << "\n" << Joined(round);
+  }
+  EXPECT_EQ(ArgsOf("/ILobbyService/Payback_PersonalReq"), std::vector<std::string>{"[33, true]"});
+  const auto end = EndPicture(run.log);
+  EXPECT_NE(LineOf(end, "[Button_Cash] \"$4.80\""), "") << Joined(end);
+  EXPECT_TRUE(WindowTree(end, "Popup_UI_Cash_Back_Bonus_Ready").empty()) << Joined(end);
+}
+
 }  // namespace account_cash_popups_e2e_test

@@ -175,4 +175,29 @@ TEST_F(LevelDailyHelpE2eTest, TheSideMenusHelpLeadsFromTheCategoriesToAnAnswerWh
             std::vector<std::string>{"[\"cash\", \"Q301\", true]"});
 }
 
+// The support footer of a category's questions is the help centre's contact line: its link opens
+// a mail draft to the customer-service address, with the game's support subject and the player's
+// device and balance lines, and sends nothing to the server.
+TEST_F(LevelDailyHelpE2eTest, TheHelpsContactLineOpensAMailDraftToCustomerService) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run =
+      RunClient({"--show", "--until-window", "Popup_UI_Help(Clone)", "--tap",
+                 "Top_Common_Menu/Button_Settings", "--tap", "Button_Menu_Help", "--tap",
+                 "Cell_UI_Help_Category_cash", "--tap-link", "Text_Help_Contact=OpenSupport"},
+                "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_TRUE(ErrorLines(run.log).empty()) << Tail(run.log);
+
+  EXPECT_EQ(e2e::LinesAfter(run.log, "client: mail draft to "),
+            std::vector<std::string>{
+                "support@corvel.example, subject \"Pentroll Customer Support\", lines: User ID, "
+                "Device ID, Device Type, OS Version, Build Version, Cash Balance, Gem Balance, "
+                "Experience, Level"});
+  EXPECT_EQ(e2e::LinesAfter(run.log, "Application.OpenURL: "), std::vector<std::string>{"mailto:"});
+  // The help popup stays on the category's questions behind the mail application.
+  ExpectShows(WindowSection(EndPicture(run.log), "Popup_UI_Help"),
+              {"\"Cash and withdrawals\"", "[Text_Help_Contact] \"Still need help? "});
+  EXPECT_TRUE(ArgsOf("/ILobbyService/SetFAQAnswer").empty());
+}
+
 }  // namespace level_daily_help_e2e_test

@@ -1,8 +1,8 @@
 // The offer popups and the seasonal quest page in the running client, opened where a player
 // meets them: the special offer and the pick-one bundle the lobby's entry opens as reserved
-// offers, the piggy bank from its banner in the shop tab's offer strip, and the seasonal season
-// from its category in the quest list. Each run checks what the screen shows (its text picture)
-// and what its purchase or claim sends to the stand-in.
+// offers, the piggy bank and the sequential bundle from their banners in the shop tab's offer
+// strip, and the seasonal season from its category in the quest list. Each run checks what the
+// screen shows (its text picture) and what its purchase or claim sends to the stand-in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +108,52 @@ TEST_F(OfferScreensE2eTest, ThePiggyBanksBannerOpensTheFullBankAndBreakingItClai
   const std::vector<std::string> end = EndPicture(run.log);
   EXPECT_EQ(WindowSection(end, "UI_Special_Product_Popup_PiggyBank(Clone)"), "");
   EXPECT_NE(LineOf(end, "[Button_Cash] \"$17\""), "");
+}
+
+// The sequential bundle 101 opens at the lobby's entry as a reserved offer; closed there, its
+// banner in the shop tab's offer strip opens it again on its three steps: the first bought, the
+// second to buy ($5 with $1 of bonus cash, its 20 % sale badge, and 100 gems), the third locked.
+// Buying the second prepares it and pays it with the saved card together with the bundle's id;
+// the popup stays open, flies the step's cash and gems into the top bar and, with the offers read
+// again, moves the purchase on to the third step.
+TEST_F(OfferScreensE2eTest, TheSequentialBundlesBannerOpensItsStepsAndItsCurrentStepIsBought) {
+  StartStandin({"--scenario", "sequential-offer"});
+  const std::string popupName = "UI_Special_Product_Popup_Sequential(Clone)";
+  const ClientRun run =
+      RunClient({"--show", "--tap", "Button_Offer_Close", "--tap", "Btn_Shop", "--tap",
+                 "Button_Event_Banner_Open", "--tap", "Sequential_1/Button_Offer_Buy", "--tap",
+                 "Button_Binding_Deposit"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  EXPECT_EQ(WindowSection(PictureAfter(run.log, "after tap Button_Offer_Close"), popupName), "")
+      << "the entry's popup closed";
+  const std::string steps = AfterTap(run, "Button_Event_Banner_Open", popupName);
+  ExpectInOrder(
+      steps, {"\"$2\"", "\"20\"", "[Sequential_0/Button_Offer_Buy off]", "\"$5\"", "\"Bonus Cash\"",
+              "\"$1\"", "\"Gems\"", "\"100\"", "[Sequential_1/Button_Offer_Buy] \"Buy\"", "\"20%\"",
+              "\"$10\"", "\"300\"", "[Sequential_2/Button_Offer_Buy off]", "\"1 day left\"",
+              "[Button_Offer_Close]"});
+  ExpectNoRawKeys(steps);
+  EXPECT_EQ(ArgsOf("/ICashService/Ready_Purchase"), (std::vector<std::string>{"\"103\""}));
+  const std::vector<std::string> purchases = ArgsOf("/ICashService/CardPurchase");
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_NE(purchases[0].find(", 103, 101, false]"), std::string::npos)
+      << "step 103 of bundle 101: " << purchases[0];
+  EXPECT_LT(IndexOf("/ICashService/CardPurchase"),
+            LastIndexOf("/IShopService/GetSpecialProductList"))
+      << "the offers are read again after the purchase";
+  int flown = 0;
+  for (const std::string& line : e2e::Lines(run.log)) {
+    if (line == "[Effect_UI_Currency(Clone)] OnOpen") ++flown;
+  }
+  EXPECT_GE(flown, 1) << "the step's rewards fly in";
+  // Still open: the second step bought, without its badge, and the third to buy now.
+  const std::string end = WindowSection(PictureAfter(run.log, "end of run"), popupName);
+  ExpectInOrder(end, {"[Sequential_0/Button_Offer_Buy off]", "[Sequential_1/Button_Offer_Buy off]",
+                      "[Sequential_2/Button_Offer_Buy] \"Buy\"", "[Button_Offer_Close]"});
+  EXPECT_EQ(end.find("\"20%\""), std::string::npos) << end;
+  const std::string top = PictureAfter(run.log, "end of run");
+  EXPECT_NE(top.find("[Button_Gem] \"350\""), std::string::npos) << top;
+  EXPECT_NE(top.find("[Button_Cash] \"$17\""), std::string::npos) << top;
 }
 
 // The quest list's seasonal category shows season 21: its point track (150 of 300, steps at 100,

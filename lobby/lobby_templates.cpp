@@ -18,6 +18,7 @@
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/ui/resolution_manager.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/league_ui_lobby.h"
@@ -244,6 +245,13 @@ eng::SceneObject* TabContainer() {
   auto* tabs = root->AddComponent<Container_UI_Lobby_Tab>();
   eng::SceneObject* area = eng::SceneObject::Create("Scroll", root);
   stretch(area);
+  // The pages keep clear of a notch and of the home indicator; behind them a backdrop reaches
+  // every edge of the screen, so the bands outside the safe area are the lobby's, not empty.
+  area->AddComponent<UI::Component::UISafeAreaController>();
+  eng::SceneObject* backdrop = eng::SceneObject::Create("Backdrop", area);
+  stretch(backdrop);
+  backdrop->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  backdrop->AddComponent<UIBackgroundSafeAreaControl>();
   area->AddComponent<eng::Image>();
   auto* scroll = area->AddComponent<eng::ScrollView>();
   scroll->SetVertical(false);

@@ -45,6 +45,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/popup_ui_promo_template.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/widgets/icon_uivip_rank.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -458,6 +459,10 @@ void PopupMenu::OnClicked_Settings() {
     params.Add(row, rt::Box(true));
   }
   OpenBase(paths->Popup_UI_Settings, &params);
+}
+
+void PopupMenu::OnClicked_Promo() {
+  OpenBase(UI::Templates::PromoPopupPath);
 }
 
 void PopupMenu::OnClicked_Help() {

@@ -137,6 +137,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_BalanceHistory() { OnClicked_Wallet(); }
   // The settings popup with its sound effect, music and vibration rows.
   void OnClicked_Settings();
+  // The promotion code popup, where the player redeems a code.
+  void OnClicked_Promo();
   void OnClicked_Help();
   // The random-number certification page, when RNG_URL is set.
   void OnClicked_RNG();

@@ -107,8 +107,8 @@ eng::SceneObject* SideMenu() {
       "lobby_menu_fan_page_button");
   Label(MenuButton(panel, SideMenuInviteButtonName, {0, -670}, menu, &PopupMenu::OnClicked_Invite),
         "lobby_menu_invite_button");
-  // The lines to the VIP lounge, the wallet and its history, the withdrawal and the daily
-  // attendance.
+  // The lines to the VIP lounge, the wallet and its history, the withdrawal, the daily
+  // attendance and the promotion code.
   struct Line {
     const char* name;
     void (PopupMenu::*operation)();
@@ -122,6 +122,7 @@ eng::SceneObject* SideMenu() {
       {SideMenuWithdrawButtonName, &PopupMenu::OnClicked_Withdraw, "lobby_menu_withdraw_button"},
       {SideMenuAttendanceButtonName, &PopupMenu::OnClicked_Attendance,
        "lobby_menu_attendance_button"},
+      {SideMenuPromoButtonName, &PopupMenu::OnClicked_Promo, "lobby_menu_promo_button"},
   };
   float y = -780;
   for (const Line& line : lines) {

@@ -2,8 +2,8 @@
 // member status, version), the login line that signs a guest in (or saves the account), the
 // account setting and sign-out buttons of a member, the e-mail verification, the lines to the
 // settings, help, game guide, rate-us, fan page and invitation popups, the VIP lounge, the
-// wallet and its history, the withdrawal and the daily attendance, the account id's copy
-// button, the language choice, and the close button.
+// wallet and its history, the withdrawal, the daily attendance and the promotion code, the
+// account id's copy button, the language choice, and the close button.
 #pragma once
 
 namespace eng {
@@ -32,6 +32,7 @@ inline constexpr const char* SideMenuWalletButtonName = "Button_Menu_Wallet";
 inline constexpr const char* SideMenuBalanceHistoryButtonName = "Button_Menu_Balance_History";
 inline constexpr const char* SideMenuWithdrawButtonName = "Button_Menu_Withdraw";
 inline constexpr const char* SideMenuAttendanceButtonName = "Button_Menu_Attendance";
+inline constexpr const char* SideMenuPromoButtonName = "Button_Menu_Promo";
 inline constexpr const char* SideMenuCopyIdButtonName = "Button_Menu_Copy_Id";
 inline constexpr const char* SideMenuLanguageButtonName = "Button_Menu_Language";
 // The template of one language button the menu's language panel lists, which the application

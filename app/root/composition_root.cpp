@@ -24,6 +24,7 @@
 #include "app/root/event_screen_templates.h"
 #include "app/root/game_session_port_fill.h"
 #include "app/root/game_shells.h"
+#include "app/root/kit_box_templates.h"
 #include "app/root/launch_links.h"
 #include "app/root/lobby_vip_rank_name_fill.h"
 #include "app/root/location_refusal_notice.h"
@@ -38,6 +39,7 @@
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/prefab_template.h"
+#include "app/root/promo_templates.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/shop_flow_port_fill.h"
 #include "app/root/top_common_menu_ports.h"
@@ -84,6 +86,7 @@
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/form_url.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/scene_loader.h"
@@ -98,7 +101,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_utility.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/text_utility.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_picture.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
@@ -491,6 +496,44 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     }
   }
 
+  // Each mail draft handed to the mail application: its address, its subject and the names of
+  // its body's "Name : value" lines, never their values (ids of the player and the device).
+  std::size_t linksSeen = 0;
+  void RecordMailDrafts() {
+    const auto& opened = eng::Application::openedURLs();
+    if (linksSeen > opened.size()) linksSeen = 0;
+    for (; linksSeen < opened.size(); ++linksSeen) {
+      const std::string& url = opened[linksSeen];
+      constexpr std::string_view scheme = "mailto:";
+      if (url.rfind(scheme, 0) != 0) continue;
+      const std::size_t query = url.find('?');
+      const std::string address = url.substr(scheme.size(), query - scheme.size());
+      std::string subject, names;
+      for (std::size_t at = query; at != std::string::npos && at < url.size();) {
+        const std::size_t end = url.find('&', at + 1);
+        const std::string pair = url.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+        at = end;
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string value = rt::FormUrl::Unescape(pair.substr(equals + 1));
+        if (pair.compare(0, equals, "subject") == 0) subject = value;
+        if (pair.compare(0, equals, "body") != 0) continue;
+        std::size_t line = 0;
+        while (line < value.size()) {
+          const std::size_t next = value.find('\n', line);
+          const std::string text =
+              value.substr(line, next == std::string::npos ? next : next - line);
+          line = next == std::string::npos ? value.size() : next + 1;
+          const std::size_t colon = text.find(" : ");
+          if (colon != std::string::npos)
+            names += (names.empty() ? "" : ", ") + text.substr(0, colon);
+        }
+      }
+      eng::Log::Info("client: mail draft to " + address + ", subject \"" + subject +
+                     "\", lines: " + names);
+    }
+  }
+
   // The next tap, once its object is within reach; one tap a frame.
   void Tap() {
     if (tapsMade >= options.taps.size()) return;
@@ -511,6 +554,18 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     // Typing waits for the field itself, not for another object of its name.
     if (step.text && !target->GetComponent<eng::InputField>()) return;
     if (options.tap_ready && !options.tap_ready(*target)) return;
+    eng::PointerEventData data;
+    if (!step.link.empty()) {
+      // A link is tapped where the text shows it, once it does.
+      const eng::Label* label = target->GetComponent<eng::Label>();
+      const eng::LayoutRect* rect = eng::LayoutRect::Of(target);
+      const std::optional<eng::Vector2> point =
+          label && rect ? eng::TextUtility::LinkScreenPoint(*label, step.link,
+                                                            eng::RectUtility::EventCameraFor(*rect))
+                        : std::nullopt;
+      if (!point) return;
+      data.position = *point;
+    }
     ++tapsMade;
     if (step.background) {
       outcome.taps.push_back("background at " + name);
@@ -522,11 +577,12 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       eng::Engine::SendApplicationFocus(true);
       return;
     }
-    outcome.taps.push_back(name);
+    outcome.taps.push_back(step.link.empty() ? name : name + "=" + step.link);
     // What is typed may be a password: the log tells its length only.
     eng::Log::Info(step.text ? "client: type " + name + " (" + std::to_string(step.text->size()) +
                                    " bytes)"
-                             : "client: tap " + name);
+                   : step.link.empty() ? "client: tap " + name
+                                       : "client: tap " + name + " link " + step.link);
     const eng::ObjPtr<eng::SceneObject> live(target);
     if (step.text) {
       // The keyboard's text and done key wait for the field the tap focuses, which takes them on
@@ -534,7 +590,6 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       eng::SoftKeyboard::Type(*step.text);
       eng::SoftKeyboard::Submit();
     }
-    eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     data.pointerPress = target;
     eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(
@@ -1157,6 +1212,10 @@ void RegisterTemplates() {
                          [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
+    // The title picture lies exactly over the canvas, whatever the screen's shape.
+    eng::SceneObject* picture = eng::UiBuilder::Node(window, "Background", {0, 0}, {1080, 1920});
+    picture->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    picture->AddComponent<StrechImage>();
     eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();
     eng::UiBuilder::Stretched(window, "LoadingText")->AddComponent<eng::Label>();
     window->AddComponent<UIKit::Window_UI_Title>();
@@ -1193,6 +1252,14 @@ std::optional<ScriptedInput> ScriptedInput::ParseTyping(const std::string& text)
   const std::size_t at = text.find('=');
   if (at == std::string::npos || at == 0) return std::nullopt;
   return ScriptedInput(text.substr(0, at), text.substr(at + 1));
+}
+
+std::optional<ScriptedInput> ScriptedInput::ParseLinkTap(const std::string& text) {
+  const std::size_t at = text.find('=');
+  if (at == std::string::npos || at == 0 || at + 1 == text.size()) return std::nullopt;
+  ScriptedInput step(text.substr(0, at));
+  step.link = text.substr(at + 1);
+  return step;
 }
 
 std::optional<BoxAnswer> BoxAnswer::Parse(const std::string& text) {
@@ -1344,6 +1411,8 @@ void CompositionRoot::Build() {
   RegisterOutgameCatalogueAccountTemplates();
   RegisterOutgameCatalogueEventTemplates();
   RegisterOfferQuestPageTemplates();
+  RegisterKitBoxTemplates();
+  RegisterPromoTemplates();
   // Which sign-in platforms the account screens offer.
   RegisterScriptableSettings<Settings_Login>();
   detail::RegisterScenes();
@@ -1415,6 +1484,7 @@ bool CompositionRoot::Step(double dt) {
   impl.AnswerBoxes();
   if (impl.finished) return false;
   impl.RecordShares();
+  impl.RecordMailDrafts();
   impl.Tap();
   if (impl.finished) return false;
   impl.WatchSettling(dt);

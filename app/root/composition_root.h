@@ -52,6 +52,8 @@ struct ScriptedInput {
   // Instead of a tap: once the named object is within reach, the player leaves the app and
   // comes back to it (focus lost, paused, resumed, focus regained), as a phone's home key does.
   bool background = false;
+  // With a tap: the link of the named text to tap on (a tap elsewhere on a text hits no link).
+  std::string link;
 
   ScriptedInput(std::string tapped) : name(std::move(tapped)) {}
   ScriptedInput(const char* tapped) : name(tapped) {}
@@ -59,6 +61,9 @@ struct ScriptedInput {
       : name(std::move(field)), text(std::move(typed)) {}
   // "NAME=TEXT": typing TEXT into NAME; nothing for a text without "=" or with an empty name.
   static std::optional<ScriptedInput> ParseTyping(const std::string& text);
+  // "NAME=LINK": a tap on the link LINK of the text NAME, where it shows; nothing for a text
+  // without "=" or with an empty name or link.
+  static std::optional<ScriptedInput> ParseLinkTap(const std::string& text);
   // Leaving the app once NAME is within reach.
   static ScriptedInput Backgrounding(std::string name) {
     ScriptedInput step(std::move(name));

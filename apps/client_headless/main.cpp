@@ -40,12 +40,13 @@
 // each change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
 //
-// --tap, --type and --background-at steps run in their order: --type taps the named input field
-// once it is within reach (as --tap does) and enters TEXT on the soft keyboard with its done key,
-// which the field takes on its next update; the log names the field and the text's length, never
-// the text. --background-at, once the named object is within reach (as for a tap), leaves the app
-// and comes back to it, as a phone's home key and a return do (a game in play pauses behind its
-// continue popup).
+// --tap, --tap-link, --type and --background-at steps run in their order: --tap-link taps the
+// link LINK_ID of the named text where the text shows it (a --tap lands on no link); --type taps
+// the named input field once it is within reach (as --tap does) and enters TEXT on the soft
+// keyboard with its done key, which the field takes on its next update; the log names the field
+// and the text's length, never the text. --background-at, once the named object is within reach (as
+// for a tap), leaves the app and comes back to it, as a phone's home key and a return do (a game in
+// play pauses behind its continue popup).
 //
 // --rewarded-ads SECONDS makes the ad network fill each rewarded advert SECONDS of the run's
 // clock after it was asked for, and play each one shown to its reward; without it no rewarded
@@ -90,6 +91,7 @@
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/google_sign_in_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
+#include "engine/sdk/web_view_sdk.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_picture.h"
@@ -121,10 +123,12 @@ void Usage() {
       "                       [--clock YYYY-MM-DDTHH:MM:SSZ] [--match-seed N]\n"
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]... [--background-at OBJECT_NAME]...\n"
+      "                       [--tap-link TEXT_NAME=LINK_ID]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
       "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
+      "                       [--web-page MESSAGE]...\n"
       "                       [--rewarded-ads SECONDS] [--sign-in google=USER_ID]...\n"
       "                       [--die-at-log TEXT]\n");
 }
@@ -462,6 +466,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
     } else if (flag == "--tap") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(text);
+    } else if (flag == "--tap-link") {
+      if (!value(text)) return false;
+      auto tap = Corvel::App::ScriptedInput::ParseLinkTap(text);
+      if (!tap) return false;
+      options.taps.push_back(*tap);
     } else if (flag == "--background-at") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(Corvel::App::ScriptedInput::Backgrounding(text));
@@ -479,6 +488,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (!value(text) || text.empty()) return false;
       Corvel::Shop::Setting_Payments::SetWebView(true);
       Corvel::Shop::Setting_Payments::SetUrl(text);
+    } else if (flag == "--web-page") {
+      // What the next page to load posts from its script once loaded: the player's doing on a
+      // page no headless web view can run ("success", "cancel", "error" on the payment page).
+      if (!value(text) || text.empty()) return false;
+      eng::sdk::WebViewObject::ScriptPageMessage(text);
     } else if (flag == "--type") {
       if (!value(text)) return false;
       auto typing = Corvel::App::ScriptedInput::ParseTyping(text);
@@ -529,6 +543,9 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // flows that show one before they go on (the cash button, a game's end) see it shown and closed.
   eng::sdk::AdMediationSdk::ServeTestInterstitials(true);
   eng::sdk::AdMediationSdk::ServeTestRewardedAds(flags.rewardedFillSeconds);
+  // The web view fetches the pages it is told to load and reports them loaded or failed, as the
+  // device's would; it draws nothing and runs no script.
+  eng::sdk::WebViewObject::LoadPages(true);
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;

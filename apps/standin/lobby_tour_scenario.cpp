@@ -241,6 +241,10 @@ void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
 
 }  // namespace lobby_tour_scenario_detail
 
+Corvel::Shared::Reward_Product LobbyTourPaidPurchase() {
+  return lobby_tour_scenario_detail::PaidPurchase();
+}
+
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences) {
   namespace detail = lobby_tour_scenario_detail;
   namespace Sh = detail::Sh;

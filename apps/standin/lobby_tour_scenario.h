@@ -5,10 +5,14 @@
 #pragma once
 
 #include "apps/standin/standin_answers.h"
+#include "net/protocol/cash_records.h"
 
 namespace standin {
 
 // The scenario's answers laid over the defaults in sequences.
 AnswerSequences LobbyTourAnswers(AnswerSequences sequences);
+
+// The tour's $10 product paid: the deposit and its 50 gems, the wallet at $22 and 300 gems.
+Corvel::Shared::Reward_Product LobbyTourPaidPurchase();
 
 }  // namespace standin

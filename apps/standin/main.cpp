@@ -31,12 +31,12 @@
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, vip, minigames, cashback,
-// cashback-offer, ceremony, shop, shop-rank-up, event-roulette, friend-rooms, practice-league,
-// winners-tip, dice-tutorial, level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward,
-// side-menu, terms, verify-email, vip-unlock, prizes-ranking, prizes-ranking-no-prize,
-// prizes-ranking-running,
-// level-up-event, repeat-event, multi-event, vip-keep, special-offer, bundle-offer, piggy-bank or
-// seasonal-quest (standin_scenarios.h). A
+// cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
+// event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, level-up,
+// level-up-ads, cash-mine-banner, web-pay, daily-reward, side-menu, terms, verify-email,
+// vip-unlock, prizes-ranking, prizes-ranking-no-prize, prizes-ranking-running,
+// level-up-event, repeat-event, multi-event,
+// vip-keep, special-offer, bundle-offer, piggy-bank or seasonal-quest (standin_scenarios.h). A
 // --status with a number answers the method with that gRPC status; with an error code's name
 // (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
 // scenario's, or a default record of the method's answer type) refusing with that code.
@@ -249,10 +249,10 @@ int Run(const Options& options) {
       for (uint8_t byte : request.body) hex += {digits[byte >> 4], digits[byte & 15]};
       line += " body=" + hex;
     }
-    // This call's answer: a room in progress's or the scenario's (the n-th of its method, or of
-    // the answers that hold once another call has come, when it has); none when the defaults
-    // answer it. A call it answers counts as called when noted; a call beyond the answers
-    // scripted for it gets the last of them, repeated.
+    // This call's answer: a room in progress's or the scenario's (the n-th of its method, of its
+    // answers to these arguments, or of the answers that hold once another call has come, when
+    // it has); none when the defaults answer it. A call it answers counts as called when noted;
+    // a call beyond the answers scripted for it gets the last of them, repeated.
     bool repeated = false;
     const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
       if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method))
@@ -264,6 +264,10 @@ int Run(const Options& options) {
            entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
         if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
       }
+      if (const std::string with =
+              request.method + AnsweredWith + DescribeMessagePack(request.body);
+          answers.count(with) != 0)
+        key = with;
       if (note) called->insert(request.method);
       auto found = answers.find(key);
       if (found == answers.end() || found->second.empty()) return std::nullopt;
@@ -309,6 +313,15 @@ int Run(const Options& options) {
         return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) +
                                        R"(,"patch_url":")" + base + R"(/bundles/"})");
       });
+  // The payment provider's page a web-payment build opens; what the player does on it the
+  // client's run scripts.
+  http->Handle("GET", "/pay/start", [](const testing_support::HttpServerRequest&) {
+    Print("standin: payment page");
+    testing_support::HttpServerReply reply;
+    reply.content_type = "text/html; charset=utf-8";
+    reply.body = "<!DOCTYPE html><html><head><title>Payment</title></head><body></body></html>";
+    return reply;
+  });
   http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
     Print("standin: init log " + Member(request.body, "status") + " log_key=\"" +
           Member(request.body, "log_key") + "\" platform=\"" + Member(request.body, "platform") +

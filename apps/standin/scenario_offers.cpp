@@ -3,12 +3,18 @@
 // three; the card saved earlier pays it (masked "1111"), with its cash, bonus and gems.
 // "bundle-offer": the pick-one bundle 81 ("Pickone") of a free choice (82, 30 gems) and a paid
 // one (83, $5 with 100 gems); claiming the free one pays its 30 gems.
+// "sequential-offer": the sequential bundle 101 ("Sequential") of three steps: 102 ($2 with 20
+// gems) bought already, 103 ($5 with $1 of bonus cash and 100 gems) to buy now, 104 ($10 with
+// 300 gems) locked behind it; the saved card pays step 103, after which the server reports 104
+// to buy.
 // "piggy-bank": the rakeback offer 91 ("PiggyBank"), its 5.00 of bonus cash saved up to the cap
 // at 10 % of the rake and free to break; breaking it pays the 5.00.
 #include "apps/standin/standin_scenarios.h"
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/protocol/cash_records.h"
 #include "net/protocol/event_records.h"
@@ -169,6 +175,62 @@ void PiggyBank(AnswerSequences& sequences) {
   Sh::special_product_list after;
   after.offer_rakeback = rt::New<Sh::rakeback_product>(*bank);
   after.offer_rakeback->accum_cur = rt::Decimal();
+  AfterPurchase(sequences, after);
+}
+
+void SequentialOffer(AnswerSequences& sequences) {
+  using namespace scenario_offers;
+  using Status = Sh::PURCHASE_STATUS;
+  Sh::dashboard_product_bundle bundle;
+  bundle.bundle_id = 101;
+  bundle.bundle_type = Sh::PRODUCT_BUNDLE_TYPE::SEQUENTIAL;
+  bundle.order = 10;
+  bundle.image_name = rt::NStr(std::string("Sequential"));
+  bundle.event_start_time = rt::DateTime::UtcNow().AddHours(-1);
+  bundle.event_end_time = rt::DateTime::UtcNow().AddDays(2);
+  bundle.lobby_banner_show = true;
+  const auto steps = [](Status first, Status second, Status third) {
+    std::vector<Sh::bundle_element> elements;
+    const Status statuses[] = {first, second, third};
+    for (int32_t i = 0; i < 3; ++i) {
+      Sh::bundle_element element;
+      element.order = i + 1;
+      element.product_id = 102 + i;
+      element.sequential_status = statuses[i];
+      elements.push_back(element);
+    }
+    return rt::NList<Sh::bundle_element>(std::move(elements));
+  };
+  bundle.bundleElement = steps(Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE);
+  const rt::NList<Sh::dashboard_product> children{
+      Offer(102, Sh::PRODUCT_TYPE::BUNDLE, "Sequential", "2", "0", 20),
+      Offer(103, Sh::PRODUCT_TYPE::BUNDLE, "Sequential", "5", "1", 100),
+      Offer(104, Sh::PRODUCT_TYPE::BUNDLE, "Sequential", "10", "0", 300)};
+  Sh::LobbyEvent events;
+  events.bundleOfferList = rt::NList<Sh::dashboard_product_bundle>{bundle};
+  events.bundleProduct = children;
+  Events(sequences, events);
+  // The card saved earlier prepares the step's purchase; its deposit pays it.
+  Sh::Ready_Purchase ready;
+  ready.product_id = rt::NStr(std::string("103"));
+  ready.cashReal = rt::Decimal::Parse("12.00");
+  ready.newCash = rt::Decimal::Parse("17.00");
+  ready.maskedNumber = rt::NStr(std::string("1111"));
+  ready.cardType = rt::NStr(std::string("Visa"));
+  ready.token = rt::NStr(std::string("standin-card-7f3a"));
+  sequences["/ICashService/Ready_Purchase"] = {RecordBytes(ready)};
+  Sh::Reward_Product paid;
+  paid.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(5)),
+                                   Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal(1)),
+                                   Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(100))};
+  paid.changedCurrency = Wallet("17.00", kGems, kGems + 100);
+  sequences["/ICashService/CardPurchase"] = {RecordBytes(paid)};
+  // After the purchase the server has the second step bought and the third to buy.
+  Sh::special_product_list after;
+  bundle.bundleElement = steps(Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE);
+  after.bundle_offer_list = rt::NList<Sh::dashboard_product_bundle>{bundle};
+  after.bundle_product = children;
   AfterPurchase(sequences, after);
 }
 

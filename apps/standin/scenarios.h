@@ -67,6 +67,9 @@ void CatalogueUnchanged(AnswerSequences& sequences);
 void SpecialOffer(AnswerSequences& sequences);
 void BundleOffer(AnswerSequences& sequences);
 void PiggyBank(AnswerSequences& sequences);
+// "sequential-offer": a lobby whose events carry a sequential bundle of three steps alone, the
+// second to buy, and its purchase with the saved card.
+void SequentialOffer(AnswerSequences& sequences);
 // "seasonal-quest": the quest list's seasonal category, its point track and chapters, and a
 // claim of its ready goal.
 void SeasonalQuest(AnswerSequences& sequences);

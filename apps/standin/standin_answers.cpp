@@ -235,6 +235,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "compensation") return CompensationScenario(std::move(sequences));
   if (name == "cashback") return CashbackScenario(std::move(sequences));
   if (name == "cashback-offer") return CashbackOfferScenario(std::move(sequences));
+  if (name == "cashback-installments") return CashbackInstallmentsScenario(std::move(sequences));
+  if (name == "cashback-round") return CashbackRoundScenario(std::move(sequences));
   if (name == "ceremony") return CeremonyScenario(std::move(sequences));
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
@@ -288,6 +290,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},
       {"cash-mine-banner", &CashMineBanner},
+      {"promo-code", &PromoCode},
+      {"sequential-offer", &SequentialOffer},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -27,8 +27,12 @@ std::map<std::string, std::vector<uint8_t>> DefaultAnswers();
 // method's answers once the other method has been answered from its scenario answers (a call
 // refused by --status does not count): what the server says changes with what the player did,
 // whatever the number of calls before.
+// A key "/Service/Method" + AnsweredWith + the call's arguments as DescribeMessagePack gives them
+// (["CODE", false], "CODE") holds the method's answers to calls with exactly those arguments,
+// before any other answers of the method: what the server says depends on what was asked.
 using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>;
 inline constexpr const char* AnsweredAfter = " after ";
+inline constexpr const char* AnsweredWith = " with ";
 
 // The scenario a run names with --scenario: "league-game" (Rozed), "solitaire-game",
 // "bubble-game" and "dice-game" are each a league game of that game played from the lobby (a

@@ -20,6 +20,9 @@
 //              winners' tip
 //   cashback   a personal cashback ready to be paid now or in installments (and a running one)
 //   cashback-offer  a running personal cashback offer
+//   cashback-installments  a personal cashback ready to be paid, whose installments pay their
+//              first round at once
+//   cashback-round  a personal cashback paid in installments whose second round has come due
 //   ceremony   a guest with a saved ceremony pair and some ceremonies owned, for the ceremony
 //              editor
 //   shop       three deposit products, rewarded-advert views of 20 gems, a card deposit that
@@ -39,6 +42,8 @@
 //   daily-reward  the Rozed league game's lobby whose shop offers its free gift (100 gems) now
 //   side-menu  the account road's guest in a lobby offering the rating, an invitation code and
 //              the fan pages' links
+//   promo-code  the side menu's guest redeeming promotion codes: "WELCOME500" grants 500 gems,
+//              "THANKS10" was used already, any other code does not exist
 //   terms      a fresh device's guest who meets newer terms of use and privacy policy
 //   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
 //              ranking and the claim of its 500 gems
@@ -79,6 +84,8 @@ AnswerSequences MiniGamesScenario(AnswerSequences defaults);
 AnswerSequences CompensationScenario(AnswerSequences defaults);
 AnswerSequences CashbackScenario(AnswerSequences defaults);
 AnswerSequences CashbackOfferScenario(AnswerSequences defaults);
+AnswerSequences CashbackInstallmentsScenario(AnswerSequences defaults);
+AnswerSequences CashbackRoundScenario(AnswerSequences defaults);
 AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences ShopRankUpScenario(AnswerSequences defaults);
@@ -99,5 +106,6 @@ AnswerSequences MultiEventScenario(AnswerSequences defaults, const std::string& 
 AnswerSequences LevelUpAdsScenario(AnswerSequences defaults);
 void CashMineBanner(AnswerSequences& sequences);
 AnswerSequences WebPayScenario(AnswerSequences defaults);
+void PromoCode(AnswerSequences& sequences);
 
 }  // namespace standin

@@ -64,6 +64,7 @@ class Popup_UI_Cash_Back_Event
 
 // The plain summary of an offer: its mileage or the zero look, the highest rate as a whole
 // percent, and the time left to collect with the cashback day texts.
+// No flow opens it: the offer's asset "Popup_UI_Cash_Back" is opened as Popup_UI_Cash_Back_Event.
 class Popup_UI_Cash_Back
     : public eng::Cloneable<Popup_UI_Cash_Back, UI::Popup::Popup_UI_Base_Event> {
  public:
@@ -125,6 +126,8 @@ struct ShakeInfo {
 // (one GetPayback_Personal, never repeated); a success removes the offer, applies the answer,
 // opens the glass globe and queues the collection of the paid cash; an error code shows its box
 // and then closes the popup; a lost answer changes nothing.
+// No flow opens it: an ended offer is paid through its bonus choice and the draw of the event
+// queue instead.
 class Popup_UI_Cash_Back_Reward
     : public eng::Cloneable<Popup_UI_Cash_Back_Reward, UIKit::UICorvelPopup> {
  public:

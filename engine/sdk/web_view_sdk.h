@@ -2,7 +2,15 @@
 // what the application asked of it (its options, visibility, text zoom, pixel margins and every
 // address it was told to load, newest last) and lets tests play the page's side: each of the
 // six callbacks is fired with a message, and whether the history allows going back or forward
-// is scripted. Nothing is drawn and nothing is fetched.
+// is scripted. Nothing is drawn.
+//
+// Pages are fetched only once LoadPages(true) is set (a headless run does; unit tests play the
+// page themselves): each address loaded is then fetched for real, https (plain http only to
+// loopback) or a file:// page on disk, and answers as a native view would: "started" and then
+// "loaded" with the address, "http error" with the status of an answer of 400 or more, "error"
+// with the reason when nothing arrived. No page script runs here: what a page's script would
+// post once it has loaded (the player's doing on the page) is scripted with ScriptPageMessage
+// and posted as a script call after the next page that loads.
 //
 //   auto* view = object->AddComponent<eng::sdk::WebViewObject>();
 //   view->Init(callbacks, options);
@@ -12,10 +20,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+
+namespace eng {
+class IHttpClient;
+}
 
 namespace eng::sdk {
 
@@ -41,6 +54,17 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
     friend bool operator==(const Margins&, const Margins&) = default;
   };
 
+  // The largest page fetched; a longer answer is an error.
+  static constexpr uint64_t MaxPageBytes = 4ull * 1024 * 1024;
+  // Whether addresses loaded are fetched (off at start and after a static reset).
+  static void LoadPages(bool load);
+  // The client pages go through; null returns to the default (a libcurl client on the frame
+  // loop, made at first use).
+  static void SetHttpClient(std::shared_ptr<IHttpClient> client);
+  // The page's script posts message once the next page has loaded (each message once, in the
+  // order scripted).
+  static void ScriptPageMessage(std::string message);
+
   void Init(Callbacks callbacks, Options options);
   bool IsInitialized() const { return _initialized; }
   const Options& GetOptions() const { return _options; }
@@ -55,7 +79,8 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   int32_t MarginUpdates() const { return _marginUpdates; }
 
   // Starts loading the address (recorded); the history moves on, and the page shown is now
-  // that address.
+  // that address. With pages loaded, a later load replaces an earlier one still on its way,
+  // whose answer is then dropped.
   void LoadURL(const std::string& url);
   // The address of the page shown: the last one loaded or navigated to; "" before any.
   const std::string& CurrentUrl() const { return _currentUrl; }
@@ -88,6 +113,8 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
 
  private:
   void Fire(Callback Callbacks::*which, const std::string& message);
+  void Fetch(const std::string& url);
+  void Answer(int32_t load, const std::string& url, long status, const std::string& error);
 
   bool _initialized = false;
   Callbacks _callbacks;
@@ -100,6 +127,8 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   std::string _currentUrl;
   int32_t _reloads = 0, _backs = 0, _forwards = 0;
   bool _canGoBack = false, _canGoForward = false;
+  // Counts the loads started, so that only the newest one's answer is heard.
+  int32_t _loads = 0;
 };
 
 }  // namespace eng::sdk

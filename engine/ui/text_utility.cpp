@@ -16,4 +16,17 @@ std::string TextUtility::FindIntersectingLink(const Label& label, const Vector2&
   return label.LinkAtLocalPoint(local);
 }
 
+std::optional<Vector2> TextUtility::LinkScreenPoint(const Label& label, std::string_view id,
+                                                    const Camera* camera) {
+  const LayoutRect* rect = LayoutRect::Of(label.GetSceneObject());
+  if (!rect) return std::nullopt;
+  const TextInfo& info = label.GetTextInfo();
+  for (const TextCharacterInfo& c : info.characters) {
+    if (c.link < 0 || !c.visible || info.links[static_cast<size_t>(c.link)] != id) continue;
+    const Vector3 local(c.cell.x + c.cell.width / 2, c.cell.y + c.cell.height / 2, 0.0f);
+    return RectUtility::WorldToScreenPoint(camera, rect->TransformPoint(local));
+  }
+  return std::nullopt;
+}
+
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "foundation/ui/resolution_manager.h"
 
+#include <vector>
+
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -87,6 +89,7 @@ void UISafeAreaController::OnCreate() {
 
 void UISafeAreaController::OnEnable() {
   ApplySafeAreaPosition(_rectTransform.Get());
+  LayOutBackgroundsBelow();
   if (ResolutionManager::IsValidInstance()) {
     ResolutionManager::ScreenSizeChangedCallback() +=
         rt::Bind(this, &UISafeAreaController::OnResolution);
@@ -102,6 +105,20 @@ void UISafeAreaController::OnDisable() {
 
 void UISafeAreaController::OnResolution() {
   ApplySafeAreaPosition(_rectTransform.Get());
+  LayOutBackgroundsBelow();
+}
+
+void UISafeAreaController::LayOutBackgroundsBelow() {
+  const std::vector<UIBackgroundSafeAreaControl*> backgrounds =
+      GetSceneObject()->GetComponentsInChildren<UIBackgroundSafeAreaControl>();
+  if (backgrounds.empty()) return;
+  // Their measures read the rectangles as laid out: the new anchors first.
+  eng::Canvas::ForceUpdateCanvases();
+  const eng::ObjPtr<UISafeAreaController> self(this);
+  for (UIBackgroundSafeAreaControl* background : backgrounds) {
+    if (!self) return;
+    if (background->IsActiveAndEnabled()) background->Init();
+  }
 }
 
 void UISafeAreaController::OnRectReset() {

@@ -73,6 +73,10 @@ class UISafeAreaController : public eng::Behaviour {
   void OnDisable() override;
 
  private:
+  // Backgrounds below reach out from this element's rectangle, so they are laid out again
+  // once it has moved, whichever of them heard the screen change first.
+  void LayOutBackgroundsBelow();
+
   eng::ObjPtr<eng::LayoutRect> _rectTransform;
   eng::Vector2 _anchorMin, _anchorMax, _pivot, _offsetMin, _offsetMax, _sizeDelta;
 };

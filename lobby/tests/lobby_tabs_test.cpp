@@ -19,6 +19,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/scroll_view.h"
@@ -215,6 +216,36 @@ class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
   L::Container_UI_Lobby_Tab* container_ = nullptr;
   L::Bottom_Common_Menu* bar_ = nullptr;
 };
+
+TEST_F(LobbyTabsTest, OnANotchedScreenThePagesKeepToTheSafeAreaAndTheBackdropReachesTheEdges) {
+  const float height = static_cast<float>(eng::Screen::height());
+  const float width = static_cast<float>(eng::Screen::width());
+  eng::Screen::SetSafeArea(eng::Rect(0, 90, width, height - 90 - 130));
+  // As at the application's load: the screen-size watcher runs, and its first frame lays the
+  // safe-area pieces out again once the canvas has its size.
+  RenderManager::Runtime::Render::Common::ResolutionManager::InitializeOnLoad();
+  Build();
+  driver_.Tick(2);
+  eng::LayoutRect* pages = eng::LayoutRect::Of(container_->_scrollRect->GetSceneObject());
+  ASSERT_NE(pages, nullptr);
+  EXPECT_NEAR(pages->AnchorMin().y, 90 / height, 1e-5f);
+  EXPECT_NEAR(pages->AnchorMax().y, (height - 130) / height, 1e-5f);
+  EXPECT_EQ(pages->AnchorMin().x, 0.0f);
+  EXPECT_EQ(pages->AnchorMax().x, 1.0f);
+  // The backdrop behind the pages covers what the safe area leaves out, up to the screen's
+  // edges, as the tab container itself does.
+  eng::SceneObject* backdrop = container_->_scrollRect->GetSceneObject()->Find("Backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  const auto whole = eng::LayoutRect::Of(container_->GetSceneObject())->WorldCorners();
+  const auto covered = eng::LayoutRect::Of(backdrop)->WorldCorners();
+  const auto inside = pages->WorldCorners();
+  EXPECT_GT(inside[0].y, whole[0].y + 1) << "the pages are inside the safe area";
+  for (int corner = 0; corner < 4; ++corner) {
+    EXPECT_NEAR(covered[corner].x, whole[corner].x, 0.5f) << corner;
+    EXPECT_NEAR(covered[corner].y, whole[corner].y, 0.5f) << corner;
+  }
+  eng::Screen::SetSafeArea(std::nullopt);
+}
 
 TEST_F(LobbyTabsTest, ASwitchedOffTabHasNoPanelAndAnInertNarrowButton) {
   Dashboard({{"SHOP_TAB", 0}});

@@ -39,6 +39,8 @@
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/popup_ui_promo.h"
+#include "ui/kit/popups/popup_ui_promo_template.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/widgets/icon_uivip_rank.h"
@@ -186,8 +188,9 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<SettingsProbe>();
       return root;
     });
-    // The side menu the client ships.
+    // The side menu the client ships, and the promotion code popup it opens.
     Template("g-menu-shipped", "PopupMenu_Shipped", &L::Templates::SideMenu);
+    Template("g-promo", Corvel::UI::Templates::PromoPopupName, &Corvel::UI::Templates::PromoPopup);
     Template("g-tip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
       root->AddComponent<eng::LayoutRect>();
@@ -693,6 +696,29 @@ TEST_F(PopupMenuTest, TheShippedMenusSaveAccountAndCertificationLinesStartTheirT
   EXPECT_EQ(eng::Application::openedURLs(),
             std::vector<std::string>{"https://rng.example.com/certificate"});
   client.GameInfo().IsRNG = false;
+}
+
+// The shipped menu's promotion code line, with its text, opens the shipped promotion code popup
+// on the base layer over the menu, which stays open beneath it.
+TEST_F(PopupMenuTest, TheShippedMenusPromoLineOpensThePromoPopupOverTheMenu) {
+  namespace T = L::Templates;
+  testing_support::UiDriver ui(driver_);
+  Account(false);
+  L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  driver_.Tick();
+  eng::SceneObject* line = ui.Find(T::SideMenuPromoButtonName);
+  ASSERT_NE(line, nullptr) << ui.Dump();
+  EXPECT_EQ(TextOf(line->FindChild("Text")->GetComponent<eng::Label>()),
+            "@lobby_menu_promo_button");
+  ASSERT_TRUE(ui.Tap(T::SideMenuPromoButtonName)) << ui.Dump();
+  driver_.Tick(2);
+  auto* promo = UIManager::Instance()->GetUIBase<UI::Popup::Popup_UI_Promo>(eUILayer::BASE);
+  ASSERT_NE(promo, nullptr) << ui.Dump();
+  EXPECT_EQ(UIManager::Instance()->GetLastUIBase(), promo);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<L::PopupMenu>(eUILayer::BASE), menu);
+  EXPECT_TRUE(promo->_guestText->GetSceneObject()->ActiveSelf()) << "the player is a guest";
+  EXPECT_FALSE(promo->_BtnSubmit->IsInteractable()) << "no code typed yet";
 }
 
 // A member's verification line in the shipped menu: shown while the e-mail login's address is

@@ -3,6 +3,8 @@
 // submit callback ("SubmitCallback", a function taking the popup) which reads them through
 // IHelpCS. The subtitle names the category given ("Category") or the category of the question
 // given ("Question"). The send button stays greyed while either input is empty.
+// No screen opens it: the help centre's contact lines open the support e-mail, and no server
+// call takes a contact message.
 #pragma once
 
 #include <functional>

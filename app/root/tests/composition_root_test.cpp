@@ -133,6 +133,28 @@ TEST(BoxAnswerTest, ParsesATitleKeyWithTheButtonToPress) {
   }
 }
 
+TEST(ScriptedInputTest, ALinkTapNamesTheTextAndTheLinkToTap) {
+  struct Row {
+    const char* text;
+    bool valid;
+    const char* name;
+    const char* link;
+  };
+  for (const Row& row :
+       {Row{"Text_Help_Contact=OpenSupport", true, "Text_Help_Contact", "OpenSupport"},
+        Row{"Popup/Body=https://x.example/a=b", true, "Popup/Body", "https://x.example/a=b"},
+        Row{"Text_Help_Contact", false, "", ""}, Row{"Text_Help_Contact=", false, "", ""},
+        Row{"=OpenSupport", false, "", ""}, Row{"", false, "", ""}}) {
+    SCOPED_TRACE(row.text);
+    const auto tap = App::ScriptedInput::ParseLinkTap(row.text);
+    ASSERT_EQ(tap.has_value(), row.valid);
+    if (!row.valid) continue;
+    EXPECT_EQ(tap->name, row.name);
+    EXPECT_EQ(tap->link, row.link);
+    EXPECT_FALSE(tap->text) << "a tap types nothing";
+  }
+}
+
 TEST(RunServersTest, TakesAGameServerOnlyAsHostAndAPortInRange) {
   struct Row {
     const char* text;

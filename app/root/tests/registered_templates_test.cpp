@@ -48,6 +48,9 @@
 #include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/popups/box_ui_message.h"
+#include "ui/kit/popups/popup_ui_promo.h"
+#include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -60,8 +63,14 @@ namespace fs = std::filesystem;
 // shipped template lands. A new screen's template is registered with the screen, never added
 // here.
 const std::map<std::string, std::string> kKnownGaps = {
-    // Built and tested, but no Part says where a player opens it (see its header).
-    {"Popup_UI_Promo", "promo code: no opener given"},
+    // The offer's asset "Popup_UI_Cash_Back" opens Popup_UI_Cash_Back_Event; the summary popup
+    // of the same name and the tap-to-draw payout popup are opened by no flow (the period's end
+    // goes through the bonus choice and its draw instead).
+    {"Popup_UI_Cash_Back", "personal cashback summary: no opener given"},
+    {"Popup_UI_Cash_Back_Reward", "personal cashback tap-to-draw payout: no opener given"},
+    // The help centre's contact lines open the support e-mail; no screen opens the form, and no
+    // server call takes what it gathers.
+    {"Popup_UI_Help_CS", "help contact form: no opener given"},
     // Added by the lobby's tab container to a tab's page when it sets the tabs up (a page
     // without a tab of its own gets the plain one), never made from a template of its own.
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
@@ -70,18 +79,11 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
-    {"Popup_UI_Common", "no shipped template yet"},
-    {"No_UI_Message_Box_Ok", "no shipped template yet"},
-    {"Notify_UI_Common", "no shipped template yet"},
-    {"Popup_UI_Cash_Back", "no shipped template yet"},
-    {"Popup_UI_Cash_Back_Reward", "no shipped template yet"},
-    {"Popup_UI_Help_CS", "no shipped template yet"},
     {"Popup_UI_Location_Input", "no shipped template yet"},
     {"UISolitaireRules", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
     {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
-    {"Window_UI_Loading", "no shipped template yet"},
     {"Window_UI_Tutorial", "no shipped template yet"},
 };
 
@@ -234,8 +236,14 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::UI::Field_UI_Input& field) {
+  return field.GetComponent() != nullptr;
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
+}
+bool IsSet(const Corvel::UI::UIText& text) {
+  return text.GetComponent() != nullptr;
 }
 template <class T>
 bool IsSet(const std::vector<T>& list) {
@@ -311,8 +319,29 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using OkBox = Corvel::UIKit::OK_UI_Message_Box;
+  using OkNoBox = Corvel::UIKit::No_UI_Message_Box_Ok;
+  using CommonPopup = Corvel::UIKit::Popup_UI_Common;
+  using Notify = Corvel::UIKit::Notify_UI_Common;
+  using Loading = Corvel::UIKit::Window_UI_Loading;
+  using Promo = UI::Popup::Popup_UI_Promo;
   using PrizesBanner = Corvel::UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner;
   return {
+      Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
+                                         BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
+      Bound<OkNoBox>("No_UI_Message_Box_Ok", {BOUND(OkNoBox, _NoBtn), BOUND(OkNoBox, _NoText)}),
+      Bound<CommonPopup>("Popup_UI_Common",
+                         {BOUND(CommonPopup, button1), BOUND(CommonPopup, button2),
+                          BOUND(CommonPopup, button), BOUND(CommonPopup, buttonClose),
+                          BOUND(CommonPopup, textButton1), BOUND(CommonPopup, textButton2),
+                          BOUND(CommonPopup, textButton), BOUND(CommonPopup, textTitle),
+                          BOUND(CommonPopup, textMessage), BOUND(CommonPopup, type1Button),
+                          BOUND(CommonPopup, type2Button), BOUND(CommonPopup, typeEmpty)}),
+      Bound<Notify>("Notify_UI_Common",
+                    {BOUND(Notify, animation), BOUND(Notify, animator), BOUND(Notify, _notify)}),
+      Bound<Loading>("Window_UI_Loading", {BOUND(Loading, _progressBar)}),
+      Bound<Promo>("Popup_UI_Promo",
+                   {BOUND(Promo, _inputField), BOUND(Promo, _guestText), BOUND(Promo, _BtnSubmit)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),

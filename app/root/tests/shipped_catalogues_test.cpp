@@ -40,17 +40,14 @@ namespace fs = std::filesystem;
 
 // Fields that stay empty on purpose. The league list, the results list and the quest list are
 // built into their tab's own template (the tab looks for them among its children first), so the
-// catalogue's entry is never read in a run. The one-button and two-button boxes of the first
-// form and the avatar sprite table: no code of the client reads them (the avatars are drawn from
-// the profile items' own pictures). The checkbox popup: the kit builds its own checkbox layout
-// when the catalogue names none.
+// catalogue's entry is never read in a run. The avatar sprite table: no code of the client reads
+// it (the avatars are drawn from the profile items' own pictures). The checkbox popup: the kit
+// builds its own checkbox layout when the catalogue names none.
 const std::set<std::string> kEmptyByDesign = {
     "Path_Outgame_Prefab.Popup_UI_Common_Checkbox",
     "Path_Outgame_Prefab.League_UI_Lobby",
     "Path_Outgame_Prefab.List_UI_Tournaments_Result",
     "Path_Outgame_Prefab.Renewal_UI_Quest_List",
-    "Path_System_Resource.Box_UI_MessageOK",
-    "Path_System_Resource.Box_UI_MessageOkNo",
     "Path_System_Resource.AvatarSpriteScriptableObject",
 };
 

@@ -1,16 +1,23 @@
 // The web view stand-in (what the application asked of it, the page's six callbacks, a
-// callback that destroys the view) and the address builder's query replacement.
+// callback that destroys the view), its pages fetched from a real loopback server or from
+// disk, and the address builder's query replacement.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/sdk/uri_builder.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "testing/frame_driver.h"
+#include "testing/servers/loopback_http_server.h"
+#include "testing/temp_data_folder.h"
 
 namespace web_view_sdk_test {
 
@@ -91,6 +98,126 @@ TEST(WebViewSdkTest, ACallbackMayDestroyTheViewThatCallsIt) {
     EXPECT_FALSE(handle.IsAlive());
     driver.Tick();
   }
+}
+
+class WebViewPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WebViewObject::LoadPages(true);
+    server_.Handle("GET", "/pay/start", [](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.content_type = "text/html";
+      reply.body = "<html><body>Pay</body></html>";
+      return reply;
+    });
+    server_.Handle("GET", "/pay/gone", [](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.status = 410;
+      return reply;
+    });
+  }
+  void TearDown() override { rt::StaticReset::ResetAll(); }
+  // A view loading url, heard until it has answered one way or another.
+  std::vector<std::string> Load(const std::string& url) {
+    auto* view = eng::SceneObject::Create("Web")->AddComponent<WebViewObject>();
+    Heard heard;
+    view->Init(heard.Callbacks(), {});
+    view->LoadURL(url);
+    EXPECT_TRUE(heard.lines.empty()) << "answered inside LoadURL";
+    EXPECT_TRUE(TickUntil([&] { return Answered(heard); })) << url;
+    for (int i = 0; i < 3; ++i) driver_.Tick();  // nothing more comes
+    return heard.lines;
+  }
+  static bool Answered(const Heard& heard) {
+    for (const std::string& line : heard.lines)
+      if (line.rfind("loaded:", 0) == 0 || line.rfind("error:", 0) == 0 ||
+          line.rfind("http:", 0) == 0)
+        return true;
+    return false;
+  }
+  bool TickUntil(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 30.0);
+  }
+
+  testing_support::FrameDriver driver_;
+  testing_support::LoopbackHttpServer server_;
+  testing_support::TempDataFolder dir_;
+};
+
+TEST_F(WebViewPagesTest, EachPageAnswersAsANativeViewWouldAndTheScriptedMessageFollowsTheLoad) {
+  const std::string start = server_.BaseUrl() + "/pay/start";
+  // Without scripting, a page loads and says nothing more.
+  EXPECT_EQ(Load(start), (std::vector<std::string>{"started:" + start, "loaded:" + start}));
+  WebViewObject::ScriptPageMessage("success");
+  EXPECT_EQ(Load(server_.BaseUrl() + "/pay/gone"), (std::vector<std::string>{"http:410"}))
+      << "a page that did not load posts nothing";
+  EXPECT_EQ(Load(start),
+            (std::vector<std::string>{"started:" + start, "loaded:" + start, "js:success"}));
+  EXPECT_EQ(Load(start), (std::vector<std::string>{"started:" + start, "loaded:" + start}))
+      << "each scripted message is posted once";
+
+  const std::vector<std::string> refused = Load("http://pay.example.test/start");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].rfind("error:", 0), 0u) << "plain http off this device is not fetched";
+  std::string closedUrl;
+  {
+    testing_support::LoopbackHttpServer closed;
+    closedUrl = closed.BaseUrl() + "/pay/start";
+  }
+  const std::vector<std::string> unreachable = Load(closedUrl);
+  ASSERT_EQ(unreachable.size(), 1u);
+  EXPECT_EQ(unreachable[0].rfind("error:", 0), 0u) << unreachable[0];
+
+  const std::filesystem::path page = dir_.Path() / "help" / "index.html";
+  std::filesystem::create_directories(page.parent_path());
+  std::ofstream(page) << "<html></html>";
+  const std::string file = "file://" + page.string();
+  EXPECT_EQ(Load(file), (std::vector<std::string>{"started:" + file, "loaded:" + file}));
+  EXPECT_EQ(Load(file + ".missing"),
+            (std::vector<std::string>{"error:The page file is not there"}));
+}
+
+TEST_F(WebViewPagesTest, OnlyTheNewestLoadIsHeardAndAViewGoneMeanwhileHearsNothing) {
+  const std::string start = server_.BaseUrl() + "/pay/start";
+  auto* view = eng::SceneObject::Create("Web")->AddComponent<WebViewObject>();
+  Heard heard;
+  view->Init(heard.Callbacks(), {});
+  view->LoadURL(server_.BaseUrl() + "/pay/gone");
+  view->LoadURL(start);
+  ASSERT_TRUE(TickUntil([&] { return Answered(heard); }));
+  for (int i = 0; i < 50 && server_.RequestCount() < 2; ++i) driver_.Tick();
+  for (int i = 0; i < 5; ++i) driver_.Tick();
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"started:" + start, "loaded:" + start}));
+
+  // Destroyed while its page is on the way, or by its own callbacks between the answers.
+  eng::SceneObject* gone = eng::SceneObject::Create("Gone");
+  auto* early = gone->AddComponent<WebViewObject>();
+  Heard unheard;
+  early->Init(unheard.Callbacks(), {});
+  early->LoadURL(start);
+  eng::DestroyImmediate(gone);
+  for (const char* destroyAt : {"started", "loaded"}) {
+    WebViewObject::ScriptPageMessage("success");
+    eng::SceneObject* object = eng::SceneObject::Create("Web");
+    auto* doomed = object->AddComponent<WebViewObject>();
+    std::vector<std::string> lines;
+    auto destroyIf = [&, object](const char* name) {
+      return [&, object, name](const std::string&) {
+        lines.push_back(name);
+        if (std::string(name) == destroyAt) eng::DestroyImmediate(object);
+      };
+    };
+    doomed->Init({destroyIf("js"), destroyIf("error"), destroyIf("http"), destroyIf("loaded"),
+                  destroyIf("started"), destroyIf("hooked")},
+                 {});
+    doomed->LoadURL(start);
+    ASSERT_TRUE(TickUntil([&] { return !lines.empty(); }));
+    for (int i = 0; i < 5; ++i) driver_.Tick();
+    EXPECT_EQ(lines.back(), destroyAt) << "nothing is called on a destroyed view";
+  }
+  for (int i = 0; i < 50 && server_.RequestCount() < 5; ++i) driver_.Tick();
+  for (int i = 0; i < 5; ++i) driver_.Tick();
+  EXPECT_TRUE(unheard.lines.empty());
 }
 
 TEST(UriBuilderTest, TheQueryPartIsReplacedAndTheRestKept) {

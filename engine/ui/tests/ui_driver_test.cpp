@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
@@ -110,6 +112,28 @@ TEST_F(UiDriverTest, ALinkIsFoundUnderAScreenPoint) {
             "");
   EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 80, box.YMax() - 60}, nullptr),
             "");
+}
+
+TEST_F(UiDriverTest, ALinksScreenPointIsWhereATapFindsIt) {
+  auto* label = ui.Find("Caption")->GetComponent<eng::Label>();
+  label->SetText("See <link=\"terms\">terms</link> or <link=help>help</link>");
+  for (const char* id : {"terms", "help"}) {
+    const std::optional<eng::Vector2> point =
+        eng::TextUtility::LinkScreenPoint(*label, id, nullptr);
+    ASSERT_TRUE(point) << id;
+    EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, *point, nullptr), id);
+  }
+  // "terms" starts 4 characters of 18 into the caption's box, its first cell 18 wide.
+  const eng::Rect box = ui.ScreenRect(*ui.Find("Caption"));
+  EXPECT_FLOAT_EQ(eng::TextUtility::LinkScreenPoint(*label, "terms", nullptr)->x,
+                  box.x + 4 * 18 + 9);
+  EXPECT_FALSE(eng::TextUtility::LinkScreenPoint(*label, "shop", nullptr)) << "no such link";
+  EXPECT_FALSE(eng::TextUtility::LinkScreenPoint(*label, "Terms", nullptr))
+      << "ids are matched exactly";
+  // A link cut from view by the visible-character limit cannot be tapped.
+  label->SetMaxVisibleCharacters(12);
+  EXPECT_FALSE(eng::TextUtility::LinkScreenPoint(*label, "help", nullptr));
+  EXPECT_TRUE(eng::TextUtility::LinkScreenPoint(*label, "terms", nullptr));
 }
 
 TEST_F(UiDriverTest, SwipesScrollAList) {

@@ -21,6 +21,16 @@ rt::Delegate<void()> RemoveThen(UIBase* window, BoxCallback callback) {
   });
 }
 
+// A press of a first-form box's OK or No button given its callback: the callback, then the box
+// removed (while it lives: the callback may have closed or destroyed it).
+rt::Delegate<void()> CallThenRemove(UIBase* window, BoxCallback callback) {
+  const eng::ObjPtr<UIBase> target(window);
+  return rt::Delegate<void()>([target, callback = std::move(callback)] {
+    if (callback) callback();
+    if (target) target->Remove();
+  });
+}
+
 void Listen(const eng::ObjPtr<eng::Button>& button, BoxCallback callback) {
   if (button && callback) button->OnClick().AddListener(rt::Delegate<void()>(std::move(callback)));
 }
@@ -82,7 +92,7 @@ void OK_UI_Message_Box::OnEnter() {
   BoxCallback ok;
   if (TryGetParam(OK_CALLBACK, ok) && _OkBtn) {
     _OkBtn->OnClick().RemoveAllListeners();
-    _OkBtn->OnClick().AddListener(RemoveThen(this, std::move(ok)));
+    _OkBtn->OnClick().AddListener(CallThenRemove(this, std::move(ok)));
   }
   _Title.SetText(ParamOr(*this, TITLE_MESSAGE, ""));
   _OkText.SetText(ParamOr(*this, OK_BTN_MESSAGE, "OK"));
@@ -93,7 +103,7 @@ void No_UI_Message_Box_Ok::OnEnter() {
   BoxCallback no;
   if (TryGetParam(NO_CALLBACK, no) && _NoBtn) {
     _NoBtn->OnClick().RemoveAllListeners();
-    _NoBtn->OnClick().AddListener(RemoveThen(this, std::move(no)));
+    _NoBtn->OnClick().AddListener(CallThenRemove(this, std::move(no)));
   }
   _NoText.SetText(ParamOr(*this, NO_BTN_MESSAGE, "NO"));
   OK_UI_Message_Box::OnEnter();

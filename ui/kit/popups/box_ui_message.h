@@ -10,8 +10,8 @@
 //                         "CLOSE_CALLBACK"
 //   Notify_UI_Common      "TEXT"; closes itself after its clip
 //
-// Callbacks are boxed std::function<void()>. A button press removes the box first, then runs
-// its callback.
+// Callbacks are boxed std::function<void()>. The OK and No buttons run their callback, then
+// remove the box; the common popup's buttons remove it first, then run theirs.
 #pragma once
 
 #include <functional>

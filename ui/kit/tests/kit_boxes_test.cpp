@@ -1,5 +1,5 @@
 // The parameter-driven boxes opened through the window stack: their labels and defaults, the
-// layout picked by the button count, a press that removes the box before its callback, the
+// layout picked by the button count, the order of a press's callback and the box's removal, the
 // close callback run once, the dim and back callbacks, and the notice closing after its clip.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message.h"
+#include "ui/kit/popups/box_ui_message_templates.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace {
@@ -30,72 +31,22 @@ using Corvel::UIKit::Notify_UI_Common;
 using Corvel::UIKit::OK_UI_Message_Box;
 using Corvel::UIKit::Popup_UI_Common;
 
-eng::Label* Text(eng::SceneObject* parent, const char* name) {
-  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
-}
-eng::Button* Button(eng::SceneObject* parent, const char* name) {
-  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Button>();
-}
-
-eng::SceneObject* BuildOkNo() {
-  eng::SceneObject* root = eng::SceneObject::Create("No_UI_Message_Box_Ok");
-  root->AddComponent<eng::LayoutRect>();
-  auto* box = root->AddComponent<No_UI_Message_Box_Ok>();
-  box->_Message.SetComponent(Text(root, "Message"));
-  box->_Title.SetComponent(Text(root, "Title"));
-  box->_OkText.SetComponent(Text(root, "OkText"));
-  box->_NoText.SetComponent(Text(root, "NoText"));
-  box->_OkBtn = Button(root, "Ok");
-  box->_NoBtn = Button(root, "No");
-  return root;
-}
-
-eng::SceneObject* BuildCommon() {
-  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common");
-  root->AddComponent<eng::LayoutRect>();
-  auto* popup = root->AddComponent<Popup_UI_Common>();
-  popup->type1Button = eng::SceneObject::Create("Type1", root);
-  popup->type2Button = eng::SceneObject::Create("Type2", root);
-  popup->typeEmpty = eng::SceneObject::Create("TypeEmpty", root);
-  popup->button = Button(popup->type1Button.Get(), "Button");
-  popup->textButton.SetComponent(Text(popup->type1Button.Get(), "TextButton"));
-  popup->button1 = Button(popup->type2Button.Get(), "Button1");
-  popup->button2 = Button(popup->type2Button.Get(), "Button2");
-  popup->textButton1.SetComponent(Text(popup->type2Button.Get(), "TextButton1"));
-  popup->textButton2.SetComponent(Text(popup->type2Button.Get(), "TextButton2"));
-  popup->buttonClose = Button(root, "Close");
-  popup->textTitle.SetComponent(Text(root, "Title"));
-  popup->textMessage.SetComponent(Text(root, "Message"));
-  return root;
-}
-
-eng::SceneObject* BuildNotify(bool withClip) {
-  eng::SceneObject* root = eng::SceneObject::Create("Notify_UI_Common");
-  root->AddComponent<eng::LayoutRect>();
-  auto* notify = root->AddComponent<Notify_UI_Common>();
-  notify->_notify.SetComponent(Text(root, "Notify"));
-  notify->animation = "Notify";
-  auto* animator = eng::SceneObject::Create("Anim", root)->AddComponent<eng::Animator>();
-  if (withClip) {
-    auto clip = std::make_shared<eng::AnimationClip>("Notify");
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
-                   eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
-    auto controller = std::make_shared<eng::AnimatorController>("Notify");
-    controller->AddState("Notify", clip);
-    animator->SetRuntimeAnimatorController(controller);
-  }
-  notify->animator = animator;
-  return root;
-}
+namespace T = Corvel::UI::Templates;
 
 class KitBoxesTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-oknobox", "No_UI_Message_Box_Ok", [] { return BuildOkNo(); });
-    Template("g-common", "Popup_UI_Common", [] { return BuildCommon(); });
-    Template("g-notify", "Notify_UI_Common", [] { return BuildNotify(true); });
-    Template("g-notify-bare", "Notify_UI_Common_Bare", [] { return BuildNotify(false); });
+    Template("g-okbox", "Box_UI_MessageOK", &T::MessageBoxOk);
+    Template("g-oknobox", "Box_UI_MessageOkNo", &T::MessageBoxOkNo);
+    Template("g-common", "Popup_UI_Common", &T::CommonPopup);
+    Template("g-notify", "Notify_UI_Common", &T::NotifyCommon);
+    // The shipped notice whose animator knows no clip of the name it plays.
+    Template("g-notify-bare", "Notify_UI_Common_Bare", [] {
+      eng::SceneObject* root = T::NotifyCommon();
+      root->GetComponent<Notify_UI_Common>()->animation = "Missing";
+      return root;
+    });
     Start();
     driver_.SetStep(0.1);
     Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
@@ -114,7 +65,8 @@ class KitBoxesTest : public window_stack_fixture::WindowStackTest {
   }
 };
 
-TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsCallback) {
+// The OK and No buttons run their callback while the box still stands, then remove it.
+TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRunsItsCallbackThenRemovesIt) {
   struct Case {
     const char* name;
     bool pressOk;
@@ -137,7 +89,7 @@ TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsC
     EXPECT_EQ(Count(), 1);
     (c.pressOk ? box->_OkBtn : box->_NoBtn)->Press();
     driver_.Tick(2);
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.pressOk ? "ok" : "no") + " 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.pressOk ? "ok" : "no") + " 1"}));
     EXPECT_EQ(Count(), 0);
   }
 }
@@ -152,6 +104,30 @@ TEST_F(KitBoxesTest, GivenLabelsReplaceTheDefaults) {
   EXPECT_EQ(box->_Title.GetText(), "Quit");
   EXPECT_EQ(box->_OkText.GetText(), "Sure");
   EXPECT_EQ(box->_NoText.GetText(), "Stay");
+}
+
+// Without the opener's callbacks the shipped boxes' buttons keep their own listeners, which
+// close the box: no button of a first-form box leaves the player stuck.
+TEST_F(KitBoxesTest, WithoutCallbacksTheShippedBoxesButtonsCloseThem) {
+  struct Case {
+    const char* guid;
+    const char* button;
+  };
+  for (const Case& c : {Case{"g-okbox", "Button_Ok"}, Case{"g-oknobox", "Button_Ok"},
+                        Case{"g-oknobox", "Button_No"}}) {
+    SCOPED_TRACE(std::string(c.guid) + " " + c.button);
+    UIParams params;
+    params.Set(Box_UI_Message::MESSAGE, rt::Box(std::string("Connection lost")));
+    auto* box = Open<OK_UI_Message_Box>(c.guid, params);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_Message.GetText(), "Connection lost");
+    EXPECT_EQ(box->_OkText.GetText(), "OK");
+    eng::SceneObject* pressed = box->GetSceneObject()->Find(std::string("Plate/") + c.button);
+    ASSERT_NE(pressed, nullptr);
+    pressed->GetComponent<eng::Button>()->Press();
+    driver_.Tick(2);
+    EXPECT_EQ(Count(), 0);
+  }
 }
 
 TEST_F(KitBoxesTest, TheDimAndBackCallbacksRemoveTheBoxRunOnceAndSoundNegative) {
@@ -188,9 +164,9 @@ TEST_F(KitBoxesTest, TheButtonCountPicksTheLayoutAndEachPressRemovesThenCallsBac
     rt::Box count;  // null: no key
     bool one, two, empty;
   };
-  // Without the key the template's layout stays (the first showing: all three).
+  // Without the key the template's layout stays (the shipped one starts with two buttons).
   for (const Case& c :
-       {Case{rt::Box(), true, true, true}, Case{rt::Box(int32_t{2}), false, true, false},
+       {Case{rt::Box(), false, true, false}, Case{rt::Box(int32_t{2}), false, true, false},
         Case{rt::Box(int32_t{1}), true, false, false},
         Case{rt::Box(int32_t{5}), false, false, true}}) {
     UIParams params;
@@ -247,7 +223,7 @@ TEST_F(KitBoxesTest, TheNoticeShowsItsTextAndClosesAfterItsClipOrAtOnceWithoutOn
   auto* notify = Open<Notify_UI_Common>("g-notify", params);
   ASSERT_NE(notify, nullptr);
   EXPECT_EQ(notify->_notify.GetText(), "Saved");
-  driver_.TickFor(0.8);
+  driver_.TickFor(T::NotifyClipSeconds - 0.2);
   EXPECT_EQ(Count(), 1);
   driver_.TickFor(0.4);
   EXPECT_EQ(Count(), 0);
@@ -262,7 +238,7 @@ TEST_F(KitBoxesTest, ANoticeDestroyedBeforeItsClipEndsIsLeftAlone) {
   auto* notify = Open<Notify_UI_Common>("g-notify", params);
   ASSERT_NE(notify, nullptr);
   eng::DestroyImmediate(notify->GetSceneObject());
-  driver_.TickFor(1.5);
+  driver_.TickFor(T::NotifyClipSeconds + 0.5);
   EXPECT_EQ(Count(), 0);
 }
 

@@ -4,6 +4,7 @@
 // successful use applies, reserves the collect and closes, a failed use closes after its box,
 // the guest text, and the touch blocker released on every path.
 #include "ui/kit/popups/popup_ui_promo.h"
+#include "ui/kit/popups/popup_ui_promo_template.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/lobby_records.h"
@@ -50,16 +50,7 @@ class PopupUIPromoTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-promo", "Popup_UI_Promo", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Promo");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Promo>();
-      popup->_inputField.SetComponent(
-          eng::SceneObject::Create("Input", root)->AddComponent<eng::InputField>());
-      popup->_guestText = eng::SceneObject::Create("Guest", root)->AddComponent<eng::Label>();
-      popup->_BtnSubmit = eng::SceneObject::Create("Submit", root)->AddComponent<eng::Button>();
-      return root;
-    });
+    Template("g-promo", Corvel::UI::Templates::PromoPopupName, &Corvel::UI::Templates::PromoPopup);
     Start();
     driver_.SetStep(0.1);
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");

@@ -99,6 +99,8 @@ TEST_F(UIWebViewTest, ARemoteHttpsAddressLoadsWithItsBlanksEncodedAndOtherScheme
        {"https://pay.example.com/pay%20now?item=a%20b"}},
       {"HTTPS://pay.example.com/", {"HTTPS://pay.example.com/"}},
       {"http://pay.example.com/", {}},
+      {"http://127.0.0.1:8080/pay", {"http://127.0.0.1:8080/pay"}},
+      {"http://127.0.0.1.example.com/pay", {}},
       {"https://pay.example.com\\@evil.example/", {}},
       {"https://ada:s3cr3t@pay.example.com/", {}},
       {"httpx://pay.example.com/", {}},

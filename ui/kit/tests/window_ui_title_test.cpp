@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "ui/kit/holder_animation_clip.h"
+#include "ui/kit/popups/box_ui_message_templates.h"
 #include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -74,12 +75,7 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
              [] { return BuildTitle(Intro::AnimatorOnly); });
     Template("g-title-nokey", "Window_UI_Title_NoKey",
              [] { return BuildTitle(Intro::HolderWithoutKey); });
-    Template("g-loading", "Window_UI_Loading", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Window_UI_Loading");
-      root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<K::Window_UI_Loading>();
-      return root;
-    });
+    Template("g-loading", "Window_UI_Loading", &Corvel::UI::Templates::LoadingWindow);
     Start();
     driver_.SetStep(1.0 / 60.0);
     K::Window_UI_Title::SetStartTrigger([this] { ++starts_; });
@@ -210,6 +206,13 @@ TEST_F(TitleTest, TheLoadingWindowIsABarePopup) {
   ASSERT_NE(loading, nullptr);
   EXPECT_TRUE(loading->IsPopup());
   EXPECT_TRUE(UIManager::Instance()->IsOpenedPopup());
+  // Its opener drives the bar; the popup leaves it where it was set.
+  ASSERT_TRUE(loading->_progressBar);
+  EXPECT_EQ(loading->_progressBar->Value(), 0.0f);
+  loading->_progressBar->SetValue(0.5f);
+  driver_.Tick(2);
+  EXPECT_EQ(loading->_progressBar->Value(), 0.5f);
+  EXPECT_EQ(loading->_progressBar->GetSceneObject()->Name(), "ProgressBar");
 }
 
 TEST_F(TitleTest, TheVersionCarriesTheBuildTypeOutsideLiveBuilds) {

@@ -88,7 +88,10 @@ std::string UIWebView::ToEncodedBlank(const std::string& url) {
 bool UIWebView::IsLoadableRemoteUrl(const std::string& url) {
   // Read as the address the view is given, blanks encoded.
   const std::optional<eng::LinkAddress> address = eng::ReadLink(ToEncodedBlank(url));
-  return address && address->scheme == "https";
+  if (!address) return false;
+  // Plain http only to this device's own loopback, where the text never leaves the device.
+  return address->scheme == "https" ||
+         (address->scheme == "http" && eng::IsLoopbackLinkHost(address->host));
 }
 
 bool UIWebView::IsPackagedPageName(const std::string& url) {

@@ -68,8 +68,9 @@ class UIWebView : public eng::Cloneable<UIWebView, eng::Behaviour> {
 
   // The url with every space written as "%20".
   static std::string ToEncodedBlank(const std::string& url);
-  // Whether the web view may load the address from the web: an https address whose host every
-  // reader agrees on (no user-info, backslash or encoded host; eng::ReadLink).
+  // Whether the web view may load the address from the web: an https address (plain http only to
+  // the loopback host) whose host every reader agrees on (no user-info, backslash or encoded
+  // host; eng::ReadLink).
   static bool IsLoadableRemoteUrl(const std::string& url);
   // Whether the name can be a page of the package: relative, without ".." segments or "\".
   static bool IsPackagedPageName(const std::string& url);
