@@ -6,15 +6,39 @@
 #include "appcore/services/manager_time.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/exception.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_format.h"
 
 namespace Corvel::UI {
 
 namespace banner_detail {
 constexpr int32_t kGemShortageProductType = 5;
+}
+
+Banner_UI_Lobby_Event* Banner_UI_Lobby_Event::MakeFromTemplate(const std::string& guid,
+                                                               eng::SceneObject* parent) {
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  if (!loader || guid.empty()) return nullptr;
+  eng::SceneObject* copy = nullptr;
+  try {
+    copy = loader->Instantiate<eng::SceneObject>(guid, parent);
+  } catch (const rt::Exception& failure) {
+    eng::Log::Error("Lobby event banner " + guid + " left out: " + failure.what());
+    return nullptr;
+  }
+  if (!copy) return nullptr;
+  auto* banner = copy->GetComponent<Banner_UI_Lobby_Event>();
+  if (!banner) {
+    eng::Log::Error("Lobby event banner " + guid + " left out: its template holds no banner");
+    copy->SetParent(nullptr, false);
+    eng::Destroy(copy);
+  }
+  return banner;
 }
 
 void Banner_UI_Lobby_Event::Init(IListener* listener, InfoRef info, BannerParentType parentType) {

@@ -50,6 +50,11 @@ class Banner_UI_Lobby_Event : public eng::Cloneable<Banner_UI_Lobby_Event>,
   std::string TimeLimitIdleAnimation = "Idle";
   std::string TimeLimitAlarmAnimation = "Alarm";
 
+  // A copy of the banner template of the GUID under parent. None, with the error logged, when
+  // the template is missing (a resource map naming a banner the client does not ship) or holds
+  // no banner: that one banner is left out, and whoever builds a row of banners goes on.
+  static Banner_UI_Lobby_Event* MakeFromTemplate(const std::string& guid, eng::SceneObject* parent);
+
   // The listener outlives the banner (it is the banner's strip or popup).
   void Init(IListener* listener, InfoRef info, BannerParentType parentType);
   // Remaining time, alarm and state; forceUpdate draws the state even when unchanged.

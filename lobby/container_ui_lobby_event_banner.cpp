@@ -142,7 +142,6 @@ void Container_UI_Lobby_Event_Banner::Refresh(
     _curEventBannerListIndex = 0;
     const bool keepsPlace = lobbyClassificationType == Shared::LOBBY_CLASSIFICATION_TYPE::ALL ||
                             lobbyClassificationType == _currentLobbyClassificationType;
-    ResourcesLoader* loader = ResourcesLoader::Instance();
     for (std::size_t i = 0; i < eventInfos->size(); ++i) {
       const InfoRef& info = (*eventInfos)[i];
       if (!info) continue;
@@ -156,8 +155,8 @@ void Container_UI_Lobby_Event_Banner::Refresh(
       if (!banner) {
         const std::string guid = Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(
             info->EventBannerType(), info->ResourceName());
-        if (guid.empty() || !loader || !content) continue;
-        banner = loader->Instantiate<Banner_UI_Lobby_Event>(guid, content);
+        if (guid.empty() || !content) continue;
+        banner = Banner_UI_Lobby_Event::MakeFromTemplate(guid, content);
         if (!banner) continue;
         banner->Init(this, info, BannerParentType::Container);
         _eventBannerList.emplace_back(banner);
@@ -218,7 +217,8 @@ void Container_UI_Lobby_Event_Banner::OnUpdate(float deltaTime) {
   _lastRollingAnimationTime = 0.0f;
   int next = _curEventBannerListIndex + 1;
   if (next >= BannerCount()) next = 0;
-  if (eng::SnapPageView* snap = BannerScrollSnap.Get()) snap->GoToPanel(next);
+  // The strip turns by itself: told apart from a page the player sent it to.
+  if (eng::SnapPageView* snap = BannerScrollSnap.Get()) snap->RollToPanel(next);
 }
 
 void Container_UI_Lobby_Event_Banner::ResetUpdateState() {

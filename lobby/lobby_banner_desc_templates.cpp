@@ -16,6 +16,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/lobby_templates.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/widgets/meta_localize.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace Corvel::Lobby::Templates {
@@ -146,6 +147,13 @@ eng::SceneObject* PrizesRankingBanner() {
   desc->GemBg = detail::Node(body, "GemBg", {0, 0}, {600, 250});
   desc->CashTitle = detail::Node(body, "CashTitle", {0, 90});
   desc->GemTitle = detail::Node(body, "GemTitle", {0, 90});
+  // Each title names its ranking in the player's language.
+  for (auto [title, key] :
+       {std::pair{desc->CashTitle.Get(), "prizes_ranking_entry_popup_cash_title"},
+        std::pair{desc->GemTitle.Get(), "prizes_ranking_entry_popup_gem_title"}}) {
+    eng::Label* text = detail::Text(title, "Text_Title", {0, 0});
+    text->GetSceneObject()->AddComponent<UI::Component::Meta_Localize>()->LocalizeKey = key;
+  }
   desc->ParticipateRoot = detail::Node(body, "Participate", {0, -20}, {500, 120});
   eng::SceneObject* taking = desc->ParticipateRoot.Get();
   desc->GemIcon = detail::Node(taking, "GemIcon", {-200, 20}, {50, 50});
@@ -217,10 +225,9 @@ std::vector<BannerDescTemplate> BannerDescTemplates() {
   auto named = [](const char* resource, std::function<eng::SceneObject*()> build) {
     return BannerDescTemplate{std::string(EventBannerNamePrefix) + resource, std::move(build)};
   };
-  // The prize rankings' banners are built (PrizesRankingBanner) but not registered yet: beside
-  // a cash mine's they make a strip of two, which turns on its own timer, and a headless run
-  // then never finds the screen still.
   return {named(CashMineBannerResource, &CashMineBanner),
+          named(GemPrizesRankingBannerResource, &PrizesRankingBanner),
+          named(CashPrizesRankingBannerResource, &PrizesRankingBanner),
           named(RakebackBannerResource, &RakebackBanner),
           named(PersonalCashbackBannerResource, &PersonalCashbackBanner),
           named(LevelUpBannerResource, &LevelUpBanner),

@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/resources/resources_loader.h"
 #include "lobby/manager_lobby_event.h"
 
 namespace Corvel::UI::Popup {
@@ -46,8 +45,7 @@ void Popup_UI_Lobby_Event_Banner_List::AddEventBanner(const InfoRef& info) {
   const std::string guid = Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(
       info->EventBannerType(), info->ResourceName());
   if (guid.empty() || !BannerScrollRect || !BannerScrollRect->Content()) return;
-  Banner* banner = ResourcesLoader::Instance()->Instantiate<Banner>(
-      guid, BannerScrollRect->Content()->GetSceneObject());
+  Banner* banner = Banner::MakeFromTemplate(guid, BannerScrollRect->Content()->GetSceneObject());
   if (!banner) return;
   banner->Init(this, info, Banner::BannerParentType::ListPopup);
   _bannerList.emplace_back(banner);

@@ -359,8 +359,9 @@ bool OnShownPage(const eng::SceneObject& object) {
   return true;
 }
 
-// A page view of the loaded scenes is still sliding to its page: the screen has not settled.
-bool Paging() {
+// Whether a live page view of the loaded scenes answers the question.
+template <class Question>
+bool AnyPageView(const Question& question) {
   std::vector<eng::Scene> scenes;
   for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
     scenes.push_back(eng::SceneManager::GetSceneAt(i));
@@ -369,11 +370,24 @@ bool Paging() {
     if (!scene.IsValid()) continue;
     for (eng::SceneObject* root : scene.GetRootObjects()) {
       for (const eng::SnapPageView* pages : root->GetComponentsInChildren<eng::SnapPageView>()) {
-        if (pages->IsActiveAndEnabled() && pages->IsSnapping()) return true;
+        if (pages->IsActiveAndEnabled() && question(*pages)) return true;
       }
     }
   }
   return false;
+}
+
+// A page view of the loaded scenes is still sliding to a page it was sent to (a tap's, a
+// swipe's): the screen has not settled. A strip turning on its own timer is not counted here.
+bool Paging() {
+  return AnyPageView(
+      [](const eng::SnapPageView& pages) { return pages.IsSnapping() && !pages.IsRolling(); });
+}
+
+// A strip of pages turns by itself (a banner strip rolled every few seconds), which a player
+// sees as a screen resting between its turns.
+bool Rolling() {
+  return AnyPageView([](const eng::SnapPageView& pages) { return pages.IsRolling(); });
 }
 
 // The wait indicator stands over the screen (an entry still held, or its window not yet hidden
@@ -424,6 +438,8 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   std::string settledPicture;
   // Run-clock time since the picture was last drawn for the settle watch.
   double sinceSettlePicture = 0.0;
+  // A strip's own turn is under way, or the animations that came with it still play.
+  bool turnHeld = false;
   std::shared_ptr<detail::StepClock> stepClock;
   std::shared_ptr<eng::SteadyClock> steadyClock;
   double lastReal = 0.0;
@@ -597,8 +613,14 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   }
 
   // What the screen is still waiting for, "" when nothing: the taps left, then whatever is under
-  // way.
+  // way, then what still moves.
   std::string Busy() const {
+    if (std::string working = Working(); !working.empty()) return working;
+    return Moving();
+  }
+
+  // The taps left and the work under way.
+  std::string Working() const {
     if (tapsMade < options.taps.size())
       return "tap " + std::to_string(tapsMade + 1) + " of " + std::to_string(options.taps.size()) +
              " (" + options.taps[tapsMade].name + ")";
@@ -607,6 +629,11 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     if (eng::task::WorkerPool::PendingCount() > 0) return "work on the worker threads";
     if (eng::SceneLoader::PendingLoads() > 0) return "a scene load";
     if (detail::IndicatorShown()) return "the wait indicator shown";
+    return {};
+  }
+
+  // A page sent somewhere still sliding, or an animation of a set length playing.
+  static std::string Moving() {
     if (detail::Paging()) return "a page sliding into view";
     if (eng::TweenManager::FinitePlayingCount() > 0) return "an animation playing";
     return {};
@@ -616,15 +643,37 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   // counts only once the goal state (where one is given) holds, and the picture, which is costly
   // to draw on a large tree, is compared a few times a second of the run's clock rather than
   // every frame; the quiet time between two alike pictures counts whole.
+  //
+  // A strip that turns by itself (the lobby's banners roll on every few seconds, for as long as
+  // the lobby stands) would otherwise keep any screen that holds it from ever settling. Its
+  // turn holds the watch instead, from its start until its page and the animations that came
+  // with it (its page marks') have come to rest: the quiet time neither grows nor starts over
+  // meanwhile, and the picture drawn after the turn is compared with the one before, so a turn
+  // that changed what the screen shows does start it over. Work under way and a page sent
+  // somewhere start it over even during a turn.
   static constexpr double kSettlePictureSeconds = 0.1;
   void WatchSettling(double dt) {
     if (options.goal_window.empty() && !options.goal_settled) return;
-    if (!Busy().empty() || (!options.goal_state.empty() && !StateGoalReached())) {
+    const auto startOver = [this] {
       settledFor = 0.0;
       settledPicture.clear();
       sinceSettlePicture = 0.0;
+      turnHeld = false;
+    };
+    if (!Working().empty() || (!options.goal_state.empty() && !StateGoalReached()) ||
+        detail::Paging()) {
+      startOver();
       return;
     }
+    if (detail::Rolling()) {
+      turnHeld = true;
+      return;
+    }
+    if (!Moving().empty()) {
+      if (!turnHeld) startOver();
+      return;
+    }
+    turnHeld = false;
     sinceSettlePicture += dt;
     if (settledFor > 0.0 && sinceSettlePicture < kSettlePictureSeconds) return;
     std::string picture = detail::SettlePicture();

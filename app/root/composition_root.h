@@ -86,7 +86,8 @@ struct RootOptions {
   // The screen settled: nothing the screen waits for under way (no game-server call or HTTP
   // transfer in flight, no worker job, no scene load, no wait indicator shown, no page sliding,
   // no animation that ends by itself) and its picture unchanged but for digits (clocks tick), for
-  // settle_seconds.
+  // settle_seconds. A strip turning on its own timer rests between its turns: a turn, with the
+  // animations it brings, neither counts nor starts the time over.
   bool goal_settled = false;
   double settle_seconds = 5.0;  // on the run's clock
   double fixed_dt = 0.0;        // seconds a frame; 0 runs in real time

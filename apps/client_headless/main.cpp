@@ -20,7 +20,7 @@
 // a popup, "Parent/Name") on a settled screen; --settle, a settled screen: no game-server call
 // or download in flight, no scene load, no wait indicator shown, no page sliding, no animation
 // that ends by itself, and the picture unchanged but for its digits for --settle-seconds (5) on the
-// run's clock.
+// run's clock (a banner strip rolling by itself rests between its turns).
 // --timeout is wall time (120 s when not given); --frames is a last bound only. --clock starts
 // the client's UTC clock at that instant, advancing with the run's clock (the stand-in takes the
 // same flag, so both agree on the server's day). --match-seed N starts every dice match of the

@@ -4,6 +4,8 @@
 //   rank 3), and its prize's claim paying the 500 gems into the wallet.
 // - prizes-ranking-no-prize: the same ranking ended with the player at rank 12, past its prizes
 //   (up to rank 3), among twelve players; its close reports the end to the server.
+// - prizes-ranking-running: the same gem prize ranking still running (three days left), the
+//   player at rank 3 with 420 points, and its ranking of five players.
 // - level-up-event: a level-up event of three steps (levels 1, 5 and 10 for 50, 200 and 500
 //   gems) whose first step the level-1 player has reached, its claim paying the 50 gems.
 // - repeat-event: a repeat event at round 2 of 3 with the round's goal met (5 of 5 games) for
@@ -193,6 +195,21 @@ AnswerSequences PrizesRankingScenario(AnswerSequences sequences) {
   claim.rewards = Gems(kRankPrizeGems);
   claim.changedCurrency = GemsPaid(kRankPrizeGems);
   sequences["/ILobbyService/CorvelTourGetReward"] = {RecordBytes(claim)};
+  return sequences;
+}
+
+AnswerSequences PrizesRankingRunningScenario(AnswerSequences sequences) {
+  using namespace scenario_lobby_events;
+  sequences = PrizesRankingScenario(std::move(sequences));
+  Sh::dashboard_corvel_tour running = EndedGemTour();
+  running.end_datetime = rt::DateTime::UtcNow().AddDays(3).AddHours(1);
+  auto events = rt::New<Sh::LobbyEvent>();
+  events->eventList = rt::NList<Sh::Mission_Event>::Empty();
+  events->corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{running};
+  ReplaceLobbyEvents(sequences, events);
+  Sh::Info_Corvel_Tour tours;
+  tours.corvelTourList = rt::NList<Sh::dashboard_corvel_tour>{running};
+  sequences["/ILobbyService/Info_Corvel_Tour"] = {RecordBytes(tours)};
   return sequences;
 }
 

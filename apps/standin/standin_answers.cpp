@@ -244,6 +244,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
   if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
   if (name == "prizes-ranking-no-prize") return PrizesRankingNoPrizeScenario(std::move(sequences));
+  if (name == "prizes-ranking-running") return PrizesRankingRunningScenario(std::move(sequences));
   if (name == "level-up-event") return LevelUpEventScenario(std::move(sequences));
   if (name == "repeat-event") return RepeatEventScenario(std::move(sequences));
   if (name == "multi-event") return MultiEventScenario(std::move(sequences), "GoldenKey");

@@ -52,6 +52,7 @@
 //   prizes-ranking  a gem prize ranking ended with the player at rank 3 of its prizes, its
 //              ranking and the claim of its 500 gems
 //   prizes-ranking-no-prize  the same ranking ended with the player at rank 12, past its prizes
+//   prizes-ranking-running  the same gem prize ranking still running, the player at rank 3
 //   level-up-event  a level-up event of three steps whose first the player has reached, and its
 //              claim
 //   repeat-event  a repeat event at round 2 of 3 with the round's goal met, its missions and
@@ -102,6 +103,7 @@ AnswerSequences TermsScenario(AnswerSequences defaults);
 AnswerSequences VerifyEmailScenario(AnswerSequences defaults);
 AnswerSequences PrizesRankingScenario(AnswerSequences defaults);
 AnswerSequences PrizesRankingNoPrizeScenario(AnswerSequences defaults);
+AnswerSequences PrizesRankingRunningScenario(AnswerSequences defaults);
 AnswerSequences LevelUpEventScenario(AnswerSequences defaults);
 AnswerSequences RepeatEventScenario(AnswerSequences defaults);
 // The multi-event of the theme's resource name ("GoldenKey", "Fireworks"...).

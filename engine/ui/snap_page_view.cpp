@@ -118,17 +118,27 @@ void SnapPageView::JumpToPanel(int index) {
   if (ScrollView* scroll = Scroll()) scroll->StopMovement();
   content->SetAnchoredPosition({PositionOf(index), content->AnchoredPosition().y});
   target_panel_ = -1;
+  rolling_ = false;
   centered_panel_ = index;
   SyncToggle(index);
 }
 
 void SnapPageView::GoToPanel(int index) {
+  SnapTo(index, false);
+}
+
+void SnapPageView::RollToPanel(int index) {
+  SnapTo(index, true);
+}
+
+void SnapPageView::SnapTo(int index, bool roll) {
   if (index < 0 || index >= PanelCount()) return;
   ObjPtr<SnapPageView> self(this);
   on_panel_selected_.Invoke(index);
   if (!self) return;
   if (ScrollView* scroll = Scroll()) scroll->StopMovement();
   target_panel_ = index;
+  rolling_ = roll;
   snap_velocity_ = 0.0f;
   SyncToggle(index);
 }
@@ -188,6 +198,7 @@ void SnapPageView::SyncToggle(int index) {
 
 void SnapPageView::OnBeginDrag(PointerEventData&) {
   target_panel_ = -1;
+  rolling_ = false;
   if (LayoutRect* content = Content()) drag_start_x_ = content->AnchoredPosition().x;
   on_begin_drag_.Invoke();
 }

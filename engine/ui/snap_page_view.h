@@ -51,6 +51,11 @@ class SnapPageView : public Cloneable<SnapPageView>,
   void Setup();
   // Moves to the panel (selected event, then the snap); an index outside the panels is ignored.
   void GoToPanel(int index);
+  // As GoToPanel, for a turn the view takes by itself (a carousel rolled on a timer rather than
+  // by a user's swipe or a control): IsRolling() holds while its snap runs, so that whatever
+  // watches the screen can tell a view turning on its own from one moving where it was sent.
+  // A drag, a GoToPanel or a jump ends the roll.
+  void RollToPanel(int index);
   // GoToPanel of the panel before the one stood on or snapping to, the last after the first
   // (so two panels alternate); nothing without panels.
   void GoToPreviousPanel();
@@ -73,6 +78,8 @@ class SnapPageView : public Cloneable<SnapPageView>,
   float SnapTime() const { return snap_time_; }
   void SetSnapTime(float seconds) { snap_time_ = seconds; }
   bool IsSnapping() const { return target_panel_ >= 0; }
+  // Snapping to the panel of a RollToPanel.
+  bool IsRolling() const { return rolling_ && target_panel_ >= 0; }
 
   UIEvent<>& OnBeginDragEvent() { return on_begin_drag_; }
   UIEvent<>& OnEndDragEvent() { return on_end_drag_; }
@@ -100,6 +107,7 @@ class SnapPageView : public Cloneable<SnapPageView>,
   void OnToggleChanged(bool on);
   void UnhookToggles();
   void RunTransitions();
+  void SnapTo(int index, bool roll);
   void LayOut();
 
   int starting_panel_ = 0;
@@ -111,6 +119,7 @@ class SnapPageView : public Cloneable<SnapPageView>,
   float snap_velocity_ = 0.0f;
   float laid_width_ = -1.0f;
   bool syncing_ = false;
+  bool rolling_ = false;
   bool toggle_navigation_ = true;
   ObjPtr<ToggleGroup> pagination_;
   std::vector<ObjPtr<Toggle>> hooked_;

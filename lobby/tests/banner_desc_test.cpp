@@ -838,26 +838,13 @@ TEST_F(BannerDescTest, EveryShippedBannerHoldsItsDescriptionWithEveryPart) {
     EXPECT_EQ(std::count(parts.begin(), parts.end(), false), 0);
     eng::DestroyImmediate(root);
   }
-  for (const char* resource : {"CashMine", "PiggyBank", "AmazingCashback"}) {
+  for (const char* resource :
+       {"CashMine", "GemPrizesRanking", "CashPrizesRanking", "PiggyBank", "AmazingCashback"}) {
     EXPECT_NE(
         std::find(names.begin(), names.end(), std::string("UI_Lobby_Event_Banner_") + resource),
         names.end())
         << resource << ": the banner its records name";
   }
-}
-
-// The prize ranking banner is built with every part too (it is not registered yet).
-TEST_F(BannerDescTest, ThePrizeRankingBannerHoldsItsDescriptionWithEveryPart) {
-  eng::SceneObject* root = Corvel::Lobby::Templates::PrizesRankingBanner();
-  auto* desc = dynamic_cast<UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner*>(
-      root->GetComponent<UI::Banner_UI_Lobby_Event>()->BannerDesc.Get());
-  ASSERT_NE(desc, nullptr);
-  for (bool part : {bool(desc->CashTitle), bool(desc->GemTitle), bool(desc->CashBg),
-                    bool(desc->GemBg), bool(desc->DebugTourIdText), bool(desc->ParticipateRoot),
-                    bool(desc->GemIcon), bool(desc->CashIcon), bool(desc->ScoreText),
-                    bool(desc->RankText), bool(desc->NotParticipateRoot)})
-    EXPECT_TRUE(part);
-  eng::DestroyImmediate(root);
 }
 
 // The shipped cash mine banner hands its gauge parts and the mine's prize (the pool's first

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
@@ -87,6 +88,10 @@ class BannerListTest : public popup_stack_fixture::PopupStackTest {
         return banner;
       });
     }
+    // A banner the map names whose template the client does not ship.
+    map_.AddModify(
+        "g-banner-gone",
+        AssetDataMP{"assets/resources/ui/prefabs/ui_lobby_event_banner_gone", "", "", false});
     Ready();
     UIManager::Instance();
   }
@@ -148,6 +153,19 @@ TEST_F(BannerListTest, TheSelectedBannerComesFirstInTheCallersListAndNoSelection
     EXPECT_EQ(popup->Banners().front()->ParentType(),
               Banner_UI_Lobby_Event::BannerParentType::ListPopup);
   }
+}
+
+// A banner without its template is left out with an error; the list shows the others.
+TEST_F(BannerListTest, ABannerWithoutItsTemplateIsLeftOutAndTheOthersListed) {
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  eng::LogCapture log;
+  std::vector<InfoRef> infos = Three();
+  infos[1] = std::make_shared<Info>(D::LobbyEventBannerType::CashMine, 2, "gone");
+  popup->RefreshBannerList(infos, D::LobbyEventBannerType::None, 0);
+  EXPECT_EQ(Shown(popup), (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(ContentChildren(popup), 2);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "g-banner-gone left out"));
 }
 
 TEST_F(BannerListTest, AnEmptyListShowsOnlyTheEmptyMarkAndRefreshesNothing) {

@@ -15,6 +15,7 @@
 #include "appcore/services/manager_time.h"
 #include "data/info/lobby_event_banner.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/culture.h"
@@ -147,6 +148,13 @@ class BannerStripTest : public window_stack_fixture::WindowStackTest {
       Template(std::string("g-banner-") + name, std::string("UI_Lobby_Event_Banner_") + name,
                [] { return L::Templates::EventBanner(); });
     }
+    // A banner the map names whose template the client does not ship, and one whose template
+    // holds no banner.
+    map_.AddModify(
+        "g-banner-Gone",
+        AssetDataMP{"assets/resources/ui/prefabs/ui_lobby_event_banner_gone", "", "", false});
+    Template("g-banner-Plain", "UI_Lobby_Event_Banner_Plain",
+             [] { return eng::SceneObject::Create("Plain"); });
     Template("g-dot", "Dot", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Dot");
       root->AddComponent<eng::LayoutRect>();
@@ -381,6 +389,27 @@ TEST_F(BannerStripTest, ARebuildReusesBannersByKindAndIndexAndSortsByOrderThenSt
   EXPECT_EQ(Shown(strip), (std::vector<int32_t>{3, 1, 1})) << "an empty list leaves the banners";
 }
 
+// A banner whose template is missing, or holds no banner, costs that banner only: the error is
+// logged, and the strip (with the lobby building it) goes on with the others.
+TEST_F(BannerStripTest, ABannerWithoutItsTemplateIsLeftOutWithAnErrorAndTheOthersShown) {
+  for (const char* resource : {"Gone", "Plain"}) {
+    SCOPED_TRACE(resource);
+    eng::LogCapture log;
+    UI::Container_UI_Lobby_Event_Banner* strip = Strip();
+    auto broken = Rec(2, 5);
+    broken->resource = resource;
+    Records records = {Rec(1, 9), broken, Rec(3, 1)};
+    strip->Refresh(&records, S::LOBBY_CLASSIFICATION_TYPE::ALL);
+    EXPECT_EQ(Shown(strip), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(Snap(strip)->PanelCount(), 2) << "no panel left behind for the broken banner";
+    EXPECT_TRUE(strip->CanUpdate()) << "the rebuild ran to its end";
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error, std::string("g-banner-") + resource + " left out"));
+    Run(strip, 5.0);
+    EXPECT_EQ(Snap(strip)->CenteredPanel(), 1) << "the two banners roll";
+  }
+}
+
 TEST_F(BannerStripTest, TwoOrMoreBannersRollOnePanelEveryFourSecondsAndWrap) {
   UI::Container_UI_Lobby_Event_Banner* single = Strip();
   Records one = {Rec(1)};
@@ -393,6 +422,9 @@ TEST_F(BannerStripTest, TwoOrMoreBannersRollOnePanelEveryFourSecondsAndWrap) {
   strip->Refresh(&two, S::LOBBY_CLASSIFICATION_TYPE::ALL);
   Run(strip, 3.8);
   EXPECT_EQ(Snap(strip)->CenteredPanel(), 0) << "not before four seconds";
+  for (int i = 0; i < 60 && !Snap(strip)->IsSnapping(); ++i) Run(strip, driver_.Step());
+  ASSERT_TRUE(Snap(strip)->IsSnapping());
+  EXPECT_TRUE(Snap(strip)->IsRolling()) << "the strip's own turn, not a page the player sent";
   Run(strip, 1.0);
   EXPECT_EQ(Snap(strip)->CenteredPanel(), 1);
   EXPECT_EQ(strip->LastBannerEventIndex(), 2);

@@ -42,6 +42,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
@@ -51,7 +52,13 @@
 #include "engine/sdk/debug_console.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_page_view.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/resources_loader.h"
@@ -467,6 +474,101 @@ TEST_F(CompositionRootTest, ARunToTheSettledLobbyEndsOnlyOnceTheLateWalletHasArr
   EXPECT_EQ(eng::NetActivity::InFlight(), 0);
   EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1234);
 }
+
+// A strip of two pages turned every 2 s of the run's clock with a short animation on each turn,
+// as the lobby's banner strip rolls with its page marks: by RollToPanel (the strip's own turn)
+// or by GoToPanel (a page sent somewhere).
+class TurningStrip : public eng::Cloneable<TurningStrip, eng::Behaviour> {
+ public:
+  bool roll = true;
+  int turns = 0;
+  int rollingFrames = 0;
+  eng::SnapPageView* pages = nullptr;
+  eng::Transform* mark = nullptr;
+
+ protected:
+  void Update() override {
+    if (pages->IsRolling()) ++rollingFrames;
+    since_ += eng::Time::DeltaTime();
+    if (since_ < 2.0f) return;
+    since_ = 0.0f;
+    ++turns;
+    const int next = (pages->CenteredPanel() + 1) % pages->PanelCount();
+    if (roll) {
+      pages->RollToPanel(next);
+    } else {
+      pages->GoToPanel(next);
+    }
+    eng::UiTweens::Scale(mark, turns % 2 ? eng::Vector3{1.2f, 1.2f, 1} : eng::Vector3{1, 1, 1},
+                         0.3f);
+  }
+
+ private:
+  float since_ = 0.0f;
+};
+
+TurningStrip* MakeTurningStrip(bool roll) {
+  using eng::UiBuilder;
+  eng::SceneObject* root = UiBuilder::Node(nullptr, "Turning_Strip", {0, 0}, {1000, 300});
+  eng::DontDestroyOnLoad(root);
+  eng::SceneObject* view = UiBuilder::Node(root, "Scroll", {0, 0}, {1000, 300});
+  view->AddComponent<eng::Image>();
+  auto* scroll = view->AddComponent<eng::ScrollView>();
+  scroll->SetVertical(false);
+  eng::SceneObject* content = UiBuilder::Node(view, "Content", {0, 0}, {1000, 300});
+  eng::LayoutRect::Of(content)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  scroll->SetContent(eng::LayoutRect::Of(content));
+  for (const char* page : {"First page", "Second page"}) {
+    eng::SceneObject* panel = UiBuilder::Node(content, page, {0, 0}, {1000, 300});
+    UiBuilder::Text(panel, "Text", {0, 0}, {400, 60})->SetText(page);
+  }
+  auto* strip = root->AddComponent<TurningStrip>();
+  strip->roll = roll;
+  strip->pages = view->AddComponent<eng::SnapPageView>();
+  strip->mark = UiBuilder::Node(root, "Mark", {0, -200}, {20, 20})->GetTransform();
+  return strip;
+}
+
+// A strip that turns by itself keeps turning while the screen counts as settled between its
+// turns, and the run to the settled lobby ends; a page sent somewhere every 2 s keeps the
+// screen from settling.
+struct TurnRow {
+  const char* name;
+  bool roll;
+  App::RunEnd end;
+};
+
+void PrintTo(const TurnRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class TurnTest : public CompositionRootTest, public ::testing::WithParamInterface<TurnRow> {};
+
+TEST_P(TurnTest, AStripTurningByItselfRestsBetweenItsTurnsAPageSentSomewhereDoesNot) {
+  const TurnRow& row = GetParam();
+  options_.goal_settled = true;
+  options_.max_frames = 3000;
+  App::CompositionRoot root(options_);
+  root.Build();
+  const eng::ObjPtr<TurningStrip> strip(MakeTurningStrip(row.roll));
+  root.Start();
+  while (root.Step()) {
+  }
+  EXPECT_EQ(root.Outcome().end, row.end) << root.Outcome().Describe();
+  EXPECT_EQ(root.Outcome().last_state, "AppState_Lobby");
+  ASSERT_TRUE(strip);
+  EXPECT_GE(strip->turns, 3) << "the strip kept turning through the settle time";
+  if (row.roll) {
+    EXPECT_GT(strip->rollingFrames, 0) << "a roll took frames to arrive";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CompositionRoot, TurnTest,
+                         ::testing::Values(TurnRow{"Rolled", true, App::RunEnd::GoalReached},
+                                           TurnRow{"Sent", false, App::RunEnd::FrameLimit}),
+                         [](const ::testing::TestParamInfo<TurnRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A goal that never comes ends the run at its wall-time bound, non-zero, naming what it waited
 // for: here an object no screen has.

@@ -42,6 +42,7 @@
 #include "games/session/rozed/ui_event_bingoball_ranking.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/widgets/game_widgets.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "lobby/matching_windows.h"
 #include "lobby/slot_spin_and_go.h"
@@ -56,8 +57,8 @@
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/popups/box_ui_message.h"
-#include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/popups/popup_ui_promo.h"
+#include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -359,6 +360,7 @@ std::vector<BoundRow> BoundTable() {
   using SpinReel = Corvel::Slot::Render::Reel_Spin_And_Go;
   using SpinSymbol = Corvel::Slot::Render::Symbol_Spin_And_Go;
   using SpinSymbolLook = Corvel::Slot::Render::Render_Spin_And_Go_Symbol;
+  using PrizesBanner = Corvel::UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner;
   return {
       Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
                                          BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
@@ -517,6 +519,15 @@ std::vector<BoundRow> BoundTable() {
                           {BOUND(PatternGuide, Target), BOUND(PatternGuide, Current),
                            BOUND(PatternGuide, Next), BOUND(PatternGuide, SourceTexture),
                            BOUND(PatternGuide, TitleKey), BOUND(PatternGuide, Title)}),
+      Bound<PrizesBanner>("Desc_UI_Lobby_Prizes_Ranking_Event_Banner",
+                          {BOUND(PrizesBanner, Root), BOUND(PrizesBanner, DebugRoot),
+                           BOUND(PrizesBanner, BannerButton), BOUND(PrizesBanner, BannerButtonText),
+                           BOUND(PrizesBanner, CashTitle), BOUND(PrizesBanner, GemTitle),
+                           BOUND(PrizesBanner, CashBg), BOUND(PrizesBanner, GemBg),
+                           BOUND(PrizesBanner, DebugTourIdText),
+                           BOUND(PrizesBanner, ParticipateRoot), BOUND(PrizesBanner, GemIcon),
+                           BOUND(PrizesBanner, CashIcon), BOUND(PrizesBanner, ScoreText),
+                           BOUND(PrizesBanner, RankText), BOUND(PrizesBanner, NotParticipateRoot)}),
       Bound<Mission>("Popup_UI_Repeat_Event_League_Play_Mission",
                      {BOUND(Mission, RemainTimeRoot), BOUND(Mission, RemainTimeText),
                       BOUND(Mission, GrandPrize), BOUND(Mission, GiftCollectedText),

@@ -526,8 +526,7 @@ std::vector<Pattern> Patterns(const fs::path& content) {
        "the cash mine help's pages for a gem entry"},
       {"game_guide_page_", Prefixed("game_guide_page_", {"1_text", "2_text", "3_text"}),
        "the game guide's pages"},
-      {"rozed_guide_pattern_title_",
-       Prefixed("rozed_guide_pattern_title_", {"1", "2", "3", "4"}),
+      {"rozed_guide_pattern_title_", Prefixed("rozed_guide_pattern_title_", {"1", "2", "3", "4"}),
        "the Rozed pattern guide's four patterns"},
   };
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,45 @@ TEST_F(SnapPageViewTest, GoingToThePreviousPanelWrapsFromTheFirstToTheLast) {
   snap->GoToPreviousPanel();
   frames.TickFor(1.0);
   EXPECT_EQ(snap->CenteredPanel(), 1);
+}
+
+// A roll moves as GoToPanel does and is told apart from every other move while it snaps: a
+// drag, a GoToPanel or a jump during the roll makes it a plain move.
+TEST_F(SnapPageViewTest, ARollIsTheViewsOwnTurnUntilItArrivesOrAnotherMoveTakesOver) {
+  snap->RollToPanel(2);
+  EXPECT_TRUE(snap->IsSnapping());
+  EXPECT_TRUE(snap->IsRolling());
+  frames.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 2);
+  EXPECT_FLOAT_EQ(X(), -800);
+  EXPECT_FALSE(snap->IsRolling()) << "arrived";
+  EXPECT_EQ(log, (std::vector<std::string>{"selected 2", "pre 2<1", "centred 2<1"}));
+  EXPECT_TRUE(toggles[3]->IsOn());
+
+  struct Case {
+    const char* name;
+    std::function<void()> takeOver;
+    int centred;
+  };
+  const std::vector<Case> cases = {
+      {"GoToPanel", [this] { snap->GoToPanel(0); }, 0},
+      {"JumpToPanel", [this] { snap->JumpToPanel(1); }, 1},
+      {"a drag",
+       [this] {
+         ASSERT_TRUE(ui.Swipe("Panel1", {-120, 0}, 6));
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    snap->JumpToPanel(1);
+    snap->RollToPanel(0);
+    ASSERT_TRUE(snap->IsRolling()) << c.name;
+    c.takeOver();
+    EXPECT_FALSE(snap->IsRolling()) << c.name;
+    frames.TickFor(1.0);
+    EXPECT_EQ(snap->CenteredPanel(), c.centred) << c.name;
+    EXPECT_FALSE(snap->IsRolling()) << c.name;
+  }
 }
 
 }  // namespace snap_page_view_test
