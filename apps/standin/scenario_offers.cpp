@@ -84,6 +84,19 @@ void AfterPurchase(AnswerSequences& sequences, const Sh::special_product_list& o
             "/ICashService/CardPurchase"] = {RecordBytes(offers)};
 }
 
+// The card saved earlier prepares the purchase of the product; the wallet's cash is newCash
+// once its deposit pays.
+void SavedCardReady(AnswerSequences& sequences, const char* productId, const char* newCash) {
+  Sh::Ready_Purchase ready;
+  ready.product_id = rt::NStr(std::string(productId));
+  ready.cashReal = rt::Decimal::Parse("12.00");
+  ready.newCash = rt::Decimal::Parse(newCash);
+  ready.maskedNumber = rt::NStr(std::string("1111"));
+  ready.cardType = rt::NStr(std::string("Visa"));
+  ready.token = rt::NStr(std::string("standin-card-7f3a"));
+  sequences["/ICashService/Ready_Purchase"] = {RecordBytes(ready)};
+}
+
 }  // namespace scenario_offers
 
 void SpecialOffer(AnswerSequences& sequences) {
@@ -95,14 +108,7 @@ void SpecialOffer(AnswerSequences& sequences) {
   events.specialOfferList = rt::NList<Sh::dashboard_product>{offer};
   Events(sequences, events);
   // The card saved earlier prepares the purchase; its deposit pays the offer.
-  Sh::Ready_Purchase ready;
-  ready.product_id = rt::NStr(std::string("71"));
-  ready.cashReal = rt::Decimal::Parse("12.00");
-  ready.newCash = rt::Decimal::Parse("22.00");
-  ready.maskedNumber = rt::NStr(std::string("1111"));
-  ready.cardType = rt::NStr(std::string("Visa"));
-  ready.token = rt::NStr(std::string("standin-card-7f3a"));
-  sequences["/ICashService/Ready_Purchase"] = {RecordBytes(ready)};
+  SavedCardReady(sequences, "71", "22.00");
   Sh::Reward_Product paid;
   paid.rewards =
       rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(10)),
@@ -211,14 +217,7 @@ void SequentialOffer(AnswerSequences& sequences) {
   events.bundleProduct = children;
   Events(sequences, events);
   // The card saved earlier prepares the step's purchase; its deposit pays it.
-  Sh::Ready_Purchase ready;
-  ready.product_id = rt::NStr(std::string("103"));
-  ready.cashReal = rt::Decimal::Parse("12.00");
-  ready.newCash = rt::Decimal::Parse("17.00");
-  ready.maskedNumber = rt::NStr(std::string("1111"));
-  ready.cardType = rt::NStr(std::string("Visa"));
-  ready.token = rt::NStr(std::string("standin-card-7f3a"));
-  sequences["/ICashService/Ready_Purchase"] = {RecordBytes(ready)};
+  SavedCardReady(sequences, "103", "17.00");
   Sh::Reward_Product paid;
   paid.rewards =
       rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(5)),
