@@ -1,7 +1,9 @@
 // The Solitaire screens as object templates for the client: the card view, the board with its
 // piles, labels, undo and exit buttons and drop area, and the result popup with its OK. Each is
 // registered under its resource path below "games/solitaire/prefabs/"; the Solitaire game scene
-// names them by the GUIDs that the content's resource map gives these paths.
+// names them by the GUIDs that the content's resource map gives these paths. And the popup that
+// closes the tutorial game, which the tutorial's script opens by its asset path in the
+// content's Solitaire prefab bundle.
 #pragma once
 
 #include <memory>
@@ -21,6 +23,13 @@ namespace Corvel::Game::SolitaireTemplates {
 inline constexpr const char* BoardPath = "games/solitaire/prefabs/solitaireboard";
 inline constexpr const char* CardPath = "games/solitaire/prefabs/solitairecard";
 inline constexpr const char* ResultPath = "games/solitaire/prefabs/solitaireresult";
+// The tutorial's finish popup's asset path (also its builder's name), its OK button's object
+// name and its texts' keys.
+inline constexpr const char* TutorialFinishPath =
+    "Assets/Bundles/Solitaire/Ingame_Bundle/Prefab/UI_Solitaire_TutorialFinish";
+inline constexpr const char* TutorialFinishOkName = "Button_TutorialFinish_OK";
+inline constexpr const char* TutorialFinishTitleKey = "Tutorial_Solitaire_Finish_Title";
+inline constexpr const char* TutorialFinishTextKey = "Tutorial_Solitaire_Finish_Text";
 
 // The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
 // the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
@@ -31,7 +40,10 @@ eng::SceneObject* Board(const std::string& cardGuid);
 // The result popup: its three score labels and an "OK" button bound to its OK.
 eng::SceneObject* Result();
 
-// Registers the three templates; the board's cards are the template the resource loader knows
+// The tutorial's finish popup: its title and text over an OK button that closes it.
+eng::SceneObject* TutorialFinish();
+
+// Registers the four templates; the board's cards are the template the resource loader knows
 // under CardPath, their faces the sprites of the table in spriteTableFile (registered here; a
 // missing table leaves the cards without faces). Registering again replaces them.
 void RegisterSolitaireTemplates(const std::string& spriteTableFile);

@@ -12,6 +12,7 @@
 #include "games/session/tutorial/base_ui_tutorial.h"
 #include "games/session/tutorial/checker_condition.h"
 #include "games/session/tutorial/text_blink.h"
+#include "games/session/tutorial/tutorial_templates.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/ui_text_box.h"
 #include "quests/quest/renewal_ui_quest_list.h"
@@ -176,7 +177,7 @@ class SkipTest : public TutorialTest {
     EXPECT_TRUE(Window()->TutorialUIs[1].Root->ActiveSelf());  // only the client's game skin
     EXPECT_FALSE(Window()->TutorialUIs[0].Root->ActiveSelf());
     EXPECT_FALSE(Window()->TutorialUIs[2].Root->ActiveSelf());
-    ASSERT_TRUE(ui_.Tap("Skip"));
+    ASSERT_TRUE(ui_.Tap(D::TutorialTemplates::SkipButtonName));
     EXPECT_EQ(ends_, std::vector<bool>{true});
     EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(analytics_->Steps(), steps);
