@@ -36,6 +36,12 @@
 #include "engine/core/template_registry.h"
 #include "engine/runtime/json.h"
 #include "events/popups/multi_event_themes.h"
+#include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
+#include "games/session/tutorial/base_ui_tutorial.h"
+#include "games/session/tutorial/ui_cursor.h"
+#include "games/session/tutorial/ui_focus.h"
+#include "games/session/tutorial/ui_text_box.h"
+#include "games/session/tutorial/window_ui_tutorial.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
 #include "quests/quest/page_ui_quest_normal_tab.h"
@@ -66,7 +72,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
-    {"Base_UI_Tutorial", "no shipped template yet"},
     {"Go_UI_League_Spin", "no shipped template yet"},
     {"Login_Screen_Window", "no shipped template yet"},
     {"Popup_UI_Common", "no shipped template yet"},
@@ -79,9 +84,7 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"UISolitaireRules", "no shipped template yet"},
     {"UI_Event_Bingoball_Ranking", "no shipped template yet"},
     {"UI_Rozed_Guide_Pattern_01_Popup", "no shipped template yet"},
-    {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
     {"Window_UI_Loading", "no shipped template yet"},
-    {"Window_UI_Tutorial", "no shipped template yet"},
 };
 
 // ---- reading the sources ----
@@ -233,6 +236,12 @@ bool IsSet(const Corvel::UI::Popup::Popup_UI_Rakeback_Guide::PageInfo& page) {
 bool IsSet(const Corvel::UI::Reward_UI_Quest_Seasonal::Settings_Reward_Icon_Scroll& setting) {
   return setting.Count > 0;
 }
+bool IsSet(const Corvel::Data::TutorialUI& skin) {
+  return IsSet(skin.Root) && IsSet(skin.TextBox) && IsSet(skin.SkipButton);
+}
+bool IsSet(const Corvel::Data::Transform_Arrow& arrow) {
+  return IsSet(arrow.Transform);
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -310,7 +319,30 @@ std::vector<BoundRow> BoundTable() {
   using Mission = Popup_UI_Repeat_Event_League_Play_Mission;
   using ShopTab = Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
   using OfferStrip = Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+  using Tutorial = Corvel::Data::Window_UI_Tutorial;
+  using Focus = Corvel::Data::UIFocus;
+  using Hole = Corvel::Data::Unit_UI_Focus;
+  using Cursor = Corvel::Data::UICursor;
+  using TextBox = Corvel::Data::UITextBox;
+  using TutorialScreen = Corvel::Data::Base_UI_Tutorial;
+  using TutorialFinish = Corvel::Game::UI_Solitaire_TutorialFinish;
   return {
+      // The tutorial screens bind nothing of their own: their openers set the callbacks.
+      Bound<TutorialScreen>("Base_UI_Tutorial", {}),
+      Bound<TutorialFinish>("UI_Solitaire_TutorialFinish", {}),
+      Bound<Tutorial>("Window_UI_Tutorial",
+                      {BOUND(Tutorial, DimImage), BOUND(Tutorial, UIRoot), BOUND(Tutorial, Focus),
+                       BOUND(Tutorial, Cursor), BOUND(Tutorial, CommonTextBox),
+                       BOUND(Tutorial, TutorialUIs)}),
+      Bound<Focus>("UIFocus", {BOUND(Focus, BlackImg), BOUND(Focus, Units)}),
+      Bound<Hole>("Unit_UI_Focus", {BOUND(Hole, Focus), BOUND(Hole, FocusImage),
+                                    BOUND(Hole, Frame), BOUND(Hole, FrameImage)}),
+      Bound<Cursor>("UICursor",
+                    {BOUND(Cursor, ButtonColider), BOUND(Cursor, CursorTransform),
+                     BOUND(Cursor, CursorRotation), BOUND(Cursor, ImgStatic),
+                     BOUND(Cursor, ImgNormal)}),
+      Bound<TextBox>("UITextBox",
+                     {BOUND(TextBox, Root), BOUND(TextBox, Text), BOUND(TextBox, List)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),
