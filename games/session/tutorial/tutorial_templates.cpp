@@ -68,7 +68,10 @@ void Focus(Window_UI_Tutorial& window, eng::SceneObject* parent) {
     eng::SceneObject* hole = eng::SceneObject::Create("Hole" + std::to_string(i), object);
     auto* unit = hole->AddComponent<Unit_UI_Focus>();
     unit->Focus = eng::ObjPtr<eng::LayoutRect>(Centred(hole, 0, 0));
-    unit->FocusImage = eng::ObjPtr<eng::Image>(hole->AddComponent<eng::Image>());
+    // A hole catches touches only while a step waits for one there.
+    auto* mask = hole->AddComponent<eng::Image>();
+    mask->SetRaycastTarget(false);
+    unit->FocusImage = eng::ObjPtr<eng::Image>(mask);
     eng::SceneObject* frame = eng::SceneObject::Create("Frame", hole);
     Stretch(frame);
     unit->Frame = eng::ObjPtr<eng::SceneObject>(frame);
