@@ -174,11 +174,11 @@ eng::SceneObject* TutorialFinish() {
   panel->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                     {0, 0}, {800, 600});
   panel->AddComponent<eng::Image>();
-  const auto text = [](eng::SceneObject* parent, const char* name, const char* key,
-                       eng::Vector2 at, eng::Vector2 size) {
+  const auto text = [](eng::SceneObject* parent, const char* name, const char* key, eng::Vector2 at,
+                       eng::Vector2 size) {
     eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                       at, size);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                       size);
     object->AddComponent<eng::Label>()->SetRaycastTarget(false);
     object->AddComponent<UI::Component::Meta_Localize>()->LocalizeKey = key;
     return object;
