@@ -3,7 +3,8 @@
 // window dims the board, shows its skip button and its texts, opens a focus hole over the first
 // foundation and then over the stock (with the cursor) and waits for a touch in each, then opens
 // the finish popup, whose OK ends the tutorial. The server hears of one tutorial end, played
-// through; the skip button instead ends it there, and the server hears of a skipped one.
+// through; the skip button instead ends it there, and the server hears of a skipped one. And the
+// lobby's league tutorial that comes after it, over the lobby, entering the tutorial league.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,58 @@ TEST_F(SolitaireTutorialE2eTest, TheSkipButtonEndsTheTutorialSkippedAndGoesToThe
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"true"})
       << "one tutorial end, skipped";
   EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
+}
+
+}  // namespace solitaire_tutorial_e2e_test
+
+namespace solitaire_tutorial_e2e_test {
+
+// The lobby's league tutorial, for an account whose first tutorial game is behind it and whose
+// lobby has the tutorial league: entering the lobby opens the tutorial window over it, dimmed,
+// with its text and a focus hole over the tutorial league's card; the player's touch there ends
+// the tutorial, which enters the tutorial league: the server is asked for the tutorial game of
+// league 9 and the game is loaded.
+class LeagueTutorialE2eTest : public e2e::ClientRunTest {
+ protected:
+  LeagueTutorialE2eTest() {
+    fs::copy_file(Content() / "Settings" / "Games" / "Solitaire" / "Settings_Game.json",
+                  Content() / "Settings" / "Settings_Game.json",
+                  fs::copy_options::overwrite_existing);
+    StartStandin({"--scenario", "league-tutorial"});
+  }
+};
+
+TEST_F(LeagueTutorialE2eTest, TheLobbysTutorialFocusesTheTutorialLeagueWhoseTouchEntersIt) {
+  const ClientRun run = RunClient({"--show", "--tap", "Hole1"}, "AppState_Game");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  e2e::ExpectNoError(run.log);
+  const auto states = run.States();
+  const auto lobby = std::find(states.begin(), states.end(), "AppState_Lobby");
+  ASSERT_NE(lobby, states.end()) << "the lobby first";
+  EXPECT_NE(std::find(lobby, states.end(), "AppState_Game"), states.end());
+  const std::size_t built = run.log.find("Lobby built: ");
+  const std::size_t started = run.log.find("Start Tutorial (2)");
+  ASSERT_NE(started, std::string::npos);
+  EXPECT_LT(built, started) << "over the lobby";
+  const auto picture = Picture(run.log, "after tap Hole1");
+  for (const char* shown :
+       {"window Window_UI_Tutorial", "[Dim]",
+        "\"Your first league is waiting. Tap it to play against a real opponent!\"",
+        "[List_UI_Lobby_League_9]", "window Top_Common_Menu"}) {
+    EXPECT_FALSE(LineOf(picture, shown).empty()) << shown << "\n" << Joined(picture);
+  }
+  e2e::ExpectNoRawKeys(picture);
+  std::vector<std::string> steps;
+  for (const std::string& line : Lines(run.log)) {
+    const std::string marker = "[Analytics] complete_guide guide_step=";
+    if (line.rfind(marker, 0) == 0) steps.push_back(line.substr(marker.size()));
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"enter_game_guide_start1", "league_tutorial_banner",
+                                             "enter_game_guide_end"}));
+  EXPECT_NE(run.log.find("Complete Tutorial (2) isSKip (False)"), std::string::npos);
+  EXPECT_EQ(ArgsOf("/ILobbyService/TutorialGameStart"), std::vector<std::string>{"9"})
+      << "the tutorial league entered once";
+  EXPECT_EQ(CallsOf("/ILobbyService/TutorialComplete"), 0);
 }
 
 }  // namespace solitaire_tutorial_e2e_test

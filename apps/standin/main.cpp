@@ -35,7 +35,7 @@
 // winners-tip, dice-tutorial, solitaire-tutorial, level-up, level-up-ads, cash-mine-banner,
 // web-pay, daily-reward, side-menu, terms, verify-email, vip-unlock, prizes-ranking,
 // prizes-ranking-no-prize, level-up-event, repeat-event, multi-event, vip-keep, special-offer,
-// bundle-offer, piggy-bank or seasonal-quest (standin_scenarios.h). A
+// bundle-offer, piggy-bank, league-tutorial or seasonal-quest (standin_scenarios.h). A
 // --status with a number answers the method with that gRPC status; with an error code's name
 // (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the
 // scenario's, or a default record of the method's answer type) refusing with that code.

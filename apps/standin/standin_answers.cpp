@@ -288,6 +288,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},
       {"cash-mine-banner", &CashMineBanner},
+      {"league-tutorial", &LeagueTutorial},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;
