@@ -44,6 +44,8 @@ constexpr const char* kQuest = "assets-bundles-common-texture-bundle-quest-bundl
 constexpr const char* kLeague = "assets-bundles-common-texture-bundle-league-bundle.bundle";
 // The Rozed game's screens and ball textures.
 constexpr const char* kRozed = "assets-bundles-rozed-ingame-bundle.bundle";
+// The Solitaire game's tutorial popup.
+constexpr const char* kSolitaire = "assets-bundles-solitaire-ingame-bundle.bundle";
 // The bundle tables with the localisation tables the patch delivers.
 constexpr const char* kTables = "assets-tabledata-data-bundle.bundle";
 constexpr const char* kManifest = "assetbundledata-mp.data";
@@ -194,12 +196,14 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   StartStandin();
   StartClient();
   ASSERT_TRUE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs,
-                                                      kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0),
+            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest,
+                                      kRozed, kSolitaire, kTables}));
   // The cache holds the packed files byte for byte, and its manifest lists them.
   EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest,
-                                                    kRozed, kTables}));
-  for (const char* name : {kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}) {
+                                                    kRozed, kSolitaire, kTables}));
+  for (const char* name :
+       {kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kSolitaire, kTables}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadText(Cache() / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
   }
@@ -225,7 +229,7 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   ASSERT_TRUE(Patch());
   EXPECT_EQ(ServedSince(before), (std::vector<std::string>{kManifest}));
   EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest,
-                                                    kRozed, kTables}));
+                                                    kRozed, kSolitaire, kTables}));
 }
 
 TEST_F(BundleDownloadE2eTest, ABundleWithANewHashInTheManifestIsDownloadedAgainAlone) {
@@ -266,11 +270,12 @@ TEST_F(BundleDownloadE2eTest, ABundleNotMatchingItsHashIsRefusedAndNotCached) {
   StartStandin({"--bundles", corrupt.string()});
   StartClient();
   EXPECT_FALSE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs,
-                                                      kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0),
+            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest,
+                                      kRozed, kSolitaire, kTables}));
   // The intact bundles are kept; the refused one left no file, whole or partial.
-  EXPECT_EQ(CacheFiles(),
-            (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kRozed,
+                                                    kSolitaire, kTables}));
   const std::optional<AssetBundleMPManifest> stored = StoredCacheManifest();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->GetBundleData(kQuest), nullptr);

@@ -122,6 +122,7 @@
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/rozed_templates.h"
 #include "games/session/tutorial/tutorial_port_fill.h"
+#include "games/session/tutorial/tutorial_templates.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/helper_lobby_event_resource.h"
@@ -959,8 +960,10 @@ void FillPorts() {
   RegisterAccountActivityPorts();
   // The profile popups' shortcuts drop the queued events.
   InstallEventQueuePort();
-  // The screens above the kit start the scripted tutorials.
+  // The screens above the kit start the scripted tutorials, whose window the content's common
+  // prefab bundle names under its asset path.
   Data::InstallTutorialPort();
+  Data::TutorialTemplates::RegisterTutorialTemplates();
   // The kit's and the lobby's VIP rank widgets show the VIP records' rank names and fonts.
   VIP::InstallVipRankTextPort();
   // The kit's and the sign-in's calls into the out-game flow driver.

@@ -93,9 +93,11 @@
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_picture.h"
 #include "foundation/util/extension_format.h"
+#include "games/session/tutorial/ui_focus.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/league_ui_lobby.h"
 #include "lobby/lobby_menus.h"
@@ -583,8 +585,12 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
                  "', device '" + options.run.device_profile + "')");
   Corvel::App::RootOptions run = options;
   run.stop_requested = [] { return quit_signal != 0; };
-  // What stands on a notice banner is tapped once the banner has slid in and rests there.
+  // What stands on a notice banner is tapped once the banner has slid in and rests there. A
+  // tutorial's focus hole takes a touch only while the tutorial waits for one there, and is
+  // tapped once it does, as a player follows the tutorial's steps.
   run.tap_ready = [](const eng::SceneObject& object) {
+    if (const auto* hole = object.GetComponent<Corvel::Data::Unit_UI_Focus>())
+      return hole->FocusImage && hole->FocusImage->RaycastTarget();
     const auto* banner = object.GetComponentInParent<Corvel::Lobby::Notice_UI_Victory>();
     return !banner || LobbyWatch::Resting(*banner);
   };

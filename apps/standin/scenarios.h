@@ -48,6 +48,9 @@ void BubbleLeagueGame(AnswerSequences& sequences);
 void BubbleLeagueGameTimeUp(AnswerSequences& sequences);
 // "dice-game": the five-dice game's league game.
 void DiceLeagueGame(AnswerSequences& sequences);
+// "league-tutorial": the Solitaire league game's lobby with a tutorial league, for an account
+// whose first tutorial game is behind it.
+void LeagueTutorial(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
 // roll and versus league.
 void LeaguePopups(AnswerSequences& sequences);

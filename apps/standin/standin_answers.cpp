@@ -263,6 +263,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
     return MultiEventScenario(std::move(sequences), theme);
   }
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
+  if (name == "solitaire-tutorial") return SolitaireTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
   if (name == "side-menu") return SideMenuScenario(std::move(sequences));
@@ -294,6 +295,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"promo-code", &PromoCode},
       {"sequential-offer", &SequentialOffer},
       {"spin-and-go", &SpinAndGoGame},
+      {"league-tutorial", &LeagueTutorial},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -36,6 +36,8 @@
 //              spin pays 1.00 cash
 //   dice-tutorial  a new account sent into the five-dice game's tutorial match first, the dice
 //              league game behind it
+//   solitaire-tutorial  a new account sent into Solitaire's tutorial game first, the Solitaire
+//              league game behind it
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
 //   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
@@ -96,6 +98,7 @@ AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences ShopRankUpScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
+AnswerSequences SolitaireTutorialScenario(AnswerSequences defaults);
 AnswerSequences LevelUpScenario(AnswerSequences defaults);
 AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);

@@ -41,6 +41,12 @@
 #include "events/popups/multi_event_themes.h"
 #include "games/session/rozed/ui_event_bingoball_ranking.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
+#include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
+#include "games/session/tutorial/base_ui_tutorial.h"
+#include "games/session/tutorial/ui_cursor.h"
+#include "games/session/tutorial/ui_focus.h"
+#include "games/session/tutorial/ui_text_box.h"
+#include "games/session/tutorial/window_ui_tutorial.h"
 #include "games/session/widgets/game_widgets.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/info_ui_deposit_button_extra.h"
@@ -84,8 +90,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
-    {"UI_Solitaire_TutorialFinish", "no shipped template yet"},
-    {"Window_UI_Tutorial", "no shipped template yet"},
 };
 
 // ---- reading the sources ----
@@ -262,6 +266,12 @@ bool IsSet(const Corvel::Slot::Render::Symbol_Spin_And_Go::InitRoot& look) {
 bool IsSet(const Corvel::Slot::Render::Render_Spin_And_Go_Symbol::SymbolRoot& look) {
   return IsSet(look.Root) && IsSet(look.Amount);
 }
+bool IsSet(const Corvel::Data::TutorialUI& skin) {
+  return IsSet(skin.Root) && IsSet(skin.TextBox) && IsSet(skin.SkipButton);
+}
+bool IsSet(const Corvel::Data::Transform_Arrow& arrow) {
+  return IsSet(arrow.Transform);
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -361,6 +371,13 @@ std::vector<BoundRow> BoundTable() {
   using SpinSymbol = Corvel::Slot::Render::Symbol_Spin_And_Go;
   using SpinSymbolLook = Corvel::Slot::Render::Render_Spin_And_Go_Symbol;
   using PrizesBanner = Corvel::UI::Desc_UI_Lobby_Prizes_Ranking_Event_Banner;
+  using Tutorial = Corvel::Data::Window_UI_Tutorial;
+  using Focus = Corvel::Data::UIFocus;
+  using Hole = Corvel::Data::Unit_UI_Focus;
+  using Cursor = Corvel::Data::UICursor;
+  using TextBox = Corvel::Data::UITextBox;
+  using TutorialScreen = Corvel::Data::Base_UI_Tutorial;
+  using TutorialFinish = Corvel::Game::UI_Solitaire_TutorialFinish;
   return {
       Bound<OkBox>("OK_UI_Message_Box", {BOUND(OkBox, _Message), BOUND(OkBox, _Title),
                                          BOUND(OkBox, _OkText), BOUND(OkBox, _OkBtn)}),
@@ -387,6 +404,21 @@ std::vector<BoundRow> BoundTable() {
       Bound<SpinSymbol>("Symbol_Spin_And_Go", {BOUND(SpinSymbol, InitRoots),
                                                BOUND(SpinSymbol, Render_Spin_And_Go_Symbol)}),
       Bound<SpinSymbolLook>("Render_Spin_And_Go_Symbol", {BOUND(SpinSymbolLook, SymbolRoots)}),
+      // The tutorial screens bind nothing of their own: their openers set the callbacks.
+      Bound<TutorialScreen>("Base_UI_Tutorial", {}),
+      Bound<TutorialFinish>("UI_Solitaire_TutorialFinish", {}),
+      Bound<Tutorial>(
+          "Window_UI_Tutorial",
+          {BOUND(Tutorial, DimImage), BOUND(Tutorial, UIRoot), BOUND(Tutorial, Focus),
+           BOUND(Tutorial, Cursor), BOUND(Tutorial, CommonTextBox), BOUND(Tutorial, TutorialUIs)}),
+      Bound<Focus>("UIFocus", {BOUND(Focus, BlackImg), BOUND(Focus, Units)}),
+      Bound<Hole>("Unit_UI_Focus", {BOUND(Hole, Focus), BOUND(Hole, FocusImage), BOUND(Hole, Frame),
+                                    BOUND(Hole, FrameImage)}),
+      Bound<Cursor>("UICursor", {BOUND(Cursor, ButtonColider), BOUND(Cursor, CursorTransform),
+                                 BOUND(Cursor, CursorRotation), BOUND(Cursor, ImgStatic),
+                                 BOUND(Cursor, ImgNormal)}),
+      Bound<TextBox>("UITextBox",
+                     {BOUND(TextBox, Root), BOUND(TextBox, Text), BOUND(TextBox, List)}),
       Bound<ShopTab>("Shop_UI_Lobby_Tab",
                      {BOUND(ShopTab, ShopScrollRect), BOUND(ShopTab, ShopSpecialProductBanner),
                       BOUND(ShopTab, ShopBonus)}),

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
@@ -20,9 +21,11 @@
 #include "games/session/solitaire/solitaire_card.h"
 #include "games/session/solitaire/solitaire_deck.h"
 #include "games/session/solitaire/solitaire_render.h"
+#include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
 #include "games/session/widgets/game_widgets.h"
 #include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/template_buttons.h"
+#include "ui/kit/widgets/meta_localize.h"
 
 namespace Corvel::Game::SolitaireTemplates {
 
@@ -209,6 +212,38 @@ eng::SceneObject* Rules() {
   return root;
 }
 
+eng::SceneObject* TutorialFinish() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Solitaire_TutorialFinish");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* popup = root->AddComponent<UI_Solitaire_TutorialFinish>();
+  eng::SceneObject* panel = eng::SceneObject::Create("Panel", root);
+  panel->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                    {0, 0}, {800, 600});
+  panel->AddComponent<eng::Image>();
+  const auto text = [](eng::SceneObject* parent, const char* name, const char* key, eng::Vector2 at,
+                       eng::Vector2 size) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                       size);
+    object->AddComponent<eng::Label>()->SetRaycastTarget(false);
+    object->AddComponent<UI::Component::Meta_Localize>()->LocalizeKey = key;
+    return object;
+  };
+  text(panel, "Title", TutorialFinishTitleKey, {0, 200}, {700, 100});
+  text(panel, "Text", TutorialFinishTextKey, {0, 40}, {700, 200});
+  eng::SceneObject* ok = eng::SceneObject::Create(TutorialFinishOkName, panel);
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                 {0, -200}, {300, 120});
+  ok->AddComponent<eng::Image>();
+  text(ok, "Label", "System_Confirm_Button", {0, 0}, {300, 120});
+  // The popup's opener hears of the close through its exit callback.
+  const eng::ObjPtr<UI_Solitaire_TutorialFinish> target(popup);
+  ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
+    if (UI_Solitaire_TutorialFinish* shown = target.Get()) shown->Remove();
+  });
+  return root;
+}
+
 void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
   std::shared_ptr<App::Object_Sprite_Path_Scriptable> table =
       LoadSolitaireCardSpriteTable(spriteTableFile);
@@ -234,6 +269,7 @@ void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
     sprite->SetName(path.substr(path.rfind('/') + 1));
     eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(path, sprite);
   }
+  eng::TemplateRegistry::Register(TutorialFinishPath, &TutorialFinish);
 }
 
 }  // namespace Corvel::Game::SolitaireTemplates

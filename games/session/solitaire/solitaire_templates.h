@@ -2,7 +2,9 @@
 // piles, labels, undo, rules and exit buttons and drop area, the result popup with its OK and
 // the rules window with its pages. Each is
 // registered under its resource path below "games/solitaire/prefabs/"; the Solitaire game scene
-// names them by the GUIDs that the content's resource map gives these paths.
+// names them by the GUIDs that the content's resource map gives these paths. And the popup that
+// closes the tutorial game, which the tutorial's script opens by its asset path in the
+// content's Solitaire prefab bundle.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,13 @@ inline constexpr const char* RulesPath = "games/solitaire/prefabs/solitairerules
 inline constexpr const char* RulesPicturePath = "games/solitaire/rules/solitairerulespage";
 // The localisation keys of a rules page: prefix + the page number + "_title" or "_desc".
 inline constexpr const char* RulesKeyPrefix = "solitaire_rules_page_";
+// The tutorial's finish popup's asset path (also its builder's name), its OK button's object
+// name and its texts' keys.
+inline constexpr const char* TutorialFinishPath =
+    "Assets/Bundles/Solitaire/Ingame_Bundle/Prefab/UI_Solitaire_TutorialFinish";
+inline constexpr const char* TutorialFinishOkName = "Button_TutorialFinish_OK";
+inline constexpr const char* TutorialFinishTitleKey = "Tutorial_Solitaire_Finish_Title";
+inline constexpr const char* TutorialFinishTextKey = "Tutorial_Solitaire_Finish_Text";
 
 // The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
 // the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
@@ -40,6 +49,9 @@ eng::SceneObject* Result();
 // "Next" (pages 1 to 4) and "Continue" (page 5), which closes the window. Each page names its
 // texts by localisation keys and its picture by the GUID of the content's resource map.
 eng::SceneObject* Rules();
+
+// The tutorial's finish popup: its title and text over an OK button that closes it.
+eng::SceneObject* TutorialFinish();
 
 // Registers the four templates and the rules pages' pictures; the board's cards are the template
 // the resource loader knows under CardPath, their faces the sprites of the table in spriteTableFile

@@ -1,11 +1,15 @@
-// The tutorial's finish popup on the window stack: it opens as a popup (the shared blocker
-// shaded behind it, listed among the open popups), tells its opener once when it has entered
-// and once when it has closed, and may be closed from inside its own enter callback.
+// The tutorial's finish popup as the client ships it, on the window stack: it opens as a popup
+// (the shared blocker shaded behind it, listed among the open popups), tells its opener once
+// when it has entered and once when it has closed (its OK closes it), and may be closed from
+// inside its own enter callback.
 #include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/text/label.h"
+#include "games/session/solitaire/solitaire_templates.h"
 #include "games/session/solitaire/tests/solitaire_fixture.h"
+#include "testing/ui_driver.h"
 
 namespace {
 
@@ -17,10 +21,8 @@ class SolitaireTutorialFinishTest : public SolitaireTest {
     SolitaireTest::SetUp();
     // The opener's callbacks are in place before the window stack enters the popup.
     Template("g-finish", "UI_Solitaire_TutorialFinish", [this] {
-      eng::SceneObject* popup = eng::SceneObject::Create("UI_Solitaire_TutorialFinish");
-      popup->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                                                        {0, 0});
-      auto* finish = popup->AddComponent<G::UI_Solitaire_TutorialFinish>();
+      eng::SceneObject* popup = G::SolitaireTemplates::TutorialFinish();
+      auto* finish = popup->GetComponent<G::UI_Solitaire_TutorialFinish>();
       built_ = finish;
       finish->OnEnterCallback = [this] {
         ++entered_;
@@ -40,6 +42,7 @@ class SolitaireTutorialFinishTest : public SolitaireTest {
     return object ? object->GetComponent<TransparentInputBG>() : nullptr;
   }
 
+  testing_support::UiDriver ui_{driver_};
   eng::ObjPtr<G::UI_Solitaire_TutorialFinish> built_;
   bool destroyOnEnter_ = false;
   bool destroyOnExit_ = false;
@@ -70,6 +73,30 @@ TEST_F(SolitaireTutorialFinishTest,
   EXPECT_EQ(exited_, 1);
   EXPECT_FALSE(UIManager::Instance()->IsOpenedPopup());
   EXPECT_EQ(built_.Get(), nullptr);
+}
+
+TEST_F(SolitaireTutorialFinishTest, ItsOkClosesItOnceWithItsTextsShownAndTellsItsOpener) {
+  auto* popup =
+      UIManager::Instance()->Add<G::UI_Solitaire_TutorialFinish>("g-finish", eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(2);
+  eng::SceneObject* ok = ui_.Find(G::SolitaireTemplates::TutorialFinishOkName);
+  ASSERT_NE(ok, nullptr);
+  for (const char* name : {"Panel/Title", "Panel/Text"}) {
+    eng::SceneObject* text = popup->GetSceneObject()->Find(name);
+    ASSERT_NE(text, nullptr) << name;
+    ASSERT_NE(text->GetComponent<eng::Label>(), nullptr) << name;
+    EXPECT_FALSE(text->GetComponent<eng::Label>()->Text().empty()) << name;
+  }
+  EXPECT_EQ(exited_, 0);
+  ASSERT_TRUE(ui_.Tap(G::SolitaireTemplates::TutorialFinishOkName));
+  driver_.Tick(3);
+  EXPECT_EQ(entered_, 1);
+  EXPECT_EQ(exited_, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedPopup());
+  EXPECT_FALSE(ui_.Tap(G::SolitaireTemplates::TutorialFinishOkName)) << "gone with the popup";
+  driver_.Tick(2);
+  EXPECT_EQ(exited_, 1);
 }
 
 TEST_F(SolitaireTutorialFinishTest, APopupDestroyedFromInsideItsOwnEnterOrExitCallbackIsLeftAlone) {

@@ -6,15 +6,21 @@
 #include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/session/solitaire/solitaire_templates.h"
+#include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/base_ui_tutorial.h"
 #include "games/session/tutorial/checker_condition.h"
 #include "games/session/tutorial/text_blink.h"
+#include "games/session/tutorial/tutorial_templates.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/ui_text_box.h"
 #include "quests/quest/renewal_ui_quest_list.h"
+#include "testing/file_contents.h"
 #include "tutorial_fixture.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -176,7 +182,7 @@ class SkipTest : public TutorialTest {
     EXPECT_TRUE(Window()->TutorialUIs[1].Root->ActiveSelf());  // only the client's game skin
     EXPECT_FALSE(Window()->TutorialUIs[0].Root->ActiveSelf());
     EXPECT_FALSE(Window()->TutorialUIs[2].Root->ActiveSelf());
-    ASSERT_TRUE(ui_.Tap("Skip"));
+    ASSERT_TRUE(ui_.Tap(D::TutorialTemplates::SkipButtonName));
     EXPECT_EQ(ends_, std::vector<bool>{true});
     EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(analytics_->Steps(), steps);
@@ -450,6 +456,57 @@ TEST_F(TutorialScreenTest, WaitCloseOpensTheScreenWithoutACursorAndEndsWhenItClo
   UIManager::Instance()->Remove(screen, true);
   driver_.Tick(2);
   EXPECT_EQ(ends_, std::vector<bool>{false});
+}
+
+// The content's Solitaire tutorial, as a new player's first game runs it, through the shipped
+// window and finish popup: over a board's first foundation and stock it waits for a touch in each
+// focus hole, then opens the finish popup with a cursor copy on its OK, whose tap completes the
+// tutorial once, played through.
+TEST_F(TutorialScreenTest, TheShippedSolitaireTutorialWaitsForEachHoleThenEndsAtTheFinishPopupsOk) {
+  namespace Templates = Corvel::Game::SolitaireTemplates;
+  BundleTemplate("g-finish", Templates::TutorialFinishPath, &Templates::TutorialFinish);
+  Start(testing_support::ReadFileText(std::string(CORVEL_CONTENT_DIR) +
+                                      "/Assets/TableData/Data_Bundle/Data_Tutorial.json"));
+  eng::SceneObject* canvas = eng::SceneObject::FindInWorld("Canvas_0");
+  for (const auto& [name, x] : {std::pair{"Foundation1", -300.0f}, std::pair{"StockTap", 300.0f}}) {
+    eng::SceneObject* pile = eng::SceneObject::Create(name, canvas);
+    tutorial_fixture::Centred(pile, 142, 200)->SetAnchoredPosition({x, 700});
+  }
+  ASSERT_TRUE(StartRecorded(1));
+  for (const char* hole : {"Hole1", "Hole2"}) {
+    SCOPED_TRACE(hole);
+    ASSERT_TRUE(driver_.TickUntil(
+        [&] {
+          auto* unit = ui_.Find(hole) ? ui_.Find(hole)->GetComponent<D::Unit_UI_Focus>() : nullptr;
+          return unit && unit->FocusImage->RaycastTarget();
+        },
+        20))
+        << "the tutorial waits for a touch there";
+    EXPECT_TRUE(Window()->DimImage->GetSceneObject()->ActiveSelf());
+    ASSERT_TRUE(Window()->SkipButton);
+    EXPECT_TRUE(Window()->SkipButton->GetSceneObject()->ActiveSelf());
+    ASSERT_TRUE(ui_.Tap(hole));
+  }
+  Corvel::Game::UI_Solitaire_TutorialFinish* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] {
+        popup = UIManager::Instance()->GetUIBase<Corvel::Game::UI_Solitaire_TutorialFinish>(
+            eUILayer::BASE);
+        return popup != nullptr;
+      },
+      20));
+  eng::SceneObject* ok = ui_.Find(Templates::TutorialFinishOkName);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_NE(ok->FindChild("Cursor(Clone)"), nullptr) << "the cursor points at the OK";
+  EXPECT_TRUE(ends_.empty());
+  ASSERT_TRUE(ui_.Tap(Templates::TutorialFinishOkName));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !ends_.empty(); }, 10));
+  driver_.Tick(3);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_EQ(analytics_->Steps(),
+            (std::vector<std::string>{"first_tutorialgame_start", "first_tutorialgame_foundation",
+                                      "first_tutorialgame_stock", "first_tutorialgame_End"}));
 }
 
 TEST_F(TutorialScreenTest, ASkipWhileTheScreenIsOpenLeavesItsLaterCloseHarmless) {

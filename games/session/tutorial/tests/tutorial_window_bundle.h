@@ -15,7 +15,7 @@ class SceneObject;
 }  // namespace eng
 
 namespace Corvel::Data {
-class UITextBox;
+class Window_UI_Tutorial;
 }  // namespace Corvel::Data
 
 namespace tutorial_fixture {
@@ -27,9 +27,8 @@ namespace D = Corvel::Data;
 eng::LayoutRect* Stretch(eng::SceneObject* object);
 // A centred rectangle of the given size.
 eng::LayoutRect* Centred(eng::SceneObject* object, float w, float h);
-// A text box with its root, text and three arrows, hidden.
-D::UITextBox* MakeTextBox(const std::string& name, eng::SceneObject* parent);
-// The tutorial window: three skins, three focus holes, a cursor and text boxes.
+// The tutorial window the client ships: three skins, three focus holes, a cursor and text
+// boxes.
 eng::SceneObject* BuildTutorialWindow();
 
 // The manifest record of a bundle file (the fixture's Record).

@@ -1,0 +1,27 @@
+// The tutorial window as the client ships it: a stretched dim image that hands its touches to
+// the window, the root the steps' copies go under, the focus overlay (a cut-out dark image and
+// three holes, each with its frame), the cursor (a moving rect, an inner rotation, the touch
+// collider, the two pictures), the common text box and one skin per game (its own text box and
+// its skip button "Button_Tutorial_Skip", labelled from the "Tutorial_Skip_Button" text).
+// A text box is a box of 300 by 100 with its label and three arrows (Left, Top1, Bottom1).
+// The content's common prefab bundle ships the window as a ".prefab" file under its asset path,
+// which names its builder by that path.
+#pragma once
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::Data::TutorialTemplates {
+
+// The skip button's object name and its label's text key.
+inline constexpr const char* SkipButtonName = "Button_Tutorial_Skip";
+inline constexpr const char* SkipTextKey = "Tutorial_Skip_Button";
+
+// A fresh, not yet opened window.
+eng::SceneObject* Window();
+
+// Registers the window under its asset path; registering again replaces it.
+void RegisterTutorialTemplates();
+
+}  // namespace Corvel::Data::TutorialTemplates
