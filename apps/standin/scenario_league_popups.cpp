@@ -1,6 +1,6 @@
-// The league list's popups: the Rozed league game's lobby with a gem spin-and-go league (6) added
-// to its free roll (2) and versus league (3), so a tap on each card opens its spin-and-go,
-// free-roll or reward popup.
+// The league list's popups: the Rozed league game's lobby with a gem spin-and-go league (6) and a
+// gem versus league on sale (7) added to its free roll (2) and versus league (3), so a tap on each
+// card opens its spin-and-go, free-roll or reward popup.
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +33,16 @@ void AddLeagues(rt::NList<Sh::League>& leagues) {
   spin.DisplayEntryFeeGem = 10;
   spin.PrizeGem = 30;
   leagues.Add(spin);
+  // A gem versus league whose entry is on sale: its reward popup shows the fee and the tag.
+  Sh::League sale = Added(7, Sh::LEAGUE_CATEGORY::BASIC, 2);
+  sale.EntryFeeGem = 20;
+  sale.DisplayEntryFeeGem = 20;
+  sale.EntryFeeSale = 30;
+  sale.PrizeGem = 36;
+  sale.RankRewards.emplace();
+  sale.RankRewards->Add(
+      1, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(36))});
+  leagues.Add(sale);
 }
 
 // Each answer of the method, its league list extended.
