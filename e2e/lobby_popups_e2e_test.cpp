@@ -239,14 +239,18 @@ TEST_F(LobbyPopupsE2eTest, TheSpinAndGoCardOpensTheSpinAndGoPopup) {
   ExpectNoRawKeys(popup);
 }
 
-// A gem league whose entry is on sale: its card opens the reward popup with the entry fee of
-// twenty gems, the sale tag of 30% and the gem enter button; nothing is asked of the server.
+// A gem league whose entry is on sale: its card opens the reward popup with its prize table by
+// rank, the entry fee of twenty gems, the sale tag of 30% and the gem enter button; nothing is
+// asked of the server.
 TEST_F(LobbyPopupsE2eTest, TheSaleLeaguesCardOpensItsRewardPopupWithTheFeeAndTheSaleTag) {
   StartStandin({"--scenario", "league-popups"});
   const ClientRun run = Reach("Popup_UI_League_Reward", {"--tap", "List_UI_Lobby_League_7"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   const std::string popup = WindowSection(EndPicture(run.log), "Popup_UI_League_Reward");
-  EXPECT_EQ(Texts(popup), (std::vector<std::string>{"\"20\"", "\"30%\""})) << popup;
+  EXPECT_EQ(Texts(popup),
+            (std::vector<std::string>{"\"#1\"", "\"36\"", "\"#2\"", "\"20\"", "\"#3\"", "\"10\"",
+                                      "\"#4\"", "\"5\"", "\"20\"", "\"30%\""}))
+      << popup;
   EXPECT_NE(popup.find("[Button_Enter_Gem]"), std::string::npos) << popup;
   EXPECT_EQ(popup.find("[Button_Enter_Cash]"), std::string::npos) << popup;
   EXPECT_FALSE(Received("/ILobbyService/Match"));

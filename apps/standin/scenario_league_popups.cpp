@@ -39,9 +39,13 @@ void AddLeagues(rt::NList<Sh::League>& leagues) {
   sale.DisplayEntryFeeGem = 20;
   sale.EntryFeeSale = 30;
   sale.PrizeGem = 36;
+  // Four ranks: the popup's prize table shows once it holds more than three.
   sale.RankRewards.emplace();
-  sale.RankRewards->Add(
-      1, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(36))});
+  int32_t rank = 0;
+  for (int32_t gems : {36, 20, 10, 5}) {
+    sale.RankRewards->Add(++rank, rt::NList<Sh::ItemTypeValue>{
+                                      Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(gems))});
+  }
   leagues.Add(sale);
 }
 
