@@ -121,9 +121,8 @@ TEST_F(DiceTitleListE2eTest, TheResultsBarsTitleLineOpensTheTitleListAndTheDarke
   EXPECT_LT(darkened, closed);
   EXPECT_LT(closed, next) << "the results went on once the list had gone";
 
-  EXPECT_EQ(Rows(run),
-            (std::vector<std::string>{"\"Rookie Roller Boy\" checked",
-                                      "\"?????? ????\" \"LVL 5\" off"}))
+  EXPECT_EQ(Rows(run), (std::vector<std::string>{"\"Rookie Roller Boy\" checked",
+                                                 "\"?????? ????\" \"LVL 5\" off"}))
       << "the title worn checked, the level-5 title (\"Roller King\") masked";
 
   const auto list = Picture(run.log, "dice title list");
@@ -159,9 +158,9 @@ TEST_F(DiceTitleListE2eTest, AtLevelTwelveTheListHoldsTheTitlesReachedInOrderAnd
   const auto levelUp = Picture(run.log, "dice level up");
   EXPECT_TRUE(Shows(levelUp, "\"You've reached level 12!\"")) << Joined(levelUp);
 
-  EXPECT_EQ(Rows(run), (std::vector<std::string>{"\"Rookie Roller Boy\" checked",
-                                                 "\"Roller King\" new", "\"Shaker\" new",
-                                                 "\"??????????\" \"LVL 20\" off"}))
+  EXPECT_EQ(Rows(run),
+            (std::vector<std::string>{"\"Rookie Roller Boy\" checked", "\"Roller King\" new",
+                                      "\"Shaker\" new", "\"??????????\" \"LVL 20\" off"}))
       << "\"Strategist\" masked; \"Dice Duke\" and \"Legendary Lord\" not listed";
 
   const auto list = Picture(run.log, "dice title list");

@@ -712,9 +712,8 @@ class DicePlayer final : public GamePlayer {
       }
       case 1: {
         const auto* list = shown ? shown->titleList.Get() : nullptr;
-        if (!bar->IsTitlePopupVisible() || !panel || !darkening || !list ||
-            panel->Alpha() < 1.0f || darkening->Alpha() < 1.0f ||
-            list->TitlesListFrameRateBlocker())
+        if (!bar->IsTitlePopupVisible() || !panel || !darkening || !list || panel->Alpha() < 1.0f ||
+            darkening->Alpha() < 1.0f || list->TitlesListFrameRateBlocker())
           return wait("open title list");
         if (show) show("dice title list");
         LogTitleRows(*list->GetSceneObject());
