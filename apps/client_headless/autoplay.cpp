@@ -50,6 +50,10 @@ void Touches::Step() {
 }
 
 eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
+  return ScreenPoint(object, 0.5f, 0.5f);
+}
+
+eng::Vector2 ScreenPoint(const eng::SceneObject& object, float fx, float fy) {
   eng::Canvas::ForceUpdateCanvases();
   eng::LayoutRect* rect = eng::LayoutRect::Of(&object);
   if (!rect) return {};
@@ -63,7 +67,7 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
     xMax = std::max(xMax, p.x);
     yMax = std::max(yMax, p.y);
   }
-  return {(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f};
+  return {xMin + (xMax - xMin) * fx, yMin + (yMax - yMin) * fy};
 }
 
 Autoplayer::Autoplayer(std::function<void(const std::string& when)> show)

@@ -41,6 +41,9 @@ class Touches {
 
 // The centre of the object's rectangle on the screen (the event camera's view of it).
 eng::Vector2 ScreenCenter(const eng::SceneObject& object);
+// The point of the object's rectangle on the screen at those fractions of its width and height
+// from its lower left corner (0.5, 0.5 is its centre).
+eng::Vector2 ScreenPoint(const eng::SceneObject& object, float fx, float fy);
 
 // One game's player: called each frame the touches are idle.
 class GamePlayer {

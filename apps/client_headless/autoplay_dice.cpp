@@ -13,12 +13,16 @@
 // once and its banner awaited. The dice of each roll are logged. The hub from the toolbar logs
 // the player's row (its name and picture); with CORVEL_DICE_AUTOPLAY=avatar its edit button
 // opens the avatar selector, where the next avatar is taken and the name typed ("Ada") before
-// the hub is closed.
+// the hub is closed. With CORVEL_DICE_AUTOPLAY=titles, on the results screen, the progression
+// bar's title line opens the title list (its picture shown, its rows logged) and the darkening
+// below it closes it again before Next.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
@@ -28,7 +32,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_picture.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
@@ -55,6 +62,7 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
@@ -653,6 +661,7 @@ class DicePlayer final : public GamePlayer {
         barSteadyFrames_ = 0;
       }
       if (barSteadyFrames_++ < 60 && resultsFrames_++ < 900) return false;
+      if (Mode() == "titles" && VisitTitleList(ui, touches)) return true;
       if (shown && TapRoadButton(touches, shown->nextButton.Get(), "results", "results next"))
         return true;
       return false;
@@ -666,6 +675,109 @@ class DicePlayer final : public GamePlayer {
         return true;
     }
     return false;
+  }
+
+  // With CORVEL_DICE_AUTOPLAY=titles, on the results screen once the progression bar has faded
+  // in and may be used: a touch on the bar's title line opens the title list; once the list has
+  // faded in and stands still its picture is shown and each of its rows logged, top first; a
+  // touch on the darkening below the list closes it, and once the list has gone the screen is
+  // shown again. True while a step is under way; each wait is bounded.
+  bool VisitTitleList(Manager_Roll_Mere_UI& ui, Touches& touches) {
+    using ZVM::Progression::UI::Elements_ZVM_Progression;
+    if (titlesStep_ >= 3) return false;
+    ZVM::Progression::UI::Controller_ZVM_Progression* bar = ui.progressionBarController();
+    Elements_ZVM_Progression* shown = bar ? bar->currentlyDisplayedElement() : nullptr;
+    const eng::CanvasGroup* panel = shown ? shown->titlesCanvasGroup.Get() : nullptr;
+    const eng::CanvasGroup* darkening = shown ? shown->titlesDarkeningBG.Get() : nullptr;
+    auto wait = [&](const char* what) {
+      if (++titlesWaits_ < 600) {
+        touches.Wait(2);
+        return true;
+      }
+      eng::Log::Info(std::string("autoplay: dice finds no ") + what);
+      titlesStep_ = 3;
+      return false;
+    };
+    switch (titlesStep_) {
+      case 0: {
+        const eng::CanvasGroup* fade = shown ? shown->showHideCanvasGroup.Get() : nullptr;
+        const eng::Button* line = shown ? shown->titlesListButton.Get() : nullptr;
+        if (!fade || fade->Alpha() < 1.0f || !Live(line) ||
+            !eng::CanvasGroup::AllowsInteraction(line->GetSceneObject()))
+          return wait("progression bar's title line to use");
+        eng::Log::Info("autoplay: dice taps the progression bar's title line");
+        touches.Tap(ScreenCenter(*line->GetSceneObject()));
+        touches.Wait(2);
+        break;
+      }
+      case 1: {
+        const auto* list = shown ? shown->titleList.Get() : nullptr;
+        if (!bar->IsTitlePopupVisible() || !panel || !darkening || !list || panel->Alpha() < 1.0f ||
+            darkening->Alpha() < 1.0f || list->TitlesListFrameRateBlocker())
+          return wait("open title list");
+        if (show) show("dice title list");
+        LogTitleRows(*list->GetSceneObject());
+        const std::optional<eng::Vector2> below =
+            PointBeside(*darkening->GetSceneObject(), *panel->GetSceneObject());
+        if (!below) return wait("darkening beside the title list");
+        eng::Log::Info("autoplay: dice taps the darkening below the title list");
+        touches.Tap(*below);
+        touches.Wait(2);
+        break;
+      }
+      case 2:
+        if (bar->IsTitlePopupVisible() || (panel && panel->GetSceneObject()->ActiveInHierarchy()))
+          return wait("closed title list");
+        eng::Log::Info("autoplay: dice title list closed");
+        if (show) show("dice title list closed");
+        break;
+    }
+    titlesWaits_ = 0;
+    ++titlesStep_;
+    return true;
+  }
+
+  // "autoplay: dice title list row N "TEXT"[ "LEVEL"][ checked][ new][ off]" for each row of the
+  // list on screen, top first: its title, the unlock level it shows, its check mark, its new
+  // badge, and "off" when it takes no touch.
+  static void LogTitleRows(const eng::SceneObject& list) {
+    using Cell = ZVM::Progression::UI::Cell_ZVM_Title_Scroll_List;
+    std::vector<std::pair<float, const Cell*>> rows;
+    for (const Cell* cell : list.GetComponentsInChildren<Cell>(false)) {
+      if (cell->data() && eng::UiPicture::Visible(*cell->GetSceneObject()))
+        rows.emplace_back(ScreenCenter(*cell->GetSceneObject()).y, cell);
+    }
+    // Screen points grow upwards: the top row has the highest.
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    auto shows = [](const auto& part) {
+      return part && part->GetSceneObject()->ActiveInHierarchy();
+    };
+    int number = 0;
+    for (const auto& [y, cell] : rows) {
+      std::string line = "autoplay: dice title list row " + std::to_string(++number) + " \"" +
+                         (cell->titleName ? cell->titleName->Text() : std::string()) + "\"";
+      if (shows(cell->titleLvl)) line += " \"" + cell->titleLvl->Text() + "\"";
+      if (cell->selectedCheck && cell->selectedCheck->ActiveInHierarchy()) line += " checked";
+      if (cell->newBadge && cell->newBadge->ActiveInHierarchy()) line += " new";
+      if (!Live(cell->buttonCell.Get())) line += " off";
+      eng::Log::Info(line);
+    }
+    if (rows.empty()) eng::Log::Info("autoplay: dice title list shows no row");
+  }
+
+  // A point of the object's rectangle on the screen, on its vertical centre line, outside the
+  // other's rectangle (the lowest such), none when the other covers it all.
+  static std::optional<eng::Vector2> PointBeside(const eng::SceneObject& object,
+                                                 const eng::SceneObject& other) {
+    const eng::LayoutRect* rect = eng::LayoutRect::Of(&other);
+    if (!rect) return std::nullopt;
+    const eng::Camera* camera = eng::RectUtility::EventCameraFor(*rect);
+    for (int step = 1; step < 20; ++step) {
+      const eng::Vector2 point = ScreenPoint(object, 0.5f, static_cast<float>(step) / 20.0f);
+      if (!eng::RectUtility::RectangleContainsScreenPoint(*rect, point, camera)) return point;
+    }
+    return std::nullopt;
   }
 
   // The progression bar's amount as it shows it ("" without the bar).
@@ -778,6 +890,8 @@ class DicePlayer final : public GamePlayer {
   int waitedForMenu_ = 0;
   int waitedForPopup_ = 0;
   bool loggedResults_ = false;
+  int titlesStep_ = 0;
+  int titlesWaits_ = 0;
   std::set<std::string> shownRoad_;
 };
 

@@ -25,6 +25,7 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/data_zvm_progression_title.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
@@ -446,7 +447,11 @@ void Elements_ZVM_Progression::HideTitlesView(bool withAnimation) {
 void Elements_ZVM_Progression::HandleTitleViewItemSelected(const Data_ZVM_Title& titleData) {
   Manager_ZVM_Progression* progression = Progression();
   if (progression == nullptr) return;
-  if (progression->titleId == titleData.titleId) {
+  // The title worn: the table's first for a player who never picked one, as the bar shows.
+  const Data_ZVM_Title* worn =
+      progression->titles ? progression->titles->GetTitleForIDOrDefault(progression->titleId)
+                          : nullptr;
+  if ((worn ? worn->titleId : progression->titleId) == titleData.titleId) {
     HideTitlesView(true);
     return;
   }

@@ -13,6 +13,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
+#include "meta/progression/levels/data_zvm_progression_title.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 
 namespace ZVM::Progression::UI {
@@ -166,12 +167,18 @@ void List_ZVM_Title_Scroll::GenerateListData() {
   for (const auto& title : progression->GetTitlesAvailableForLevel(level))
     available.insert(title.titleId);
   const std::string lockedChar = list_zvm_title_scroll::Text("ZVM_PROGRESSION_LOCKED_TITLE_CHAR");
+  // A player who never picked a title (none stored) wears the table's first, which the bar
+  // shows: that is the one marked.
+  const Data_ZVM_Title* worn =
+      progression->titles ? progression->titles->GetTitleForIDOrDefault(progression->titleId)
+                          : nullptr;
+  const int32_t selectedId = worn ? worn->titleId : progression->titleId;
   int locked = 0;
   for (const Data_ZVM_Title& title : progression->GetAllTitles()) {
     if (locked >= NUM_LOCKED_TITLES_TO_DISPLAY) break;
     const std::string text = progression->GetPlayerTitleForData(title);
     const bool isNew = progression->IsTitleNew(title);
-    if (title.titleId == progression->titleId) {
+    if (title.titleId == selectedId) {
       listData_.emplace_back(TitleState::Selected, title, text, isNew);
       selectedCellIndex_ = listData_.size() - 1;
     } else if (available.contains(title.titleId)) {

@@ -328,6 +328,31 @@ TEST_F(BarTest, ATapOnTheDarkeningBelowTheOpenTitleListClosesIt) {
   EXPECT_TRUE(progression->newTitleIds.empty());
 }
 
+// A new player wears the table's first title without having picked it: the open list marks it,
+// and picking it again closes the list without storing a pick.
+TEST_F(BarTest, PickingTheFirstTitleANewPlayerWearsClosesTheList) {
+  using Cell = ZVM::Progression::UI::Cell_ZVM_Title_Scroll_List;
+  MakeProgression();
+  ASSERT_EQ(progression->titleId, 0);
+  int logged = 0;
+  progression->onLogTitleSet += rt::Delegate<void()>([&logged] { ++logged; });
+  MakeBar([](Elements_ZVM_Progression* e) { AddTitleList(e); });
+  Show();
+  E()->ShowTitlesView(true);
+  for (int i = 0; i < 30; ++i) Frame();
+  ASSERT_TRUE(bar->IsTitlePopupVisible());
+  const auto& entries = E()->titleList->listData();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries[0].cellStatus, Cell::TitleState::Selected);
+  EXPECT_EQ(bar->GetCurrentTitle(), entries[0].titleName) << "the title the bar shows";
+
+  E()->HandleTitleViewItemSelected(progression->GetAllTitles().front());
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(bar->IsTitlePopupVisible());
+  EXPECT_EQ(progression->titleId, 0);
+  EXPECT_EQ(logged, 0);
+}
+
 // The shipped bar: its title line opens the title list (the player's titles up to the first
 // one not reached, masked) and closes it again; it takes no touch while the bar may not be used.
 TEST_F(BarTest, TheShippedBarsTitleLineOpensAndClosesTheTitleList) {

@@ -125,6 +125,16 @@ TEST_F(TitleListTest, AtLevelSevenTheListEndsWithTheFirstTitleNotReachedMasked) 
                                           State::Unlocked}));
 }
 
+// A new player has stored no title and wears the table's first, as the bar shows it: the list
+// marks that one.
+TEST_F(TitleListTest, APlayerWhoNeverPickedATitleHasTheFirstOneMarked) {
+  progression->titleId = 0;
+  list->GenerateListData();
+  EXPECT_EQ(States(), (std::vector<State>{State::Selected, State::Unlocked, State::Locked}));
+  EXPECT_EQ(list->selectedCellIndex(), std::optional<std::size_t>(0));
+  EXPECT_EQ(Names().front(), Text("ZVM_TITLE_ROOKIE_MALE"));
+}
+
 TEST(TitleMaskTest, EachCharacterBecomesOneMaskAndWhiteSpaceOneSpace) {
   struct Case {
     std::string name, masked;
