@@ -96,7 +96,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_picture.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
+#include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/league_ui_lobby.h"
@@ -153,6 +155,36 @@ const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
   }
   return "none";
 }
+
+// The Rozed pattern guide, looked at after each frame as a player reads it while it loops through
+// its pictures: with --show each title it comes to is printed with the screen's picture
+// ("screen: Rozed pattern guide shows "<title>""), and what stands on it is tapped only once it
+// has shown every picture's title.
+class PatternGuideWatch {
+ public:
+  using Guide = Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
+
+  void Look(bool show) {
+    UIManager* ui = UIManager::Instance();
+    const Guide* guide = ui ? ui->GetUIBase<Guide>(eUILayer::BASE) : nullptr;
+    if (!guide || !guide->Title) {
+      titles_.clear();
+      last_.clear();
+      return;
+    }
+    const std::string& title = guide->Title->Text();
+    if (title == last_) return;
+    last_ = title;
+    if (std::find(titles_.begin(), titles_.end(), title) == titles_.end()) titles_.push_back(title);
+    if (show) ScreenShow::Show("Rozed pattern guide shows \"" + title + "\"");
+  }
+
+  bool SeenEveryTitle(const Guide& guide) const { return titles_.size() >= guide.TitleKey.size(); }
+
+ private:
+  std::vector<std::string> titles_;
+  std::string last_;
+};
 
 // The lobby as the player sees it, read between frames from the loaded scenes.
 class LobbyWatch {
@@ -588,9 +620,13 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // What stands on a notice banner is tapped once the banner has slid in and rests there. A
   // tutorial's focus hole takes a touch only while the tutorial waits for one there, and is
   // tapped once it does, as a player follows the tutorial's steps.
-  run.tap_ready = [](const eng::SceneObject& object) {
+  // What stands on the Rozed pattern guide is tapped once the guide has shown all its titles.
+  auto guides = std::make_shared<PatternGuideWatch>();
+  run.tap_ready = [guides](const eng::SceneObject& object) {
     if (const auto* hole = object.GetComponent<Corvel::Data::Unit_UI_Focus>())
       return hole->FocusImage && hole->FocusImage->RaycastTarget();
+    if (const auto* guide = object.GetComponentInParent<PatternGuideWatch::Guide>())
+      return guides->SeenEveryTitle(*guide);
     const auto* banner = object.GetComponentInParent<Corvel::Lobby::Notice_UI_Victory>();
     return !banner || LobbyWatch::Resting(*banner);
   };
@@ -614,6 +650,7 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   std::string tabPictures;
   const Corvel::App::RunOutcome outcome = root.Run([&] {
     lobby.Look();
+    guides->Look(flags.show);
     if (player) player->Frame();
     if (flags.show) screen.AfterFrame(root.Outcome(), root.Finished());
     // The last lobby's pages while they still stand.

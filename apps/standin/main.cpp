@@ -33,6 +33,7 @@
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
 // cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
 // event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, solitaire-tutorial,
+// rozed-tutorial,
 // level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward, side-menu, terms, verify-email,
 // vip-unlock, prizes-ranking, prizes-ranking-no-prize, prizes-ranking-running,
 // level-up-event, repeat-event, multi-event,

@@ -264,6 +264,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   }
   if (name == "dice-tutorial") return DiceTutorialScenario(std::move(sequences));
   if (name == "solitaire-tutorial") return SolitaireTutorialScenario(std::move(sequences));
+  if (name == "rozed-tutorial") return RozedTutorialScenario(std::move(sequences));
   if (name == "level-up") return LevelUpScenario(std::move(sequences));
   if (name == "daily-reward") return DailyRewardScenario(std::move(sequences));
   if (name == "side-menu") return SideMenuScenario(std::move(sequences));

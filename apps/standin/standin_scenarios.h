@@ -38,6 +38,8 @@
 //              league game behind it
 //   solitaire-tutorial  a new account sent into Solitaire's tutorial game first, the Solitaire
 //              league game behind it
+//   rozed-tutorial  a new account sent into Rozed's tutorial game first, the Rozed league game
+//              behind it
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
 //   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an
@@ -99,6 +101,7 @@ AnswerSequences ShopRankUpScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 AnswerSequences SolitaireTutorialScenario(AnswerSequences defaults);
+AnswerSequences RozedTutorialScenario(AnswerSequences defaults);
 AnswerSequences LevelUpScenario(AnswerSequences defaults);
 AnswerSequences DailyRewardScenario(AnswerSequences defaults);
 AnswerSequences SideMenuScenario(AnswerSequences defaults);

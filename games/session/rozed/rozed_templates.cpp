@@ -250,6 +250,27 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
     (*list)->push_back(eng::SceneObject::Create("BottomImage", root)->AddComponent<eng::Image>());
   }
   board->UI_Rozed_Gameboard_Bottom = bottom;
+  // The first tutorial's start panel over the whole board, last so that it lies on top: its
+  // start button lets a new player's tutorial begin.
+  eng::SceneObject* panel = eng::SceneObject::Create("WithDrawPanel", root);
+  Stretch(panel);
+  panel->AddComponent<eng::Image>();
+  eng::SceneObject* banner = eng::SceneObject::Create("WithDrawBannerIcon", panel);
+  banner->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.45f}, {0.9f, 0.75f}, {0.5f, 0.5f},
+                                                     {0, 0}, {0, 0});
+  board->WithDrawBannerIcon = banner->AddComponent<eng::Image>();
+  eng::SceneObject* start = eng::SceneObject::Create(WithDrawStartName, panel);
+  start->AddComponent<eng::LayoutRect>()->SetLayout({0.3f, 0.2f}, {0.7f, 0.3f}, {0.5f, 0.5f},
+                                                    {0, 0}, {0, 0});
+  start->AddComponent<eng::Image>();
+  start->AddComponent<eng::Button>()->OnClick().AddListener([held] {
+    if (auto* live = held.Get()) live->SetWithDrawPanel();
+  });
+  eng::SceneObject* caption = eng::SceneObject::Create("Text", start);
+  Stretch(caption);
+  caption->AddComponent<eng::Label>()->SetText("Start");
+  board->WithDrawPanel = panel;
+  panel->SetActive(false);
   return root;
 }
 

@@ -36,6 +36,9 @@ struct PieceGuids {
 // does not know).
 PieceGuids PieceGuidsOfPaths();
 
+// The start button of the board's first-tutorial panel.
+inline constexpr const char* WithDrawStartName = "Button_WithDraw_Start";
+
 // The object's rectangle, stretched over its parent.
 eng::LayoutRect* Stretch(eng::SceneObject* object);
 // A label on a new child object in the parent's top-left corner.
