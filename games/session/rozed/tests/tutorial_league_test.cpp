@@ -8,12 +8,14 @@
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
+#include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/rules/rozed/rozed_statistics.h"
 #include "games/session/common/game_instances.h"
 #include "games/session/rozed/match_game.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/manager_tutorial.h"
@@ -71,6 +73,32 @@ TEST_F(ModesTest,
   driver.Tick(20);
   EXPECT_EQ(board->ResultPopup(), nullptr);
   EXPECT_TRUE(server.Requests().empty() || Received("ILobbyService/GameEnd").empty());
+}
+
+// A new player's tutorial board waits behind its start panel; the panel's start button hides it
+// and starts the board's tutorial, and a tutorial that cannot start (no rows for its index here)
+// ends the tutorial game at once instead of leaving the player on a board that never moves.
+TEST_F(ModesTest, TheStartPanelsButtonHidesThePanelAndStartsTheBoardsTutorial) {
+  Connected();
+  Context().StartTutorial(false);
+  instance = StartScene();
+  RUI::UI_Rozed_Gameboard* board = Board();
+  ASSERT_NE(board, nullptr);
+  driver.SetStep(0.1);
+  driver.Tick(1);
+  eng::SceneObject* panel = board->WithDrawPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->ActiveInHierarchy());
+  eng::SceneObject* start = panel->FindChild(Corvel::Game::Rozed::Templates::WithDrawStartName);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(exits, 0);
+  eng::LogCapture log;
+  start->GetComponent<eng::Button>()->Press();
+  driver.Tick(2);
+  EXPECT_FALSE(panel->ActiveSelf());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "start tutorial failed, not exist data tutorial index (0)"));
+  EXPECT_EQ(exits, 1);
 }
 
 TEST_F(ModesTest, ALeagueTutorialMatchShowsOnlyThePersonalRecordAndSendsItsPluginEvents) {
