@@ -26,22 +26,9 @@ using e2e::Tail;
 class DiceGenderTitleE2eTest : public e2e::ClientRunTest {
  protected:
   DiceGenderTitleE2eTest() {
-    fs::copy_file(Content() / "Settings" / "Games" / "Yacht" / "Settings_Game.json",
-                  Content() / "Settings" / "Settings_Game.json",
-                  fs::copy_options::overwrite_existing);
-    // Levels 2 to 5 need one point each and level 6 more than any match earns: a won match
-    // lands on level 5, the first level past the first title's.
-    const fs::path levels = Content() / "Settings" / "Progression" / "Levels.json";
-    std::string text = ReadText(levels);
-    const std::size_t from = text.find("\"levelData\": [");
-    const std::size_t to = text.find(']', from);
-    EXPECT_NE(from, std::string::npos) << "the shipped level table has no levelData";
-    if (from == std::string::npos || to == std::string::npos) return;
-    std::string table = "\"levelData\": [{\"experiencePointThreshold\": 0}";
-    for (int level = 1; level <= 5; ++level) table += ", {\"experiencePointThreshold\": 1}";
-    table += ", {\"experiencePointThreshold\": 900000}]";
-    text.replace(from, to + 1 - from, table);
-    std::ofstream(levels, std::ios::binary | std::ios::trunc) << text;
+    UseDiceGame();
+    // A won match lands on level 5, the first level past the first title's.
+    LevelsUpTo(5);
   }
 
   ClientRun PlayMatch() {

@@ -28,28 +28,10 @@ using e2e::Tail;
 class DiceTitleListE2eTest : public e2e::ClientRunTest {
  protected:
   DiceTitleListE2eTest() {
-    fs::copy_file(Content() / "Settings" / "Games" / "Yacht" / "Settings_Game.json",
-                  Content() / "Settings" / "Settings_Game.json",
-                  fs::copy_options::overwrite_existing);
+    UseDiceGame();
     setenv("CORVEL_DICE_AUTOPLAY", "titles", 1);
   }
   ~DiceTitleListE2eTest() override { unsetenv("CORVEL_DICE_AUTOPLAY"); }
-
-  // The run's level table: levels 2 to `level` need one point each and the next more than any
-  // match earns, so a won match lands on `level`.
-  void LevelsUpTo(int level) {
-    const fs::path levels = Content() / "Settings" / "Progression" / "Levels.json";
-    std::string text = ReadText(levels);
-    const std::size_t from = text.find("\"levelData\": [");
-    const std::size_t to = text.find(']', from);
-    ASSERT_NE(from, std::string::npos) << "the shipped level table has no levelData";
-    ASSERT_NE(to, std::string::npos);
-    std::string table = "\"levelData\": [{\"experiencePointThreshold\": 0}";
-    for (int each = 1; each <= level; ++each) table += ", {\"experiencePointThreshold\": 1}";
-    table += ", {\"experiencePointThreshold\": 900000}]";
-    text.replace(from, to + 1 - from, table);
-    std::ofstream(levels, std::ios::binary | std::ios::trunc) << text;
-  }
 
   ClientRun PlayMatch() {
     StartStandin({"--scenario", "dice-game"});

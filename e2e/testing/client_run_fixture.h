@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -439,6 +440,28 @@ class ClientRunTest : public ::testing::Test {
     }
     return names;
   }
+  // The run's content copy plays the five-dice app: its game settings in place of the default.
+  void UseDiceGame() {
+    fs::copy_file(Content() / "Settings" / "Games" / "Yacht" / "Settings_Game.json",
+                  Content() / "Settings" / "Settings_Game.json",
+                  fs::copy_options::overwrite_existing);
+  }
+  // The run's level table: levels 2 to `level` need one point each and the next more than any
+  // match earns, so a won match lands on `level`.
+  void LevelsUpTo(int level) {
+    const fs::path levels = Content() / "Settings" / "Progression" / "Levels.json";
+    std::string text = ReadText(levels);
+    const std::size_t from = text.find("\"levelData\": [");
+    const std::size_t to = from == std::string::npos ? from : text.find(']', from);
+    ASSERT_NE(from, std::string::npos) << "the shipped level table has no levelData";
+    ASSERT_NE(to, std::string::npos);
+    std::string table = "\"levelData\": [{\"experiencePointThreshold\": 0}";
+    for (int each = 1; each <= level; ++each) table += ", {\"experiencePointThreshold\": 1}";
+    table += ", {\"experiencePointThreshold\": 900000}]";
+    text.replace(from, to + 1 - from, table);
+    std::ofstream(levels, std::ios::binary | std::ios::trunc) << text;
+  }
+
   // The English text the content ships for a key ("" when it ships none).
   std::string ShippedText(const std::string& key) const {
     const std::string table =
