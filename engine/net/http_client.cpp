@@ -420,4 +420,13 @@ void CurlHttpClient::AttachToFrameLoop() {
   impl_->phase_callback = Engine::AddPhaseCallback(FramePhase::Initialization, [this] { Poll(); });
 }
 
+std::shared_ptr<IHttpClient> ClientOrFrameLoopCurl(std::shared_ptr<IHttpClient>& slot) {
+  if (!slot) {
+    auto curl = std::make_shared<CurlHttpClient>();
+    curl->AttachToFrameLoop();
+    slot = std::move(curl);
+  }
+  return slot;
+}
+
 }  // namespace eng

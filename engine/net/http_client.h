@@ -123,4 +123,8 @@ class CurlHttpClient final : public IHttpClient {
   std::unique_ptr<Impl> impl_;
 };
 
+// The client held in slot; when it holds none, a libcurl client polled by the frame loop is made
+// there first. For services whose client a test may set and that otherwise make their own.
+std::shared_ptr<IHttpClient> ClientOrFrameLoopCurl(std::shared_ptr<IHttpClient>& slot);
+
 }  // namespace eng

@@ -31,13 +31,7 @@ Statics& Get() {
 }
 
 std::shared_ptr<IHttpClient> Client() {
-  auto& client = Get().client;
-  if (!client) {
-    auto curl = std::make_shared<CurlHttpClient>();
-    curl->AttachToFrameLoop();
-    client = std::move(curl);
-  }
-  return client;
+  return ClientOrFrameLoopCurl(Get().client);
 }
 
 void Fill(Image* image, const std::shared_ptr<Texture2D>& texture) {

@@ -29,13 +29,7 @@ Statics& Get() {
 }
 
 std::shared_ptr<IHttpClient> Client() {
-  auto& client = Get().client;
-  if (!client) {
-    auto curl = std::make_shared<CurlHttpClient>();
-    curl->AttachToFrameLoop();
-    client = std::move(curl);
-  }
-  return client;
+  return ClientOrFrameLoopCurl(Get().client);
 }
 
 constexpr std::string_view kFileScheme = "file://";
