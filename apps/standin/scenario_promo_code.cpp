@@ -1,6 +1,7 @@
 // The promotion code road: the side menu's guest (invitation code "FRIEND42", no gems, 1.00
 // bonus cash) redeems codes. "WELCOME500" is valid and grants 500 gems once used; "THANKS10" was
 // used already; any other code does not exist, and a use without a valid check is refused too.
+#include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/error_code.h"
 #include "net/protocol/reward_records.h"

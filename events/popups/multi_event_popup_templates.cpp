@@ -176,6 +176,24 @@ void RoundGauges(eng::SceneObject* root, std::vector<Gauge_UI_Round_Progress>& g
   }
 }
 
+// The tower's vertical scroll and the gauge's root at its left edge; returns the scroll's
+// content, where the rounds' pieces go.
+template <class Popup>
+eng::SceneObject* TowerScroll(eng::SceneObject* root, Popup& popup) {
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+  scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1100});
+  popup.Scroll = scroll->AddComponent<eng::ScrollView>();
+  eng::SceneObject* content = eng::SceneObject::Create("Content", scroll);
+  auto* contentRect = content->AddComponent<eng::LayoutRect>();
+  contentRect->SetSizeDelta({900, 0});
+  popup.Scroll->SetContent(contentRect);
+  popup.Scroll->SetVertical(true);
+  popup.Scroll->SetHorizontal(false);
+  popup.GaugeRoot =
+      UiBuilder::Node(content, "GaugeRoot", {-400, 0}, {24, 0})->GetComponent<eng::LayoutRect>();
+  return content;
+}
+
 }  // namespace multi_event_popup_templates_detail
 
 eng::SceneObject* MultiEventCompleteRoundPopup() {
@@ -249,17 +267,7 @@ eng::SceneObject* GoldenKeyMultiEventPopup(const std::string& topKey, const std:
             ->GetSceneObject()
             ->GetComponent<eng::LayoutRect>());
   }
-  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-  scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1100});
-  popup->Scroll = scroll->AddComponent<eng::ScrollView>();
-  eng::SceneObject* content = eng::SceneObject::Create("Content", scroll);
-  auto* contentRect = content->AddComponent<eng::LayoutRect>();
-  contentRect->SetSizeDelta({900, 0});
-  popup->Scroll->SetContent(contentRect);
-  popup->Scroll->SetVertical(true);
-  popup->Scroll->SetHorizontal(false);
-  popup->GaugeRoot =
-      UiBuilder::Node(content, "GaugeRoot", {-400, 0}, {24, 0})->GetComponent<eng::LayoutRect>();
+  eng::SceneObject* content = detail::TowerScroll(root, *popup);
   popup->GaugeMarker = UiBuilder::Child<eng::Image>(popup->GaugeRoot->GetSceneObject(),
                                                     "GaugeMarker", {0, 0}, {40, 40})
                            ->GetSceneObject()
@@ -553,17 +561,7 @@ eng::SceneObject* CashoutElevatorMultiEventPopup(const std::string& topKey,
   popup->BgArray.emplace_back(UiBuilder::Child<eng::Image>(bg, "BgLayer", {0, 0}, {1080, 2400})
                                   ->GetSceneObject()
                                   ->GetComponent<eng::LayoutRect>());
-  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-  scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1100});
-  popup->Scroll = scroll->AddComponent<eng::ScrollView>();
-  eng::SceneObject* content = eng::SceneObject::Create("Content", scroll);
-  auto* contentRect = content->AddComponent<eng::LayoutRect>();
-  contentRect->SetSizeDelta({900, 0});
-  popup->Scroll->SetContent(contentRect);
-  popup->Scroll->SetVertical(true);
-  popup->Scroll->SetHorizontal(false);
-  popup->GaugeRoot =
-      UiBuilder::Node(content, "GaugeRoot", {-400, 0}, {24, 0})->GetComponent<eng::LayoutRect>();
+  detail::TowerScroll(root, *popup);
   popup->Top = topKey;
   popup->Mid = roundKey;
   popup->ProgressGaugeSlider = detail::Gauge(root, "ProgressGauge", {0, -380});
