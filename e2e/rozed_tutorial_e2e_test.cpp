@@ -34,21 +34,11 @@ class RozedTutorialE2eTest : public e2e::ClientRunTest {
   }
   // The guide steps the analytics were told of, in order.
   static std::vector<std::string> GuideSteps(const ClientRun& run) {
-    std::vector<std::string> steps;
-    for (const std::string& line : Lines(run.log)) {
-      const std::string marker = "[Analytics] complete_guide guide_step=";
-      if (line.rfind(marker, 0) == 0) steps.push_back(line.substr(marker.size()));
-    }
-    return steps;
+    return e2e::LinesAfter(run.log, "[Analytics] complete_guide guide_step=");
   }
   // The titles the pattern guide came to while the player read it, in order.
   static std::vector<std::string> GuideTitles(const ClientRun& run) {
-    std::vector<std::string> titles;
-    for (const std::string& line : Lines(run.log)) {
-      const std::string marker = "screen: Rozed pattern guide shows ";
-      if (line.rfind(marker, 0) == 0) titles.push_back(line.substr(marker.size()));
-    }
-    return titles;
+    return e2e::LinesAfter(run.log, "screen: Rozed pattern guide shows ");
   }
 };
 

@@ -39,12 +39,7 @@ class SolitaireTutorialE2eTest : public e2e::ClientRunTest {
   }
   // The guide steps the analytics were told of, in order.
   static std::vector<std::string> GuideSteps(const ClientRun& run) {
-    std::vector<std::string> steps;
-    for (const std::string& line : Lines(run.log)) {
-      const std::string marker = "[Analytics] complete_guide guide_step=";
-      if (line.rfind(marker, 0) == 0) steps.push_back(line.substr(marker.size()));
-    }
-    return steps;
+    return e2e::LinesAfter(run.log, "[Analytics] complete_guide guide_step=");
   }
   // Whether a file whose name holds the text lies anywhere in the data folder.
   bool DataHolds(const std::string& text) const {
