@@ -331,9 +331,9 @@ void SeedCeremonies() {
   using Corvel::Data::eCeremonyType;
   using S::INVENTORY;
   std::vector<S::Base_Metadata_Item> items;
-  for (const auto& [id, slot] : {std::pair{kRandom, INVENTORY::CEREMONY},
-                                 std::pair{kChosen, INVENTORY::CEREMONY},
-                                 std::pair{kSpecial, INVENTORY::CEREMONY_SPECIAL}}) {
+  for (const auto& [id, slot] :
+       {std::pair{kRandom, INVENTORY::CEREMONY}, std::pair{kChosen, INVENTORY::CEREMONY},
+        std::pair{kSpecial, INVENTORY::CEREMONY_SPECIAL}}) {
     S::Base_Metadata_Item item;
     item.item_id = id;
     item.inventory_slot = slot;
@@ -349,9 +349,9 @@ void SeedCeremonies() {
     owned.Add(S::UserItem(rt::NStr("u" + std::to_string(id)), id, 1));
   Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->Apply(&owned);
   auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
-  for (const auto& [id, type] : {std::pair{kRandom, eCeremonyType::Ceremony},
-                                 std::pair{kChosen, eCeremonyType::Ceremony},
-                                 std::pair{kSpecial, eCeremonyType::Special}}) {
+  for (const auto& [id, type] :
+       {std::pair{kRandom, eCeremonyType::Ceremony}, std::pair{kChosen, eCeremonyType::Ceremony},
+        std::pair{kSpecial, eCeremonyType::Special}}) {
     auto entry = std::make_shared<Corvel::Data::Data_Ceremony>();
     entry->Index = id;
     entry->Type = type;
@@ -441,8 +441,8 @@ TEST_F(SignInTest, ACeremonySavedBeforeTheFirstProfileChangeIsKeptByIt) {
   ASSERT_NE(edit, nullptr);
   eng::ObjPtr<Edit> editing(edit);
   driver_.Tick();
-  edit->OnSelect(Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data()->GetData(
-      kChosen));
+  edit->OnSelect(
+      Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data()->GetData(kChosen));
   edit->OnOk();
   ASSERT_TRUE(TickUntil([&] { return !editing || !editing->IsOpened(); }));
   ASSERT_EQ(Requests("IAccountService/ChangeCeremony").size(), 1u);
