@@ -1,7 +1,8 @@
 // The platform button rows of the account screens in the running client: the sign-up popup of
 // a guest saving the account, the sign-in popup after a sign-out and the member's account
 // settings, each showing which offered platform is connected (the shipped login settings offer
-// the e-mail login only), the connected e-mail and the connected platform's button switched off.
+// the e-mail and phone logins, Google and Apple), the connected e-mail and the connected
+// platform's button switched off. The sign-up's row stands on its first page only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,14 +71,22 @@ TEST_F(PlatformButtonsE2eTest, TheAccountScreensShowTheConnectedPlatformAndItsEm
   // The guest's sign-up: the e-mail login offered, not connected yet, its line clickable.
   const std::string signUp =
       WindowSection(Picture(run.log, "after tap Input_SignUp_Email"), "Popup_UI_Common_Sign_Up");
-  // The providers the shipped login settings offer show, not connected either.
+  // The phone login and the providers the shipped login settings offer show, not connected
+  // either.
   ExpectShows(signUp, {"[Button_SignUp_Email] \"E-mail\" \"Not connected\"",
+                       "[Button_SignUp_Phone] \"Phone\" \"Not connected\"",
                        "[Button_SignUp_Google] \"Google\" \"Not connected\"",
                        "[Button_SignUp_Apple] \"Apple\" \"Not connected\""});
   ExpectNoRawKeys(signUp);
-  // The platforms the login settings do not offer stay hidden.
-  for (const char* hidden : {"_Facebook", "_Phone"})
-    EXPECT_EQ(signUp.find(hidden), std::string::npos) << hidden << "\n" << signUp;
+  // The platform the login settings do not offer stays hidden.
+  EXPECT_EQ(signUp.find("_Facebook"), std::string::npos) << signUp;
+  // Past the verified address, the row is gone: its e-mail line would start the road again.
+  const std::string passwordPage =
+      WindowSection(Picture(run.log, "after tap Input_SignUp_Password"), "Popup_UI_Common_Sign_Up");
+  EXPECT_NE(passwordPage.find("[Input_SignUp_Password]"), std::string::npos) << passwordPage;
+  for (const char* line : {"[Button_SignUp_Email", "[Button_SignUp_Phone", "[Button_SignUp_Google",
+                           "[Button_SignUp_Apple"})
+    EXPECT_EQ(passwordPage.find(line), std::string::npos) << line << "\n" << passwordPage;
 
   // Signed out, the sign-in popup has no account: nothing connected.
   const std::string signIn =
@@ -89,11 +98,11 @@ TEST_F(PlatformButtonsE2eTest, TheAccountScreensShowTheConnectedPlatformAndItsEm
   const std::string account = WindowSection(EndPicture(run.log), "Account_UI_Common_My");
   ExpectShows(account,
               {"[Button_Account_Email off] \"E-mail\" \"player@example.com\" \"Connected\""});
-  ExpectShows(account, {"[Button_Account_Google] \"Google\" \"Not connected\"",
+  ExpectShows(account, {"[Button_Account_Phone] \"Phone\" \"Not connected\"",
+                        "[Button_Account_Google] \"Google\" \"Not connected\"",
                         "[Button_Account_Apple] \"Apple\" \"Not connected\""});
   ExpectNoRawKeys(account);
-  for (const char* hidden : {"_Facebook", "_Phone"})
-    EXPECT_EQ(account.find(hidden), std::string::npos) << hidden << "\n" << account;
+  EXPECT_EQ(account.find("_Facebook"), std::string::npos) << account;
 
   // What reached the server: the e-mail saved to the guest's account, then the sign-in.
   EXPECT_EQ(CallsOf("/IAccountService/Platform_Add"), 1);

@@ -5,6 +5,8 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/location_input.h"
+#include "account/ui/phone_common_verify.h"
 #include "account/ui/platform_button_templates.h"
 #include "account/ui/popup_ui_common_sign_in.h"
 #include "account/ui/popup_ui_common_sign_up.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/ui_button.h"
+#include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
@@ -68,6 +71,40 @@ Email_Common_Verify* EmailVerifyForm(eng::SceneObject* host, const std::string& 
   return form;
 }
 
+Code_UI_Country* CountryCodeWidget(eng::SceneObject* host, const std::string& name,
+                                   eng::Vector2 at) {
+  eng::SceneObject* country = UiBuilder::Node(host, name, at, {600, 80});
+  auto* widget = country->AddComponent<Code_UI_Country>();
+  widget->_countryName.SetComponent(UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
+  widget->_countryDialNumber.SetComponent(
+      UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
+  country->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<Code_UI_Country>(widget)] {
+        if (Code_UI_Country* live = held.Get()) live->OnClicked();
+      });
+  return widget;
+}
+
+Phone_Common_Verify* PhoneVerifyForm(eng::SceneObject* host, const std::string& prefix) {
+  auto* form = host->AddComponent<Phone_Common_Verify>();
+  form->CountryCode = CountryCodeWidget(host, "Button_" + prefix + "_Country", {0, 150});
+  form->PhoneNumberInput =
+      FormInputField(host, "Input_" + prefix + "_Phone", {0, 50}, {600, 80},
+                     static_cast<int>(Phone_Common_Verify::FullNumberDigitsMax));
+  form->AuthCodeSendButton = LabelledButton(host, "Button_" + prefix + "_Send_Sms", {0, -50});
+  form->SendButtonLocalizeKey = "account_verify_send_button";
+  form->ResendButtonLocalizeKey = "account_verify_resend_button";
+  form->ResendDelayLocalizeKey = "account_verify_resend_delay";
+  // The notice and the code entry share one place: one of them shows.
+  form->AuthCodeWarningRoot = UiBuilder::Node(host, "AuthCodeNotice", {0, -150}, {600, 80});
+  UIText(UiBuilder::Text(form->AuthCodeWarningRoot.Get(), "Text_Phone_Notice", {0, 0}, {600, 80}))
+      .SetLocalizeKey("phone_verify_notice_text");
+  form->AuthCodeRoot = UiBuilder::Node(host, "AuthCode", {0, -150}, {600, 80});
+  form->AuthCodeInput = FormInputField(form->AuthCodeRoot.Get(), "Input_" + prefix + "_Sms_Code",
+                                       {0, 0}, {600, 80}, 6);
+  return form;
+}
+
 eng::SceneObject* SignUpPopup() {
   using Status = Popup_UI_Common_Sign_Up::Status;
   eng::SceneObject* root = UiBuilder::Panel(nullptr, SignUpPopupName);
@@ -91,6 +128,11 @@ eng::SceneObject* SignUpPopup() {
   popup->ConfirmPasswordInput = FormInputField<Field_UI_Password_Input>(
       passwordPage, SignUpConfirmInputName, {0, -80}, {600, 80});
 
+  // The phone page: the country, the number, its send-code button and the code it texts.
+  eng::SceneObject* phonePage = UiBuilder::Node(root, "PhonePage", {0, 300}, {1000, 500});
+  popup->PhoneInputObject = phonePage;
+  popup->VerifyPhone = PhoneVerifyForm(phonePage, "SignUp");
+
   // The birth date: shown, not typed; its button opens the date picker.
   eng::SceneObject* birthdayPage = UiBuilder::Node(root, "BirthdayPage", {0, 250}, {1000, 400});
   popup->BirthdayObject = birthdayPage;
@@ -110,8 +152,11 @@ eng::SceneObject* SignUpPopup() {
                       {Status::Birthday, Status::None, "signup_popup_birthday_info", true,
                        "signup_popup_done_button"}};
   // Which platforms the account has connected; the e-mail and phone lines pick their page.
+  // The row stands on the two first pages only: a road once begun keeps its page.
+  eng::SceneObject* platforms = UiBuilder::Node(root, "PlatformRoot", {0, -330}, {700, 300});
+  popup->Login_PlatformObject = platforms;
   popup->SupportedPlatforms =
-      PlatformRow(root, {0, -330}, "Button_SignUp", popup,
+      PlatformRow(platforms, {0, 0}, "Button_SignUp", popup,
                   [](Popup_UI_Common_Sign_Up& live, const std::string& platform) {
                     if (platform == "EMAIL") {
                       live.OnClicked_EmailTab();
@@ -138,6 +183,10 @@ eng::SceneObject* SignInPopup() {
   popup->EmailInput = FormInputField(emailRoot, SignInEmailInputName, {0, 80}, {600, 80});
   popup->PasswordInput = FormInputField<Field_UI_Password_Input>(emailRoot, SignInPasswordInputName,
                                                                  {0, -80}, {600, 80});
+  // The phone tab: the country, the number, its send-code button and the code it texts.
+  eng::SceneObject* phoneRoot = UiBuilder::Node(root, "PhoneRoot", {0, 250}, {1000, 400});
+  popup->PhoneRootObject = phoneRoot;
+  popup->VerifyPhone = PhoneVerifyForm(phoneRoot, "SignIn");
   popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
   // The sign-up link: a text with a link of its own.
   popup->SignUpObject = UiBuilder::Node(root, "SignUpLink", {0, -450}, {600, 80});

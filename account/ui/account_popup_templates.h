@@ -1,8 +1,10 @@
 // The account popups as the client ships them. The sign-up popup: the e-mail page (address,
-// send-code button, code), the password pair, the birth-date page, and the Previous, Next and
-// close buttons bound to the popup; the page table runs e-mail, password, birth date. The
-// sign-in popup: the e-mail address and password, the confirm button, the sign-up link, the
-// forgotten password's line and the close button. The welcome-back popup: the greeting, the
+// send-code button, code), the phone page (country, number, send-code button, code), the
+// password pair, the birth-date page, the platform row (on the two first pages only), and the
+// Previous, Next and close buttons bound to the popup; the page tables run e-mail, password,
+// birth date and phone, birth date. The sign-in popup: the e-mail address and password, the
+// phone form, the confirm button, the sign-up link, the forgotten password's line and the
+// close button. The welcome-back popup: the greeting, the
 // member's avatar and nickname, and the sign-in, sign-up and close buttons.
 #pragma once
 
@@ -14,7 +16,9 @@
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace Corvel::UI {
+class Code_UI_Country;
 class Email_Common_Verify;
+class Phone_Common_Verify;
 }  // namespace Corvel::UI
 
 namespace Corvel::UI::Templates {
@@ -44,6 +48,18 @@ Field* FormInputField(eng::SceneObject* parent, const std::string& name, eng::Ve
 Email_Common_Verify* EmailVerifyForm(eng::SceneObject* host, const std::string& emailInputName,
                                      const std::string& sendButtonName,
                                      const std::string& codeInputName);
+
+// The country widget of a form, on host: the country's name and dialling code, a button that
+// reports the tap to the widget's listener (which opens the country list).
+Code_UI_Country* CountryCodeWidget(eng::SceneObject* host, const std::string& name,
+                                   eng::Vector2 at);
+
+// The phone verification form the sign-in and sign-up popups and the connected-accounts
+// screen share, on host: the country widget "Button_<prefix>_Country", the number field
+// "Input_<prefix>_Phone", the send-code button "Button_<prefix>_Send_Sms", the notice shown
+// before a code is asked for and, in its place once one is sent, the code field
+// "Input_<prefix>_Sms_Code".
+Phone_Common_Verify* PhoneVerifyForm(eng::SceneObject* host, const std::string& prefix);
 
 inline constexpr const char* SignUpPopupName = "Popup_UI_Common_Sign_Up";
 inline constexpr const char* SignUpEmailInputName = "Input_SignUp_Email";

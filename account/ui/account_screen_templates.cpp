@@ -13,6 +13,7 @@
 #include "account/ui/info_common_personal.h"
 #include "account/ui/location_input.h"
 #include "account/ui/password_popups.h"
+#include "account/ui/phone_common_verify.h"
 #include "account/ui/picker_ui_date.h"
 #include "account/ui/platform_button_templates.h"
 #include "account/ui/popup_ui_common_guest_login.h"
@@ -132,6 +133,7 @@ T* AccountScreen(eng::SceneObject* root) {
       UiBuilder::Text(screen->EmailRoot.Get(), "Text_Account_Email_Info", {0, 300}, {800, 80}));
   screen->VerifyEmail = VerifyForm(screen->EmailRoot.Get(), "Account");
   screen->PhoneRoot = UiBuilder::Node(root, "PhoneRoot", {0, 200}, {1000, 600});
+  screen->VerifyPhone = PhoneVerifyForm(screen->PhoneRoot.Get(), "Account");
   screen->PasswordRoot = UiBuilder::Node(root, "PasswordRoot", {0, 200}, {1000, 600});
   screen->PasswordInput = FormInputField<Field_UI_Password_Input>(
       screen->PasswordRoot.Get(), "Input_Account_Password", {0, 80}, {600, 80});
@@ -237,15 +239,7 @@ Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string
   // state button opens the state list through the state widget, which shows the state chosen.
   const std::string countryButtonName =
       stateButtonName.substr(0, stateButtonName.rfind("State")) + "Country";
-  eng::SceneObject* country = UiBuilder::Node(host, countryButtonName, {0, y}, {600, 80});
-  auto* countryCode = country->AddComponent<Code_UI_Country>();
-  countryCode->_countryName.SetComponent(
-      UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
-  countryCode->_countryDialNumber.SetComponent(
-      UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
-  Bind(country->AddComponent<eng::Button>(), countryCode,
-       [](Code_UI_Country& live) { live.OnClicked(); });
-  form->CountryCode = countryCode;
+  form->CountryCode = CountryCodeWidget(host, countryButtonName, {0, y});
   eng::SceneObject* state = UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80});
   auto* stateCode = state->AddComponent<Code_UI_State>();
   stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {500, 80}));

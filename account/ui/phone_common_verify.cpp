@@ -176,7 +176,8 @@ void Phone_Common_Verify::OnClickSend() {
   const std::string dialOnly = widget && widget->GetData_Country()
                                    ? "+" + widget->GetData_Country()->Dial
                                    : std::string("+");
-  if (fullNumber.empty() || fullNumber == dialOnly) {
+  // "+" and the digits: nothing else reaches the request.
+  if (fullNumber.empty() || fullNumber == dialOnly || fullNumber.size() - 1 > FullNumberDigitsMax) {
     eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
         std::string("error_popup_phone_mandatory_text"), {}, eUILayer::SYSTEM));
     return;

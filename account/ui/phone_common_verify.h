@@ -6,11 +6,13 @@
 //   std::string& code) {...}); form->Init(Request_Auth_CodeType::SignUp, popup);
 //
 // A number whose full form has no national part (nothing left after the leading zeros, or
-// fewer than two digits) is refused like an invalid one: the mandatory-number box, no request.
+// fewer than two digits), or more digits with its dialling code than a phone number has
+// (FullNumberDigitsMax), is refused like an invalid one: the mandatory-number box, no request.
 // One tap sends one request. Numbers and codes are never logged. The countdown ends with the
 // form; the answer of a request still out when the form goes (or is set up again) is dropped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +59,10 @@ class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>,
     ::Corvel::Account::Request_Auth_CodeType _type;
     std::string _number;
   };
+
+  // The most digits a full number holds, its dialling code included (the international
+  // numbering plan's limit).
+  static constexpr std::size_t FullNumberDigitsMax = 15;
 
   Phone_Common_Verify();
   Phone_Common_Verify(const Phone_Common_Verify& other);

@@ -39,6 +39,13 @@ eng::task::Task<void> Run(eng::ObjPtr<Popup_UI_Common_Guest_Login> popup,
   if (popup) done(ok);
 }
 
+struct CeremonyPair final : ::Corvel::Account::ICeremonyProfile {
+  int32_t basic = 0;
+  int32_t special = 0;
+  int32_t CeremonyIndex() const override { return basic; }
+  int32_t CeremonySpecialIndex() const override { return special; }
+};
+
 eng::task::Task<void> SignInFromLink(eng::ObjPtr<Popup_UI_Common_Guest_Login> popup) {
   const bool signedIn = co_await Process_Login::Instance().OpenSignIn(false, false, true, nullptr);
   if (popup && signedIn) popup->Remove();
@@ -62,6 +69,7 @@ std::string Popup_UI_Common_Guest_Login::Nickname() const {
 void Popup_UI_Common_Guest_Login::OnEnter() {
   UICorvelPopup::OnEnter();
   _pending = false;
+  _chosenSpecial = 0;
   guest_login::AddEvent("Edit_Profile");
   const auto profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
   if (UserNameInput.GetComponent())
@@ -140,15 +148,27 @@ void Popup_UI_Common_Guest_Login::OnClicked_Register() {
     eng::task::Forget(
         guest_login::Process_Login::Instance().OpenSignIn(false, true, false, nullptr));
   };
-  auto record = std::make_shared<const AccountRegister>(
-      nickname, Avatar ? Avatar->ShownProfile().Copy() : Item::ProfileData(), std::move(onExist));
+  const Item::ProfileData profile = Avatar ? Avatar->ShownProfile().Copy() : Item::ProfileData();
+  // The registration carries the basic ceremony only: a special element chosen in the editor
+  // follows it, saved with the pair once the account exists.
+  std::shared_ptr<const guest_login::CeremonyPair> special;
+  if (_chosenSpecial != 0) {
+    auto pair = std::make_shared<guest_login::CeremonyPair>();
+    pair->basic = profile.GetCeremony();
+    pair->special = _chosenSpecial;
+    special = std::move(pair);
+  }
+  auto record = std::make_shared<const AccountRegister>(nickname, profile, std::move(onExist));
   _pending = true;
-  eng::task::Forget(
-      guest_login::Run(self, guest_login::Process_Login::Instance().Register(std::move(record)),
-                       [self](bool signedIn) {
-                         self->_pending = false;
-                         if (signedIn) self->Remove();
-                       }));
+  eng::task::Forget(guest_login::Run(
+      self, guest_login::Process_Login::Instance().Register(std::move(record)),
+      [self, special](bool signedIn) {
+        self->_pending = false;
+        if (!signedIn) return;
+        if (special)
+          eng::task::Forget(guest_login::Process_Login::Instance().ChangeCeremony(special));
+        self->Remove();
+      }));
 }
 
 void Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile() {
@@ -214,7 +234,24 @@ void Popup_UI_Common_Guest_Login::OnClicked_EditCeremony() {
 
 void Popup_UI_Common_Guest_Login::OnSelect(const ::Corvel::Account::CeremonyRef& basic,
                                            const ::Corvel::Account::CeremonyRef& special) {
-  ShowCeremony(basic ? basic->Index : 0, special ? special->Index : 0);
+  const int32_t basicIndex = basic ? basic->Index : 0;
+  const int32_t specialIndex = special ? special->Index : 0;
+  ShowCeremony(basicIndex, specialIndex);
+  _chosenSpecial = specialIndex;
+  // The registration and the profile change send the avatar's profile: the chosen pair goes
+  // with it (a player signed in has had it saved by the editor already).
+  if (!Avatar) return;
+  Item::ProfileData profile = Avatar->ShownProfile().Copy();
+  if (!profile.ItemContainer) profile.ItemContainer = std::make_shared<Item::ProfileData::Slots>();
+  for (const auto& [slot, index] : {std::pair{Shared::INVENTORY::CEREMONY, basicIndex},
+                                    std::pair{Shared::INVENTORY::CEREMONY_SPECIAL, specialIndex}}) {
+    if (index > 0) {
+      (*profile.ItemContainer)[slot] = index;
+    } else {
+      profile.RemoveItem(slot);
+    }
+  }
+  Avatar->Set(profile);
 }
 
 void Popup_UI_Common_Guest_Login::OnTextLink(::Corvel::UI::Component::eTextLinkType type) {

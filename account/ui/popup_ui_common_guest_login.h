@@ -2,9 +2,13 @@
 // changeable, registered as a guest account; in change-profile mode (right after a sign-up)
 // the same choice is applied to the new member account. The nickname is checked before
 // anything is sent; one call at a time. A device that already holds a guest account hands over
-// to the sign-in popup. Parameter "IsChangeProfile" (bool; register mode when absent).
+// to the sign-in popup. A ceremony pair chosen in the editor goes with the avatar's profile: its
+// basic ceremony in the registration (or the profile change), its special element, which the
+// registration cannot carry, saved with the pair right after it. Parameter "IsChangeProfile"
+// (bool; register mode when absent).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -86,6 +90,8 @@ class Popup_UI_Common_Guest_Login
 
   bool _isChangeProfile = false;
   bool _pending = false;
+  // The special element chosen in the ceremony editor; 0 while none was.
+  int32_t _chosenSpecial = 0;
 };
 
 }  // namespace Corvel::UI

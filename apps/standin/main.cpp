@@ -31,6 +31,7 @@
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
+// phone-sign-in,
 // cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
 // event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, solitaire-tutorial,
 // rozed-tutorial,

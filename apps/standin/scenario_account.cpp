@@ -1,5 +1,7 @@
 // The account road: a guest who saves the account with an e-mail login, signs in with it again
 // after a log-out, edits the profile, changes the password and asks for the account's deletion.
+// The phone road: a member whose phone login the device last used, who signs in with the
+// number and the code texted to it.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -23,6 +25,17 @@ rt::Ref<Sh::Info_Account> EmailAccount() {
   status[static_cast<std::size_t>(Sh::LOGIN_PLATFORM_TYPE::EMAIL)] = rt::NStr(kEmail);
   account->loginStatus = rt::NList<rt::NStr>(status);
   account->VerifyEmail = rt::NStr(kEmail);
+  account->accountUlid = rt::NStr("A");
+  return account;
+}
+
+// The member of the phone road: the guest key kept and the phone login's key.
+rt::Ref<Sh::Info_Account> PhoneAccount(const char* number) {
+  auto account = rt::New<Sh::Info_Account>();
+  std::vector<rt::NStr> status(6);
+  status[static_cast<std::size_t>(Sh::LOGIN_PLATFORM_TYPE::GUEST)] = rt::NStr("K");
+  status[static_cast<std::size_t>(Sh::LOGIN_PLATFORM_TYPE::PHONE)] = rt::NStr(number);
+  account->loginStatus = rt::NList<rt::NStr>(status);
   account->accountUlid = rt::NStr("A");
   return account;
 }
@@ -103,6 +116,36 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   sequences["/ILobbyService/Account_Unreg"] = {RecordBytes(unreg)};
   // CheckEmail, CheckAuthCode, ChangeProfile(_v2), ChangeCeremony and SetMemberInfo answer the
   // default success; their refusals come from --status.
+  return sequences;
+}
+
+AnswerSequences PhoneSignInScenario(AnswerSequences sequences) {
+  using namespace scenario_account;
+  constexpr const char* kPhone = "+12025550123";
+  // The code the stand-in "texts": any code of the right length signs in, for three minutes.
+  Sh::Request_Auth_Code code;
+  code.remainSecond = 180;
+  sequences["/IAccountService/Request_Auth_CodeForAuth"] = {RecordBytes(code)};
+  // The device names the member's phone login, which the client offers to sign in with.
+  Sh::Back_Welcome returning;
+  returning.errorCode = Sh::ErrorCode::WELCOME_BACK;
+  returning.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::PHONE;
+  returning.lastLoginKey = rt::NStr(kPhone);
+  returning.deviceConnectAccountCount = 1;
+  returning.nickname = rt::NStr("Ada");
+  sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(returning)};
+  Sh::Response_Login login;
+  login.sessionKey = rt::NStr(kIssuedSessionKey);
+  login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+  login.accountInfo = PhoneAccount(kPhone);
+  sequences["/IAccountService/Signin"] = {RecordBytes(login)};
+  auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(
+      sequences["/ILobbyService/LobbyEnter"].front());
+  lobby.userInfo = rt::New<Sh::UserInfo>();
+  lobby.userInfo->accountUlid = rt::NStr("A");
+  lobby.userInfo->nickname = rt::NStr("Ada");
+  lobby.userInfo->isMember = true;
+  sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
   return sequences;
 }
 

@@ -227,6 +227,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name.empty()) return sequences;
   if (name == "lobby-tour") return LobbyTourAnswers(std::move(sequences));
   if (name == "account") return AccountScenario(std::move(sequences));
+  if (name == "phone-sign-in") return PhoneSignInScenario(std::move(sequences));
   if (name == "cash-out") return CashOutScenario(std::move(sequences));
   if (name == "cash-missions") return CashMissionsScenario(std::move(sequences));
   if (name == "vip") return VipScenario(std::move(sequences));

@@ -3,6 +3,8 @@
 //
 //   account    a guest who signs up with an e-mail login (any code verifies), signs in again and
 //              edits the profile (nickname, avatar, decoration)
+//   phone-sign-in  a member whose phone login the device last used: the welcome-back offers it,
+//              any code texted to the number signs in
 //   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
 //              calls up to a processed request, the cash missions and the cash mine
 //   cash-missions  the cash-out member with a daily quest listed, whose cash-out at a level
@@ -84,6 +86,7 @@ std::vector<uint8_t> RecordBytes(const T& record) {
 }
 
 AnswerSequences AccountScenario(AnswerSequences defaults);
+AnswerSequences PhoneSignInScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences CashMissionsScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);

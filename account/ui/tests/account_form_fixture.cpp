@@ -18,6 +18,14 @@ void Constant(const std::string& key, const std::string& value) {
   Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
 }
 
+void AddCountry(const char* code, const char* dial, int smsOrder) {
+  auto country = std::make_shared<Corvel::Data::Data_Country>();
+  country->Code = code;
+  country->Dial = dial;
+  country->SMSOrder = smsOrder;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Country_Data()->AddData(country);
+}
+
 eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>();

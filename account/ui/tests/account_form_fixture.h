@@ -34,6 +34,9 @@ struct FormTexts final : Corvel::Util::ILocalizedStrings {
 
 void Constant(const std::string& key, const std::string& value);
 
+// A row of the country table: its code, its dialling code and its SMS rank (-1: no SMS).
+void AddCountry(const char* code, const char* dial, int smsOrder);
+
 eng::Label* AddLabel(const char* name, eng::SceneObject* parent);
 
 // A field with its text label, its validation marks on and, when limit > 0, a character limit.

@@ -33,6 +33,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
 #include "services/plugins/sign_in_login_plugin.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -42,6 +43,7 @@
 namespace account_ui_common_connected_test {
 
 using account_form_fixture::AddButton;
+using account_form_fixture::AddCountry;
 using account_form_fixture::AddField;
 using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
@@ -108,6 +110,8 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       my->VipRank->RankIcon = eng::SceneObject::Create("RankIcon", rank);
       return root;
     });
+    Template("g-connected-shipped", "Account_UI_Common_Connected_Shipped",
+             &Corvel::UI::Templates::AccountConnectedScreen);
     // The verification popup as the client ships it.
     Template("g-verify", "Email_UI_Common_Verify", &Corvel::UI::Templates::EmailVerifyPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
@@ -203,6 +207,40 @@ TEST_F(AccountScreensTest, ThePhoneRoadSendsOneLinkAndAnUnofferedPlatformNone) {
   const auto sent = Requests("IAccountService/Platform_Add");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find("\"+447700\""), std::string::npos) << sent[0];
+  EXPECT_EQ(held->CurrentStatus(), Status::Menu);
+}
+
+// The screen the client ships: its phone line opens the phone page, where the typed number
+// gets its code by SMS and the typed code links the number, once; the menu follows.
+TEST_F(AccountScreensTest, TheShippedScreensPhoneLineLinksTheTypedNumberWithItsTextedCode) {
+  SignIn("", "");
+  AddCountry("US", "1", 3);
+  Constant("Outgame_Default_Country", "US");
+  S::Request_Auth_Code texted;
+  texted.remainSecond = 180;
+  Answer("IAccountService/Request_Auth_Code", texted);
+  S::Platform_Add linked;
+  Answer("IAccountService/Platform_Add", linked);
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected-shipped");
+  ASSERT_NE(screen, nullptr);
+  eng::ObjPtr<Account_UI_Common_Connected> held(screen);
+  testing_support::UiDriver ui(driver_);
+  EXPECT_EQ(ui.Find("Input_Account_Phone"), nullptr) << "the phone form stays off the menu";
+  ASSERT_TRUE(ui.Tap("Button_Account_Phone")) << ui.Dump();
+  ASSERT_EQ(screen->CurrentStatus(), Status::Phone);
+  ASSERT_TRUE(ui.TypeText("Input_Account_Phone", "2025550123"));
+  ASSERT_TRUE(ui.Tap("Button_Account_Send_Sms")) << ui.Dump();
+  ASSERT_TRUE(TickUntil([&] { return ui.Find("Input_Account_Sms_Code") != nullptr; })) << ui.Dump();
+  EXPECT_FALSE(screen->ConfirmButton->IsInteractable());
+  ASSERT_TRUE(ui.TypeText("Input_Account_Sms_Code", "4821"));
+  ASSERT_TRUE(screen->ConfirmButton->IsInteractable());
+  ASSERT_TRUE(ui.Tap(Corvel::UI::Templates::AccountConfirmButtonName)) << ui.Dump();
+  ASSERT_TRUE(TickUntil([&] { return !held->IsLinkPending(); }));
+  EXPECT_EQ(Requests("IAccountService/Request_Auth_Code"),
+            std::vector<std::string>{"[\"device-0001\",1,\"+12025550123\"]"});
+  const auto sent = Requests("IAccountService/Platform_Add");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(",1,\"+12025550123\",\"\",\"4821\""), std::string::npos) << sent[0];
   EXPECT_EQ(held->CurrentStatus(), Status::Menu);
 }
 

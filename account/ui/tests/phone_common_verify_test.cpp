@@ -21,14 +21,6 @@ using Corvel::UI::Code_UI_Country;
 using Corvel::UI::Phone_Common_Verify;
 using Req = A::Request_Auth_CodeType;
 
-void AddCountry(const char* code, const char* dial, int smsOrder) {
-  auto country = std::make_shared<Corvel::Data::Data_Country>();
-  country->Code = code;
-  country->Dial = dial;
-  country->SMSOrder = smsOrder;
-  Corvel::Data::Manager_Table_Data::Instance().Container_Country_Data()->AddData(country);
-}
-
 class PhoneCommonVerifyTest : public AccountFormTest {
  public:
   void SetUp() override {
@@ -95,6 +87,9 @@ TEST_F(PhoneCommonVerifyTest,
       {"07700", "+447700"},
       {"5", ""},  // a digit, but no national part of two: was a request for "+44"
       {"0", ""},  // no digit 1 to 9
+      // Sixteen digits with the dialling code: more than a phone number has.
+      {"07700900123456", "+447700900123456"},
+      {"077009001234567", ""},
       {"", ""},
   };
   for (const Case& c : cases) {

@@ -13,8 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
+#include "account/login/process/tests/account_server_fixture.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/profile/editors/ceremony_edit_template.h"
+#include "account/profile/editors/popup_ui_ceremony_edit.h"
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/tests/outgame_driver_double.h"
 #include "account/profile/ui_avatar.h"
@@ -23,9 +27,13 @@
 #include "account/ui/popup_ui_common_guest_login.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "appcore/scenes/scriptable_settings.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
+#include "data/tables/item_version_data.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "data/tables/manager_version_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -74,6 +82,10 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
     });
     // The guest login as the client ships it.
     Template("g-guest", "Popup_UI_Common_Guest_Login", &Corvel::UI::Templates::GuestLoginPopup);
+    // The ceremony editor as the client ships it, with its rows.
+    Template("g-ceremony", "Popup_UI_Ceremony_Edit",
+             &Corvel::Account::Templates::CeremonyEditPopup);
+    Corvel::Account::Templates::RegisterCeremonyEditCells();
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(
         R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
@@ -307,6 +319,142 @@ TEST_F(SignInTest, ARefreshedNameIsReportedAndShown) {
   for (const auto& entry : log_.Entries())
     reported = reported || entry.message.find("Edit_Random_nickname") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+namespace ceremony_choice {
+
+using Edit = Corvel::Account::Popup_UI_Ceremony_Edit;
+constexpr int32_t kRandom = 10400001, kChosen = 10400002, kSpecial = 10500011;
+
+// Two messages and a special element in the tables, all three owned.
+void SeedCeremonies() {
+  using Corvel::Data::eCeremonyType;
+  using S::INVENTORY;
+  std::vector<S::Base_Metadata_Item> items;
+  for (const auto& [id, slot] :
+       {std::pair{kRandom, INVENTORY::CEREMONY}, std::pair{kChosen, INVENTORY::CEREMONY},
+        std::pair{kSpecial, INVENTORY::CEREMONY_SPECIAL}}) {
+    S::Base_Metadata_Item item;
+    item.item_id = id;
+    item.inventory_slot = slot;
+    item.display_order = id % 1000;
+    item.is_active = 1;
+    items.push_back(item);
+  }
+  Corvel::Data::Manager_Version_Data::Instance().Reload();
+  Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
+      1, rt::NList<S::Base_Metadata_Item>(items));
+  auto owned = rt::NList<S::UserItem>::Empty();
+  for (int32_t id : {kRandom, kChosen, kSpecial})
+    owned.Add(S::UserItem(rt::NStr("u" + std::to_string(id)), id, 1));
+  Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->Apply(&owned);
+  auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
+  for (const auto& [id, type] :
+       {std::pair{kRandom, eCeremonyType::Ceremony}, std::pair{kChosen, eCeremonyType::Ceremony},
+        std::pair{kSpecial, eCeremonyType::Special}}) {
+    auto entry = std::make_shared<Corvel::Data::Data_Ceremony>();
+    entry->Index = id;
+    entry->Type = type;
+    entry->LocalizeKey = "ceremony_" + std::to_string(id);
+    table.AddData(entry);
+  }
+}
+
+}  // namespace ceremony_choice
+
+// A new guest's ceremony: the pair chosen in the shipped ceremony editor, with no account signed
+// in yet, goes with the registration: its basic ceremony in the registration itself, its
+// special element (which the registration cannot carry) saved with the pair right after it.
+TEST_F(SignInTest, AGuestsCeremonyChosenInTheEditorGoesWithTheRegistration) {
+  using namespace ceremony_choice;
+  SeedCeremonies();
+  Answer("IAccountService/Signup", account_server_fixture::SignedIn());
+  Answer("IAccountService/ChangeCeremony", S::Base_Response());
+  ASSERT_FALSE(Corvel::Account::Process_Login::IsSignIn());
+
+  auto* guest = OpenGuest();
+  ASSERT_NE(guest, nullptr);
+  eng::ObjPtr<Popup_UI_Common_Guest_Login> held(guest);
+  // The random ceremony the registration starts with.
+  guest->Avatar->Set(Corvel::Item::ProfileData::Create(10100002, 0, 0, kRandom, 0, nullptr, ""));
+  // The editor as the guest's ceremony line opens it: this popup told of the choice.
+  UIParams params;
+  params.Set(Edit::SELECTED_LISTENER, rt::Box(Edit::SelectedListener::Of(guest)));
+  params.Set(Edit::PROFILE_DATA, rt::Box(guest->Avatar->ShownProfile().Copy()));
+  auto* edit = UIManager::Instance()->Add<Edit>("g-ceremony", eUILayer::BASE, &params);
+  ASSERT_NE(edit, nullptr);
+  eng::ObjPtr<Edit> editing(edit);
+  driver_.Tick();
+  const auto& entries = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
+  edit->OnSelect(entries.GetData(kChosen));
+  edit->OnSelect(entries.GetData(kSpecial));
+  ASSERT_TRUE(edit->_ApplyBtn->Interactable());
+  edit->OnOk();
+  ASSERT_TRUE(TickUntil([&] { return !editing || !editing->IsOpened(); }));
+  EXPECT_TRUE(Requests("IAccountService/ChangeCeremony").empty())
+      << "nothing is saved before the account exists";
+
+  guest->UserNameInput.SetText("Rookie7");
+  guest->ConfirmButton->OnClick().Invoke();
+  ASSERT_TRUE(TickUntil([&] {
+    return (!held || !held->IsOpened()) && !Requests("IAccountService/ChangeCeremony").empty();
+  }));
+  const auto registered = Requests("IAccountService/Signup");
+  ASSERT_EQ(registered.size(), 1u);
+  // The nickname, the avatar without a picture, and the chosen ceremony last.
+  EXPECT_NE(registered[0].find(",\"Rookie7\",10100002,nil,"), std::string::npos) << registered[0];
+  EXPECT_EQ(registered[0].substr(registered[0].rfind(',')), ",10400002]") << registered[0];
+  EXPECT_EQ(Requests("IAccountService/ChangeCeremony"),
+            std::vector<std::string>{"[10400002,10500011]"});
+  const auto profile = Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->ceremoneyIndex, kChosen);
+  EXPECT_EQ(profile->ceremoneySpecial, kSpecial);
+}
+
+// Right after a sign-up (change-profile mode, signed in), the editor saves the chosen pair
+// itself; the profile change that follows sends the same ceremony, not the one the screen opened
+// with, so it does not undo the save.
+TEST_F(SignInTest, ACeremonySavedBeforeTheFirstProfileChangeIsKeptByIt) {
+  using namespace ceremony_choice;
+  SeedCeremonies();
+  Answer("IAccountService/ChangeCeremony", S::Base_Response());
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  auto login = rt::New<S::Response_Login>();
+  login->sessionKey = rt::NStr("session-9");
+  login->accountInfo = rt::New<S::Info_Account>();
+  Corvel::Data::Manager_Client_Info::Instance().Apply(login, P::EMAIL);
+  ASSERT_TRUE(Corvel::Account::Process_Login::IsSignIn());
+  UIParams mode;
+  mode.Set("IsChangeProfile", rt::Box(true));
+  auto* guest =
+      UIManager::Instance()->Add<Popup_UI_Common_Guest_Login>("g-guest", eUILayer::BASE, &mode);
+  driver_.Tick();
+  ASSERT_NE(guest, nullptr);
+  ASSERT_TRUE(guest->IsChangeProfileMode());
+  eng::ObjPtr<Popup_UI_Common_Guest_Login> held(guest);
+  guest->Avatar->Set(Corvel::Item::ProfileData::Create(10100002, 0, 0, kRandom, 0, nullptr, ""));
+  UIParams params;
+  params.Set(Edit::SELECTED_LISTENER, rt::Box(Edit::SelectedListener::Of(guest)));
+  params.Set(Edit::PROFILE_DATA, rt::Box(guest->Avatar->ShownProfile().Copy()));
+  auto* edit = UIManager::Instance()->Add<Edit>("g-ceremony", eUILayer::BASE, &params);
+  ASSERT_NE(edit, nullptr);
+  eng::ObjPtr<Edit> editing(edit);
+  driver_.Tick();
+  edit->OnSelect(
+      Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data()->GetData(kChosen));
+  edit->OnOk();
+  ASSERT_TRUE(TickUntil([&] { return !editing || !editing->IsOpened(); }));
+  ASSERT_EQ(Requests("IAccountService/ChangeCeremony").size(), 1u);
+
+  guest->UserNameInput.SetText("Rookie7");
+  guest->ConfirmButton->OnClick().Invoke();
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  const auto changed = Requests("IAccountService/ChangeProfile");
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].substr(changed[0].rfind(',')), ",10400002]") << changed[0];
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->ceremoneyIndex,
+            kChosen);
 }
 
 }  // namespace popup_ui_common_sign_in_test

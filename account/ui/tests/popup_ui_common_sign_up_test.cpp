@@ -33,6 +33,7 @@ using namespace Corvel::UI;
 using Status = Popup_UI_Common_Sign_Up::Status;
 using P = Corvel::Shared::LOGIN_PLATFORM_TYPE;
 using account_form_fixture::AddButton;
+using account_form_fixture::AddCountry;
 using account_form_fixture::AddField;
 using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
@@ -533,6 +534,105 @@ TEST_F(SignUpServerTest, TheShippedPopupSavesTheGuestsAccountFromWhatIsTypedAndT
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
             (std::vector<std::string>{TypeArg(P::EMAIL), Quoted("ada@example.com"),
                                       Quoted("secret-12"), Quoted("4821")}));
+}
+
+// The shipped popup's platform row stands on the two first pages only: on the password and
+// birth-date pages its e-mail line (which would restart the e-mail page and drop the verified
+// address) cannot be reached, and with "EmailOnly" it never shows.
+TEST_F(PopupUiCommonSignUpTest, TheShippedPopupsPlatformRowStandsOnItsFirstPagesOnly) {
+  namespace T = Corvel::UI::Templates;
+  const auto open = [&](bool emailOnly) {
+    UIParams params;
+    params.Set("PopupType", 1);
+    if (emailOnly) params.Set("EmailOnly", true);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped",
+                                                                      eUILayer::BASE, &params);
+    driver_.Tick();
+    return popup;
+  };
+  testing_support::UiDriver ui(driver_);
+  auto* popup = open(false);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->CurrentStatus(), Status::VerifyEmail);
+  EXPECT_NE(ui.Find("Button_SignUp_Email"), nullptr) << ui.Dump();
+  // The phone line opens the phone page, which keeps the row; the e-mail line leads back.
+  ASSERT_TRUE(ui.Tap("Button_SignUp_Phone")) << ui.Dump();
+  EXPECT_EQ(popup->CurrentStatus(), Status::PhoneInput);
+  EXPECT_NE(ui.Find("Input_SignUp_Phone"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Find(T::SignUpEmailInputName), nullptr) << ui.Dump();
+  ASSERT_TRUE(ui.Tap("Button_SignUp_Email")) << ui.Dump();
+  EXPECT_EQ(popup->CurrentStatus(), Status::VerifyEmail);
+  for (Status page : {Status::EmailPassword, Status::Birthday}) {
+    SCOPED_TRACE(Popup_UI_Common_Sign_Up::StatusName(page));
+    popup->UpdateStatus(page);
+    for (const char* line : {"Button_SignUp_Email", "Button_SignUp_Phone", "Button_SignUp_Google"})
+      EXPECT_EQ(ui.Find(line), nullptr) << line << "\n" << ui.Dump();
+    EXPECT_FALSE(ui.Tap("Button_SignUp_Email"));
+    EXPECT_EQ(popup->CurrentStatus(), page);
+  }
+  popup->Remove();
+  driver_.TickFor(1.0);
+
+  auto* emailOnly = open(true);
+  ASSERT_NE(emailOnly, nullptr);
+  ASSERT_EQ(emailOnly->CurrentStatus(), Status::VerifyEmail);
+  EXPECT_NE(ui.Find(T::SignUpEmailInputName), nullptr) << ui.Dump();
+  for (const char* line : {"Button_SignUp_Email", "Button_SignUp_Phone", "Button_SignUp_Google"})
+    EXPECT_EQ(ui.Find(line), nullptr) << line << "\n" << ui.Dump();
+}
+
+// The shipped popup's phone road, driven as a player drives it: the phone line opens the phone
+// page, the typed number gets its code by SMS (the country's dialling code before it, the
+// leading zero dropped), the typed code is checked by the server, the birth date follows, and
+// the number and code go with the account save.
+TEST_F(SignUpServerTest, TheShippedPopupsPhoneRoadSavesTheTypedNumberWithItsCode) {
+  AddCountry("GB", "44", 9);
+  Constant("Outgame_Default_Country", "GB");
+  Corvel::Shared::Request_Auth_Code texted;
+  texted.remainSecond = 180;
+  Answer("IAccountService/Request_Auth_Code", account_server_fixture::Reply(texted));
+  Corvel::Shared::Platform_Add added;
+  added.accountInfo = account_server_fixture::Account();
+  Answer("IAccountService/Platform_Add", account_server_fixture::Reply(added));
+  from_ = server_.RequestCount();
+  UIParams params;
+  params.Set("PopupType", 1);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped",
+                                                                    eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Popup_UI_Common_Sign_Up> alive(popup);
+  driver_.Tick();
+  testing_support::UiDriver ui(driver_);
+  ASSERT_TRUE(ui.Tap("Button_SignUp_Phone")) << ui.Dump();
+  ASSERT_EQ(popup->CurrentStatus(), Status::PhoneInput);
+  EXPECT_FALSE(Next(popup));
+  ASSERT_TRUE(ui.TypeText("Input_SignUp_Phone", "07700900123"));
+  ASSERT_TRUE(ui.Tap("Button_SignUp_Send_Sms")) << ui.Dump();
+  ASSERT_TRUE(Until([&] { return ui.Find("Input_SignUp_Sms_Code") != nullptr; })) << ui.Dump();
+  EXPECT_FALSE(Next(popup)) << "no code typed yet";
+  ASSERT_TRUE(ui.TypeText("Input_SignUp_Sms_Code", "4821"));
+  ASSERT_TRUE(Next(popup));
+  ASSERT_TRUE(ui.Tap(Corvel::UI::Templates::SignUpNextButtonName));
+  ASSERT_TRUE(Until([&] { return popup->CurrentStatus() == Status::Birthday; }));
+  ASSERT_TRUE(ui.Tap(Corvel::UI::Templates::SignUpNextButtonName));
+  Corvel::UIKit::Box_UI_Message2Core* done = nullptr;
+  ASSERT_TRUE(Until([&] { return (done = TopBox()) != nullptr; }));
+  EXPECT_EQ(done->TitleKey(), "regist_complete_popup_title");
+  done->PressOk();
+  ASSERT_TRUE(Until([&] { return !(alive.IsAlive() && alive->IsOpened()); }));
+
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        "IAccountService/Request_Auth_Code", "IAccountService/CheckAuthCode",
+                        "IAccountService/Platform_Add", "IAccountService/UpdateBirthDay"}));
+  const std::vector<std::string> asked = ArgsOf("IAccountService/Request_Auth_Code");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[1], TypeArg(P::PHONE));
+  EXPECT_EQ(asked[2], Quoted("+447700900123"));
+  const std::vector<std::string> saved = ArgsOf("IAccountService/Platform_Add");
+  ASSERT_EQ(saved.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
+            (std::vector<std::string>{TypeArg(P::PHONE), Quoted("+447700900123"), Quoted(""),
+                                      Quoted("4821")}));
 }
 
 }  // namespace popup_ui_common_sign_up_test
