@@ -288,6 +288,24 @@ TEST_F(
   EXPECT_FALSE(game->RozedGame()->IsGamePause());
 }
 
+// A tooltip that cannot open (its asset missing) would leave the game standing in its pause: the
+// pause ends at once, with its one record, and the game goes on.
+TEST_F(ItemTooltipTest, ATooltipThatCannotOpenEndsThePauseAtOnce) {
+  auto game = StartLeagueTutorial();
+  ASSERT_TRUE(game);
+  Board()->ItemGuidePopup = "g-no-such-guide";
+  game->RozedGame()->OnItemGen(R::ItemType::BonusTime, 1);
+  ASSERT_TRUE(game->RozedGame()->IsGamePause());
+  ASSERT_TRUE(driver.TickUntil([&] { return !game->RozedGame()->IsGamePause(); }, 20))
+      << "the game stood";
+  EXPECT_EQ(OpenTooltip(), nullptr);
+  ASSERT_EQ(PauseEnds(*game).size(), 1u);
+  EXPECT_EQ(PauseEnds(*game)[0]->ItemType, R::ItemType::BonusTime);
+  const int32_t time = game->RozedGame()->GameTimeMs;
+  driver.Tick(5);
+  EXPECT_GT(game->RozedGame()->GameTimeMs, time) << "the game goes on";
+}
+
 TEST_F(ItemTooltipTest, ThePauseEndOfAnotherItemLeavesTheTooltipOpen) {
   auto game = StartLeagueTutorial();
   ASSERT_TRUE(game);
