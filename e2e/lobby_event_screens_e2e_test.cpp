@@ -8,8 +8,9 @@
 // - the repeat event's popup at entry: the round's progress and prizes, the missions that count
 //   towards it, and the round prize's collect.
 // - the golden-key multi-event's popup at entry: its tower of rounds, progress and prize, and its
-//   collect after the advert, which the round-complete popup celebrates; and the same event in
-//   each of the other themes the client ships.
+//   collect after the advert, which the round-complete popup celebrates with the round's
+//   animation; and the same event in each of the other themes the client ships (the cash-out
+//   festival with its own round-complete popup, which plays a three-round event's own list).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,9 +40,12 @@ class LobbyEventScreensE2eTest : public e2e::ClientRunTest {
   }
   // The multi-event of the scenario's theme waits at entry at round 2 of 3 with its goal met
   // (6 of 6, 40 gems); its popup shows the texts, and its collect after the advert reaches the
-  // server, opens the round-complete popup and lands the 40 gems.
+  // server, opens the round-complete popup (the common one unless the theme has its own), which
+  // plays round 2's animation, and lands the 40 gems.
   void ExpectMultiEventRoad(const std::string& scenario, const std::string& window,
-                            const std::vector<std::string>& texts) {
+                            const std::vector<std::string>& texts,
+                            const std::string& completeRound = "UI_MultiEvent_Popup_Complete_Round",
+                            const std::string& played = "Complete_Round_2") {
     StartStandin({"--scenario", scenario});
     const ClientRun run = RunClient(
         {"--show", "--settle", "--rewarded-ads", "0", "--tap", "Button_MultiEvent_Collect"}, "");
@@ -54,8 +58,12 @@ class LobbyEventScreensE2eTest : public e2e::ClientRunTest {
     ExpectShows(popup, texts);
     EXPECT_EQ(ArgsOf("/ILobbyService/Complete_Lobby_Event_V2"),
               std::vector<std::string>{"[51, false, 0]"});
-    EXPECT_NE(run.log.find("[UI_MultiEvent_Popup_Complete_Round(Clone)] OnOpen"), std::string::npos)
+    EXPECT_NE(run.log.find("[" + completeRound + "(Clone)] OnOpen"), std::string::npos)
         << "the round-complete popup opens";
+    EXPECT_NE(
+        run.log.find("[" + completeRound + "(Clone)] round 2 complete: plays \"" + played + "\""),
+        std::string::npos)
+        << Tail(run.log, 8000);
     const std::vector<std::string> end = EndPicture(run.log);
     EXPECT_TRUE(WindowSection(end, window).empty()) << Joined(end);
     const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
@@ -198,6 +206,11 @@ TEST_F(LobbyEventScreensE2eTest, TheGoldenKeyShowsItsTowerAndItsCollectCompletes
   // The completed round's celebration opened and closed itself before the prize landed.
   const std::size_t opened = run.log.find("[UI_MultiEvent_Popup_Complete_Round(Clone)] OnOpen");
   EXPECT_NE(opened, std::string::npos) << Tail(run.log, 8000);
+  EXPECT_NE(run.log.find("[UI_MultiEvent_Popup_Complete_Round(Clone)] round 2 complete: plays "
+                         "\"Complete_Round_2\"",
+                         opened),
+            std::string::npos)
+      << Tail(run.log, 8000);
   const std::vector<std::string> end = EndPicture(run.log);
   EXPECT_TRUE(WindowSection(end, "UI_MultiEvent_Popup_GoldenKey(Clone)").empty()) << Joined(end);
   EXPECT_TRUE(WindowSection(end, "UI_MultiEvent_Popup_Complete_Round(Clone)").empty())
@@ -213,11 +226,13 @@ TEST_F(LobbyEventScreensE2eTest, TheCashoutElevatorShowsItsFloorsAndCollectsTheR
                         "\"Play games\"", "\"to earn points\""});
 }
 
-// The round prizes and the puzzle steps with their goals.
+// The round prizes and the puzzle steps with their goals; the festival's own round-complete
+// popup plays round 2 from its three-round list, the event having three rounds.
 TEST_F(LobbyEventScreensE2eTest, TheCashoutFestivalShowsItsStepsAndCollectsTheRound) {
   ExpectMultiEventRoad(
       "multi-event-cashout-festival", "UI_MultiEvent_Popup_Festival(Clone)",
-      {"\"6/6\"", "\"20\"", "\"100\"", "\"3\"\n", "\"6\"\n", "\"10\"\n", "\"Play games\""});
+      {"\"6/6\"", "\"20\"", "\"100\"", "\"3\"\n", "\"6\"\n", "\"10\"\n", "\"Play games\""},
+      "UI_MultiEvent_Popup_CashoutFestival_Complete_Round", "Complete_3Round_2");
 }
 
 TEST_F(LobbyEventScreensE2eTest, TheFireworksShowItsRoundsAndLevelAndCollectTheRound) {

@@ -4,14 +4,22 @@
 // and its text over a focus hole on the card and waits for a touch there, then opens the pattern
 // guide, which loops through the card's winning patterns with their titles; its OK ends the
 // tutorial. The server hears of one tutorial end, played through, and of no game end; the skip
-// button instead ends it there, and the server hears of a skipped one.
+// button instead ends it there, and the server hears of a skipped one. And the lobby's league
+// tutorial of Rozed, whose tutorial league's game stops at each new item for its tooltip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "e2e/testing/client_run_fixture.h"
+#include "e2e/testing/game_end_args.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/runtime/named_enum.h"
+#include "games/rules/rozed/rozed_game_log.h"
 
 namespace rozed_tutorial_e2e_test {
 
@@ -138,6 +146,97 @@ TEST_F(RozedTutorialE2eTest, TheSkipButtonEndsTheTutorialSkippedAndGoesToTheLobb
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"true"})
       << "one tutorial end, skipped";
   EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
+}
+
+}  // namespace rozed_tutorial_e2e_test
+
+namespace rozed_tutorial_e2e_test {
+
+// The lobby's league tutorial of Rozed enters the tutorial league, whose game pauses at each new
+// item for its tooltip: the player reads the item's picture and texts and closes it with its OK,
+// the pause ends, and the game goes on under its clock to its end. The server hears of one
+// tutorial league game end, whose game data hold a pause end for each tooltip closed and the
+// daubs after it.
+class RozedLeagueTutorialE2eTest : public e2e::ClientRunTest {
+ protected:
+  RozedLeagueTutorialE2eTest() {
+    StartStandin(
+        {"--scenario", "rozed-league-tutorial", "--call-body", "/ILobbyService/TutorialGameEnd"});
+  }
+  // The request bodies of the calls to the path, in order.
+  std::vector<std::vector<uint8_t>> Bodies(const std::string& path) const {
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const std::string& line : Lines(e2e::ReadText(StandinLog()))) {
+      if (line.rfind("standin: call " + path + " ", 0) != 0) continue;
+      const std::size_t at = line.find(" body=");
+      if (at != std::string::npos) bodies.push_back(e2e::FromHex(line.substr(at + 6)));
+    }
+    return bodies;
+  }
+};
+
+TEST_F(RozedLeagueTutorialE2eTest,
+       EachItemsTooltipPausesTheGameUntilItsOkAndTheGameGoesOnToItsEnd) {
+  namespace Rz = Corvel::GameLogic::Rozed;
+  const ClientRun run = RunClient({"--show", "--autoplay", "--tap", "Hole1"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  e2e::ExpectNoError(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/TutorialGameStart"), std::vector<std::string>{"9"});
+  EXPECT_EQ(run.States().back(), "AppState_Lobby");
+
+  // Each tooltip the player met, by item, with what it showed.
+  const std::map<std::string, std::vector<std::string>> texts{
+      {"BonusScore",
+       {"\"Bonus Score adds extra points to your score.\"", "\"Tap to use Bonus Score.\""}},
+      {"Choice",
+       {"\"Choice lets you pick the next ball from a few numbers.\"", "\"Tap to use Choice.\""}},
+      {"BonusTime",
+       {"\"Bonus Time adds a few seconds to the clock.\"", "\"Tap to use Bonus Time.\""}},
+      {"FreeDaub", {"\"Wild lets you mark any number on your board.\"", "\"Tap to use Wild.\""}}};
+  std::vector<std::string> items;
+  for (const std::string& line : e2e::LinesAfter(run.log, "autoplay: Rozed item tooltip "))
+    items.push_back(line.substr(0, line.find(':')));
+  ASSERT_FALSE(items.empty()) << "the game reached an item\n" << Tail(run.log, 8000);
+  for (const std::string& item : items) {
+    SCOPED_TRACE(item);
+    ASSERT_EQ(texts.count(item), 1u);
+    const auto picture = Picture(run.log, "Rozed item tooltip " + item);
+    const std::string tooltip = e2e::WindowSection(picture, "Guide_UI_Tutorial_Popup_Item");
+    ASSERT_FALSE(tooltip.empty()) << Joined(picture);
+    std::vector<std::string> shown = texts.at(item);
+    shown.push_back("[Button_Item_Guide_OK] \"OK\"");
+    e2e::ExpectShows(tooltip, shown);
+    e2e::ExpectNoRawKeys(tooltip);
+    EXPECT_FALSE(LineOf(picture, "window UI_Rozed_Gameboard").empty()) << "over the board\n"
+                                                                       << Joined(picture);
+  }
+  EXPECT_FALSE(e2e::LinesAfter(run.log, "autoplay: Rozed result shows total ").empty())
+      << "the game came to its result";
+
+  // One end of the tutorial league's game, holding one pause end for each tooltip closed, and
+  // daubs after the first.
+  EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
+  const auto bodies = Bodies("/ILobbyService/TutorialGameEnd");
+  ASSERT_EQ(bodies.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<e2e::GameEndArgs>(bodies[0]);
+  EXPECT_EQ(args.roomId.Value(), "T9");
+  ASSERT_NE(args.gameData, nullptr);
+  const std::vector<uint8_t> bytes(args.gameData->gameData.begin(), args.gameData->gameData.end());
+  const Rz::GameData data = Rz::DecodeGameData(bytes);
+  std::vector<std::string> ended;
+  int64_t firstEnd = -1;
+  std::size_t marksAfter = 0;
+  for (const auto& log : data.GameLogList) {
+    if (auto end = std::dynamic_pointer_cast<Rz::Pause_End_Game>(log)) {
+      ended.push_back(std::string(rt::ToString(end->ItemType)));
+      if (firstEnd < 0) firstEnd = log->TimeMs();
+    } else if (dynamic_cast<const Rz::DoMarking*>(log.get()) && firstEnd >= 0 &&
+               log->TimeMs() >= firstEnd) {
+      ++marksAfter;
+    }
+  }
+  EXPECT_EQ(ended, items) << "a pause end for each tooltip, in order";
+  EXPECT_GT(marksAfter, 0u) << "the game went on after the pause";
 }
 
 }  // namespace rozed_tutorial_e2e_test

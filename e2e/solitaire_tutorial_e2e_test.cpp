@@ -2,9 +2,10 @@
 // tutorial game of Solitaire, which runs the content's tutorial over the board: the tutorial
 // window dims the board, shows its skip button and its texts, opens a focus hole over the first
 // foundation and then over the stock (with the cursor) and waits for a touch in each, then opens
-// the finish popup, whose OK ends the tutorial. The server hears of one tutorial end, played
-// through; the skip button instead ends it there, and the server hears of a skipped one. And the
-// lobby's league tutorial that comes after it, over the lobby, entering the tutorial league.
+// the finish popup, whose OK ends the tutorial, which leaves no game saved. The server hears of
+// one tutorial end, played through; the skip button instead ends it there, and the server hears
+// of a skipped one. And the lobby's league tutorial that comes after it, over the lobby, entering
+// the tutorial league.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,7 +120,10 @@ TEST_F(SolitaireTutorialE2eTest, TheFinishPopupsOkEndsTheTutorialPlayedThroughAn
   EXPECT_EQ(ArgsOf("/ILobbyService/TutorialComplete"), std::vector<std::string>{"false"})
       << "one tutorial end, played through";
   EXPECT_EQ(CallsOf("/ILobbyService/GameEnd"), 0);
-  EXPECT_FALSE(DataHolds("SolitaireDataCache")) << "the tutorial game is never saved";
+  // Never saved: no running game to continue ("SolitaireDataCache"), no start board of a room
+  // ("SolitaireStatrtDataCache"), no continue record.
+  EXPECT_FALSE(DataHolds("Solitaire")) << "the tutorial game is never saved";
+  EXPECT_FALSE(DataHolds("Data_Continue")) << "nor kept to continue";
 }
 
 // The skip button ends the tutorial at its first step: no finish popup, the analytics hear of

@@ -31,17 +31,24 @@ TEST_F(SpinAndGoE2eTest, ASpinAndGoEntryPlaysTheServersPrizeSpinBeforeTheGame) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/Match"), (std::vector<std::string>{"[6, false]"}));
   EXPECT_EQ(ArgsOf("/ILobbyService/GameStart"), (std::vector<std::string>{"\"S6\""}));
-  const std::size_t game = run.log.find("AppState_Game Enter\n");
+  // The game state's loading begins, the spin screen opens over it, the reel lands with its hit
+  // sound, and only then does the game's own scene load.
+  const std::size_t loading = run.log.find("AppState_Game Enter\n");
   const std::size_t opened = run.log.find("[Go_UI_League_Spin(Clone)] OnOpen\n");
+  const std::size_t hit = run.log.find("[SoundManaager] Play (S_SPINNGO_HIT)");
   const std::size_t spun =
       run.log.find("Spin and go: winner \"30\"; prize \"80\"; reel at \"50\" (prize 3)\n");
-  ASSERT_NE(game, std::string::npos) << Tail(run.log);
+  ASSERT_NE(loading, std::string::npos) << Tail(run.log);
   ASSERT_NE(opened, std::string::npos) << "the spin screen opens\n" << Tail(run.log);
+  ASSERT_NE(hit, std::string::npos) << "the reel's hit sound plays\n" << Tail(run.log);
   ASSERT_NE(spun, std::string::npos) << "the reel lands on the picked prize\n" << Tail(run.log);
-  EXPECT_LT(game, opened) << "the spin plays while the game loads";
+  const std::size_t gameScene = run.log.find("LoadScene Elapsed1 ", loading);
+  ASSERT_NE(gameScene, std::string::npos) << "the game scene loads\n" << Tail(run.log);
+  EXPECT_LT(loading, opened) << "the spin plays while the game loads";
   EXPECT_LT(run.log.find("Matching: timer 1;"), opened) << "after the matching screen";
-  EXPECT_LT(opened, run.log.find("S_SPINNGO_HIT)")) << Tail(run.log);
-  EXPECT_LT(opened, spun);
+  EXPECT_LT(opened, hit) << Tail(run.log);
+  EXPECT_LT(hit, spun) << Tail(run.log);
+  EXPECT_LT(spun, gameScene) << "the spin before the game scene\n" << Tail(run.log);
   // The game scene has loaded over it; the screen stays up until its release delay.
   const std::string screen = WindowSection(EndPicture(run.log), "Go_UI_League_Spin");
   ExpectShows(screen,

@@ -42,16 +42,17 @@ eng::SceneObject* CashoutElevatorMultiEvent() {
 }
 
 // The multi-event themes the event bundle ships, by resource name, each with its
-// round-complete popup.
+// round-complete popup: the common one, or the theme's own variant.
 struct MultiEventTheme {
   const char* resource;
   eng::SceneObject* (*popup)();
+  eng::SceneObject* (*completeRound)() = &UI::Popup::Templates::MultiEventCompleteRoundPopup;
 };
 namespace T = UI::Popup::Templates;
 constexpr MultiEventTheme kMultiEventThemes[] = {
     {"GoldenKey", &GoldenKeyMultiEvent},
     {"CashoutElevator", &CashoutElevatorMultiEvent},
-    {"CashoutFestival", &T::CashoutFestivalMultiEventPopup},
+    {"CashoutFestival", &T::CashoutFestivalMultiEventPopup, &T::CashoutFestivalCompleteRoundPopup},
     {"Fireworks", &T::FireworksMultiEventPopup},
     {"MysteriousFlower", &T::MysteriousFlowerMultiEventPopup},
     {"ShinyPearl", &T::ShinyPearlMultiEventPopup},
@@ -96,7 +97,7 @@ void RegisterEventScreenTemplates() {
     eng::TemplateRegistry::Register(
         Resources::GetEventPrefabPath(
             rt::Format(Resources::BaseMultiEventCompleteRoundPopupPrefabName, theme.resource)),
-        &T::MultiEventCompleteRoundPopup);
+        theme.completeRound);
   }
 }
 

@@ -1,7 +1,9 @@
 // The Rozed player: it marks, with a tap, each cell of its card whose number is among the balls
 // the board shows called and that is not marked yet, and taps the Rozed button whenever the
 // button shows that a line is complete (once for each new mark). The game itself ends by its clock;
-// once the result's total has counted up it taps the result's OK.
+// once the result's total has counted up it taps the result's OK. When the board's item tooltip
+// (the league tutorial's) stands over the game, it reads it (its picture, with --show) and taps
+// its OK.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -10,13 +12,16 @@
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "games/session/rozed/rozed_guide_templates.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/rozed/unit_ui_ball.h"
+#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "games/session/widgets/game_widgets.h"
 
 namespace client_headless::autoplay {
@@ -43,6 +48,10 @@ class RozedPlayer final : public GamePlayer {
       return;
     }
     if (!board || board->IsShowResult()) return;
+    if (auto* tooltip = eng::FindFirstObjectByType<Corvel::Data::Guide_UI_Tutorial_Popup_Item>()) {
+      CloseTooltip(*tooltip, touches);
+      return;
+    }
     // The Rozed button, once it shows a complete line.
     // Once per new mark: a call the rules turn down leaves the button lit.
     if (Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
@@ -90,6 +99,17 @@ class RozedPlayer final : public GamePlayer {
                    " is not within reach at its screen point (" +
                    (hit.IsValid() ? hit.object->Name() : std::string("nothing")) + " is there)");
     return false;
+  }
+
+  // The item tooltip: its picture once, then a tap on its OK.
+  void CloseTooltip(Corvel::Data::Guide_UI_Tutorial_Popup_Item& tooltip, Touches& touches) {
+    eng::SceneObject* ok = tooltip.GetSceneObject()->FindChild(RZ::Templates::ItemGuideOkName);
+    if (!ok || !Reaches(ScreenCenter(*ok), *ok)) return;
+    const std::string item(rt::ToString(tooltip.ItemType()));
+    if (show) show("Rozed item tooltip " + item);
+    eng::Log::Info("autoplay: Rozed item tooltip " + item + ": tap its OK");
+    touches.Tap(ScreenCenter(*ok));
+    touches.Wait(6);
   }
 
   // Once the result's total has stopped counting up: logs it and taps its OK.

@@ -51,6 +51,9 @@ void DiceLeagueGame(AnswerSequences& sequences);
 // "league-tutorial": the Solitaire league game's lobby with a tutorial league, for an account
 // whose first tutorial game is behind it.
 void LeagueTutorial(AnswerSequences& sequences);
+// "rozed-league-tutorial": the same over the Rozed league game, whose tutorial league's game
+// (room T9) starts and ends.
+void RozedLeagueTutorial(AnswerSequences& sequences);
 // "league-popups": the Rozed league game's lobby with a gem spin-and-go league besides its free
 // roll and versus league.
 void LeaguePopups(AnswerSequences& sequences);

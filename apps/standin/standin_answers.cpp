@@ -298,6 +298,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"sequential-offer", &SequentialOffer},
       {"spin-and-go", &SpinAndGoGame},
       {"league-tutorial", &LeagueTutorial},
+      {"rozed-league-tutorial", &RozedLeagueTutorial},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -42,6 +42,8 @@
 //              league game behind it
 //   rozed-tutorial  a new account sent into Rozed's tutorial game first, the Rozed league game
 //              behind it
+//   rozed-league-tutorial  the Rozed league game's lobby with its tutorial league (9), for an
+//              account whose first tutorial game is behind it, and that league's game (room T9)
 //   level-up   the Rozed league game won by a player its end takes to level 2, with the level's
 //              rewards and their claim
 //   level-up-ads  the level-up road from level 2 to 3, whose popup offers the claim doubled by an

@@ -196,25 +196,58 @@ eng::SceneObject* TowerScroll(eng::SceneObject* root, Popup& popup) {
 
 }  // namespace multi_event_popup_templates_detail
 
-eng::SceneObject* MultiEventCompleteRoundPopup() {
-  namespace detail = multi_event_popup_templates_detail;
-  eng::SceneObject* root = UiBuilder::Panel(nullptr, "UI_MultiEvent_Popup_Complete_Round");
-  auto* popup = root->AddComponent<Popup_UI_Multi_Event_Complete_Round>();
+namespace multi_event_popup_templates_detail {
+
+// The round-complete popup of the component: the stage's animator with a state per round (and
+// the three-round states, when given), each round's prize and sound.
+template <class Popup>
+eng::SceneObject* CompleteRoundPopup(const std::string& name,
+                                     std::vector<std::string> threeRoundStates) {
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, name);
+  auto* popup = root->AddComponent<Popup>();
   popup->UseSingleAnimation = false;
   std::vector<std::string> states;
   for (int round = 1; round <= MultiEventRounds; ++round)
     states.push_back(CompleteRoundAnimPrefix + std::to_string(round));
+  std::vector<std::string> all = states;
+  all.insert(all.end(), threeRoundStates.begin(), threeRoundStates.end());
   eng::SceneObject* stage = UiBuilder::Node(root, "CompleteRound", {0, 0}, {900, 900});
   // Each round's celebration lasts two seconds before the popup closes itself.
-  popup->CompleteRoundAnim = detail::StatesAnimator(stage, "CompleteRound", states, 2.0f);
+  popup->CompleteRoundAnim = StatesAnimator(stage, "CompleteRound", all, 2.0f);
   UiBuilder::Text(stage, "Title", {0, 300}, {800, 80});
   for (int round = 1; round <= MultiEventRounds; ++round) {
     Popup_UI_Multi_Event_Complete_Round::Info_Complete_Round_Anim entry;
     entry.Round = round;
     entry.CompleteRoundAnimKey = states[static_cast<std::size_t>(round - 1)];
-    entry.RewardAmount = detail::Amount(stage, "Reward_" + std::to_string(round), {0, 0});
+    entry.RewardAmount = Amount(stage, "Reward_" + std::to_string(round), {0, 0});
     entry.RoundSound = CompleteRoundSound;
     popup->CompleteRoundAnimList.push_back(entry);
+  }
+  return root;
+}
+
+}  // namespace multi_event_popup_templates_detail
+
+eng::SceneObject* MultiEventCompleteRoundPopup() {
+  return multi_event_popup_templates_detail::CompleteRoundPopup<
+      Popup_UI_Multi_Event_Complete_Round>("UI_MultiEvent_Popup_Complete_Round", {});
+}
+
+eng::SceneObject* CashoutFestivalCompleteRoundPopup() {
+  using Festival = Popup_UI_Multi_Event_Cashout_Festival_Complete_Round;
+  std::vector<std::string> threeRounds;
+  for (int round = 1; round <= FestivalThreeRounds; ++round)
+    threeRounds.push_back(FestivalThreeRoundAnimPrefix + std::to_string(round));
+  eng::SceneObject* root = multi_event_popup_templates_detail::CompleteRoundPopup<Festival>(
+      "UI_MultiEvent_Popup_CashoutFestival_Complete_Round", threeRounds);
+  auto* popup = root->GetComponent<Festival>();
+  // A three-round festival plays its own states over the same prizes, which the popup writes
+  // into the entries of the usual list.
+  for (int round = 1; round <= FestivalThreeRounds; ++round) {
+    Popup_UI_Multi_Event_Complete_Round::Info_Complete_Round_Anim entry =
+        popup->CompleteRoundAnimList[static_cast<std::size_t>(round - 1)];
+    entry.CompleteRoundAnimKey = threeRounds[static_cast<std::size_t>(round - 1)];
+    popup->Complete3RoundAnimList.push_back(entry);
   }
   return root;
 }

@@ -13,7 +13,9 @@
 // layouts show their five rounds' prizes ("Round_<r>", the festival's puzzle steps "Step_<r>",
 // the magic house's books "Book_<r>") with each theme's progress: one gauge with its text and
 // the round's reward, or a gauge per round with the player's avatar at the current one, and
-// the theme's title. The cash-out elevator is a tower of floors over its top piece.
+// the theme's title. The cash-out festival's round-complete popup is its own variant, whose
+// three-round events play their own animation states. The cash-out elevator is a tower of floors
+// over its top piece.
 #pragma once
 
 #include <string>
@@ -31,6 +33,10 @@ inline constexpr int MultiEventRounds = 5;
 // The round-complete animation of round r is "Complete_Round_<r>".
 inline constexpr const char* CompleteRoundAnimPrefix = "Complete_Round_";
 inline constexpr const char* CompleteRoundSound = "S_MEVENT_COMPLETE_ROUND";
+// The cash-out festival's round-complete popup keeps a second list for three-round events,
+// whose round r plays "Complete_3Round_<r>".
+inline constexpr int FestivalThreeRounds = 3;
+inline constexpr const char* FestivalThreeRoundAnimPrefix = "Complete_3Round_";
 
 // The golden key's tower pieces, named under the event bundle as these builders are.
 inline constexpr const char* GoldenKeyTopName = "UI_MultiEvent_GoldenKey_Top";
@@ -41,6 +47,8 @@ inline constexpr const char* CashoutElevatorTopName = "UI_MultiEvent_CashoutElev
 inline constexpr const char* CashoutElevatorRoundName = "UI_MultiEvent_CashoutElevator_Round";
 
 eng::SceneObject* MultiEventCompleteRoundPopup();
+// The cash-out festival's variant: the same, with its three-round list.
+eng::SceneObject* CashoutFestivalCompleteRoundPopup();
 eng::SceneObject* CashoutFestivalMultiEventPopup();
 eng::SceneObject* FireworksMultiEventPopup();
 eng::SceneObject* MysteriousFlowerMultiEventPopup();

@@ -5,6 +5,9 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -95,8 +98,10 @@ void Popup_UI_Multi_Event_Complete_Round::PlayRoundSound(const std::string& soun
 eng::task::Task<void> Popup_UI_Multi_Event_Complete_Round::PlayCompleteRoundAnim(
     eng::ObjPtr<Popup_UI_Multi_Event_Complete_Round> self) {
   const Anim* anim = nullptr;
+  int32_t round = 0;
   if (self->CompleteRoundAnim && self->_eventMissionInfo) {
-    anim = self->GetInfo_Complete_Round_Anim(GetCompleteRound(*self->_eventMissionInfo));
+    round = GetCompleteRound(*self->_eventMissionInfo);
+    anim = self->GetInfo_Complete_Round_Anim(round);
   }
   if (!anim || anim->CompleteRoundAnimKey.empty()) {
     co_await eng::task::NextFrame();
@@ -109,6 +114,8 @@ eng::task::Task<void> Popup_UI_Multi_Event_Complete_Round::PlayCompleteRoundAnim
   const float length = animator->ClipLength(key);
   self->PlayRoundSound(anim->RoundSound);
   animator->Play(key);
+  eng::Log::Info(rt::Format("[{0}] round {1} complete: plays \"{2}\"",
+                            self->GetSceneObject()->Name(), round, key));
   const double milliseconds = std::ceil(static_cast<double>(length) * 1000.0);
   co_await eng::task::Delay(milliseconds / 1000.0);
   if (self) self->Remove();

@@ -74,7 +74,13 @@ TEST_F(EventScreenTemplatesTest, EachShippedEventScreenIsBuiltByTheBuilderItsPre
       {"UI_MultiEvent_Popup_MysteriousFlower", Has<P::Flower_UI_Multi_Event_Popup_Mysterious>()},
       {"UI_MultiEvent_Popup_MagicHouse", Has<P::House_UI_Multi_Event_Popup_Magic>()},
       {"UI_MultiEvent_Popup_DivedadaCashout", Has<P::Cashout_UI_Multi_Event_Popup_Divedada>()},
-      {"UI_MultiEvent_Popup_WelcomeCashout", Has<P::Cashout_UI_Multi_Event_Popup_Welcome>()}};
+      {"UI_MultiEvent_Popup_WelcomeCashout", Has<P::Cashout_UI_Multi_Event_Popup_Welcome>()},
+      // The festival's own variant, with its three-round list.
+      {"UI_MultiEvent_Popup_CashoutFestival_Complete_Round", [](eng::SceneObject* root) {
+         auto* festival =
+             root->GetComponent<P::Popup_UI_Multi_Event_Cashout_Festival_Complete_Round>();
+         return festival && festival->Complete3RoundAnimList.size() == 3u;
+       }}};
   for (const char* theme : {"GoldenKey", "CashoutElevator", "CashoutFestival", "Fireworks",
                             "MysteriousFlower", "ShinyPearl", "GoldmineRush", "KingdomQuest",
                             "MagicHouse", "DivedadaCashout", "WelcomeCashout"}) {

@@ -43,6 +43,7 @@
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/solitaire/ui_solitaire_tutorial_finish.h"
 #include "games/session/tutorial/base_ui_tutorial.h"
+#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/ui_text_box.h"
@@ -272,6 +273,12 @@ bool IsSet(const Corvel::Data::TutorialUI& skin) {
 bool IsSet(const Corvel::Data::Transform_Arrow& arrow) {
   return IsSet(arrow.Transform);
 }
+bool IsSet(const Corvel::Data::Guide_UI_Tutorial_Popup_Item::Setting_Guilde& setting) {
+  return setting.ItemType != Corvel::GameLogic::Rozed::ItemType::None &&
+         !setting.Transforms.empty() &&
+         std::all_of(setting.Transforms.begin(), setting.Transforms.end(),
+                     [](const eng::ObjPtr<eng::SceneObject>& object) { return IsSet(object); });
+}
 bool IsSet(const std::string& text) {
   return !text.empty();
 }
@@ -353,6 +360,7 @@ std::vector<BoundRow> BoundTable() {
   using SolitaireRules = Corvel::App::UISolitaireRules;
   using SolitaireRule = Corvel::App::UISolitaireRule;
   using PatternGuide = Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
+  using ItemGuide = Corvel::Data::Guide_UI_Tutorial_Popup_Item;
   using Ranking = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking;
   using RankingDaily = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Daily;
   using RankingTotal = Scripts::Event::RozedBall::UI_Event_Bingoball_Ranking_Total;
@@ -551,6 +559,9 @@ std::vector<BoundRow> BoundTable() {
                           {BOUND(PatternGuide, Target), BOUND(PatternGuide, Current),
                            BOUND(PatternGuide, Next), BOUND(PatternGuide, SourceTexture),
                            BOUND(PatternGuide, TitleKey), BOUND(PatternGuide, Title)}),
+      Bound<ItemGuide>(
+          "Guide_UI_Tutorial_Popup_Item",
+          {BOUND(ItemGuide, SettingList), BOUND(ItemGuide, Desc), BOUND(ItemGuide, Tip)}),
       Bound<PrizesBanner>("Desc_UI_Lobby_Prizes_Ranking_Event_Banner",
                           {BOUND(PrizesBanner, Root), BOUND(PrizesBanner, DebugRoot),
                            BOUND(PrizesBanner, BannerButton), BOUND(PrizesBanner, BannerButtonText),

@@ -2,8 +2,14 @@
 
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_ports.h"
 
 namespace Corvel::GameLogic::Rozed {
+
+namespace {
+// The letters of the word a game's bingos spell, "b" to "o".
+constexpr int32_t kRozedLetters = 5;
+}  // namespace
 
 RozedChecker::RozedChecker(RozedGame& game, RozedBoard& board)
     : _rozedGame(game), _rozedBoard(board) {
@@ -45,10 +51,14 @@ bool RozedChecker::CanRozed() const {
 void RozedChecker::TryRozed() {
   RozedStatistics& statistics = *_rozedGame.RozedStatistics;
   const int32_t pre = statistics.Score;
+  int32_t made = 0;
+  for (const auto& pattern : _rozedPatterns) made += pattern.IsMade ? 1 : 0;
   int32_t k = 0;
   for (auto& pattern : _rozedPatterns) {
     if (pattern.IsMade || !IsComplete(pattern)) continue;
     pattern.IsMade = true;
+    // The game's n-th bingo reaches the n-th letter of the word, while there is one.
+    if (++made <= kRozedLetters) RozedRulesPorts::LetterReached(made);
     statistics.OnRozed();
     auto event = std::make_shared<OnRozed>();
     event->Indicies = pattern.RequireIndicies;

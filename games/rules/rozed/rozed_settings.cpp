@@ -1,5 +1,9 @@
 #include "games/rules/rozed/rozed_settings.h"
 
+#include <utility>
+
+#include "engine/runtime/static_reset.h"
+
 namespace Corvel::GameLogic::Rozed {
 
 #ifdef CORVEL_LIVE_ENVIRONMENT
@@ -9,13 +13,24 @@ bool RozedRulesSettings::IsTest() {
 #else
 namespace {
 bool testSwitch = false;
+
+std::function<bool()>& TestSource() {
+  static std::function<bool()> source;
+  static const bool registered = rt::StaticReset::Register([] { TestSource() = nullptr; });
+  (void)registered;
+  return source;
+}
 }  // namespace
 
 bool RozedRulesSettings::IsTest() {
-  return testSwitch;
+  const std::function<bool()>& source = TestSource();
+  return source ? source() : testSwitch;
 }
 void RozedRulesSettings::SetIsTest(bool value) {
   testSwitch = value;
+}
+void RozedRulesSettings::SetIsTestSource(std::function<bool()> source) {
+  TestSource() = std::move(source);
 }
 #endif
 

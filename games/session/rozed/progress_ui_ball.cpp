@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "games/session/rozed/rozed_game_setting.h"
 
 namespace Corvel::Game::Rozed::UI {
 
@@ -22,12 +23,14 @@ void Progress_UI_Ball::ProgressImage(float value) {
 void Progress_UI_Ball::Step(float deltaTime) {
   eng::Image* slider = Slider.Get();
   if (!slider) return;
+  const auto settings = ::Game::Rozed::GameData::RozedGameSetting::InstanceOrDefaults();
   const float f = slider->FillAmount();
-  if (std::fabs(_target - f) > RozedGaugeDiffLimit) {
+  if (std::fabs(_target - f) > settings->RozedGaugeDiffLimit) {
     slider->SetFillAmount(_target);
     return;
   }
-  slider->SetFillAmount(f + (_target - f) * std::clamp(deltaTime * RozedGaugeMulti, 0.0f, 1.0f));
+  slider->SetFillAmount(f + (_target - f) *
+                                std::clamp(deltaTime * settings->RozedGaugeMulti, 0.0f, 1.0f));
 }
 
 void Progress_UI_Ball::Update() {

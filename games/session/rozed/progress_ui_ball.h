@@ -1,5 +1,7 @@
 // The gauge of the newest ball on the Rozed board: its fill eases towards the target each
-// frame, and jumps there when the change is larger than the limit (a new ball).
+// frame, and jumps there when the change is larger than the limit (a new ball). The limit and
+// the easing rate are RozedGaugeDiffLimit and RozedGaugeMulti of the Rozed presentation
+// settings, read each frame.
 #pragma once
 
 #include <vector>
@@ -17,8 +19,6 @@ class Progress_UI_Ball : public eng::Behaviour {
  public:
   std::vector<eng::ObjPtr<eng::Image>> progressImage;
   eng::ObjPtr<eng::Image> Slider;
-  float RozedGaugeDiffLimit = 0.1f;
-  float RozedGaugeMulti = 3.0f;
 
   void SetProgress(float value) { _target = value; }
   void Progress(float value) { _target = value; }

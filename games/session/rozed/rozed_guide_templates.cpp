@@ -7,10 +7,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
+#include "games/rules/rozed/rozed_define.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
+#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "ui/kit/template_buttons.h"
 
 namespace Corvel::Game::Rozed::Templates {
@@ -56,6 +59,31 @@ eng::SceneObject* PatternGuide() {
   popup->Title->SetText(Manager_Localize::Instance().GetString(popup->TitleKey.front()));
   CaptionedButton(root, PatternGuideOkName, {0, -600}, {400, 120}, "OK", popup,
                   [](UI::UI_Rozed_Guide_Pattern_01_Popup& live) { live.Remove(); });
+  return root;
+}
+
+eng::SceneObject* ItemGuide() {
+  using ::Corvel::UI::Templates::CaptionedButton;
+  using eng::UiBuilder;
+  using Popup = Data::Guide_UI_Tutorial_Popup_Item;
+  using Item = GameLogic::Rozed::ItemType;
+  eng::SceneObject* root = UiBuilder::Panel(nullptr, "Guide_UI_Tutorial_Popup_Item");
+  auto* popup = root->AddComponent<Popup>();
+  for (Item type : {Item::BonusScore, Item::FreeDaub, Item::Choice, Item::BonusTime}) {
+    const std::string name(rt::ToString(type));
+    Popup::Setting_Guilde setting;
+    setting.ItemType = type;
+    setting.Transforms.emplace_back(
+        UiBuilder::Child<eng::Image>(root, name + "Picture", {0, 300}, {500, 300})
+            ->GetSceneObject());
+    setting.Transforms.emplace_back(
+        UiBuilder::Child<eng::Image>(root, name + "Icon", {0, 50}, {160, 160})->GetSceneObject());
+    popup->SettingList.push_back(std::move(setting));
+  }
+  popup->Desc = UiBuilder::Text(root, "Text_Desc", {0, -150}, {900, 120});
+  popup->Tip = UiBuilder::Text(root, "Text_Tip", {0, -300}, {900, 80});
+  CaptionedButton(root, ItemGuideOkName, {0, -550}, {400, 120}, "OK", popup,
+                  [](Popup& live) { live.Remove(); });
   return root;
 }
 

@@ -1,7 +1,10 @@
-// The Rozed pattern guide as the client ships it: the guide's heading, a frame in which each
-// winning pattern's picture slides in over the last, the pattern's title below and the OK that
-// closes the guide. The builder makes a fresh tree; the Rozed screens register it under the
-// guide's asset path in the game's prefab bundle.
+// The Rozed guides as the client ships them. The pattern guide: the guide's heading, a frame in
+// which each winning pattern's picture slides in over the last, the pattern's title below and
+// the OK that closes the guide. The item guide (the league tutorial's item tooltip): a picture
+// and an icon for each of the four items, of which only the item's own show, its description
+// and tip, and the OK that closes it (which ends the game's pause for it). Each builder makes a
+// fresh tree; the Rozed screens register them under their asset paths in the game's prefab
+// bundle.
 #pragma once
 
 namespace eng {
@@ -15,7 +18,10 @@ inline constexpr const char* PatternTitleKeyPrefix = "rozed_guide_pattern_title_
 // The patterns the guide shows, in order: a row, a column, a diagonal and the four corners.
 inline constexpr int PatternCount = 4;
 inline constexpr const char* PatternGuideOkName = "Button_Pattern_Guide_OK";
+inline constexpr const char* ItemGuideOkName = "Button_Item_Guide_OK";
 
 eng::SceneObject* PatternGuide();
+// The item guide; its item pictures are named "<item>Picture" and "<item>Icon" ("ChoicePicture").
+eng::SceneObject* ItemGuide();
 
 }  // namespace Corvel::Game::Rozed::Templates

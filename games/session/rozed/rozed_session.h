@@ -16,7 +16,9 @@ class InstanceListener final : public GameBase::IListener {
   void OnBackToLobby() override { RozedInstance::OnBackToLobby(); }
 };
 
-// Installs the driver maker and the new-match builder; the application calls it at start-up.
+// Installs the driver maker and the new-match builder, and fills the rules' slots: the bingo
+// letters a game reaches go to the cash missions, and the daub's test switch is read from the
+// Rozed presentation settings (development builds). The application calls it at start-up.
 void InstallRozedSession();
 // The driver for the context's mode, created on the instance.
 std::shared_ptr<GameBase> CreateDriver(RozedInstance& instance);

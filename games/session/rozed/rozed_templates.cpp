@@ -69,7 +69,8 @@ const std::vector<Screen>& Screens() {
       {"notice", "UI_Notice", &PieceGuids::notice, &Notice},
       {"item", "UI_Item", &PieceGuids::item, &Item},
       {"time", "UI_Time", &PieceGuids::time, &Time},
-      {"pattern", "UI_Rozed_Guide_Pattern_01_Popup", nullptr, &PatternGuide}};
+      {"pattern", "UI_Rozed_Guide_Pattern_01_Popup", nullptr, &PatternGuide},
+      {"itemguide", "Guide_UI_Tutorial_Popup_Item", &PieceGuids::itemGuide, &ItemGuide}};
   return screens;
 }
 
@@ -200,6 +201,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->RozedBallPrefab = pieces.ball;
   board->RozedHistoryPrefab = pieces.history;
   board->ChoiceBallPrefab = pieces.choice;
+  // The league tutorial's item tooltip, which the rules' pause for an item opens.
+  board->ItemGuidePopup = pieces.itemGuide;
   eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
   board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
   board->Progress_UI_Ball->Slider =

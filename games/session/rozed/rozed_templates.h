@@ -1,7 +1,7 @@
 // The Rozed game's screens as object templates: the board with its effects, guides, bottom
 // bar, gauge and five columns; the card cell, the called ball, the history entry, the score
-// popup, the notice, the clock warning, the item views, the choice window, the result popup and
-// the pattern guide.
+// popup, the notice, the clock warning, the item views, the choice window, the result popup, the
+// pattern guide and the item guide (the board's item tooltip).
 // Each is registered by a builder name; the content's Rozed prefab bundle ships one ".prefab"
 // file a screen under the screen's asset path, holding that name. The board and the choice
 // window name the pieces they instantiate by the keys the resource loader gives those paths.
@@ -30,7 +30,7 @@ std::vector<Entry> Entries();
 
 // The asset keys of the pieces the board and the choice window instantiate.
 struct PieceGuids {
-  std::string result, cell, ball, history, score, choice, notice, item, time;
+  std::string result, cell, ball, history, score, choice, notice, item, time, itemGuide;
 };
 // The pieces' keys as the resource loader gives them for their asset paths ("" for one it
 // does not know).

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/named_enum.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
 #include "engine/text/label.h"
@@ -748,17 +749,27 @@ void UI_Rozed_Gameboard::OnPauseEvent(const GameLogic::Rozed::Pause_On_Game& e) 
     return;
   }
   const Popup::OpenData data{e.ItemType, e.SlotIndex, 5.0f};
-  Popup* popup = manager->AddWithParam<Popup>(
-      ItemGuidePopup, [data](UIParams& params) { params.Set(Popup::OpenDataKey, data); },
-      eUILayer::BASE);
-  if (!popup) return;
   // The input, not the board: the close may come after the board is gone, and the input
   // decides whether the game still takes the record.
-  popup->OnExitCallback = [input = _gameLogInput, type = e.ItemType] {
+  auto endPause = [input = _gameLogInput, type = e.ItemType] {
     auto log = std::make_shared<GameLogic::Rozed::Pause_End_Game>();
     log->ItemType = type;
     if (auto target = input.lock()) target->AddLog(std::move(log));
   };
+  Popup* popup = manager->AddWithParam<Popup>(
+      ItemGuidePopup, [data](UIParams& params) { params.Set(Popup::OpenDataKey, data); },
+      eUILayer::BASE);
+  if (!popup) {
+    // A tooltip that cannot open would leave the game standing in its pause for good: the
+    // pause ends at once instead.
+    eng::Log::Error(
+        rt::Format("[UI_Rozed_Gameboard] the item tooltip of {0} did not open ({1}): "
+                   "the pause ends",
+                   rt::ToString(e.ItemType), ItemGuidePopup));
+    endPause();
+    return;
+  }
+  popup->OnExitCallback = std::move(endPause);
 }
 
 // Clock.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
@@ -75,6 +76,9 @@ class WaitForSeconds_Real_Time : public Base_Command {
   double _endTime = 0;
 };
 
+// The ramp's own timer runs on scaled time, and the game stands while the scale is 0: a start
+// or end scale of 0 or less (or none at all) would freeze the game, so such a row is refused
+// with an error and finishes at once, the scale unchanged.
 class TimeScale : public Base_Command {
  public:
   void Start() override {
@@ -82,6 +86,16 @@ class TimeScale : public Base_Command {
     _end = GetValueFloat(1, 0);
     _duration = GetValueFloat(2, 0);
     _timer = 0;
+    _refused = !(_start > 0) || !(_end > 0);
+    if (_refused) {
+      std::string values;
+      for (const std::string& value : CommandValues())
+        values += (values.empty() ? "" : ",") + value;
+      eng::Log::Error(rt::Format(
+          "[TimeScale] a time scale of 0 or less would freeze the game: row \"{0}\" refused",
+          values));
+      return;
+    }
     _ramping = true;
     // The scaler keeps the scale it finds first as the normal one: it must see the one before
     // the ramp.
@@ -89,13 +103,15 @@ class TimeScale : public Base_Command {
     eng::Time::SetTimeScale(_start);
   }
   void Update() override {
+    if (_refused) return;
     _timer += eng::Time::DeltaTime();
     const float t = _duration > 0 ? std::clamp(_timer / _duration, 0.0f, 1.0f) : 1.0f;
     eng::Time::SetTimeScale(_start + (_end - _start) * t);
   }
-  bool IsEnd() override { return _timer >= _duration; }
+  bool IsEnd() override { return _refused || _timer >= _duration; }
   void End() override {
     Base_Command::End();
+    if (_refused) return;
     _ramping = false;
     eng::Time::SetTimeScale(_end);
   }
@@ -109,6 +125,7 @@ class TimeScale : public Base_Command {
  private:
   float _start = 0, _end = 0, _duration = 0, _timer = 0;
   bool _ramping = false;
+  bool _refused = false;
 };
 
 class SetDim : public tutorial_commands::Instant_Command {

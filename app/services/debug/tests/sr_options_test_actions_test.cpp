@@ -23,7 +23,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "games/rules/rozed/rozed_settings.h"
 #include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/rozed_session.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -128,15 +130,21 @@ TEST_F(TestActionsTest, TheRozedTestSwitchFlipsTheShippedSettingsTestFlag) {
   ASSERT_FALSE(settings->IsTest) << "shipped off";
   EXPECT_EQ(console_.Shown("RozedGameSettingIsTest"), "False");
 
+  // The Rozed session as the application installs it at start-up: the rules read the switch.
+  Corvel::Game::Rozed::InstallRozedSession();
+  using Rules = Corvel::GameLogic::Rozed::RozedRulesSettings;
+  EXPECT_FALSE(Rules::IsTest());
   ASSERT_TRUE(console_.Set("RozedGameSettingIsTest", "true"));
   EXPECT_TRUE(GD::RozedGameSetting::Instance()->IsTest);
 #ifndef CORVEL_LIVE_ENVIRONMENT
-  EXPECT_TRUE(GD::RozedGameSetting::Instance()->ReadIsTest()) << "a Rozed game now daubs freely";
+  EXPECT_TRUE(GD::RozedGameSetting::Instance()->ReadIsTest());
+  EXPECT_TRUE(Rules::IsTest()) << "a Rozed game's daub now reads it";
 #endif
   EXPECT_EQ(console_.Shown("RozedGameSettingIsTest"), "True");
 
   ASSERT_TRUE(console_.Set("RozedGameSettingIsTest", "false"));
   EXPECT_FALSE(GD::RozedGameSetting::Instance()->IsTest);
+  EXPECT_FALSE(Rules::IsTest());
   EXPECT_EQ(console_.Shown("RozedGameSettingIsTest"), "False");
 }
 

@@ -1,6 +1,7 @@
 // Bingo calls, the full-house score and the mission counts, on cards daubed directly.
 #include <gtest/gtest.h>
 
+#include "games/rules/rozed/rozed_ports.h"
 #include "games/rules/rozed/tests/rozed_test_support.h"
 
 namespace {
@@ -28,6 +29,28 @@ TEST(RozedCheckerTest, ACallClaimingAColumnAndARowScoresBothAndTheBonus) {
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[1].Value, 0);
   EXPECT_EQ(changes[1].Pre, changes[1].Curr);
+}
+
+// Each new bingo of a game reaches the next letter, told to the slot: two at once reach the
+// first two, and of the eleven left on a full card only three more reach a letter.
+TEST(RozedCheckerTest, EachNewBingoReachesTheNextLetterUpToTheFifth) {
+  std::vector<int32_t> letters;
+  RozedRulesPorts::SetLetterReached([&letters](int32_t letter) { letters.push_back(letter); });
+  Game g(Option(Seeds(41)));
+  g.Daub({0, 1, 2, 3, 4, 5, 10, 15, 20});
+  g.Step();
+  g.Call();
+  g.Step();
+  EXPECT_EQ(letters, (std::vector<int32_t>{1, 2}));
+  g.Call();
+  g.Step();
+  EXPECT_EQ(letters, (std::vector<int32_t>{1, 2})) << "a call with nothing new reaches nothing";
+  for (int32_t i = 0; i < 25; ++i) g.Daub({i});
+  g.Step();
+  g.Call();
+  g.Step();
+  EXPECT_EQ(g.game->RozedStatistics->Get(ResultAttrID::Bingos), 13);
+  EXPECT_EQ(letters, (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(RozedCheckerTest, TheCornersAreClaimableOnceTheFourCornersAreDaubed) {

@@ -2,6 +2,7 @@
 // rules' events arrive, with the pooled views they take and the logs the player's taps make.
 #include "rozed_fixture.h"
 
+#include "appcore/settings/settings_game.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "games/rules/rozed/rozed_item.h"
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
@@ -408,6 +410,36 @@ TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
   gauge->Step(0.1f);
   EXPECT_GT(gauge->Slider->FillAmount(), first);
   EXPECT_LT(gauge->Slider->FillAmount(), 0.55f);
+}
+
+// The gauge's jump limit and easing rate are the presentation settings' own: with a limit of 0.5
+// and a rate of 10 a change of 0.4 eases (half of it in a frame of 0.05 s), one of 0.6 jumps.
+class ProgressUiBallSettingsTest : public rozed_fixture::RozedTest {
+ protected:
+  void BeforeBundle() override {
+    Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
+    ::Game::Rozed::GameData::RegisterRozedSettingsAssets();
+    Settings<::Game::Rozed::GameData::RozedGameSetting>(
+        R"({"RozedGaugeDiffLimit": 0.5, "RozedGaugeMulti": 10})");
+  }
+};
+
+TEST_F(ProgressUiBallSettingsTest, TheJumpLimitAndTheEasingRateComeFromTheSettings) {
+  ASSERT_NE(::Game::Rozed::GameData::RozedGameSetting::Instance(), nullptr);
+  eng::SceneObject* object = eng::SceneObject::Create("Progress_UI_Ball");
+  auto* gauge = object->AddComponent<RUI::Progress_UI_Ball>();
+  gauge->Slider = eng::SceneObject::Create("Slider", object)->AddComponent<eng::Image>();
+  gauge->Slider->SetFillAmount(0.1f);
+  gauge->SetProgress(0.5f);
+  gauge->Step(0.05f);
+  EXPECT_NEAR(gauge->Slider->FillAmount(), 0.1f + 0.4f * 0.5f, 1e-5f) << "eases";
+  gauge->Step(0.2f);
+  EXPECT_FLOAT_EQ(gauge->Slider->FillAmount(), 0.5f) << "a rate of 10 over 0.2 s arrives";
+  gauge->SetProgress(1.0f);
+  gauge->Slider->SetFillAmount(0.4f);
+  gauge->Step(0.01f);
+  EXPECT_FLOAT_EQ(gauge->Slider->FillAmount(), 1.0f) << "past the limit it jumps";
+  eng::DestroyImmediate(object);
 }
 
 }  // namespace

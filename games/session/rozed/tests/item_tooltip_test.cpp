@@ -1,7 +1,7 @@
-// The item guide popup and the league-tutorial pause it belongs to: what the popup shows for
-// each item and slot, its one-shot enter and exit calls (also when they destroy it), and the
-// board's tooltip, whose close by the player ends the rules' pause with one record while a
-// pause ended by the rules closes it without any.
+// The item guide popup and the league-tutorial pause it belongs to: what the shipped popup shows
+// for each item and slot, its one-shot enter and exit calls (also when they destroy it), and the
+// shipped board's tooltip, whose close by the player (its OK) ends the rules' pause with one
+// record while a pause ended by the rules closes it without any.
 #include "rozed_fixture.h"
 
 #include "engine/anim/animation.h"
@@ -9,6 +9,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/selectable.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/rozed/rozed_define.h"
@@ -17,6 +18,7 @@
 #include "games/rules/rozed/rozed_item.h"
 #include "games/session/common/game_instances.h"
 #include "games/session/rozed/match_game.h"
+#include "games/session/rozed/rozed_guide_templates.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 
@@ -25,7 +27,10 @@ namespace {
 using namespace rozed_fixture;
 using Popup = Corvel::Data::Guide_UI_Tutorial_Popup_Item;
 
+// The shipped guide, as the tests' bundle names it, and a test's own variant of it.
 constexpr const char* kGuideAsset = "g-itemguide";
+constexpr const char* kVariantAsset = "g-guide-variant";
+constexpr const char* kVariantPath = "ui/prefabs/guide_variant";
 
 eng::SceneObject* BuildGuide() {
   eng::SceneObject* root = eng::SceneObject::Create("Guide_UI_Tutorial_Popup_Item");
@@ -48,13 +53,13 @@ eng::SceneObject* BuildGuide() {
 class ItemTooltipTest : public RozedTest {
  protected:
   void SetUp() override {
-    Template(kGuideAsset, "Guide_UI_Tutorial_Popup_Item", [] { return BuildGuide(); });
+    Template(kVariantAsset, "Guide_Variant", [] { return BuildGuide(); });
     RozedTest::SetUp();
   }
 
-  static Popup* OpenGuide(std::optional<Popup::OpenData> data) {
+  static Popup* OpenGuide(std::optional<Popup::OpenData> data, const char* asset = kGuideAsset) {
     return UIManager::Instance()->AddWithParam<Popup>(
-        kGuideAsset,
+        asset,
         [data](UIParams& params) {
           if (data) params.Set(Popup::OpenDataKey, *data);
         },
@@ -79,7 +84,7 @@ class ItemTooltipTest : public RozedTest {
     instance = StartScene();
     auto game = std::dynamic_pointer_cast<RZ::MatchGame>(instance->Driver());
     if (!game) return nullptr;
-    Board()->ItemGuidePopup = kGuideAsset;
+    EXPECT_EQ(Board()->ItemGuidePopup, kGuideAsset) << "the shipped board names the guide";
     driver.SetStep(0.1);
     EXPECT_TRUE(driver.TickUntil([&] { return game->IsUpdateReady(); }, 200));
     return game;
@@ -179,7 +184,7 @@ TEST_F(ItemTooltipTest, TheGuideShowsTheItemsPicturesAndTextsAndNamesItsAnimatio
 }
 
 TEST_F(ItemTooltipTest, TheGuidePlaysTheOpenAnimationOfItsSlot) {
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/guide_ui_tutorial_popup_item", [] {
+  eng::AssetRegistry::RegisterTemplate(kVariantPath, [] {
     eng::SceneObject* root = BuildGuide();
     auto* animation = root->AddComponent<eng::Animation>();
     for (const char* name : {"Guide_PopUp_Open_01", "Guide_PopUp_Open_02", "Guide_PopUp_Close_01",
@@ -191,7 +196,7 @@ TEST_F(ItemTooltipTest, TheGuidePlaysTheOpenAnimationOfItsSlot) {
     root->GetComponent<Popup>()->Animation = animation;
     return root;
   });
-  Popup* popup = OpenGuide(Popup::OpenData{R::ItemType::FreeDaub, 1, 5.0f});
+  Popup* popup = OpenGuide(Popup::OpenData{R::ItemType::FreeDaub, 1, 5.0f}, kVariantAsset);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->Animation);
   EXPECT_TRUE(popup->Animation->IsPlaying("Guide_PopUp_Open_02"));
@@ -230,7 +235,7 @@ TEST_F(ItemTooltipTest, TheEnterCallbackMayDestroyThePopupBeforeItIsShown) {
   // The enter callback is set on the template, so that it runs during the open.
   int enters = 0;
   eng::ObjPtr<Popup> opened;
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/guide_ui_tutorial_popup_item", [&] {
+  eng::AssetRegistry::RegisterTemplate(kVariantPath, [&] {
     eng::SceneObject* root = BuildGuide();
     Popup* popup = root->GetComponent<Popup>();
     popup->OnEnterCallback = [&enters, popup] {
@@ -240,7 +245,7 @@ TEST_F(ItemTooltipTest, TheEnterCallbackMayDestroyThePopupBeforeItIsShown) {
     opened = popup;
     return root;
   });
-  EXPECT_EQ(OpenGuide(Popup::OpenData{R::ItemType::Choice, 0, 0}), nullptr);
+  EXPECT_EQ(OpenGuide(Popup::OpenData{R::ItemType::Choice, 0, 0}, kVariantAsset), nullptr);
   driver.Tick(2);
   EXPECT_EQ(enters, 1);
   EXPECT_FALSE(opened);
@@ -259,7 +264,11 @@ TEST_F(
   EXPECT_EQ(popup->OpenAnimation(), "Guide_PopUp_Open_01");
   EXPECT_EQ(Shown(popup->Desc), "@Tutorial_boost_02_text");
   EXPECT_EQ(Shown(popup->Tip), "@Tutorial_boost_02_tip");
-  popup->Remove();
+  // The player's OK closes it.
+  eng::SceneObject* ok =
+      popup->GetSceneObject()->FindChild(Corvel::Game::Rozed::Templates::ItemGuideOkName);
+  ASSERT_NE(ok, nullptr);
+  ok->GetComponent<eng::Button>()->Press();
   EXPECT_EQ(OpenTooltip(), nullptr);
   ASSERT_TRUE(driver.TickUntil([&] { return !game->RozedGame()->IsGamePause(); }, 20));
   driver.Tick(5);
@@ -277,6 +286,24 @@ TEST_F(
   driver.Tick(5);
   EXPECT_EQ(PauseEnds(*game).size(), 1u);
   EXPECT_FALSE(game->RozedGame()->IsGamePause());
+}
+
+// A tooltip that cannot open (its asset missing) would leave the game standing in its pause: the
+// pause ends at once, with its one record, and the game goes on.
+TEST_F(ItemTooltipTest, ATooltipThatCannotOpenEndsThePauseAtOnce) {
+  auto game = StartLeagueTutorial();
+  ASSERT_TRUE(game);
+  Board()->ItemGuidePopup = "g-no-such-guide";
+  game->RozedGame()->OnItemGen(R::ItemType::BonusTime, 1);
+  ASSERT_TRUE(game->RozedGame()->IsGamePause());
+  ASSERT_TRUE(driver.TickUntil([&] { return !game->RozedGame()->IsGamePause(); }, 20))
+      << "the game stood";
+  EXPECT_EQ(OpenTooltip(), nullptr);
+  ASSERT_EQ(PauseEnds(*game).size(), 1u);
+  EXPECT_EQ(PauseEnds(*game)[0]->ItemType, R::ItemType::BonusTime);
+  const int32_t time = game->RozedGame()->GameTimeMs;
+  driver.Tick(5);
+  EXPECT_GT(game->RozedGame()->GameTimeMs, time) << "the game goes on";
 }
 
 TEST_F(ItemTooltipTest, ThePauseEndOfAnotherItemLeavesTheTooltipOpen) {

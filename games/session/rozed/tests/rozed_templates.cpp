@@ -19,6 +19,7 @@ Corvel::Game::Rozed::Templates::PieceGuids TestPieces() {
   pieces.notice = "g-notice";
   pieces.item = "g-item";
   pieces.time = "g-time";
+  pieces.itemGuide = "g-itemguide";
   return pieces;
 }
 

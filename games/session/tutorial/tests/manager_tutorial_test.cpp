@@ -320,13 +320,37 @@ TEST_F(ManagerTutorialTest, TimeScaleRampEndsExactlyAtItsEndScale) {
 }
 
 TEST_F(ManagerTutorialTest, ASkipDuringATimeScaleRampRestoresTheNormalScale) {
-  Start(Table({Row(14, "TimeScale", "1,0,5")}));
+  Start(Table({Row(14, "TimeScale", "1,0.1,5")}));
   ASSERT_TRUE(StartRecorded(14));
   driver_.Tick(10);
   ASSERT_LT(eng::Time::TimeScale(), 0.9f);
   Manager()->OnSkip();
   EXPECT_EQ(ends_, std::vector<bool>{true});
   EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+}
+
+// A scale of 0 or less from the table would stand the game (the ramp's own timer runs on scaled
+// time): the row is refused with its error, the scale stays, and the tutorial goes on to its end.
+TEST_F(ManagerTutorialTest, ATimeScaleRowOfZeroOrLessIsRefusedAndTheTutorialGoesOn) {
+  const std::vector<std::string> rows = {"0,1,1", "1,0,1", "-0.5,1,1", ""};
+  std::vector<std::string> table;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int32_t index = 31 + static_cast<int32_t>(i);
+    table.push_back(Row(index, "TimeScale", rows[i]));
+    table.push_back(Row(index, "WaitForSeconds", "0.3"));
+  }
+  Start(Table(table));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i]);
+    ends_.clear();
+    ASSERT_TRUE(StartRecorded(31 + static_cast<int32_t>(i)));
+    ASSERT_TRUE(driver_.TickUntil([&] { return !ends_.empty(); }, 30)) << "the game stood";
+    EXPECT_EQ(ends_, std::vector<bool>{false});
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Logged(LogLevel::Error,
+                       "[TimeScale] a time scale of 0 or less would freeze the game: row \"" +
+                           rows[i] + "\" refused"));
+  }
 }
 
 TEST_F(ManagerTutorialTest, FocusKeysWithoutAHoleAndSizelessHolesAreRefused) {
@@ -460,8 +484,8 @@ TEST_F(TutorialScreenTest, WaitCloseOpensTheScreenWithoutACursorAndEndsWhenItClo
 
 // The content's Solitaire tutorial, as a new player's first game runs it, through the shipped
 // window and finish popup: over a board's first foundation and stock it waits for a touch in each
-// focus hole, then opens the finish popup with a cursor copy on its OK, whose tap completes the
-// tutorial once, played through.
+// focus hole (and, without it, stays where it is), then opens the finish popup with a cursor copy
+// on its OK, whose tap completes the tutorial once, played through.
 TEST_F(TutorialScreenTest, TheShippedSolitaireTutorialWaitsForEachHoleThenEndsAtTheFinishPopupsOk) {
   namespace Templates = Corvel::Game::SolitaireTemplates;
   BundleTemplate("g-finish", Templates::TutorialFinishPath, &Templates::TutorialFinish);
@@ -482,6 +506,15 @@ TEST_F(TutorialScreenTest, TheShippedSolitaireTutorialWaitsForEachHoleThenEndsAt
         },
         20))
         << "the tutorial waits for a touch there";
+    // Without the touch it stays there: no step further, the hole still waiting.
+    const std::vector<std::string> steps = analytics_->Steps();
+    driver_.Tick(120);
+    EXPECT_EQ(analytics_->Steps(), steps) << "no step without the touch";
+    EXPECT_TRUE(ui_.Find(hole)->GetComponent<D::Unit_UI_Focus>()->FocusImage->RaycastTarget());
+    EXPECT_EQ(
+        UIManager::Instance()->GetUIBase<Corvel::Game::UI_Solitaire_TutorialFinish>(eUILayer::BASE),
+        nullptr);
+    EXPECT_TRUE(ends_.empty());
     EXPECT_TRUE(Window()->DimImage->GetSceneObject()->ActiveSelf());
     ASSERT_TRUE(Window()->SkipButton);
     EXPECT_TRUE(Window()->SkipButton->GetSceneObject()->ActiveSelf());
