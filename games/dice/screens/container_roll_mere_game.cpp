@@ -1107,6 +1107,12 @@ eng::Button* Container_Roll_Mere_Game::GetCurrentSettingsButton() const {
   return view != nullptr ? view->settingsButton.Get() : nullptr;
 }
 
+eng::Transform* Container_Roll_Mere_Game::GetDestinationTransformForCustomizationComplete() const {
+  if (eng::Transform* spot = customizationCompleteDestination.Get()) return spot;
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetDestinationTransformForCustomizationComplete() : nullptr;
+}
+
 eng::Transform* Container_Roll_Mere_Game::GetOpponentDiceTrayTransform() const {
   auto* tray = OpponentTray();
   return tray != nullptr ? tray->GetTransform() : nullptr;

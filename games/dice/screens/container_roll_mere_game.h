@@ -201,12 +201,10 @@ class Container_Roll_Mere_Game {
   eng::ObjPtr<eng::SceneObject> parentTemporaryObjects;
   std::vector<eng::ObjPtr<eng::SceneObject>> temporaryFadingDice;
   void DestroyAllTempObjects();
-  // Where the customisation screen's dummy die lands (the action button's spot), set with the
-  // board; none leaves the die where it starts.
+  // Where the customisation screen's dummy die lands: the spot set here when there is one,
+  // else the action buttons' (the large roll button); none leaves the die where it starts.
   eng::ObjPtr<eng::Transform> customizationCompleteDestination;
-  eng::Transform* GetDestinationTransformForCustomizationComplete() const {
-    return customizationCompleteDestination.Get();
-  }
+  eng::Transform* GetDestinationTransformForCustomizationComplete() const;
   // Gameplay tweens (deal, rolls, turns, fades) now running.
   void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
   const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const {

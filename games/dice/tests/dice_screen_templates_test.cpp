@@ -256,6 +256,11 @@ TEST_F(DiceScreenTemplatesTest, TheBoardsFacadeAnswersWithThePartsOnScreen) {
   EXPECT_NE(board.GetCurrentSettingsButton(), nullptr);
   EXPECT_EQ(board.GetCurrentSettingsButton(), panel->settingsButton.Get());
   EXPECT_EQ(board.GetOpponentDiceTrayTransform(), ui->diceOpponentTray->GetTransform());
+  ASSERT_EQ(board.customizationCompleteDestination, nullptr) << "the running board sets none";
+  EXPECT_NE(board.GetDestinationTransformForCustomizationComplete(), nullptr);
+  EXPECT_EQ(board.GetDestinationTransformForCustomizationComplete(),
+            buttons->GetDestinationTransformForCustomizationComplete())
+      << "the customised die lands on the action buttons' spot";
   const Rollmere::Hand_Roll_Mere hand = driver->humanGameModel()->hand;
   EXPECT_NE(board.GetDiceRollTween(hand, false, false), nullptr);
 
