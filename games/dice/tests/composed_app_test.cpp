@@ -396,18 +396,28 @@ TEST_F(ComposedAppTest, NoShippedDiceScreenShowsATextKey) {
       {"how to customise", [&] { ui.ShowHowToCustomizationPopup(); }},
       {"keep both faces", [&] { ui.ShowKeepBothInfoPopup(); }},
       {"the die-face preview", [&] { ui.ShowDieFacePreviewPopup(); }},
+      {"the checkpoint", [&] { ui.ShowCheckpointPopup(); }},
+      {"the wheel", [&] { ui.ShowWheelPopup(); }},
+      {"how the wheel works", [&] { ui.ShowHowToWheelPopup(nullptr); }},
+      {"the face customisation", [&] { ui.ShowDiceCustomizationPopup(); }},
+      {"the settings menu", [&] { ui.ShowSettingsMenu(nullptr); }},
+      {"the statistics", [&] { ui.ShowStatisticsMenu(); }},
+      {"the leagues hub", [&] { world->leagues->uiManager->ShowLeaguesHubUI(); }},
+      {"the game results", [&] { ui.ShowGameResultsPopup(false, nullptr); }},
   };
-  KVX::KVXIPresentableUIView* const board = ui.GetTopDisplayedView();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      ui.DismissAllViewsImmediately();
+      frames->Tick(2);
+      ASSERT_EQ(ui.GetTopDisplayedView(), nullptr);
+    }
     c.open();
     frames->Tick(20);
     if (&c != &cases[0]) {
-      EXPECT_NE(ui.GetTopDisplayedView(), board) << "the popup opened";
+      EXPECT_NE(ui.GetTopDisplayedView(), nullptr) << "the screen opened";
     }
     EXPECT_EQ(KeysShownUnder(root), std::vector<std::string>{});
-    ui.DismissAllViewsImmediately();
-    frames->Tick(2);
   }
 }
 
