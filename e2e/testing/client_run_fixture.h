@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -169,13 +171,76 @@ struct ClientRun {
   }
 };
 
+// Letters, digits and underscores, starting with a letter, with an underscore between two
+// words: the shape of a text key, which no shown text has.
+inline bool KeyShaped(const std::string& text) {
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+  bool joined = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '_') {
+      joined = joined || i + 1 < text.size();
+    } else if (!std::isalnum(static_cast<unsigned char>(c))) {
+      return false;
+    }
+  }
+  return joined;
+}
+
+// The key-shaped names of the shipped text keys: the platform's tables (their English ones)
+// and the framework's key catalogue. Read once.
+inline const std::set<std::string>& ShippedTextKeys() {
+  static const std::set<std::string> keys = [] {
+    std::set<std::string> found;
+    const fs::path content(CONTENT_DIR);
+    std::error_code error;
+    for (const auto& entry :
+         fs::directory_iterator(content / "Resources/localizebasic/English", error)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string body = text.str();
+      const std::string marker = "\"LocalizeKey\"";
+      for (std::size_t at = body.find(marker); at != std::string::npos;
+           at = body.find(marker, at + 1)) {
+        const std::size_t open = body.find('"', body.find(':', at + marker.size()) + 1);
+        const std::size_t close = open == std::string::npos ? open : body.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string key = body.substr(open + 1, close - open - 1);
+        if (KeyShaped(key)) found.insert(key);
+      }
+    }
+    std::ifstream catalogue(content / "Localization/LocKeys.txt");
+    for (std::string line; std::getline(catalogue, line);) {
+      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+      if (!line.empty() && line[0] != '#' && KeyShaped(line)) found.insert(line);
+    }
+    return found;
+  }();
+  return keys;
+}
+
+// Whether a picture line (--show) shows a shipped text key as a label's text: a key handed to
+// the label untranslated.
+inline bool ShowsTextKey(const std::string& line) {
+  if (line.rfind("| ", 0) != 0) return false;
+  const std::set<std::string>& keys = ShippedTextKeys();
+  for (std::size_t open = line.find('"'); open != std::string::npos;) {
+    const std::size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) break;
+    if (keys.count(line.substr(open + 1, close - open - 1))) return true;
+    open = line.find('"', close + 1);
+  }
+  return false;
+}
+
 // Whether a line of a client's log reports a fault every run must be free of: an error, a text
 // key that no shipped table holds, or a picture line (--show) showing such a key ("@key") in
-// place of its text.
+// place of its text, or showing a shipped key itself as a label's text.
 inline bool IsFaultLine(const std::string& line) {
   return line.find("[error]") != std::string::npos ||
          line.find("no text for key") != std::string::npos ||
-         (line.rfind("| ", 0) == 0 && line.find("\"@") != std::string::npos);
+         (line.rfind("| ", 0) == 0 && line.find("\"@") != std::string::npos) || ShowsTextKey(line);
 }
 
 class ClientRunTest : public ::testing::Test {

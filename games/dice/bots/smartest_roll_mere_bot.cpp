@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/runtime/exception.h"
+#include "engine/runtime/hash_set.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/collections/hash_set_extensions.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -701,13 +703,15 @@ int32_t Smartest_Roll_Mere_Bot::GetMostCommonSymbolForRule(const Rule_Roll_Mere_
 bool Smartest_Roll_Mere_Bot::AreDiceValuesSameAsRules(const Model_Roll_Mere_Game& model,
                                                       const Rule_Roll_Mere_Bot& rule) {
   const std::vector<int32_t> handValues = model.hand.GetSortedDiceValues();
-  const std::set<int32_t> hand(handValues.begin(), handValues.end());
+  rt::HashSet<int32_t> hand;
+  KVX::HashSetExtensions::AddRange(hand, handValues);
   const std::vector<int32_t> ruleValues = rule.GetIntDiceValues();
-  std::set<int32_t> wanted(ruleValues.begin(), ruleValues.end());
-  if (wanted.size() == 1) return hand.count(*wanted.begin()) > 0;
-  wanted.erase(0);
+  rt::HashSet<int32_t> wanted;
+  KVX::HashSetExtensions::AddRange(wanted, ruleValues);
+  if (wanted.Count() == 1) return hand.Contains(KVX::HashSetExtensions::GetElement(wanted));
+  wanted.Remove(0);
   return std::all_of(wanted.begin(), wanted.end(),
-                     [&](int32_t value) { return hand.count(value) > 0; });
+                     [&](int32_t value) { return hand.Contains(value); });
 }
 
 std::vector<int32_t> Smartest_Roll_Mere_Bot::GetUniqueDiceValuesForRule(

@@ -11,6 +11,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/collections/list_extensions.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/app/manager_roll_mere_app.h"
@@ -27,6 +28,8 @@
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/rules/dice/yacht_game.h"
@@ -173,7 +176,12 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
         rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
     listensToQuintzos_ = true;
   }
-  if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
+  if (Container_Roll_Mere_Game* board = Board()) {
+    // The panel shows the player's avatar (and the next league game's) before any deal.
+    if (Controller_Roll_Mere_Game_Info_Panel* panel = board->gameInfoPanelController())
+      panel->RefreshAvatars();
+    board->RefreshGameInfoPanel();
+  }
   KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
   if (screen != nullptr && !screenManager_) {
     screen->onScreenSizeChanged += rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
@@ -1009,9 +1017,10 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   if (!isReplay) {
     if (type == T::Quintzo && human->IsHandQuintzo())
       Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
-    PlaySound(move.scoreToSave < 1 ? &Hooks_Roll_Mere_Audio::scoreButtonNoScoreSound
-                                   : &Hooks_Roll_Mere_Audio::scoreButtonScoreSound);
   }
+  // A replayed score sounds as the live one did.
+  PlaySound(move.scoreToSave < 1 ? &Hooks_Roll_Mere_Audio::scoreButtonNoScoreSound
+                                 : &Hooks_Roll_Mere_Audio::scoreButtonScoreSound);
 
   const bool hadBonus = Scoring_Roll_Mere::HasGotUpperSectionBonus(human);
   const int32_t oldUpper = Scoring_Roll_Mere::GetUpperSectionScore(human);
@@ -1134,9 +1143,11 @@ void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened,
   std::vector<std::vector<int32_t>> noScript;
   const auto moves =
       Logic_Roll_Mere_Game_Model::RunGameUntilScoreSaved(*opponent, *bot, false, &noScript);
-  if (!moves.empty()) {
-    opponentLastMove = moves.back();
-    eng::Log::Info("opponentLastMove:" + rt::ToString(moves.back().slotTypeToScore));
+  // An empty list gives the default move, which is no move.
+  const Move_Roll_Mere_Game last = KVX::ListExtensions::GetLastOrDefault(moves);
+  if (last.moveType != RollmereMoveType::Invalid) {
+    opponentLastMove = last;
+    eng::Log::Info("opponentLastMove:" + rt::ToString(last.slotTypeToScore));
   }
   for (YachtDie& die : opponent->hand.dice) die.held = false;
   Container_Roll_Mere_Game* board = Board();

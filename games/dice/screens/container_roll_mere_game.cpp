@@ -34,34 +34,28 @@ std::string I(int64_t value) {
 }
 
 Controller_Roll_Mere_Game_Info_Panel* InfoPanel() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->gameInfoPanelController.Get() : nullptr;
+  return Container_Roll_Mere_Game::gameInfoPanelController();
 }
 
 Controller_Roll_Mere_Scorecard* Scorecard() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->scoreCardController.Get() : nullptr;
+  return Container_Roll_Mere_Game::scoreCardController();
 }
 
 Controller_Roll_Mere_Player_Tray* PlayerTray() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->dicePlayerTray.Get() : nullptr;
+  return Container_Roll_Mere_Game::dicePlayerTray();
 }
 
 Controller_Roll_Mere_Player_Tray* OpponentTray() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->diceOpponentTray.Get() : nullptr;
+  return Container_Roll_Mere_Game::diceOpponentTray();
 }
 
 Controller_Roll_Mere_Action_Button* ActionButtons() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->actionButtonController.Get() : nullptr;
+  return Container_Roll_Mere_Game::actionButtonController();
 }
 
 // The toolbar when it is the dice game's own, with its die-face preview button.
 Controller_Roll_Mere_Toolbar* DiceToolbar() {
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  return ui ? ui->toolbarController() : nullptr;
+  return Container_Roll_Mere_Game::toolbarController();
 }
 
 // The toolbar's die-face preview button belongs to the plus game's looks.
@@ -77,6 +71,46 @@ bool HasSeenWheelSpin() {
 }
 
 }  // namespace
+
+Controller_Roll_Mere_Scorecard* Container_Roll_Mere_Game::scoreCardController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->scoreCardController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* Container_Roll_Mere_Game::dicePlayerTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->dicePlayerTray.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* Container_Roll_Mere_Game::diceOpponentTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->diceOpponentTray.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Action_Button* Container_Roll_Mere_Game::actionButtonController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->actionButtonController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Game_Info_Panel* Container_Roll_Mere_Game::gameInfoPanelController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->gameInfoPanelController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Quintzo_Celebration* Container_Roll_Mere_Game::quintzoCelebrationController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->quintzoCelebrationController.Get() : nullptr;
+}
+
+RollmerePlayerBubblesController* Container_Roll_Mere_Game::playerBubblesController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->playerBubblesController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Toolbar* Container_Roll_Mere_Game::toolbarController() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->toolbarController() : nullptr;
+}
 
 Container_Roll_Mere_Game::Container_Roll_Mere_Game()
     : hintTweenTracker_(KVX::KVXTweenTracker::Create()),
@@ -978,6 +1012,110 @@ void Container_Roll_Mere_Game::CollapseWildVisuals(const Hand_Roll_Mere& hand,
   if (collapsedWilds.empty()) return;
   if (auto* tray = isPlayer ? PlayerTray() : OpponentTray())
     tray->PaintCollapsedWildFaces(hand, collapsedWilds, animate);
+}
+
+// ---- the tutorial's and the customisation's view of the board ----
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetDiceRollTween(
+    const Hand_Roll_Mere& hand, bool argShorten, bool argIsFirstMove) {
+  Controller_Roll_Mere_Player_Tray* tray = PlayerTray();
+  return tray != nullptr ? tray->GetRollTween(hand, argShorten, true, argIsFirstMove) : nullptr;
+}
+
+void Container_Roll_Mere_Game::SetScorecardRightHalfDimmerActive(bool active) {
+  Record("SetScorecardRightHalfDimmerActive(" + B(active) + ")");
+  if (auto* card = Scorecard()) card->SetRightHalfDimmerActive(active);
+}
+
+void Container_Roll_Mere_Game::SetScorecardLeftHalfDimmerActive(bool active) {
+  Record("SetScorecardLeftHalfDimmerActive(" + B(active) + ")");
+  if (auto* card = Scorecard()) card->SetLeftHalfDimmerActive(active);
+}
+
+void Container_Roll_Mere_Game::SetScorecardFullDimmerActive(bool active) {
+  Record("SetScorecardFullDimmerActive(" + B(active) + ")");
+  if (auto* card = Scorecard()) card->SetFullDimmerActive(active);
+}
+
+void Container_Roll_Mere_Game::DisableScorecardDimmers() {
+  Record("DisableScorecardDimmers");
+  if (auto* card = Scorecard()) card->DisableAllDimmers();
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetHintHighlightForRollButton() {
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetRollButtonHighlight() : nullptr;
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetHintHighlightForScoreButton() {
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetScoreButtonHighlight() : nullptr;
+}
+
+eng::Transform* Container_Roll_Mere_Game::GetTransformOfScoreSlot(int32_t argSlotIndex,
+                                                                  bool /*argIsHuman*/) const {
+  auto* card = Scorecard();
+  return card != nullptr ? card->GetTransformOfScoreSlot(argSlotIndex, true) : nullptr;
+}
+
+eng::Transform* Container_Roll_Mere_Game::GetTransformOfScoreSlotCategoryButton(
+    int32_t argSlotIndex, bool /*argIsHuman*/) const {
+  auto* card = Scorecard();
+  return card != nullptr ? card->GetTransformOfScoreSlotCategoryButton(argSlotIndex, true)
+                         : nullptr;
+}
+
+eng::Transform* Container_Roll_Mere_Game::GetTransformOfDiceSuperContainer(int32_t index) const {
+  auto* tray = PlayerTray();
+  return tray != nullptr ? tray->GetTransformOfDice(index) : nullptr;
+}
+
+eng::Button* Container_Roll_Mere_Game::GetButtonOfScoreSlot(int32_t index) const {
+  auto* card = Scorecard();
+  return card != nullptr ? card->GetButtonOfScoreSlot(index) : nullptr;
+}
+
+eng::Button* Container_Roll_Mere_Game::GetButtonOfScoreCategory(int32_t index) const {
+  auto* card = Scorecard();
+  return card != nullptr ? card->GetButtonOfScoreCategory(index) : nullptr;
+}
+
+std::vector<eng::Button*> Container_Roll_Mere_Game::GetScoreCategoryTooltipButtons() const {
+  auto* card = Scorecard();
+  return card != nullptr ? card->GetScoreCategoryButtons() : std::vector<eng::Button*>{};
+}
+
+eng::Button* Container_Roll_Mere_Game::GetActiveScoreButtonForGameState() const {
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetActiveScoreButtonForGameState() : nullptr;
+}
+
+eng::Button* Container_Roll_Mere_Game::GetActiveRollButtonForGameState() const {
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetActiveRollButtonForGameState() : nullptr;
+}
+
+eng::Button* Container_Roll_Mere_Game::GetButtonForDieIndex(int32_t index) const {
+  auto* tray = PlayerTray();
+  return tray != nullptr ? tray->GetButtonForDieIndex(index) : nullptr;
+}
+
+eng::Button* Container_Roll_Mere_Game::GetCurrentSettingsButton() const {
+  auto* panel = InfoPanel();
+  Elements_Roll_Mere_Game_Info_Panel* view =
+      panel != nullptr ? panel->currentlyDisplayedElement() : nullptr;
+  return view != nullptr ? view->settingsButton.Get() : nullptr;
+}
+
+eng::Transform* Container_Roll_Mere_Game::GetDestinationTransformForCustomizationComplete() const {
+  if (eng::Transform* spot = customizationCompleteDestination.Get()) return spot;
+  auto* buttons = ActionButtons();
+  return buttons != nullptr ? buttons->GetDestinationTransformForCustomizationComplete() : nullptr;
+}
+
+eng::Transform* Container_Roll_Mere_Game::GetOpponentDiceTrayTransform() const {
+  auto* tray = OpponentTray();
+  return tray != nullptr ? tray->GetTransform() : nullptr;
 }
 
 }  // namespace Rollmere

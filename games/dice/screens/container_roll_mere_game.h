@@ -33,6 +33,7 @@ class KVXTweenerBase;
 }  // namespace KVX
 
 namespace eng {
+class Button;
 class Image;
 class LayoutRect;
 class SceneObject;
@@ -41,6 +42,12 @@ class Transform;
 
 namespace Rollmere {
 
+class Controller_Roll_Mere_Action_Button;
+class Controller_Roll_Mere_Game_Info_Panel;
+class Controller_Roll_Mere_Player_Tray;
+class Controller_Roll_Mere_Quintzo_Celebration;
+class Controller_Roll_Mere_Scorecard;
+class Controller_Roll_Mere_Toolbar;
 class Parameters_Roll_Mere_Animations;
 class RollmerePlayerBubblesController;
 class RollmereScoreQualityDefinitions;
@@ -56,6 +63,17 @@ class Container_Roll_Mere_Game {
   Container_Roll_Mere_Game& operator=(const Container_Roll_Mere_Game&) = delete;
 
   void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
+  // The board's controllers, as the dice UI manager made them at its first update (null
+  // before it, or when a template is missing); the toolbar only when it is the dice game's.
+  static Controller_Roll_Mere_Scorecard* scoreCardController();
+  static Controller_Roll_Mere_Player_Tray* dicePlayerTray();
+  static Controller_Roll_Mere_Player_Tray* diceOpponentTray();
+  static Controller_Roll_Mere_Action_Button* actionButtonController();
+  static Controller_Roll_Mere_Game_Info_Panel* gameInfoPanelController();
+  static Controller_Roll_Mere_Quintzo_Celebration* quintzoCelebrationController();
+  static RollmerePlayerBubblesController* playerBubblesController();
+  static Controller_Roll_Mere_Toolbar* toolbarController();
 
   // Layouts.
   void DealGame(bool humanGoesFirst, bool isSinglePlayer, GameType gameType);
@@ -140,11 +158,23 @@ class Container_Roll_Mere_Game {
   void SetUpperBonusProgress(int32_t player, int32_t opponent);
   void PlayerDieHoldStateChanged(int32_t die, bool held);
 
+  // The player's tray rolling the hand's dice (not started, not tracked).
+  Tween GetDiceRollTween(const Hand_Roll_Mere& hand, bool argShorten, bool argIsFirstMove);
+
+  // The scorecard's dimmers, which the hand-held tutorial lays over the halves of the card.
+  void SetScorecardRightHalfDimmerActive(bool active);
+  void SetScorecardLeftHalfDimmerActive(bool active);
+  void SetScorecardFullDimmerActive(bool active);
+  void DisableScorecardDimmers();
+
   // Hints.
   void HintPlayerDie(int32_t die, bool hintToHold);
   void HintScoreSlotIndex(int32_t slotIndex);
   void ShowHintOnRollButton();
   void ShowHintOnScoreButton();
+  // The action buttons' highlight pulses (not started); none without the buttons.
+  Tween GetHintHighlightForRollButton();
+  Tween GetHintHighlightForScoreButton();
   // Stops every hint pulse at its end without the pulses' own completions; the pulsed images
   // are hidden all the same (through the hint tracker's completion).
   void EndHintTween();
@@ -171,12 +201,10 @@ class Container_Roll_Mere_Game {
   eng::ObjPtr<eng::SceneObject> parentTemporaryObjects;
   std::vector<eng::ObjPtr<eng::SceneObject>> temporaryFadingDice;
   void DestroyAllTempObjects();
-  // Where the customisation screen's dummy die lands (the action button's spot), set with the
-  // board; none leaves the die where it starts.
+  // Where the customisation screen's dummy die lands: the spot set here when there is one,
+  // else the action buttons' (the large roll button); none leaves the die where it starts.
   eng::ObjPtr<eng::Transform> customizationCompleteDestination;
-  eng::Transform* GetDestinationTransformForCustomizationComplete() const {
-    return customizationCompleteDestination.Get();
-  }
+  eng::Transform* GetDestinationTransformForCustomizationComplete() const;
   // Gameplay tweens (deal, rolls, turns, fades) now running.
   void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
   const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const {
@@ -189,6 +217,27 @@ class Container_Roll_Mere_Game {
 
   // The world position of the score card's view (the origin while the board shows none).
   eng::Vector3 GetScoreCardPosition() const;
+
+  // What the tutorial and the face customisation point at, on the views shown now (null when
+  // the part is not on the board). The score slots are always the player's column: the second
+  // argument is not consulted.
+  eng::Transform* GetTransformOfScoreSlot(int32_t argSlotIndex, bool argIsHuman) const;
+  eng::Transform* GetTransformOfScoreSlotCategoryButton(int32_t argSlotIndex,
+                                                        bool argIsHuman) const;
+  // The player's tray's holder of that die.
+  eng::Transform* GetTransformOfDiceSuperContainer(int32_t index) const;
+  eng::Button* GetButtonOfScoreSlot(int32_t index) const;
+  eng::Button* GetButtonOfScoreCategory(int32_t index) const;
+  // The scorecard's category buttons in row order, then its upper-bonus info button.
+  std::vector<eng::Button*> GetScoreCategoryTooltipButtons() const;
+  eng::Button* GetActiveScoreButtonForGameState() const;
+  eng::Button* GetActiveRollButtonForGameState() const;
+  // The player's tray's button of that die.
+  eng::Button* GetButtonForDieIndex(int32_t index) const;
+  // The info panel's settings button.
+  eng::Button* GetCurrentSettingsButton() const;
+  // The opponent tray's view.
+  eng::Transform* GetOpponentDiceTrayTransform() const;
 
   // The board's own rectangle (set with the scene); the board controllers are made under it.
   eng::ObjPtr<eng::LayoutRect> rectTransform;

@@ -60,6 +60,7 @@
 #include "meta/progression/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/shell/popups/controller_ui_continue_game_popup.h"
 #include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
@@ -483,9 +484,13 @@ void Manager_Roll_Mere_UI::ShowDisplayScorePopup(
          std::to_string(coachScore) + "," + (canPlayAgain ? "true" : "false") + ")");
 }
 
-Corvel::Game::Popup_Continue_Game* Manager_Roll_Mere_UI::continueGamePopupController() const {
+Corvel::Game::Popup_Continue_Game* Manager_Roll_Mere_UI::continueGamePopupController() {
   eng::SceneObject* object = continuePopupObject_.Get();
-  return object ? object->GetComponent<Corvel::Game::Popup_Continue_Game>() : nullptr;
+  if (object == nullptr) return nullptr;
+  // Shown means on the view stack: once its dismissal starts it is no longer the open popup.
+  auto* view = object->GetComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  if (view == nullptr || !IsViewDisplayed(view)) return nullptr;
+  return object->GetComponent<Corvel::Game::Popup_Continue_Game>();
 }
 
 void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
@@ -503,12 +508,27 @@ void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
     return;
   }
   continuePopupObject_ = eng::ObjPtr<eng::SceneObject>(object);
+  // The panel is a popup of the view stack: shown on it, and its close, resume and exit
+  // dismiss it from it.
+  auto* view = object->GetComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  if (view == nullptr) view = object->AddComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   const eng::ObjPtr<eng::SceneObject> handle(object);
-  auto close = [handle] {
-    if (eng::SceneObject* shown = handle.Get()) eng::Destroy(shown);
+  const eng::ObjPtr<ZVM::Shell::Controller_UI_ContinueGame_Popup> shownView(view);
+  const eng::ObjPtr<Corvel::Game::Popup_Continue_Game> panel(popup);
+  auto close = [self, handle, shownView] {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    ZVM::Shell::Controller_UI_ContinueGame_Popup* shown = shownView.Get();
+    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown)) {
+      ui->DismissView(shown, nullptr, nullptr, true, true, true);
+    } else if (eng::SceneObject* left = handle.Get()) {
+      eng::Destroy(left);
+    }
   };
   Record("ShowContinueGamePopupController");
-  popup->Init(expireDate, listener, close, close);
+  ShowView(view, nullptr, nullptr, true, true);
+  if (!self || !panel) return;
+  panel->Init(expireDate, listener, close, close);
 }
 
 Corvel::Game::Bar_UI_Replay_Control* Manager_Roll_Mere_UI::conreplayGamePopupController() const {

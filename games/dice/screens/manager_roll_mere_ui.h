@@ -428,8 +428,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // listener, its resume and exit closing it.
   void ShowContinueGamePopupController(const rt::DateTime& expireDate,
                                        Corvel::Game::Popup_Continue_Game::IListener* listener);
-  // The continue popup shown now, or null.
-  Corvel::Game::Popup_Continue_Game* continueGamePopupController() const;
+  // The continue popup shown now (on the view stack, not being dismissed), or null.
+  Corvel::Game::Popup_Continue_Game* continueGamePopupController();
   // Unless they are shown already: the replay controls, set for the listener.
   void ShowRePlayGamePopupController(Corvel::Game::Bar_UI_Replay_Control::IListener* listener);
   // The replay controls shown now, or null.

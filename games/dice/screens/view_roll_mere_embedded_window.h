@@ -1,6 +1,6 @@
-// A window embedded in the dice game screens rather than opened on the window stack (the
-// continue popup's content, the replay control bar): the view's object carries it and this
-// component runs the window's per-frame update, which the stack would otherwise run.
+// A platform window carried by a dice screen's view (the continue popup's panel, the replay
+// control bar): the view goes on the UI manager's stack, and this component runs the window's
+// per-frame update, which the platform's window stack would otherwise run.
 #pragma once
 
 #include "engine/core/component.h"

@@ -324,6 +324,36 @@ TEST_F(BotChoiceTest, PatternMatchTable) {
   }
 }
 
+// The explicit values of a rule: a rule of one value asks only that the hand shows it (even
+// the 0 of a rule without numbers); otherwise every value but 0 must show.
+TEST_F(BotChoiceTest, ExplicitValuesOfOneValueAskForItAndOfMoreForEveryOneButZero) {
+  struct Case {
+    const char* name;
+    std::vector<int> hand;
+    Rule_Roll_Mere_Bot rule;
+    bool same;
+  };
+  const Case cases[] = {
+      {"five sixes asked, one shows",
+       {6, 1, 2, 3, 4},
+       MakeRule({"6", "6", "6", "6", "6"}, {}),
+       true},
+      {"five sixes asked, none shows",
+       {5, 1, 2, 3, 4},
+       MakeRule({"6", "6", "6", "6", "6"}, {}),
+       false},
+      {"no numbers: 0 is asked and never shows", {6, 1, 2, 3, 4}, MakeRule({"a", "a"}, {}), false},
+      {"one six and blanks: the blanks' 0 is dropped", {6, 1, 2, 3, 4}, MakeRule({"6"}, {}), true},
+      {"a straight, all show", {2, 3, 4, 5, 5}, MakeRule({"2", "3", "4", "5"}, {}), true},
+      {"a straight, the 5 is missing", {2, 3, 4, 6, 6}, MakeRule({"2", "3", "4", "5"}, {}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Model_Roll_Mere_Game model = dice_hands::StandardModelShowing(c.hand);
+    EXPECT_EQ(Smartest_Roll_Mere_Bot::AreDiceValuesSameAsRules(model, c.rule), c.same);
+  }
+}
+
 TEST_F(BotChoiceTest, DiceToHoldTable) {
   struct Case {
     const char* name;

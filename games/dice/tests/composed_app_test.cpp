@@ -57,6 +57,7 @@ namespace composed_app_test {
 using Rollmere::World_Roll_Mere_Match;
 
 using dice_label_texts::Holds;
+using dice_label_texts::KeysShownUnder;
 using dice_label_texts::TextsUnder;
 
 std::string Loc(const char* key) {
@@ -344,6 +345,103 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(PictureOf(*row), chosen.avatar);
   EXPECT_EQ(row->avatarName->Text(), "Ada");
+}
+
+// No shipped dice screen shows a text key: the board of a dealt game and every popup the dice
+// UI manager opens show their texts, never a key's name; each label that does is named.
+TEST_F(ComposedAppTest, NoShippedDiceScreenShowsATextKey) {
+  Start();
+  Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  ASSERT_NE(ui.GetUiRoot(), nullptr);
+  eng::SceneObject* root = ui.GetUiRoot()->GetSceneObject();
+  // The check sees a key handed to a label as it is.
+  {
+    auto* probe = eng::SceneObject::Create("Probe", root)->AddComponent<eng::Label>();
+    probe->SetText("ROLLMERE_WARNING_POPUP_TITLE");
+    EXPECT_EQ(KeysShownUnder(root),
+              std::vector<std::string>{"Probe: ROLLMERE_WARNING_POPUP_TITLE"});
+    eng::DestroyImmediate(probe->GetSceneObject());
+  }
+  driver.DealNextGameByRozed(false);
+  for (int i = 0; i < 2000 && !driver.IsPlayerTurn(); ++i) frames->Tick(1);
+  ASSERT_TRUE(driver.IsPlayerTurn());
+  driver.OnRollButtonPressed();
+  for (int i = 0; i < 2000 && !driver.IsPlayerTurn(); ++i) frames->Tick(1);
+  ASSERT_TRUE(driver.IsPlayerTurn());
+  using S = Rollmere::Slot_Roll_Mere_ScoreType;
+  using G = Rollmere::GameType;
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"the dealt board", [] {}},
+      {"the full-house warning", [&] { ui.ShowWarningPopup(S::FullHouse); }},
+      {"the straights' warning", [&] { ui.ShowWarningPopup(S::SmallStraight); }},
+      {"the flushes' warning", [&] { ui.ShowWarningPopup(S::LargeFlush); }},
+      {"the five-of-a-kind warning", [&] { ui.ShowWarningPopup(S::Quintzo); }},
+      {"the forfeit question", [&] { ui.ShowForfeitConfirmationDialog(nullptr); }},
+      {"the skip-tutorial question", [&] { ui.ShowSkipTutorialPopup(nullptr, nullptr); }},
+      {"the welcome", [&] { ui.ShowWelcomePopup(G::Standard, 0, false, nullptr); }},
+      {"the plus welcome", [&] { ui.ShowWelcomePopup(G::Plus, 0, false, nullptr); }},
+      {"how to play", [&] { ui.ShowHowToPlayPopup(G::Standard, 0, false, nullptr); }},
+      {"how to play plus", [&] { ui.ShowHowToPlayPopup(G::Plus, 0, false, nullptr); }},
+      {"the upper-bonus info", [&] { ui.TryShowUpperBonusInfoPopup(); }},
+      {"the bonus five-of-a-kind info", [&] { ui.ShowBonusQuintzoInfoPopup(); }},
+      {"the scorecard popup", [&] { ui.ShowScorecardPopup(); }},
+      {"the onboarding", [&] { ui.ShowOnboardingPopup(G::Plus); }},
+      {"how to flush", [&] { ui.ShowHowToFlushPopup(); }},
+      {"the in-game settings", [&] { ui.ShowSettingsPopupController(nullptr); }},
+      {"how to customise", [&] { ui.ShowHowToCustomizationPopup(); }},
+      {"keep both faces", [&] { ui.ShowKeepBothInfoPopup(); }},
+      {"the die-face preview", [&] { ui.ShowDieFacePreviewPopup(); }},
+      {"the checkpoint", [&] { ui.ShowCheckpointPopup(); }},
+      {"the wheel", [&] { ui.ShowWheelPopup(); }},
+      {"how the wheel works", [&] { ui.ShowHowToWheelPopup(nullptr); }},
+      {"the face customisation", [&] { ui.ShowDiceCustomizationPopup(); }},
+      {"the settings menu", [&] { ui.ShowSettingsMenu(nullptr); }},
+      {"the statistics", [&] { ui.ShowStatisticsMenu(); }},
+      {"the leagues hub", [&] { world->leagues->uiManager->ShowLeaguesHubUI(); }},
+      {"the game results", [&] { ui.ShowGameResultsPopup(false, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      ui.DismissAllViewsImmediately();
+      frames->Tick(2);
+      ASSERT_EQ(ui.GetTopDisplayedView(), nullptr);
+    }
+    c.open();
+    frames->Tick(20);
+    if (&c != &cases[0]) {
+      EXPECT_NE(ui.GetTopDisplayedView(), nullptr) << "the screen opened";
+    }
+    EXPECT_EQ(KeysShownUnder(root), std::vector<std::string>{});
+  }
+}
+
+// The board's info panel shows the player's avatar from the app's first frames, before any
+// deal: the driver's first update refreshes the panel's avatars.
+TEST_F(ComposedAppTest, TheInfoPanelShowsThePlayersAvatarBeforeAnyDeal) {
+  Start();
+  Rollmere::Manager_Roll_Mere_Avatar& avatar = *world->avatar;
+  ASSERT_GE(avatar.playerAvatars.size(), 2u) << "the shipped avatars";
+  const Rollmere::Definition_ZVM_Avatar chosen = avatar.playerAvatars[1];
+  avatar.SetUsersCurrAvatarId(chosen.uniqueId);
+  Stop();
+  Restart();
+
+  Start();
+  ASSERT_EQ(world->avatar->GetUsersCurrAvatarId(), chosen.uniqueId);
+  EXPECT_FALSE(world->driver->IsGameInProgress()) << "nothing dealt yet";
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = world->ui->gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  auto* view = panel->currentlyDisplayedElement();
+  ASSERT_TRUE(view != nullptr && view->playerAvatarView);
+  const auto sprite = view->playerAvatarView->avatarSprite();
+  ASSERT_NE(sprite, nullptr) << "the panel shows an avatar";
+  EXPECT_EQ(sprite->Name(), chosen.avatar);
 }
 
 // An advertisement may leave the screen turning every way: after the checkpoint's and after the

@@ -21,7 +21,12 @@
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "games/dice/model/die_symbol_enum.h"
 #include "games/dice/model/face_yacht_die.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
@@ -39,6 +44,7 @@
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/popups/controller_ui_continue_game_popup.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
@@ -178,6 +184,102 @@ TEST_F(DiceScreenTemplatesTest, TheSessionsContinuePopupOpensFromItsTemplateWith
   ui->ShowContinueGamePopupController(expiry, &listener);
   EXPECT_EQ(ui->continueGamePopupController(), popup);
   Corvel::Util::FoundationPorts::SetServerClock(nullptr);
+}
+
+// The continue popup is a popup of the UI manager's stack: shown on it over the board, and its
+// resume takes it off again.
+TEST_F(DiceScreenTemplatesTest, TheContinuePopupGoesOnTheViewStackAndItsResumeDismissesIt) {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>());
+  Continue listener;
+  ui->ShowContinueGamePopupController(rt::DateTime(2026, 12, 31, 12, 5, 0), &listener);
+  Corvel::Game::Popup_Continue_Game* popup = ui->continueGamePopupController();
+  ASSERT_NE(popup, nullptr);
+  const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+  auto* view = object->GetComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(ui->GetTopDisplayedView(), view) << "shown on the view stack";
+  EXPECT_TRUE(ui->IsViewDisplayed(view));
+  popup->OnClickResume();
+  EXPECT_EQ(listener.resumed, 1);
+  EXPECT_EQ(ui->continueGamePopupController(), nullptr) << "no longer the open popup";
+  ASSERT_TRUE(frames->TickUntil([&] { return !object || !ui->IsViewDisplayed(view); }, 200));
+  frames->TickFor(1.0);
+  EXPECT_FALSE(object && ui->IsViewDisplayed(view)) << "dismissed from the stack";
+  // It opens again on the next pause.
+  ui->ShowContinueGamePopupController(rt::DateTime(2026, 12, 31, 12, 5, 0), &listener);
+  ASSERT_NE(ui->continueGamePopupController(), nullptr);
+  EXPECT_TRUE(ui->continueGamePopupController()->IsOpen());
+  Corvel::Util::FoundationPorts::SetServerClock(nullptr);
+}
+
+// The board's facade answers the tutorial's lookups with the parts on screen: a score slot
+// asked for either player is the player's, the dice and their buttons are the player's tray's,
+// the footer buttons the action buttons', and the dimmers are the scorecard's.
+TEST_F(DiceScreenTemplatesTest, TheBoardsFacadeAnswersWithThePartsOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(Deal());
+  Rollmere::Container_Roll_Mere_Game& board = ui->gameContainer();
+  Rollmere::Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
+  Rollmere::Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get();
+  Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
+  ASSERT_TRUE(card && tray && buttons && ui->diceOpponentTray && ui->gameInfoPanelController);
+  EXPECT_EQ(board.scoreCardController(), card);
+  EXPECT_EQ(board.dicePlayerTray(), tray);
+  for (int32_t slot : {0, 6, 12}) {
+    SCOPED_TRACE(slot);
+    eng::Transform* mine = card->GetTransformOfScoreSlot(slot, true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(card->GetTransformOfScoreSlot(slot, false), mine) << "the opponent has a cell";
+    EXPECT_EQ(board.GetTransformOfScoreSlot(slot, false), mine) << "the player's, asked or not";
+    EXPECT_EQ(board.GetTransformOfScoreSlot(slot, true), mine);
+    EXPECT_EQ(board.GetTransformOfScoreSlotCategoryButton(slot, false),
+              card->GetTransformOfScoreSlotCategoryButton(slot, true));
+    EXPECT_NE(board.GetButtonOfScoreSlot(slot), nullptr);
+    EXPECT_EQ(board.GetButtonOfScoreSlot(slot), card->GetButtonOfScoreSlot(slot));
+    EXPECT_EQ(board.GetButtonOfScoreCategory(slot), card->GetButtonOfScoreCategory(slot));
+  }
+  EXPECT_EQ(board.GetScoreCategoryTooltipButtons(), card->GetScoreCategoryButtons());
+  EXPECT_FALSE(board.GetScoreCategoryTooltipButtons().empty());
+  for (int32_t die = 0; die < 5; ++die) {
+    SCOPED_TRACE(die);
+    ASSERT_NE(board.GetButtonForDieIndex(die), nullptr);
+    EXPECT_EQ(board.GetButtonForDieIndex(die), tray->GetButtonForDieIndex(die));
+    EXPECT_NE(board.GetButtonForDieIndex(die), ui->diceOpponentTray->GetButtonForDieIndex(die));
+    EXPECT_EQ(board.GetTransformOfDiceSuperContainer(die), tray->GetTransformOfDice(die));
+  }
+  ASSERT_NE(board.GetActiveRollButtonForGameState(), nullptr);
+  EXPECT_EQ(board.GetActiveRollButtonForGameState(), buttons->GetActiveRollButtonForGameState());
+  EXPECT_EQ(board.GetActiveScoreButtonForGameState(), buttons->GetActiveScoreButtonForGameState());
+  EXPECT_NE(board.GetHintHighlightForRollButton(), nullptr);
+  EXPECT_NE(board.GetHintHighlightForScoreButton(), nullptr);
+  auto* panel = ui->gameInfoPanelController->currentlyDisplayedElement();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(board.GetCurrentSettingsButton(), nullptr);
+  EXPECT_EQ(board.GetCurrentSettingsButton(), panel->settingsButton.Get());
+  EXPECT_EQ(board.GetOpponentDiceTrayTransform(), ui->diceOpponentTray->GetTransform());
+  ASSERT_EQ(board.customizationCompleteDestination, nullptr) << "the running board sets none";
+  EXPECT_NE(board.GetDestinationTransformForCustomizationComplete(), nullptr);
+  EXPECT_EQ(board.GetDestinationTransformForCustomizationComplete(),
+            buttons->GetDestinationTransformForCustomizationComplete())
+      << "the customised die lands on the action buttons' spot";
+  const Rollmere::Hand_Roll_Mere hand = driver->humanGameModel()->hand;
+  EXPECT_NE(board.GetDiceRollTween(hand, false, false), nullptr);
+
+  // The dimmers lie over the card's halves or all of it, and go again.
+  auto* view = card->currentlyDisplayedElement();
+  ASSERT_TRUE(view && view->FullDimmer && view->LeftHalfDimmer && view->RightHalfDimmer);
+  auto on = [](const eng::ObjPtr<eng::Image>& dimmer) {
+    return dimmer->GetSceneObject()->ActiveSelf();
+  };
+  board.SetScorecardFullDimmerActive(true);
+  EXPECT_TRUE(on(view->FullDimmer));
+  board.DisableScorecardDimmers();
+  EXPECT_FALSE(on(view->FullDimmer) || on(view->LeftHalfDimmer) || on(view->RightHalfDimmer));
+  board.SetScorecardLeftHalfDimmerActive(true);
+  EXPECT_TRUE(on(view->LeftHalfDimmer));
+  board.SetScorecardRightHalfDimmerActive(true);
+  EXPECT_TRUE(on(view->RightHalfDimmer));
+  board.DisableScorecardDimmers();
+  EXPECT_FALSE(on(view->FullDimmer) || on(view->LeftHalfDimmer) || on(view->RightHalfDimmer));
 }
 
 // What opens the screen (its object returned, null when it did not open), the button tapped

@@ -13,6 +13,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 
@@ -86,7 +89,14 @@ struct Scene {
   eng::ObjPtr<Controller_Roll_Mere_Warning> box;
 };
 
-TEST(WarningPopupTest, EachCategoryShowsItsIconsAndTextAndOtherTypesChangeNeither) {
+std::string Loc(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
+
+// On the shipped tables: the player reads the texts, never their keys.
+class WarningPopupTextsTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(WarningPopupTextsTest, EachCategoryShowsItsIconsAndTextAndOtherTypesChangeNeither) {
   struct Case {
     S kind;
     std::vector<bool>
@@ -105,19 +115,25 @@ TEST(WarningPopupTest, EachCategoryShowsItsIconsAndTextAndOtherTypesChangeNeithe
       {S::LargeFlush, {false, false, false, true, true, false}, "ROLLMERE_WARNING_FLUSH_BODY"},
       {S::Quintzo, {false, false, false, false, false, true}, "ROLLMERE_WARNING_POPUP_BODY"},
       // As the template has them, and its text.
-      {S::Chance, {true, false, false, false, false, false}, "Template text"},
+      {S::Chance, {true, false, false, false, false, false}, nullptr},
   };
+  EXPECT_EQ(Loc("ROLLMERE_WARNING_POPUP_TITLE"), "Are you sure?") << "the shipped English";
   for (const Case& c : cases) {
     SCOPED_TRACE(rt::ToString(c.kind));
     Scene s;
     s.Shown()->mainText->SetText("Template text");
     s.box->SetUpForSlot(c.kind, nullptr);
     EXPECT_EQ(s.Icons(), c.icons);
-    EXPECT_EQ(s.Shown()->mainText->Text(), c.body);
-    EXPECT_EQ(s.Shown()->titleText->Text(), "ROLLMERE_WARNING_POPUP_TITLE");
-    EXPECT_EQ(s.Shown()->checkBoxText->Text(), "ROLLMERE_WARNING_POPUP_NEVER_SHOW_AGAIN");
+    EXPECT_EQ(s.Shown()->mainText->Text(), c.body ? Loc(c.body) : "Template text");
+    if (c.body) {
+      EXPECT_NE(s.Shown()->mainText->Text(), c.body) << "the text, not its key";
+    }
+    EXPECT_EQ(s.Shown()->titleText->Text(), "Are you sure?");
+    EXPECT_EQ(s.Shown()->checkBoxText->Text(), Loc("ROLLMERE_WARNING_POPUP_NEVER_SHOW_AGAIN"));
+    EXPECT_NE(s.Shown()->checkBoxText->Text(), "ROLLMERE_WARNING_POPUP_NEVER_SHOW_AGAIN");
     EXPECT_FALSE(s.Shown()->checkBoxToggle->IsOn());
-    EXPECT_EQ(s.Shown()->button2->label->Text(), "ZVM_CLOSE");
+    EXPECT_EQ(s.Shown()->button2->label->Text(), Loc("ZVM_CLOSE"));
+    EXPECT_NE(s.Shown()->button2->label->Text(), "ZVM_CLOSE");
   }
 }
 

@@ -503,6 +503,25 @@ TEST_F(ReplayGuardTest, AFreeRollPressDuringAReplayChangesNothing) {
   EXPECT_EQ(human->ToString(), before);
 }
 
+// A replayed score move scores as the live one: the score button's sound with it.
+TEST_F(ReplayGuardTest, AReplayedScorePlaysTheScoreButtonsSound) {
+  int32_t best = 0;
+  const int32_t slot = BestOpenSlot(&best);
+  ASSERT_GE(slot, 0);
+  ASSERT_GT(best, 0);
+  Played();
+  auto sure = std::make_shared<Y::SureScoreSelected>();
+  sure->SureSelectIndex = slot;
+  sure->Action(*yacht);
+  const Rollmere::Model_Roll_Mere_Game* human = driver->humanGameModel();
+  const auto at = human->GetIndexFromSlotType(driver->GetSlotTypeFromSlotIndex(slot));
+  EXPECT_EQ(human->allScoreSlots[static_cast<std::size_t>(at)].slot.scoredValue, best)
+      << "the replayed move scored";
+  const std::vector<Rollmere::HookPtr> played = Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->scoreButtonScoreSound), 1);
+  EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->scoreButtonNoScoreSound), 0);
+}
+
 TEST_F(ReplayGuardTest, RecordsTheGameCouldNotHaveWrittenAreIgnoredAndLogged) {
   auto* human = driver->humanGameModel();
   Score(*human, T::Ones, 2);

@@ -31,6 +31,7 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/view_roll_mere_die.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 
 namespace Rollmere::Template_Roll_Mere_Board {
 
@@ -253,6 +254,20 @@ eng::SceneObject* BuildScorecard() {
     elements->numberImages.emplace_back(
         UiBuilder::Stretched(icon, "Number")->AddComponent<eng::Image>());
   }
+  // The hand-held tutorial's dimmers over the card's halves or all of it, hidden until a step
+  // lays one.
+  auto dimmer = [&](const char* name, float x, float w) {
+    eng::SceneObject* object =
+        UiBuilder::Node(layout, name, {0, 0}, {0, 0}, Share(x, 0.5f, w, 0.5f));
+    object->SetActive(false);
+    // It only shades the card: touches go to what lies beneath.
+    auto* image = object->AddComponent<eng::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+  };
+  elements->LeftHalfDimmer = dimmer("LeftHalfDimmer", 0.25f, 0.25f);
+  elements->RightHalfDimmer = dimmer("RightHalfDimmer", 0.75f, 0.25f);
+  elements->FullDimmer = dimmer("FullDimmer", 0.5f, 0.5f);
   return root;
 }
 
@@ -322,6 +337,17 @@ eng::SceneObject* BuildGameInfo() {
   // Between the totals: the in-game settings (sounds, vibration, the end of the game).
   header->settingsButton =
       UiBuilder::Button(layout, "Settings", {0, 0}, {0, 0}, Share(0.5f, 0.96f, 0.04f, 0.02f));
+  // Beside each total, its player's picture.
+  auto avatar = [&](const char* name, float x) {
+    eng::SceneObject* object =
+        UiBuilder::Node(layout, name, {0, 0}, {0, 0}, Share(x, 0.96f, 0.03f, 0.02f));
+    auto* view = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
+    view->avatarIcon = object->AddComponent<eng::Image>();
+    view->avatarIcon->SetRaycastTarget(false);
+    return view;
+  };
+  header->playerAvatarView = avatar("PlayerAvatar", 0.08f);
+  header->opponentAvatarView = avatar("OpponentAvatar", 0.92f);
   return root;
 }
 

@@ -25,10 +25,7 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/model_roll_mere_game.h"
-#include "games/dice/screens/board/controller_roll_mere_action_button.h"
-#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
-#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
-#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -434,18 +431,13 @@ void Controller_Roll_Mere_Handheld_FTUE::GetAvailableButtonActions() {
       if (eng::Button* target = handle.Get()) target->OnClick().Invoke();
     };
   };
-  if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get()) {
-    for (eng::Button* button : card->GetScoreCategoryButtons()) {
-      if (button != nullptr)
-        availableButtonActions.emplace_back(eng::ObjPtr<eng::Button>(button), fire(button));
-    }
+  Container_Roll_Mere_Game& board = ui->gameContainer();
+  for (eng::Button* button : board.GetScoreCategoryTooltipButtons()) {
+    if (button != nullptr)
+      availableButtonActions.emplace_back(eng::ObjPtr<eng::Button>(button), fire(button));
   }
-  if (Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get()) {
-    if (Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
-        view != nullptr && view->settingsButton) {
-      availableButtonActions.emplace_back(view->settingsButton, fire(view->settingsButton.Get()));
-    }
-  }
+  if (eng::Button* settings = board.GetCurrentSettingsButton())
+    availableButtonActions.emplace_back(eng::ObjPtr<eng::Button>(settings), fire(settings));
 }
 
 void Controller_Roll_Mere_Handheld_FTUE::SetupCurrentStep(bool argAnimate, bool argPlaySound) {
@@ -469,20 +461,20 @@ void Controller_Roll_Mere_Handheld_FTUE::SetupCurrentStep(bool argAnimate, bool 
 
 void Controller_Roll_Mere_Handheld_FTUE::SetupDimmerImage() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
-  Controller_Roll_Mere_Scorecard* card = ui ? ui->scoreCardController.Get() : nullptr;
-  if (card == nullptr || !currentStep_) return;
+  if (!ui || !currentStep_) return;
+  Container_Roll_Mere_Game& board = ui->gameContainer();
   switch (currentStep_->dimmerType) {
     case Dimmers::None:
-      card->DisableAllDimmers();
+      board.DisableScorecardDimmers();
       break;
     case Dimmers::FullScorecard:
-      card->SetFullDimmerActive(true);
+      board.SetScorecardFullDimmerActive(true);
       break;
     case Dimmers::RightHalfScorecard:
-      card->SetRightHalfDimmerActive(true);
+      board.SetScorecardRightHalfDimmerActive(true);
       break;
     case Dimmers::LeftHalfScorecard:
-      card->SetLeftHalfDimmerActive(true);
+      board.SetScorecardLeftHalfDimmerActive(true);
       break;
   }
 }
@@ -494,35 +486,32 @@ Controller_Roll_Mere_Handheld_FTUE::GetStepButtons() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return entries;
   const FTUEStep& step = *currentStep_;
+  Container_Roll_Mere_Game& board = ui->gameContainer();
   std::vector<eng::Button*> buttons;
   switch (step.typeOfClick_Button_To) {
     case HintType::ScoreSlot: {
       if (static_cast<int32_t>(step.slotTypeToClick) == 0) break;
       const int32_t index = SlotIndexOf(step.slotTypeToClick);
-      if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
-          card != nullptr && index >= 0) {
-        buttons.push_back(step.hintScoreSlotIcon ? card->GetButtonOfScoreCategory(index)
-                                                 : card->GetButtonOfScoreSlot(index));
+      if (index >= 0) {
+        buttons.push_back(step.hintScoreSlotIcon ? board.GetButtonOfScoreCategory(index)
+                                                 : board.GetButtonOfScoreSlot(index));
       }
       break;
     }
     case HintType::DieFaces: {
       Logic_Roll_Mere_Game* logic = Logic();
-      Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get();
-      if (logic == nullptr || tray == nullptr) break;
+      if (logic == nullptr) break;
       for (int32_t die : step.diceFacesToClick) {
         if (die < 0 || die > 4 || logic->IsDiceHeld(0, die)) continue;
-        buttons.push_back(tray->GetButtonForDieIndex(die));
+        buttons.push_back(board.GetButtonForDieIndex(die));
       }
       break;
     }
     case HintType::FooterButton: {
-      Controller_Roll_Mere_Action_Button* actions = ui->actionButtonController.Get();
-      if (actions == nullptr) break;
       if (step.footerClick_Button_To == Footer::Roll)
-        buttons.push_back(actions->GetActiveRollButtonForGameState());
+        buttons.push_back(board.GetActiveRollButtonForGameState());
       if (step.footerClick_Button_To == Footer::Score)
-        buttons.push_back(actions->GetActiveScoreButtonForGameState());
+        buttons.push_back(board.GetActiveScoreButtonForGameState());
       break;
     }
     case HintType::DismissTooltip:
@@ -662,7 +651,7 @@ void Controller_Roll_Mere_Handheld_FTUE::EndHandheldFTUE() {
   ended_ = true;
   const eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> self(this);
   auto ui = Manager_Roll_Mere_UI::gameInstance();
-  if (ui && ui->scoreCardController) ui->scoreCardController->DisableAllDimmers();
+  if (ui) ui->gameContainer().DisableScorecardDimmers();
   if (Logic_Roll_Mere_Game* logic = Logic()) logic->EndHandheldFTUE();
   if (!self) return;
   CancelAllShakingButtons();
@@ -692,34 +681,33 @@ void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return;
   const FTUEStep& step = *currentStep_;
+  Container_Roll_Mere_Game& board = ui->gameContainer();
   switch (step.typeOfClick_Button_To) {
     case HintType::DieFaces: {
       Logic_Roll_Mere_Game* logic = Logic();
-      Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get();
-      if (logic == nullptr || tray == nullptr) break;
+      if (logic == nullptr) break;
       for (int32_t die : step.diceFacesToClick) {
         if (die < 0 || die > 4 || logic->IsDiceHeld(0, die)) continue;
-        if (eng::Transform* holder = tray->GetTransformOfDice(die)) dice.push_back(holder);
+        if (eng::Transform* holder = board.GetTransformOfDiceSuperContainer(die))
+          dice.push_back(holder);
       }
       break;
     }
     case HintType::ScoreSlot: {
-      Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
       const int32_t index = SlotIndexOf(step.slotTypeToClick);
-      if (card == nullptr || index < 0 || static_cast<int32_t>(step.slotTypeToClick) == 0) break;
+      if (index < 0 || static_cast<int32_t>(step.slotTypeToClick) == 0) break;
       eng::Transform* slot = step.hintScoreSlotIcon
-                                 ? card->GetTransformOfScoreSlotCategoryButton(index, true)
-                                 : card->GetTransformOfScoreSlot(index, true);
+                                 ? board.GetTransformOfScoreSlotCategoryButton(index, true)
+                                 : board.GetTransformOfScoreSlot(index, true);
       if (slot != nullptr) slots.push_back(slot);
       break;
     }
     case HintType::FooterButton: {
-      Controller_Roll_Mere_Action_Button* actions = ui->actionButtonController.Get();
-      if (actions == nullptr) break;
       Tween highlight;
       if (step.footerClick_Button_To == Footer::Score)
-        highlight = actions->GetScoreButtonHighlight();
-      if (step.footerClick_Button_To == Footer::Roll) highlight = actions->GetRollButtonHighlight();
+        highlight = board.GetHintHighlightForScoreButton();
+      if (step.footerClick_Button_To == Footer::Roll)
+        highlight = board.GetHintHighlightForRollButton();
       if (!highlight) break;
       highlight->SetDelay(step.visualAndSoundDelay);
       highlightedButtonsTracker->TrackTweener(highlight);
@@ -789,20 +777,20 @@ void Controller_Roll_Mere_Handheld_FTUE::CancelAllShakingButtons() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return;
   const eng::Vector3 none(0.0f, 0.0f, 0.0f);
-  if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get()) {
+  Container_Roll_Mere_Game& board = ui->gameContainer();
+  if (board.scoreCardController() != nullptr) {
     for (int32_t type = 1; type <= 17; ++type) {
       const int32_t index = SlotIndexOf(static_cast<Slot_Roll_Mere_ScoreType>(type));
       if (index < 0) continue;
-      if (eng::Transform* slot = card->GetTransformOfScoreSlot(index, true))
+      if (eng::Transform* slot = board.GetTransformOfScoreSlot(index, true))
         slot->SetLocalEulerAngles(none);
-      if (eng::Transform* icon = card->GetTransformOfScoreSlotCategoryButton(index, true))
+      if (eng::Transform* icon = board.GetTransformOfScoreSlotCategoryButton(index, true))
         icon->SetLocalEulerAngles(none);
     }
   }
-  if (Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get()) {
-    for (int32_t die = 0; die < 5; ++die) {
-      if (eng::Transform* holder = tray->GetTransformOfDice(die)) holder->SetLocalEulerAngles(none);
-    }
+  for (int32_t die = 0; die < 5; ++die) {
+    if (eng::Transform* holder = board.GetTransformOfDiceSuperContainer(die))
+      holder->SetLocalEulerAngles(none);
   }
 }
 

@@ -3,9 +3,17 @@
 #include <utility>
 
 #include "engine/core/scene_object.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 
 namespace Rollmere {
 namespace {
+
+// The shown text of a key; nothing for no key.
+std::string Text(const std::string& key) {
+  if (key.empty()) return {};
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
 
 void Show(const eng::ObjPtr<eng::SceneObject>& icon, bool active) {
   if (eng::SceneObject* object = icon.Get()) object->SetActive(active);
@@ -96,8 +104,10 @@ std::string Controller_Roll_Mere_Warning::BodyKeyForSlot(Slot_Roll_Mere_ScoreTyp
 void Controller_Roll_Mere_Warning::SetUpForSlot(Slot_Roll_Mere_ScoreType kind,
                                                 std::function<void()> onNeverShowAgain) {
   using S = Slot_Roll_Mere_ScoreType;
-  SetTitle(TITLE_KEY);
-  SetCheckBox(NEVER_SHOW_AGAIN_KEY, false);
+  // The message box shows what it is given: the keys are translated here, as every box's
+  // caller does.
+  SetTitle(Text(TITLE_KEY));
+  SetCheckBox(Text(NEVER_SHOW_AGAIN_KEY), false);
   switch (kind) {
     case S::FullHouse:
       ShowFullHouseIcon();
@@ -116,11 +126,11 @@ void Controller_Roll_Mere_Warning::SetUpForSlot(Slot_Roll_Mere_ScoreType kind,
     default:
       break;
   }
-  SetMainText(BodyKeyForSlot(kind));
+  SetMainText(Text(BodyKeyForSlot(kind)));
   const eng::ObjPtr<Controller_Roll_Mere_Warning> self(this);
   // The box dismisses itself after the action (the button dismisses on click).
   SetButton2(
-      CLOSE_KEY,
+      Text(CLOSE_KEY),
       [self, onNeverShowAgain = std::move(onNeverShowAgain)] {
         if (!self) return;
         if (self->IsChecked() && onNeverShowAgain) onNeverShowAgain();
