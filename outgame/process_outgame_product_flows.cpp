@@ -2,6 +2,7 @@
 // saved-card payment, or the payment page in the web view), the reloads of the product lists
 // and the shop banner, and the offer the player turned down.
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -247,11 +248,22 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   }
   auto state = std::make_shared<PageState>();
   auto indicator = std::make_unique<UIKit::Block_Indicator>("WebViewPurchase");
+  // Every way this flow ends reaches the opener: a purchase that did not happen is told as
+  // the failure it is (no reward), never by silence.
+  const std::function<void()> fail = [&onPurchaseComplete] {
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
+  };
   auto ready = co_await Wrapper::Instance()->Ready_Paypal_Purchase(Shared::PURCHASE_TYPE::PAYPAL,
                                                                    productId, bundleId);
-  if (!ready) co_return;
+  if (!ready) {
+    indicator.reset();
+    fail();
+    co_return;
+  }
   if (ready->errorCode != ErrorCode::SUCCESS) {
+    indicator.reset();
     co_await ErrorBox(ready->errorCode);
+    fail();
     co_return;
   }
   const std::optional<int32_t> purchaseId = ParseInt32(ready->purchaseId.Value());
@@ -260,6 +272,7 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
     indicator.reset();
     eng::Log::Error("Process_Outgame.WebViewPurchase: the purchase id is no number");
     co_await ErrorKeyBox("Unknown_Error");
+    fail();
     co_return;
   }
   const std::string paymentUrl = ShopFlowPort::PaymentUrl();
@@ -287,6 +300,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
       });
   if (!opened) {
     eng::Log::Error("Process_Outgame.WebViewPurchase: the payment page cannot be opened");
+    indicator.reset();
+    fail();
     co_return;
   }
   *page = eng::ObjPtr<::UI::Popup::View_UI_Common_Web>(opened);
@@ -319,14 +334,23 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
     if (onPurchaseComplete) onPurchaseComplete(nullptr);
     co_return;
   }
-  if (word != "success") co_return;
+  if (word != "success") {
+    // Only the length of a word the page may have made up reaches the log.
+    eng::Log::Error("Process_Outgame.WebViewPurchase: the page's answer of " +
+                    std::to_string(word.size()) + " characters is no known word");
+    fail();
+    co_return;
+  }
   rt::Ref<Shared::Reward_Product> response;
   {
     UIKit::Block_Indicator completing("WebViewPurchase");
     response =
         co_await Wrapper::Instance()->PayPalPurchase(Shared::PURCHASE_TYPE::PAYPAL, *purchaseId);
   }
-  if (!response) co_return;
+  if (!response) {
+    fail();
+    co_return;
+  }
   if (response->errorCode != ErrorCode::SUCCESS) {
     co_await ErrorBox(response->errorCode);
     if (response->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID ||

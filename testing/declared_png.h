@@ -56,10 +56,13 @@ inline std::vector<uint8_t> PngDeclaring(uint32_t width, uint32_t height) {
 }
 
 // A PNG of width x height pixels of the given depth, colour type and interlace whose pixel data
-// is the given zlib stream, split into IDAT chunks of at most 64 KiB.
+// is the given zlib stream, split into IDAT chunks of at most chunk_size bytes (64 KiB unless
+// told), after an empty IDAT chunk when empty_first is set.
 inline std::vector<uint8_t> PngWithData(uint32_t width, uint32_t height, uint8_t depth,
                                         uint8_t color_type, bool interlaced,
-                                        const std::vector<uint8_t>& zlib_stream) {
+                                        const std::vector<uint8_t>& zlib_stream,
+                                        std::size_t chunk_size = 64 * 1024,
+                                        bool empty_first = false) {
   using namespace declared_png_detail;  // NOLINT: this file's writers
   std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
@@ -67,8 +70,9 @@ inline std::vector<uint8_t> PngWithData(uint32_t width, uint32_t height, uint8_t
   PutBigEndian(header, height);
   header.insert(header.end(), {depth, color_type, 0, 0, static_cast<uint8_t>(interlaced ? 1 : 0)});
   PutChunk(png, "IHDR", header);
-  for (std::size_t at = 0; at < zlib_stream.size(); at += 64 * 1024) {
-    const std::size_t end = std::min(zlib_stream.size(), at + 64 * 1024);
+  if (empty_first) PutChunk(png, "IDAT", {});
+  for (std::size_t at = 0; at < zlib_stream.size(); at += chunk_size) {
+    const std::size_t end = std::min(zlib_stream.size(), at + chunk_size);
     PutChunk(png, "IDAT",
              std::vector<uint8_t>(zlib_stream.begin() + at, zlib_stream.begin() + end));
   }

@@ -574,7 +574,7 @@ eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(
   if (self->_loadGameScene) co_return;
   const Plugins::Deeplink::InviteGameLink link =
       co_await Plugins::Deeplink::InviteGameLink::GetData();
-  if (token.IsCancellationRequested()) co_return;
+  if (token.IsCancellationRequested() || link.Refused) co_return;
   auto& info = Manager_Client_Info::Instance();
   const std::string key = link.Key();
   if (!info.Info_Runtime_Static().CanVisitDeepLinkCode(key, link.Code)) co_return;

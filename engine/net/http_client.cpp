@@ -65,6 +65,7 @@ class CurlOperation final : public HttpOperation {
   std::string refusal;
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
+  std::string effective_url;
   std::string error;
   // Held from the moment the transfer joins the multi handle until it leaves it.
   std::optional<NetActivity::Ticket> in_flight;
@@ -77,6 +78,7 @@ class CurlOperation final : public HttpOperation {
   bool IsDone() const override { return finished; }
   HttpResult Result() const override { return result; }
   long ResponseCode() const override { return response_code; }
+  std::string EffectiveUrl() const override { return effective_url; }
   const std::string& Error() const override { return error; }
   std::string ResponseHeader(const std::string& name) const override {
     auto found = response_headers.find(Lower(name));
@@ -159,6 +161,11 @@ std::string ReasonText(const CurlOperation& op) {
 
 void Classify(CurlOperation& op, CURLcode code) {
   curl_easy_getinfo(op.easy, CURLINFO_RESPONSE_CODE, &op.response_code);
+  if (op.response_code > 0) {
+    const char* landed = nullptr;
+    if (curl_easy_getinfo(op.easy, CURLINFO_EFFECTIVE_URL, &landed) == CURLE_OK && landed)
+      op.effective_url = landed;
+  }
   if (op.aborted) {
     op.result = HttpResult::ConnectionError;
     op.error = op.refusal.empty() ? "Request aborted" : op.refusal;

@@ -83,6 +83,9 @@ class HttpOperation {
   // "Cannot connect to destination host", "Request timeout", "Request aborted", ...).
   virtual const std::string& Error() const = 0;
   virtual std::string ResponseHeader(const std::string& name) const = 0;
+  // The address the answer came from: the request's own, or the one its redirects ended on;
+  // "" while none has been reached (and from operations that cannot tell).
+  virtual std::string EffectiveUrl() const { return {}; }
   virtual float DownloadProgress() const = 0;
   virtual float UploadProgress() const = 0;
   virtual uint64_t DownloadedBytes() const = 0;

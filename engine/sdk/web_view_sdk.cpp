@@ -97,7 +97,9 @@ void WebViewObject::Fetch(const std::string& url) {
     const long status = done.ResponseCode();
     const bool answered = status > 0 && done.Result() != HttpResult::ConnectionError &&
                           done.Result() != HttpResult::DataProcessingError;
-    view->Answer(load, url, answered ? status : 0, answered ? "" : done.Error());
+    // The page shown is the one the redirects ended on, not the one asked for.
+    const std::string landed = done.EffectiveUrl().empty() ? url : done.EffectiveUrl();
+    view->Answer(load, landed, answered ? status : 0, answered ? "" : done.Error());
   });
 }
 
@@ -114,6 +116,7 @@ void WebViewObject::Answer(int32_t load, const std::string& url, long status,
     FireHttpError(std::to_string(status));
     return;
   }
+  _currentUrl = url;
   FireStarted(url);
   if (!self || load != _loads) return;
   FireLoaded(url);

@@ -7,9 +7,10 @@
 // Pages are fetched only once LoadPages(true) is set (a headless run does; unit tests play the
 // page themselves): each address loaded is then fetched for real, https (plain http only to
 // loopback) or a file:// page on disk, and answers as a native view would: "started" and then
-// "loaded" with the address, "http error" with the status of an answer of 400 or more, "error"
-// with the reason when nothing arrived. No page script runs here: what a page's script would
-// post once it has loaded (the player's doing on the page) is scripted with ScriptPageMessage
+// "loaded" with the address the page ended on (after the redirects the fetch followed, which
+// is then the current address), "http error" with the status of an answer of 400 or more,
+// "error" with the reason when nothing arrived. No page script runs here: what a page's script
+// would post once it has loaded (the player's doing on the page) is scripted with ScriptPageMessage
 // and posted as a script call after the next page that loads.
 //
 //   auto* view = object->AddComponent<eng::sdk::WebViewObject>();
@@ -82,7 +83,8 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   // that address. With pages loaded, a later load replaces an earlier one still on its way,
   // whose answer is then dropped.
   void LoadURL(const std::string& url);
-  // The address of the page shown: the last one loaded or navigated to; "" before any.
+  // The address of the page shown: the last one loaded or navigated to, or where a fetched
+  // page's redirects led; "" before any.
   const std::string& CurrentUrl() const { return _currentUrl; }
   const std::vector<std::string>& LoadedUrls() const { return _loadedUrls; }
   void Reload() { ++_reloads; }

@@ -9,6 +9,7 @@
 #include "foundation/resources/custom_asset_bundle_download_handler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 
@@ -22,12 +23,28 @@ int& MaxParallel() {
   return value;
 }
 
+double& DeadlineFloor() {
+  static double value = AssetBundleDownloader::kDefaultDeadlineFloorSeconds;
+  static const bool registered = rt::StaticReset::Register(
+      [] { value = AssetBundleDownloader::kDefaultDeadlineFloorSeconds; });
+  (void)registered;
+  return value;
+}
+
 int& Stall() {
   static int value = AssetBundleDownloader::kDefaultStallSeconds;
   static const bool registered =
       rt::StaticReset::Register([] { value = AssetBundleDownloader::kDefaultStallSeconds; });
   (void)registered;
   return value;
+}
+
+void RefuseUnlistableSize(const AssetBundleDataMP& entry) {
+  // A size past the limit would make the body limit (size + margin) wrap, and the deadline
+  // endless.
+  if (entry.FileSize > AssetBundleDownloader::kMaxListedBytes) {
+    throw rt::ArgumentException("Rejected Bundle Size : " + entry.FileName.Value());
+  }
 }
 
 }  // namespace asset_bundle_downloader_detail
@@ -55,6 +72,19 @@ void AssetBundleDownloader::SetStallSeconds(int seconds) {
   asset_bundle_downloader_detail::Stall() = std::max(seconds, 1);
 }
 
+double AssetBundleDownloader::DeadlineFloorSeconds() {
+  return asset_bundle_downloader_detail::DeadlineFloor();
+}
+
+void AssetBundleDownloader::SetDeadlineFloorSeconds(double seconds) {
+  asset_bundle_downloader_detail::DeadlineFloor() = std::max(seconds, 1.0);
+}
+
+int64_t AssetBundleDownloader::TransferDeadlineSeconds(int64_t fileSize) {
+  const double size = static_cast<double>(std::clamp<int64_t>(fileSize, 0, kMaxListedBytes));
+  return static_cast<int64_t>(std::ceil(DeadlineFloorSeconds() + size / kSlowestBytesPerSecond));
+}
+
 eng::task::Task<void> AssetBundleDownloader::Download(
     std::vector<AssetBundleDataMP> downloads,
     eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
@@ -78,16 +108,18 @@ eng::task::Task<void> AssetBundleDownloader::Run(
   self->_currentDownloadCount = 0;
   self->_downloadCount = static_cast<int32_t>(downloads.size());
   self->_currentDownload.Clear();
+  for (const AssetBundleDataMP& entry : downloads) {
+    // A list made by hand may still name a file outside the cache folder, or give a size no
+    // bundle has.
+    if (!AssetBundleCache::IsSafeBundleName(entry.FileName.Value())) {
+      throw rt::ArgumentException("Rejected Bundle Name : " + entry.FileName.Value());
+    }
+    asset_bundle_downloader_detail::RefuseUnlistableSize(entry);
+  }
   int64_t total = 0;
   for (const AssetBundleDataMP& entry : downloads) {
     total += entry.FileSize;
     self->_currentDownload.Set(entry.FileName.Value(), 0.0f);
-  }
-  for (const AssetBundleDataMP& entry : downloads) {
-    // A list made by hand may still name a file outside the cache folder.
-    if (!AssetBundleCache::IsSafeBundleName(entry.FileName.Value())) {
-      throw rt::ArgumentException("Rejected Bundle Name : " + entry.FileName.Value());
-    }
   }
   if (downloadPopup) {
     eng::task::TaskCompletionSource<void> confirmation = downloadPopup(total);
@@ -127,6 +159,7 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(
     std::shared_ptr<AssetBundleDownloader> self, AssetBundleDataMP bundleData,
     eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion) {
   const std::string fileName = bundleData.FileName.Value();
+  asset_bundle_downloader_detail::RefuseUnlistableSize(bundleData);
   eng::HttpRequest request;
   request.url = isVersion ? AssetBundleManager::GetURL(eng::Application::version(), fileName, "")
                           : AssetBundleManager::GetURL(fileName);
@@ -137,6 +170,7 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(
   request.max_body_bytes =
       static_cast<uint64_t>(std::max<int64_t>(bundleData.FileSize, 0) + kBodyMarginBytes);
   request.stall_seconds = StallSeconds();
+  request.timeout_seconds = static_cast<double>(TransferDeadlineSeconds(bundleData.FileSize));
   std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
   std::function<void(float)> progress =
       std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);

@@ -35,6 +35,19 @@ class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDow
   static constexpr int kDefaultStallSeconds = 30;
   static int StallSeconds();
   static void SetStallSeconds(int seconds);
+  // Nor can a server that sends a byte now and then, never stalling: each transfer must end
+  // within TransferDeadlineSeconds(), DeadlineFloorSeconds() plus its listed size at the
+  // slowest rate taken, or it fails as a "Request timeout".
+  static constexpr double kDefaultDeadlineFloorSeconds = 60;
+  static constexpr double kSlowestBytesPerSecond = 16 * 1024;
+  static double DeadlineFloorSeconds();
+  // At least 1 s.
+  static void SetDeadlineFloorSeconds(double seconds);
+  // Whole seconds, rounded up.
+  static int64_t TransferDeadlineSeconds(int64_t fileSize);
+  // The largest size a list may give a bundle; a larger one refuses the list before anything
+  // is asked, with "Rejected Bundle Size : <name>".
+  static constexpr int64_t kMaxListedBytes = int64_t{1} << 40;
 
   int CurrentDownloadCount() const { return _currentDownloadCount; }
   int DownloadCount() const { return _downloadCount; }

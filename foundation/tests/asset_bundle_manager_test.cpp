@@ -976,4 +976,67 @@ TEST_F(BundleAnswerLimitTest, AnAnswerThatNeverEndsFailsWithoutAFileAndIsFetched
   EXPECT_TRUE(AssetBundleCache::IsCaching(wanted));
 }
 
+// A server that sends a byte now and then never stalls, yet the transfer has its deadline (a
+// floor plus its size at the slowest rate taken): once it has passed, the download fails with
+// the reason and leaves nothing behind. (The floor is a setting, so that the test waits a
+// second rather than a minute; the trickle would take half a minute.)
+TEST_F(BundleAnswerLimitTest, ATrickleThatNeverStallsFailsAtItsDeadline) {
+  EXPECT_EQ(AssetBundleDownloader::TransferDeadlineSeconds(0), 60);
+  EXPECT_EQ(AssetBundleDownloader::TransferDeadlineSeconds(100 * 16 * 1024), 160);
+  EXPECT_EQ(AssetBundleDownloader::TransferDeadlineSeconds(100 * 16 * 1024 + 1), 161);
+  AssetBundleDownloader::SetStallSeconds(3);
+  AssetBundleDownloader::SetDeadlineFloorSeconds(1);
+  const Bytes bytes = Pack("ui.bundle", {"Assets/UI/A"}, 1);
+  ASSERT_GT(bytes.size(), 2u);
+  ASSERT_LT(bytes.size(), 16u * 1024);
+  ASSERT_EQ(AssetBundleDownloader::TransferDeadlineSeconds(static_cast<int64_t>(bytes.size())), 2);
+  const AssetBundleDataMP wanted = Record("ui.bundle", bytes);
+  server_.Handle("GET", "/ui.bundle", [bytes](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.stream_length = bytes.size();
+    // A byte every half second, well within the stall limit: done after bytes.size() / 2 s.
+    reply.trickle_ms = 500;
+    reply.stream_fill = [bytes](uint64_t offset, std::span<uint8_t> out) {
+      for (std::size_t i = 0; i < out.size(); ++i) out[i] = bytes[offset + i];
+    };
+    return reply;
+  });
+  const auto started = std::chrono::steady_clock::now();
+  auto run = Manager().Download({wanted});
+  Finish(run, 20);
+  ASSERT_TRUE(run.IsFaulted());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15))
+      << "ended by its deadline, long before the trickle's end";
+  try {
+    run.GetResult();
+  } catch (const rt::Exception& e) {
+    EXPECT_EQ(e.Message(), "Download of ui.bundle failed: Request timeout");
+  }
+  EXPECT_TRUE(CacheFiles().empty());
+  EXPECT_FALSE(AssetBundleCache::IsCaching(wanted));
+}
+
+// A list whose size for a bundle is beyond any bundle's (so large that the body limit, the
+// size and its margin, would wrap) is refused before anything is asked.
+TEST_F(BundleAnswerLimitTest, AListedSizeBeyondAnyBundlesIsRefusedBeforeAnyRequest) {
+  const Bytes bytes = Pack("ui.bundle", {"Assets/UI/A"}, 1);
+  Serve("ui.bundle", bytes);
+  for (const int64_t size :
+       {INT64_MAX, INT64_MAX - 100, AssetBundleDownloader::kMaxListedBytes + 1}) {
+    SCOPED_TRACE(size);
+    AssetBundleDataMP wanted = Record("ui.bundle", bytes);
+    wanted.FileSize = size;
+    auto run = Manager().Download({wanted});
+    Finish(run);
+    ASSERT_TRUE(run.IsFaulted());
+    try {
+      run.GetResult();
+    } catch (const rt::Exception& e) {
+      EXPECT_EQ(e.Message(), "Rejected Bundle Size : ui.bundle");
+    }
+    EXPECT_EQ(RequestsFor("/ui.bundle"), 0u);
+    EXPECT_TRUE(CacheFiles().empty());
+  }
+}
+
 }  // namespace

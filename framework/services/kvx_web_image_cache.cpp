@@ -1,5 +1,6 @@
 #include "framework/services/kvx_web_image_cache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -47,11 +48,23 @@ KVXWebImageCache::~KVXWebImageCache() {
 }
 
 std::string KVXWebImageCache::GetFileNameForUrl(const std::string& argUrl) {
-  const std::size_t slash = argUrl.rfind('/');
-  const std::string name = slash == std::string::npos ? argUrl : argUrl.substr(slash + 1);
-  const bool unsafe = name.empty() || name == "." || name == ".." ||
-                      name.find('\\') != std::string::npos || name.find('\0') != std::string::npos;
-  return unsafe ? KVXUtil::CalcMD5(argUrl) : name;
+  // The whole address is the key: two hosts' "img.png" are two images. Its hash is always a
+  // plain name in the folder; the extension, kept when it is plain, only names the kind.
+  std::string name = KVXUtil::CalcMD5(argUrl);
+  std::string_view path = argUrl;
+  path = path.substr(0, std::min(path.find('?'), path.find('#')));
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = last.rfind('.');
+  if (dot == std::string_view::npos) return name;
+  const std::string_view extension = last.substr(dot + 1);
+  const bool plain =
+      !extension.empty() && extension.size() <= kMaxExtensionLength &&
+      std::all_of(extension.begin(), extension.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      });
+  if (plain) name += "." + std::string(extension);
+  return name;
 }
 
 std::string KVXWebImageCache::GetFilepathForUrl(const std::string& argUrl) const {

@@ -2,16 +2,17 @@
 // (persisted through the framework storage), whether an image is ready can be asked, and the
 // images the current run has not asked for can be removed.
 //
-// An image is named by its URL's last segment (everything after the last "/", a query string
-// included); two URLs with the same last segment share one entry. A last segment that would
-// not stay a plain file name in the folder ("", ".", "..", or one holding "\" or a NUL) is
-// replaced by the URL's lower-case hexadecimal MD5.
+// An image is keyed by its whole URL: its file is named by the URL's lower-case hexadecimal
+// MD5, followed by the extension of the URL's last path segment when that is 1 to
+// kMaxExtensionLength ASCII letters and digits ("<md5>.png"). Two URLs share an entry only when
+// they are the same URL, and no name can leave the folder.
 //
 // Downloads stream into their file, which appears whole or not at all. Listeners of
 // WaitForAllDownloadsToComplete may destroy the cache; a cache destroyed with downloads in
 // flight cancels them. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@ class KVXWebImageCache : public KVXISaveable {
   static constexpr std::string_view PREFS_CACHE_COMPLETED_DOWNLOADS =
       "WEB_IMAGE_COMPLETED_DOWNLOADS";
   static constexpr char COMPLETED_DOWNLOAD_SEPARATOR = '\x02';
+  static constexpr std::size_t kMaxExtensionLength = 8;
 
   // Creates the folder when it does not exist.
   explicit KVXWebImageCache(std::string argCacheFilepath);

@@ -191,8 +191,9 @@ eng::task::Task<ResultPtr> AppleSignInImpl::CreateLoginResult(eng::sdk::SignInRe
   } else {
     failure = std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
   }
-  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
+  // A sign-in whose token could not be had is no sign-in: no user is held for it.
   if (failure) std::rethrow_exception(failure);
+  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
   co_return std::make_shared<LoginResult>(ResultCode::Success,
                                           Payload(ClassWideLoginUser<AppleSignInImpl>()));
 }
@@ -212,15 +213,31 @@ eng::task::Task<void> AppleSignInImpl::LoginThen(
     co_return;
   }
   const eng::sdk::SignInResult result = signIn->Result();
-  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, "");
   asp::Write("# AppleSignIn Android Token");
+  // As in the task form, the user is held only with its token: a sign-in with no user or a
+  // failed token fetch is reported as the failure it is.
+  std::exception_ptr failure;
+  std::string token;
   if (result.User) {
     auto request = result.User->TokenAsync(false);
     co_await eng::sdk::ContinueWithOnMainThread(request->Finished());
     asp::Write("# AppleSignIn Android TokenResponse");
-    auto user = ClassWideLoginUser<AppleSignInImpl>();
-    if (user && request->IsCompleted()) user->accessToken = user->authToken = request->Result();
+    if (request->IsCompleted()) {
+      token = request->Result();
+    } else {
+      failure = request->IsFaulted() ? request->Exception()
+                                     : std::make_exception_ptr(rt::OperationCanceledException());
+    }
+  } else {
+    failure = std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
   }
+  if (failure) {
+    if (callback)
+      callback(
+          std::make_shared<LoginResult>(ResultCode::PluginError, asp::ExceptionPayload(failure)));
+    co_return;
+  }
+  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
   if (callback)
     callback(std::make_shared<LoginResult>(ResultCode::Success,
                                            Payload(ClassWideLoginUser<AppleSignInImpl>())));

@@ -111,6 +111,8 @@ ResultPtr FacebookImpl::HandleLoginResult(
     return std::make_shared<LoginResult>(ResultCode::PluginError, payload);
   auto user = CreateLoginUser(result->AccessToken, result->AuthenticationToken,
                               fbp::FacebookSdk::Shared().CurrentProfile());
+  // An answer with neither token nor profile signed no one in.
+  if (!user) return std::make_shared<LoginResult>(ResultCode::PluginError, payload);
   ClassWideLoginUser<FacebookImpl>() = user;
   return std::make_shared<LoginResult>(ResultCode::Success, Payload(user));
 }

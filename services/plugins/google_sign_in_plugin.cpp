@@ -159,7 +159,10 @@ ResultPtr GoogleSignInImpl::AnswerFor(const gsp::GoogleSignInTask& task, bool lo
   }
   if (task.IsCompleted() || !logged) {
     if (logged) gsp::Write("GoogleSignInImpl Complete");
-    SetLoginUser(CreateLoginUser(task.Result()));
+    auto user = CreateLoginUser(task.Result());
+    // A finished sign-in that names no user signed no one in.
+    if (!user) return std::make_shared<LoginResult>(ResultCode::PluginError);
+    SetLoginUser(std::move(user));
     return std::make_shared<LoginResult>(ResultCode::Success, Payload(GetLoginUser()));
   }
   gsp::Write("GoogleSignInImpl InProcess");

@@ -1,6 +1,9 @@
 #include "services/plugins/invite_game_link.h"
 
+#include <algorithm>
+
 #include "appcore/scenes/object_setting_scriptable.h"
+#include "data/client/info_runtime.h"
 #include "engine/core/log.h"
 #include "services/plugins_provider.h"
 
@@ -27,6 +30,14 @@ eng::task::Task<std::string> DeeplinkValue(std::string key) {
 
 }  // namespace
 
+bool InviteGameLink::IsWellFormedPath(std::string_view path) {
+  if (path.size() > kMaxPathLength) return false;
+  return std::all_of(path.begin(), path.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
+  });
+}
+
 std::string InviteGameLink::Key() const {
   return CodeKey();
 }
@@ -35,6 +46,16 @@ eng::task::Task<InviteGameLink> InviteGameLink::GetData() {
   InviteGameLink link;
   link.Code = co_await DeeplinkValue(CodeKey());
   link.Path = co_await DeeplinkValue(PathKey());
+  const bool codeWellFormed =
+      link.Code.empty() || Data::Info_User_Friend_Battle::IsWellFormedInviteCode(link.Code);
+  if (!codeWellFormed || !IsWellFormedPath(link.Path)) {
+    // Only the lengths are logged: the text could forge a line or flood the log.
+    eng::Log::Info("# InviteGameLink refused : code of " + std::to_string(link.Code.size()) +
+                   " characters, path of " + std::to_string(link.Path.size()) + " characters");
+    InviteGameLink refused;
+    refused.Refused = true;
+    co_return refused;
+  }
   // The code is the inviter's: it is never logged.
   eng::Log::Info(std::string("# InviteGameLink Code : ") +
                  (link.Code.empty() ? "none" : "present"));

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "appcore/scenes/object_setting_scriptable.h"
+#include "data/client/info_runtime.h"
+#include "engine/core/log.h"
 #include "engine/runtime/json.h"
 #include "services/plugins_provider.h"
 
@@ -34,6 +36,16 @@ eng::task::Task<InviteRewardLink> InviteRewardLink::GetData() {
       invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key));
   const std::string rewards = co_await invite_reward_link::DeeplinkValue(
       invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteReward_Key));
+  const bool codeWellFormed =
+      link.Code.empty() || Data::Info_User_Friend_Battle::IsWellFormedInviteCode(link.Code);
+  if (!codeWellFormed || rewards.size() > kMaxRewardsTextLength) {
+    // Only the lengths are logged: the text could forge a line or flood the log.
+    eng::Log::Info("# InviteRewardLink refused : code of " + std::to_string(link.Code.size()) +
+                   " characters, rewards of " + std::to_string(rewards.size()) + " characters");
+    InviteRewardLink refused;
+    refused.Refused = true;
+    co_return refused;
+  }
   link.Rewards = ParseRewards(rewards);
   co_return link;
 }

@@ -5,6 +5,7 @@
 // reads as no rewards. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,19 @@ class InviteRewardLink {
  public:
   std::string Code;
   std::vector<Shared::ItemTypeValue> Rewards;
+  // A link is anybody's text: its fields are checked as it is read, before anything logs,
+  // stores, visits or sends them. A link whose code is no invitation code (1 to 16 ASCII
+  // letters and digits) or whose reward text is longer than kMaxRewardsTextLength is refused
+  // whole: Refused is set, the code is "" and there are no rewards.
+  bool Refused = false;
+
+  static constexpr std::size_t kMaxRewardsTextLength = 4096;
 
   // The link's type key: the value of OneLink_InviteCode_Key ("" without settings).
   std::string Key() const;
 
-  // The pending invite-reward link; an empty code and no rewards without one.
+  // The pending invite-reward link; an empty code and no rewards without one (or when it is
+  // refused: then only its fields' lengths are logged).
   static eng::task::Task<InviteRewardLink> GetData();
   // The rewards of the link's reward text.
   static std::vector<Shared::ItemTypeValue> ParseRewards(const std::string& text);

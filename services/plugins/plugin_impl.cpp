@@ -116,6 +116,14 @@ ResultPtr LoginPluginImpl::RefusedLogin(ResultCode reason) {
   return MakeResult(reason);
 }
 
+bool LoginPluginImpl::KeepUserOf(const ResultPtr& result) {
+  if (result && result->IsSuccess()) return true;
+  // A failed sign-in holds no user, whatever the provider set on its way to the failure, so
+  // that nothing saves it and no later start reloads it as signed in.
+  SetLoginUser(nullptr);
+  return false;
+}
+
 void LoginPluginImpl::SaveHeldUser() {
   if (auto user = GetLoginUser()) SaveLocalLoginUser(user);
 }
@@ -132,7 +140,7 @@ void LoginPluginImpl::Login(ResultCallback callback) {
     return;
   }
   LoginImpl([alive = Alive(), this, callback = std::move(callback)](const ResultPtr& result) {
-    if (!alive.expired()) SaveHeldUser();
+    if (!alive.expired() && KeepUserOf(result)) SaveHeldUser();
     if (callback) callback(result);
   });
 }
@@ -142,7 +150,7 @@ eng::task::Task<ResultPtr> LoginPluginImpl::LoginAsync() {
   if (!CanTryLogin(reason)) co_return RefusedLogin(reason);
   const auto alive = Alive();
   ResultPtr result = co_await LoginAsyncImpl();
-  if (!alive.expired()) SaveHeldUser();
+  if (!alive.expired() && KeepUserOf(result)) SaveHeldUser();
   co_return result;
 }
 
@@ -153,8 +161,15 @@ eng::task::Task<void> LoginPluginImpl::LoginCoroutine(ResultCallback callback) {
     co_return;
   }
   const auto alive = Alive();
-  co_await LoginCoroutineImpl(std::move(callback));
-  if (!alive.expired()) SaveHeldUser();
+  // A failure is settled before the caller hears it; a success is saved after the routine.
+  auto succeeded = std::make_shared<bool>(false);
+  ResultCallback settle = [alive, this, succeeded,
+                           callback = std::move(callback)](const ResultPtr& result) {
+    if (!alive.expired()) *succeeded = KeepUserOf(result);
+    if (callback) callback(result);
+  };
+  co_await LoginCoroutineImpl(std::move(settle));
+  if (!alive.expired() && *succeeded) SaveHeldUser();
 }
 
 void LoginPluginImpl::Logout(ResultCallback callback) {

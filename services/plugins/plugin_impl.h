@@ -66,8 +66,9 @@ class LoginPluginImpl : public PluginImpl, public virtual ILoginPlugin {
   std::shared_ptr<ILoginUser> LoginUser() final { return GetLoginUser(); }
 
   // Refused: NotSupported, NotInitialized, or Success with the current user as payload when
-  // signed in already. Allowed: the implementation's answer, and the held user saved
-  // (callback form: before the caller's callback; routine form: after it).
+  // signed in already. Allowed: the implementation's answer, and on success the held user
+  // saved (callback form: before the caller's callback; routine form: after it); a failed
+  // sign-in holds and saves no user.
   void Login(ResultCallback callback) final;
   eng::task::Task<ResultPtr> LoginAsync() final;
   eng::task::Task<void> LoginCoroutine(ResultCallback callback) final;
@@ -110,6 +111,8 @@ class LoginPluginImpl : public PluginImpl, public virtual ILoginPlugin {
 
  private:
   ResultPtr RefusedLogin(ResultCode reason);
+  // True for a successful sign-in; a failed one is left holding no user.
+  bool KeepUserOf(const ResultPtr& result);
   void SaveHeldUser();
   void ClearUser();
 };

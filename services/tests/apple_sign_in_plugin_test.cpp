@@ -3,6 +3,8 @@
 // failed token, a failed Firebase start-up with a stored user, and sign-out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
@@ -148,29 +150,61 @@ TEST_F(AppleSignInPluginTest, OnlyAReturnFromTheBackgroundArmsTheTimeLimit) {
   }
 }
 
-TEST_F(AppleSignInPluginTest,
-       AFailedTokenGivesEmptyTokensToTheCallbackFormAndAnErrorToTheTaskForm) {
+// A sign-in whose token fetch fails is a failed sign-in in every form: the caller hears the
+// failure, the plugin holds no user, nothing is saved, and the next start restores no one.
+TEST_F(AppleSignInPluginTest, AFailedTokenFailsTheSignInInEveryFormAndNoUserIsHeldOrSaved) {
+  Settings().SupportAutoLogin = Settings().SupportAutoLoginWithLocalData = true;
+  const std::string key = "com.corvel.test.Corvel.Plugins.AppleSignIn.Login";
+  struct Form {
+    const char* name;
+    std::function<ResultPtr(AppleSignInPlugin&)> login;
+  };
+  const Form forms[] = {
+      {"callback",
+       [this](AppleSignInPlugin& plugin) {
+         ResultPtr answer;
+         plugin.Login([&](const ResultPtr& r) { answer = r; });
+         frames_.TickUntil([&] { return answer != nullptr; }, 10);
+         return answer;
+       }},
+      {"task", [this](AppleSignInPlugin& plugin) { return Await(plugin.LoginAsync()); }},
+      {"routine",
+       [this](AppleSignInPlugin& plugin) {
+         ResultPtr answer;
+         Await(plugin.LoginCoroutine([&](const ResultPtr& r) { answer = r; }));
+         return answer;
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    {
+      AppleSignInPlugin plugin;
+      Initialize(plugin);
+      Auth().ScriptSignIn({Outcome::Completed, AppleUser(true), {}});
+      Auth().ScriptToken({Outcome::Faulted, {}, "token refused"});
+      const ResultPtr answer = form.login(plugin);
+      ASSERT_NE(answer, nullptr);
+      EXPECT_EQ(answer->ResultCode(), ResultCode::PluginError);
+      EXPECT_EQ(plugin.LoginUser(), nullptr);
+      EXPECT_FALSE(plugin.IsLoggedIn());
+      EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey(key));
+    }
+    // The next start: nothing in memory, and nothing stored to restore.
+    Impl::ClassWideLoginUser<Impl::AppleSignInImpl>() = nullptr;
+    AppleSignInPlugin next;
+    Initialize(next);
+    EXPECT_FALSE(next.IsLoggedIn());
+    EXPECT_EQ(next.LoginUser(), nullptr);
+  }
+  // A token fetched gives a signed-in user, saved.
   AppleSignInPlugin plugin;
   Initialize(plugin);
   Auth().ScriptSignIn({Outcome::Completed, AppleUser(true), {}});
-  Auth().ScriptToken({Outcome::Faulted, {}, "token refused"});
-  ResultPtr answer;
-  plugin.Login([&](const ResultPtr& r) { answer = r; });
-  frames_.TickUntil([&] { return answer != nullptr; }, 10);
-  ASSERT_NE(answer, nullptr);
-  EXPECT_TRUE(answer->IsSuccess());
-  EXPECT_EQ(plugin.LoginUser()->AccessToken(), "");
-  EXPECT_EQ(plugin.LoginUser()->AuthToken(), "");
-
-  Await(plugin.LogoutAsync());
-  Auth().ScriptSignIn({Outcome::Completed, AppleUser(true), {}});
-  Auth().ScriptToken({Outcome::Faulted, {}, "token refused"});
-  eng::LogCapture log;
-  const ResultPtr failed = Await(plugin.LoginAsync());
-  EXPECT_EQ(failed->ResultCode(), ResultCode::PluginError);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "AppleSignInImpl Exception"));
+  Auth().ScriptToken({Outcome::Completed, "good-token", {}});
+  EXPECT_TRUE(Await(plugin.LoginAsync())->IsSuccess());
   ASSERT_NE(plugin.LoginUser(), nullptr);
-  EXPECT_EQ(plugin.LoginUser()->AccessToken(), "");
+  EXPECT_EQ(plugin.LoginUser()->AccessToken(), "good-token");
+  EXPECT_TRUE(eng::ProtectedStore::Shared().HasKey(key));
 }
 
 TEST_F(AppleSignInPluginTest, AFailedFirebaseStartUpRestoresTheStoredUserButRefusesALogin) {

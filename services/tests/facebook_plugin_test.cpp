@@ -115,6 +115,16 @@ TEST_F(FacebookPluginTest, ASuccessWithOnlyAProfileGivesItsFieldsAndEmptyTokens)
   EXPECT_EQ(user->AuthToken(), "");
 }
 
+TEST_F(FacebookPluginTest, AnAnswerWithNeitherTokenNorProfileIsAFailedSignInWithNoUser) {
+  FacebookPlugin plugin;
+  Initialize(plugin);
+  Sdk().ScriptLogin({false, {}, nullptr, nullptr});
+  const ResultPtr result = plugin.LoginAsync().GetResult();
+  EXPECT_EQ(result->ResultCode(), ResultCode::PluginError);
+  EXPECT_EQ(plugin.LoginUser(), nullptr);
+  EXPECT_FALSE(plugin.IsLoggedIn());
+}
+
 TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAnsweredAsAFailureAndStillClearsTheUser) {
   Settings().SupportAutoLogin = Settings().SupportAutoLoginWithLocalData = true;
   FacebookPlugin plugin;

@@ -189,6 +189,11 @@ TEST_F(GoogleSignInPluginTest, EachSignInOutcomeEndsInItsCodeAndLogLine) {
        ResultCode::PluginError,
        "GoogleSignInImpl InProcess",
        false},
+      // Finished, but naming no user: no one signed in.
+      {{Outcome::Completed, std::nullopt, {}},
+       ResultCode::PluginError,
+       "GoogleSignInImpl Complete",
+       false},
       {{Outcome::Throws, std::nullopt, "no chooser"},
        ResultCode::PluginError,
        "GoogleSignInImpl Exception",

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/object.h"
@@ -397,6 +398,48 @@ TEST_F(PluginBaseTest, TheCallbackFormSavesBeforeTheCallerAndTheRoutineFormAfter
   EXPECT_TRUE(routine.IsCompleted());
   EXPECT_FALSE(storedInCallback);
   EXPECT_TRUE(HasStored());
+}
+
+// A provider that set a user on its way to a failed sign-in: in every form the caller hears
+// the failure while no user is held, nothing is saved, and the next load finds no one.
+TEST_F(PluginBaseTest, AFailedLoginHoldsAndSavesNoUserInEveryForm) {
+  struct Form {
+    const char* name;
+    std::function<ResultPtr(ScriptedLoginPlugin&)> login;
+  };
+  const Form forms[] = {
+      {"task", [](ScriptedLoginPlugin& p) { return Done(p.LoginAsync()); }},
+      {"callback",
+       [](ScriptedLoginPlugin& p) {
+         ResultPtr answer;
+         p.Login([&](const ResultPtr& r) {
+           answer = r;
+           EXPECT_EQ(p.LoginUser(), nullptr) << "held when the caller hears the failure";
+         });
+         return answer;
+       }},
+      {"routine",
+       [](ScriptedLoginPlugin& p) {
+         ResultPtr answer;
+         EXPECT_TRUE(p.LoginCoroutine([&](const ResultPtr& r) {
+                        answer = r;
+                        EXPECT_EQ(p.LoginUser(), nullptr) << "held when the caller hears it";
+                      }).IsCompleted());
+         return answer;
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    plugin_->Sdk().nextUser = User("g-failed");
+    plugin_->Sdk().loginCode = ResultCode::PluginError;
+    const ResultPtr answer = form.login(*plugin_);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->ResultCode(), ResultCode::PluginError);
+    EXPECT_EQ(plugin_->LoginUser(), nullptr);
+    EXPECT_FALSE(plugin_->IsLoggedIn());
+    EXPECT_FALSE(HasStored());
+    EXPECT_EQ(plugin_->Sdk().LoadLocalLoginUser(), nullptr);
+  }
 }
 
 TEST_F(PluginBaseTest, AnUnusableEntryIsDeletedByTheNextLoad) {

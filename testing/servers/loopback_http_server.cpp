@@ -76,9 +76,21 @@ struct LoopbackHttpServer::Impl {
     } else if (reply.stream_fill) {
       auto fill = reply.stream_fill;
       const uint64_t stall_after = reply.stall_after;
+      const int trickle_ms = reply.trickle_ms;
       response.set_content_provider(
           reply.stream_length, reply.content_type,
-          [this, fill, stall_after](size_t offset, size_t length, httplib::DataSink& sink) {
+          [this, fill, stall_after, trickle_ms](size_t offset, size_t length,
+                                                httplib::DataSink& sink) {
+            if (trickle_ms > 0 && offset < stall_after) {
+              std::vector<uint8_t> one(1);
+              fill(offset, one);
+              if (!sink.write(reinterpret_cast<const char*>(one.data()), 1)) return false;
+              const auto next =
+                  std::chrono::steady_clock::now() + std::chrono::milliseconds(trickle_ms);
+              while (!stopping && sink.is_writable() && std::chrono::steady_clock::now() < next)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              return !stopping;
+            }
             if (offset >= stall_after) {
               // Nothing more: wait for the client to go or the server to stop.
               while (!stopping && sink.is_writable())

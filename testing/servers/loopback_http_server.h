@@ -42,6 +42,9 @@ struct HttpServerReply {
   // With stream_fill: the body goes chunked, with no length announced, and stream_length
   // is not used: it runs on until the client leaves or the server stops.
   bool endless_chunked = false;
+  // With stream_fill (and a length): the body goes one byte at a time, trickle_ms apart: a
+  // server that never stalls and yet takes as long as it likes.
+  int trickle_ms = 0;
 };
 
 class LoopbackHttpServer {

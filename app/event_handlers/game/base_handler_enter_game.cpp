@@ -289,8 +289,9 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameNoMatch(Leag
   const auto& battle = Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
   if (battle.IsHost())
     co_return co_await server->FriendGameStart(leagueInfo->Id(), battle.PlayerCount);
-  // Both ways a code comes in (typed, from a link) are checked before it is stored; what
-  // is kept here is sent only if it still is a room code.
+  // A typed code is checked where it is typed and a link's where the link is read, each
+  // before it is stored; what is kept here (from an older build, say) is sent only if it
+  // still is a room code.
   if (!Data::Info_User_Friend_Battle::IsWellFormedInviteCode(battle.InviteCode)) {
     eng::Log::Warning(
         rt::Format("# FriendGameJoin : code of {0} characters not sent", battle.InviteCode.size()));

@@ -213,17 +213,6 @@ bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode
   return !inviteCode.empty() && inviteCode != myInviteCode;
 }
 
-bool Handler_Room_Enter_Invited::IsAcceptedLinkCode(const std::string& inviteCode) {
-  if (inviteCode.empty() || Data::Info_User_Friend_Battle::IsWellFormedInviteCode(inviteCode))
-    return true;
-  // A link is anybody's text: its code is checked as a typed one is, and only its length
-  // is logged.
-  eng::Log::Info(
-      rt::Format("# Room_Enter_Invited : link code refused ({0} characters)", inviteCode.size()));
-  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(InvalidLinkCodeTextKey);
-  return false;
-}
-
 void Handler_Room_Enter_Invited::Handle(const std::shared_ptr<Room_Enter_Invited>& target) {
   RunHandleAsync(
       target, HandleAsync(std::static_pointer_cast<Handler_Room_Enter_Invited>(shared_from_this()),
@@ -234,7 +223,10 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
     std::shared_ptr<Handler_Room_Enter_Invited> self, std::shared_ptr<Room_Enter_Invited> target) {
   const Plugins::Deeplink::InviteGameLink link =
       co_await Plugins::Deeplink::InviteGameLink::GetData();
-  if (!IsAcceptedLinkCode(link.Code)) {
+  // A link with a field that is no well-formed value reaches nothing: not the log, the
+  // visited codes, the guest choice or the server.
+  if (link.Refused) {
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(InvalidLinkCodeTextKey);
     self->SetComplete(target);
     co_return;
   }

@@ -57,10 +57,8 @@ class Handler_Room_Enter_Invited : public Base_Handler<Room_Enter_Invited> {
  public:
   // False for an empty code and for the player's own.
   static bool IsValidInviteCode(const std::string& inviteCode, const std::string& myInviteCode);
-  // False, with the error box and a log line naming only the code's length, for a link's code
-  // that is no room code the server issues (see Info_User_Friend_Battle); an empty code is
-  // left to IsValidInviteCode.
-  static bool IsAcceptedLinkCode(const std::string& inviteCode);
+  // The box a refused link shows (the link's fields are checked as it is read: see
+  // InviteGameLink).
   static constexpr const char* InvalidLinkCodeTextKey = "error_popup_nopromocode_text";
 
  protected:

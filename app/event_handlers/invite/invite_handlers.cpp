@@ -156,7 +156,8 @@ eng::task::Task<void> Handler_Reward_Invitee::HandleAsync(
       co_await Plugins::Deeplink::InviteRewardLink::GetData();
   const std::string key = link.Key();
   auto& runtime = Data::Manager_Client_Info::Instance().Info_Runtime_Static();
-  if (!runtime.CanVisitDeepLinkCode(key, link.Code)) {
+  // A refused link (a field that is no well-formed value) is neither sent nor visited.
+  if (link.Refused || !runtime.CanVisitDeepLinkCode(key, link.Code)) {
     self->SetComplete(target);
     co_return;
   }

@@ -645,23 +645,30 @@ TEST_F(EnterGameHandlersTest, TheRakebackPopupOpensOnlyForALargerAccumulation) {
   }
 }
 
-// A link's code is anybody's text: one that is no room code the server issues (a new line
-// that would forge a log line, spaces, a flood of characters) shows the error box, enters no
-// game, keeps no guest choice, and reaches the log only as its length.
-TEST_F(EnterGameHandlersTest, AnInvitationLinkWhoseCodeIsNoRoomCodeShowsTheBoxAndEntersNothing) {
+// A link's fields are anybody's text: a link whose code is no room code the server issues, or
+// whose path is not a path (a new line that would forge a log line, spaces, a flood of
+// characters), shows the error box, enters no game, keeps no guest choice, is not visited,
+// and reaches the log only as its lengths.
+TEST_F(EnterGameHandlersTest, AnInvitationLinkWithAFieldThatIsNoWellFormedValueEntersNothing) {
   auto attribution = std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
   Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
   Hold({League(61, S::LEAGUE_CATEGORY::FRIENDS)});
   StartQueue();
   Events().StopHandleEvent();
   const std::string flood(100000, 'A');
-  for (const std::string& code :
-       {std::string("x\n[error] forged"), std::string("      "), std::string("ROZ-7QK"), flood}) {
-    SCOPED_TRACE(code.size());
+  struct Case {
+    std::string code;
+    std::string path;
+  };
+  for (const Case& c :
+       {Case{"x\n[error] forged", "room/61"}, Case{"      ", "room/61"}, Case{"ROZ-7QK", "room/61"},
+        Case{flood, "room/61"}, Case{"THEIRS", "room/61\n[error] forged"},
+        Case{"THEIRS", "room 61"}, Case{"THEIRS", flood}}) {
+    SCOPED_TRACE(std::to_string(c.code.size()) + " / " + std::to_string(c.path.size()));
     Events().Init();
     Events().SetCanRaiseEvent(true);
     Events().StartHandleEvent();
-    attribution->deepLink = {{"", code}, {"path", "room/61"}};
+    attribution->deepLink = {{"", c.code}, {"path", c.path}};
     auto invited = std::make_shared<Ev::Room_Enter_Invited>();
     eng::LogCapture logs;
     Events().RaiseEvent(invited);
@@ -669,17 +676,22 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkWhoseCodeIsNoRoomCodeShowsTheBoxAn
     Events().StopHandleEvent();
     EXPECT_TRUE(Events().Stored().empty());
     EXPECT_TRUE(Manager_Client_Info::Instance().Info_User_Friend_Battle().IsHost());
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Friend_Battle().ExtCode, "");
+    EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+        "", c.code + "_" + c.path));
     ASSERT_EQ(Manager_UI_Popup::OpenBoxes().size(), 1u);
     EXPECT_NE(Manager_UI_Popup::OpenBoxes().front()->MessageText().find(
                   Ev::Handler_Room_Enter_Invited::InvalidLinkCodeTextKey),
               std::string::npos);
     Manager_UI_Popup::OpenBoxes().front()->PressOk();
     driver_.Tick(3);
-    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "# Room_Enter_Invited : link code refused (" +
-                                                       std::to_string(code.size()) +
-                                                       " characters)"));
+    EXPECT_TRUE(logs.Contains(
+        eng::LogLevel::Info, "# InviteGameLink refused : code of " + std::to_string(c.code.size()) +
+                                 " characters, path of " + std::to_string(c.path.size()) +
+                                 " characters"));
     for (const auto& entry : logs.Entries()) {
-      EXPECT_EQ(entry.message.find(code), std::string::npos) << entry.message.substr(0, 80);
+      EXPECT_EQ(entry.message.find(c.code), std::string::npos) << entry.message.substr(0, 80);
+      EXPECT_EQ(entry.message.find(c.path), std::string::npos) << entry.message.substr(0, 80);
       EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
     }
   }

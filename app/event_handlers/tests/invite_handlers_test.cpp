@@ -18,6 +18,7 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
+#include "engine/core/log.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/quest_events.h"
@@ -168,6 +169,41 @@ TEST_F(InviteHandlersTest, AnInviteeIsOfferedAUsableForeignCodeOncePerRun) {
     EXPECT_EQ(recorded, !c.promoUsed);
   }
   EXPECT_FALSE(NewItemChecked()) << "no collect effects";
+}
+
+// A reward link's fields are anybody's text: a code that is no invitation code (a forged log
+// line, spaces, a flood of characters) or a flood of reward text is refused as the link is
+// read: nothing is sent to the server, shown, visited or logged but the lengths.
+TEST_F(InviteHandlersTest, ARewardLinkWithAFieldThatIsNoWellFormedValueIsNeitherSentNorVisited) {
+  StartQueue();
+  PromoAnswer("CheckPromoCode", S::ErrorCode::SUCCESS);
+  const std::string good_rewards = R"([{"type": 2, "value": 1.5, "amount": 0}])";
+  struct Case {
+    std::string code;
+    std::string rewards;
+  };
+  for (const Case& c : {Case{"FRIEND8\n[error] forged", good_rewards}, Case{"      ", good_rewards},
+                        Case{std::string(100000, 'F'), good_rewards},
+                        Case{"FRIEND8", "[" + std::string(100000, ' ') + "]"}}) {
+    SCOPED_TRACE(std::to_string(c.code.size()) + " / " + std::to_string(c.rewards.size()));
+    plugin_->deepLink = {{"invite_code", c.code}, {"invite_reward", c.rewards}};
+    eng::LogCapture logs;
+    auto invitee = Invitee();
+    ASSERT_TRUE(Completes(invitee));
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
+    EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+        "invite_code", c.code));
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info,
+                              "# InviteRewardLink refused : code of " +
+                                  std::to_string(c.code.size()) + " characters, rewards of " +
+                                  std::to_string(c.rewards.size()) + " characters"));
+    for (const auto& entry : logs.Entries()) {
+      EXPECT_EQ(entry.message.find(c.code), std::string::npos) << entry.message.substr(0, 80);
+      EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
+    }
+  }
+  EXPECT_EQ(Sent("CheckPromoCode"), 0u);
 }
 
 TEST_F(InviteHandlersTest, GivingUpSendsTheChoiceAppliesNothingAndClosesThePopup) {

@@ -15,6 +15,7 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/device_location.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/ui/layout_rect.h"
@@ -22,6 +23,7 @@
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "shop/payment/setting_payments.h"
+#include "testing/servers/loopback_http_server.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/view_ui_common_web.h"
@@ -37,6 +39,8 @@ constexpr const char* kPrepare = "ICashService/Ready_Paypal_Purchase";
 constexpr const char* kComplete = "ICashService/PayPalPurchase";
 constexpr const char* kOffers = "IShopService/GetSpecialProductList";
 constexpr const char* kPage = "https://pay.example.com/start";
+constexpr const char* kIgnored =
+    "Process_Outgame.WebViewPurchase: a message from another page is ignored";
 
 S::Ready_Paypal Prepared(const char* purchaseId) {
   S::Ready_Paypal ready;
@@ -138,7 +142,7 @@ TEST_F(WebViewPurchaseTest, ASuccessFromThePaymentPageCompletesAppliesAndCallsBa
   }
 }
 
-TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseWithTheirBoxOrQuietly) {
+TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseAsAFailureWithTheirBoxOrQuietly) {
   struct Case {
     const char* word;
     std::string title;  // "" for no box
@@ -148,7 +152,8 @@ TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseWithTheirBoxOrQuietl
   const std::vector<Case> cases = {
       {"cancel", "error_popup_title", "<error_popup_paypal_false_text>", {-1}},
       {"Error", "error_popup_title", "<error_popup_paypal_false_text>(Error)", {-1}},
-      {"later", "", "", {}},
+      // A word the flow does not know is a failed purchase, told to the opener.
+      {"later", "", "", {-1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -303,7 +308,7 @@ TEST_F(WebViewPurchaseTest, AFailedPreparationOrABadPurchaseIdNeverShowsThePage)
     ASSERT_TRUE(Run(task));
     EXPECT_EQ(popups_.Opened().size(), 0u);
     EXPECT_EQ(Page(), nullptr);
-    EXPECT_TRUE(answers_.empty());
+    EXPECT_EQ(answers_, std::vector<int>{-1}) << "the opener hears the failure";
     ASSERT_EQ(boxes_.size(), c.boxes);
     if (!c.message.empty()) {
       EXPECT_EQ(boxes_[0].message, c.message);
@@ -331,7 +336,7 @@ TEST_F(WebViewPurchaseTest, ARefusedOrLostCompletionAppliesNothing) {
        0,
        {static_cast<int>(S::ErrorCode::INVALID_PARAM)},
        1},
-      {"no answer", [&] { script_->None(kComplete); }, 0, {}, 0},
+      {"no answer", [&] { script_->None(kComplete); }, 0, {-1}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,6 +357,69 @@ TEST_F(WebViewPurchaseTest, ARefusedOrLostCompletionAppliesNothing) {
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 0);
     EXPECT_TRUE(Queued().empty());
   }
+}
+
+// The payment page fetched for real: a page asked for at the payment address that redirects
+// to another origin speaks with that origin's voice, and its success is ignored; a redirect
+// within the payment origin still counts.
+TEST_F(WebViewPurchaseTest, APaymentPageThatRedirectsElsewhereIsJudgedWhereItEnded) {
+  testing_support::LoopbackHttpServer payment;
+  testing_support::LoopbackHttpServer elsewhere;
+  auto page = [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.content_type = "text/html";
+    reply.body = "<html></html>";
+    return reply;
+  };
+  elsewhere.Handle("GET", "/pay", page);
+  payment.Handle("GET", "/done", page);
+  auto redirect = [](std::string to) {
+    return [to](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.status = 302;
+      reply.headers = {{"Location", to}};
+      return reply;
+    };
+  };
+  payment.Handle("GET", "/away", redirect(elsewhere.BaseUrl() + "/pay"));
+  payment.Handle("GET", "/stay", redirect(payment.BaseUrl() + "/done"));
+  // The pages' own client, closed before the servers (no kept-alive connection holds them).
+  auto client = std::make_shared<eng::CurlHttpClient>();
+  client->AttachToFrameLoop();
+  eng::sdk::WebViewObject::SetHttpClient(client);
+  eng::sdk::WebViewObject::LoadPages(true);
+  struct Case {
+    const char* path;
+    bool counts;
+  };
+  for (const Case& c : {Case{"/away", false}, Case{"/stay", true}}) {
+    SCOPED_TRACE(c.path);
+    script_->ClearCalls();
+    answers_.clear();
+    Corvel::Shop::Setting_Payments::SetUrl(payment.BaseUrl() + c.path);
+    script_->Answer(kPrepare, Prepared("77"));
+    script_->Answer(kComplete, Bought());
+    eng::sdk::WebViewObject::ScriptPageMessage("success");
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    if (c.counts) {
+      ASSERT_TRUE(Run(task));
+      EXPECT_EQ(script_->CallsOf("PayPalPurchase"), std::vector<std::string>{"3,77"});
+      EXPECT_EQ(answers_, std::vector<int>{0});
+      continue;
+    }
+    ASSERT_TRUE(RunUntil([this] { return Logged(kIgnored); }));
+    EXPECT_EQ(View()->CurrentUrl(), elsewhere.BaseUrl() + "/pay");
+    Settle(3);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+    // The player closes the page: the purchase ends as a failure.
+    Page()->Remove();
+    ASSERT_TRUE(Run(task));
+    EXPECT_EQ(answers_, std::vector<int>{-1});
+    EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+  }
+  eng::sdk::WebViewObject::LoadPages(false);
+  eng::sdk::WebViewObject::SetHttpClient(nullptr);
 }
 
 }  // namespace web_view_purchase_test

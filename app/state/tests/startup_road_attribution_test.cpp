@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,11 +224,16 @@ TEST_F(AttributionRoadTest, TheLobbysInvitationCodeIsGivenForTheRewardAndGameLin
 
 struct InviteCase {
   const char* name;
-  const char* code;  // the link's room code
-  bool visited;      // the code was already visited this run
-  bool gameDue;      // a game tutorial is due, so a game scene is loaded next
-  bool entered;      // logged and set as the guest invitation
+  std::string code;              // the link's room code
+  bool visited;                  // the code was already visited this run
+  bool gameDue;                  // a game tutorial is due, so a game scene is loaded next
+  bool entered;                  // logged and set as the guest invitation
+  std::string path = "rooms/7";  // the link's path
 };
+
+void PrintTo(const InviteCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class InvitedRoomTest : public AttributionRoadTest,
                         public ::testing::WithParamInterface<InviteCase> {};
@@ -235,7 +241,8 @@ class InvitedRoomTest : public AttributionRoadTest,
 // The enter-game check after a lobby reload reads the link: another player's code that may
 // still be visited is logged and becomes the friend battle's guest invitation; the player's
 // own code, an empty or visited one, or any code while a game scene is to be loaded set
-// nothing.
+// nothing. A link whose code or path is no well-formed value (a forged log line, spaces, a
+// flood of characters) sets nothing and reaches the log only as its lengths.
 TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestInvitation) {
   const InviteCase& c = GetParam();
   InstallLinkSettings();
@@ -252,7 +259,7 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
   ASSERT_EQ(info.Info_User_Lobby().InviteCode(), "MINE");
   if (c.visited) info.Info_Runtime_Static().VisitDeepLinkCode("room_code", c.code);
   if (c.gameDue) info.Info_User_Tutorial().Apply(Sh::TutorialStep::NONE);
-  attribution_->deepLink = {{"room_code", c.code}, {"room_path", "rooms/7"}};
+  attribution_->deepLink = {{"room_code", c.code}, {"room_path", c.path}};
   log_.Clear();
   App::AppUpdater_State::ReloadLobby();
   ASSERT_TRUE(TickUntilState("AppState_CheckEnterGame", 5));
@@ -262,13 +269,19 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
   EXPECT_EQ(CurrentName(), c.gameDue ? "AppState_LoadGame" : "AppState_LoadLobby");
   const auto& battle = info.Info_User_Friend_Battle();
   EXPECT_EQ(LinesWith("# Enter Invited Room"), c.entered ? 1u : 0u);
-  if (!std::string(c.code).empty()) {
+  if (!c.code.empty()) {
     EXPECT_EQ(LinesWith(c.code), 0u) << "the invitation code is never logged";
   }
+  EXPECT_EQ(LinesWith("forged"), 0u);
+  const bool wellFormed = c.path == "rooms/7" && c.code.size() <= 16 &&
+                          c.code.find_first_of(" \n-") == std::string::npos;
+  EXPECT_EQ(LinesWith("# InviteGameLink refused : code of " + std::to_string(c.code.size()) +
+                      " characters, path of " + std::to_string(c.path.size()) + " characters"),
+            wellFormed ? 0u : 1u);
   if (c.entered) {
     EXPECT_EQ(battle.HostType, Corvel::Data::PlayerType::Guest);
     EXPECT_EQ(battle.InviteCode, c.code);
-    EXPECT_EQ(battle.ExtCode, "rooms/7");
+    EXPECT_EQ(battle.ExtCode, c.path);
   } else {
     EXPECT_EQ(battle.HostType, Corvel::Data::PlayerType::Host);
     EXPECT_EQ(battle.InviteCode, "");
@@ -278,11 +291,18 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
 
 INSTANTIATE_TEST_SUITE_P(
     Links, InvitedRoomTest,
-    ::testing::Values(InviteCase{"AnotherPlayersCode", "R9", false, false, true},
-                      InviteCase{"TheOwnCode", "MINE", false, false, false},
-                      InviteCase{"NoCode", "", false, false, false},
-                      InviteCase{"AVisitedCode", "R9", true, false, false},
-                      InviteCase{"AGameSceneNext", "R9", false, true, false}),
+    ::testing::Values(
+        InviteCase{"AnotherPlayersCode", "R9", false, false, true},
+        InviteCase{"TheOwnCode", "MINE", false, false, false},
+        InviteCase{"NoCode", "", false, false, false},
+        InviteCase{"AVisitedCode", "R9", true, false, false},
+        InviteCase{"AGameSceneNext", "R9", false, true, false},
+        InviteCase{"AForgedLineCode", "R9\n[error] forged", false, false, false},
+        InviteCase{"ASpacesCode", "      ", false, false, false},
+        InviteCase{"AFloodCode", std::string(100000, 'R'), false, false, false},
+        InviteCase{"AForgedLinePath", "R9", false, false, false, "rooms/7\n[error] forged"},
+        InviteCase{"ASpacesPath", "R9", false, false, false, "rooms 7"},
+        InviteCase{"AFloodPath", "R9", false, false, false, std::string(100000, '7')}),
     [](const ::testing::TestParamInfo<InviteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

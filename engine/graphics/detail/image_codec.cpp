@@ -138,9 +138,12 @@ std::optional<std::string> PngInflateRefusal(std::span<const uint8_t> bytes) {
         if (inflateInit2(&stream, raw_deflate ? -MAX_WBITS : MAX_WBITS) != Z_OK) break;
         started = true;
       }
+      // Only the stream's end or a real error ends the check. Z_BUF_ERROR is zlib's "no
+      // progress without more input": an empty chunk, or a chunk whose input ran out just as
+      // the buffer filled, and the stream goes on in the next chunk.
       stream.next_in = const_cast<Bytef*>(data);
       stream.avail_in = length;
-      while (stream.avail_in > 0 || stream.avail_out == 0) {
+      for (;;) {
         stream.next_out = out.data();
         stream.avail_out = static_cast<uInt>(out.size());
         const int result = inflate(&stream, Z_NO_FLUSH);
@@ -154,10 +157,13 @@ std::optional<std::string> PngInflateRefusal(std::span<const uint8_t> bytes) {
           ended = true;
           break;
         }
+        if (result == Z_BUF_ERROR) break;
         if (result != Z_OK) {
           ended = true;
           break;
         }
+        // A buffer left unfilled means the chunk's input is all taken and nothing is pending.
+        if (stream.avail_in == 0 && stream.avail_out > 0) break;
       }
     } else if (std::memcmp(type, "IEND", 4) == 0) {
       break;
@@ -165,6 +171,32 @@ std::optional<std::string> PngInflateRefusal(std::span<const uint8_t> bytes) {
   }
   if (started) inflateEnd(&stream);
   return refusal;
+}
+
+// The decoder copies each pixel chunk onto the end of what it holds, and for an empty first
+// chunk it holds nothing yet: it would copy from no buffer at all. A PNG with empty pixel
+// chunks is decoded from a copy without them (each chunk carries its own check, so the rest
+// stays well-formed); an empty result means there is none to drop.
+std::vector<uint8_t> WithoutEmptyPixelChunks(std::span<const uint8_t> bytes) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return {};
+  std::vector<uint8_t> kept;
+  std::size_t at = 8;
+  std::size_t copied = 0;
+  while (at + 12 <= bytes.size()) {
+    const uint32_t length = BigEndian32(bytes.data() + at);
+    if (length > bytes.size() - at - 12) break;
+    const std::size_t next = at + 12 + static_cast<std::size_t>(length);
+    if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) {
+      kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(at));
+      copied = next;
+    }
+    at = next;
+  }
+  if (copied == 0) return {};
+  kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied), bytes.end());
+  return kept;
 }
 
 }  // namespace image_codec_detail
@@ -201,6 +233,8 @@ std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* 
     return refuse(std::move(*refusal));
   if (std::optional<std::string> refusal = image_codec_detail::PngInflateRefusal(bytes))
     return refuse(std::move(*refusal));
+  const std::vector<uint8_t> without_empty = image_codec_detail::WithoutEmptyPixelChunks(bytes);
+  if (!without_empty.empty()) bytes = without_empty;
   int width = 0, height = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                         &height, &channels, 4);

@@ -347,4 +347,80 @@ TEST(Texture2DTest, APictureWhoseDataInflatesPastItsDeclaredPixelsIsRefused) {
   }
 }
 
+// A zlib stream whose first block is `stored` zero bytes kept as they are (so that a cut
+// after it ends one chunk's input exactly as that many bytes come out), followed by
+// `deflated` zero bytes compressed.
+std::vector<uint8_t> StoredThenDeflatedZeros(uint16_t stored, std::size_t deflated) {
+  const uint16_t inverse = static_cast<uint16_t>(~stored);
+  std::vector<uint8_t> out{0x78,
+                           0x01,
+                           0x00,
+                           static_cast<uint8_t>(stored & 0xFF),
+                           static_cast<uint8_t>(stored >> 8),
+                           static_cast<uint8_t>(inverse & 0xFF),
+                           static_cast<uint8_t>(inverse >> 8)};
+  out.insert(out.end(), stored, 0);
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::vector<uint8_t> zeros(deflated, 0);
+  std::vector<uint8_t> chunk(1 << 16);
+  stream.next_in = zeros.data();
+  stream.avail_in = static_cast<uInt>(zeros.size());
+  int result;
+  do {
+    stream.next_out = chunk.data();
+    stream.avail_out = static_cast<uInt>(chunk.size());
+    result = deflate(&stream, Z_FINISH);
+    out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+  } while (result != Z_STREAM_END);
+  deflateEnd(&stream);
+  uLong adler = adler32(0L, Z_NULL, 0);
+  std::vector<uint8_t> all_zeros(std::size_t{stored} + deflated, 0);
+  adler = adler32(adler, all_zeros.data(), static_cast<uInt>(all_zeros.size()));
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+  return out;
+}
+
+// However its data is cut into chunks (one chunk, an empty chunk first, many small chunks, or a
+// chunk whose input runs out just as the check's 16 KiB buffer fills), a picture whose data
+// inflates past its declared pixels is refused before the decoder grows a buffer for it, and a
+// picture whose data is just what its pixels need still decodes.
+TEST(Texture2DTest, TheInflateBoundHoldsWhateverTheChunkCuts) {
+  // 64 x 64 RGBA needs 64 rows of 1 + 256 bytes = 16448: the first 16 KiB pass.
+  const std::vector<uint8_t> bomb_stream = StoredThenDeflatedZeros(16384, 64u << 20);
+  const std::vector<uint8_t> fitting_stream = StoredThenDeflatedZeros(16384, 16448 - 16384);
+  struct Cut {
+    const char* name;
+    std::size_t chunk_size;
+    bool empty_first;
+  };
+  const std::size_t whole = bomb_stream.size();
+  for (const Cut& cut :
+       {Cut{"one chunk", whole, false}, Cut{"an empty chunk first", whole, true},
+        Cut{"many small chunks", 7, false},
+        Cut{"a chunk ending as the buffer fills", 7 + 16384, false},
+        Cut{"empty first, then chunks ending as the buffer fills", 7 + 16384, true}}) {
+    SCOPED_TRACE(cut.name);
+    const std::vector<uint8_t> bomb = testing_support::PngWithData(64, 64, 8, 6, false, bomb_stream,
+                                                                   cut.chunk_size, cut.empty_first);
+    std::optional<eng::DecodedImage> image;
+    std::string error;
+    const std::size_t largest = testing_support::LargestAllocationDuring(
+        [&] { image = eng::Texture2D::DecodeImage(bomb, &error); });
+    EXPECT_FALSE(image.has_value());
+    EXPECT_EQ(error, "picture data inflates past the 16448 bytes its declared pixels need");
+    if (testing_support::AllocationsWatched()) {
+      EXPECT_LT(largest, 256u * 1024) << "bytes in one block";
+    }
+
+    const std::vector<uint8_t> fitting = testing_support::PngWithData(
+        64, 64, 8, 6, false, fitting_stream, cut.chunk_size, cut.empty_first);
+    error.clear();
+    image = eng::Texture2D::DecodeImage(fitting, &error);
+    ASSERT_TRUE(image.has_value()) << error;
+    EXPECT_EQ(image->width, 64);
+    EXPECT_EQ(image->height, 64);
+  }
+}
+
 }  // namespace

@@ -176,4 +176,41 @@ TEST(HttpAllowedSchemesTest, AnAddressTheChecksCannotReadGoesNowhere) {
   EXPECT_EQ(server.Requests().front().path, "/to-user");
 }
 
+// The answer tells where it came from: the address itself, or where its redirects led (a
+// page judged by its address must be judged by that one); nowhere when nothing answered.
+TEST(HttpAllowedSchemesTest, TheAnswerNamesTheAddressItsRedirectsEndedOn) {
+  LoopbackHttpServer server;
+  LoopbackHttpServer elsewhere;
+  elsewhere.Handle("GET", "/landed", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "landed";
+    return reply;
+  });
+  const std::string landed = elsewhere.BaseUrl() + "/landed";
+  server.Handle("GET", "/away", [landed](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.status = 302;
+    reply.headers = {{"Location", landed}};
+    return reply;
+  });
+  std::string closed;
+  {
+    LoopbackHttpServer gone;
+    closed = gone.BaseUrl() + "/landed";
+  }
+  eng::CurlHttpClient client;
+  struct Case {
+    std::string url;
+    std::string effective;
+  };
+  for (const Case& c :
+       {Case{server.BaseUrl() + "/away", landed}, Case{landed, landed}, Case{closed, ""}}) {
+    SCOPED_TRACE(c.url);
+    eng::HttpRequest request;
+    request.url = c.url;
+    const auto op = Fetch(client, request);
+    EXPECT_EQ(op->EffectiveUrl(), c.effective);
+  }
+}
+
 }  // namespace

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/http_client.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/sdk/uri_builder.h"
 #include "engine/sdk/web_view_sdk.h"
@@ -100,10 +102,32 @@ TEST(WebViewSdkTest, ACallbackMayDestroyTheViewThatCallsIt) {
   }
 }
 
+// The frame loop's libcurl client, counting the answers it has handed back: a verdict on
+// what a view heard waits until every answer it was sent has arrived.
+class CountingClient final : public eng::IHttpClient {
+ public:
+  CountingClient() { curl_->AttachToFrameLoop(); }
+  std::shared_ptr<eng::HttpOperation> Send(eng::HttpRequest request,
+                                           std::function<void(eng::HttpOperation&)> done) override {
+    auto delivered = delivered_;
+    return curl_->Send(std::move(request), [delivered, done](eng::HttpOperation& op) {
+      if (done) done(op);
+      ++*delivered;
+    });
+  }
+  void Poll() override { curl_->Poll(); }
+  int Delivered() const { return *delivered_; }
+
+ private:
+  std::shared_ptr<eng::CurlHttpClient> curl_ = std::make_shared<eng::CurlHttpClient>();
+  std::shared_ptr<int> delivered_ = std::make_shared<int>(0);
+};
+
 class WebViewPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WebViewObject::LoadPages(true);
+    WebViewObject::SetHttpClient(client_);
     server_.Handle("GET", "/pay/start", [](const testing_support::HttpServerRequest&) {
       testing_support::HttpServerReply reply;
       reply.content_type = "text/html";
@@ -113,6 +137,13 @@ class WebViewPagesTest : public ::testing::Test {
     server_.Handle("GET", "/pay/gone", [](const testing_support::HttpServerRequest&) {
       testing_support::HttpServerReply reply;
       reply.status = 410;
+      return reply;
+    });
+    // Answers after the page asked for next has answered.
+    server_.Handle("GET", "/pay/gone-late", [](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.status = 410;
+      reply.delay_ms = 300;
       return reply;
     });
   }
@@ -141,6 +172,9 @@ class WebViewPagesTest : public ::testing::Test {
 
   testing_support::FrameDriver driver_;
   testing_support::LoopbackHttpServer server_;
+  testing_support::LoopbackHttpServer elsewhere_;
+  // Closed before the servers, so that no kept-alive connection holds their close up.
+  std::shared_ptr<CountingClient> client_ = std::make_shared<CountingClient>();
   testing_support::TempDataFolder dir_;
 };
 
@@ -182,11 +216,11 @@ TEST_F(WebViewPagesTest, OnlyTheNewestLoadIsHeardAndAViewGoneMeanwhileHearsNothi
   auto* view = eng::SceneObject::Create("Web")->AddComponent<WebViewObject>();
   Heard heard;
   view->Init(heard.Callbacks(), {});
-  view->LoadURL(server_.BaseUrl() + "/pay/gone");
+  // The stale page answers last, after the newest one has been heard; the verdict waits for
+  // both answers to have arrived.
+  view->LoadURL(server_.BaseUrl() + "/pay/gone-late");
   view->LoadURL(start);
-  ASSERT_TRUE(TickUntil([&] { return Answered(heard); }));
-  for (int i = 0; i < 50 && server_.RequestCount() < 2; ++i) driver_.Tick();
-  for (int i = 0; i < 5; ++i) driver_.Tick();
+  ASSERT_TRUE(TickUntil([&] { return client_->Delivered() == 2; }));
   EXPECT_EQ(heard.lines, (std::vector<std::string>{"started:" + start, "loaded:" + start}));
 
   // Destroyed while its page is on the way, or by its own callbacks between the answers.
@@ -196,6 +230,7 @@ TEST_F(WebViewPagesTest, OnlyTheNewestLoadIsHeardAndAViewGoneMeanwhileHearsNothi
   early->Init(unheard.Callbacks(), {});
   early->LoadURL(start);
   eng::DestroyImmediate(gone);
+  ASSERT_TRUE(TickUntil([&] { return client_->Delivered() == 3; }));
   for (const char* destroyAt : {"started", "loaded"}) {
     WebViewObject::ScriptPageMessage("success");
     eng::SceneObject* object = eng::SceneObject::Create("Web");
@@ -210,14 +245,41 @@ TEST_F(WebViewPagesTest, OnlyTheNewestLoadIsHeardAndAViewGoneMeanwhileHearsNothi
     doomed->Init({destroyIf("js"), destroyIf("error"), destroyIf("http"), destroyIf("loaded"),
                   destroyIf("started"), destroyIf("hooked")},
                  {});
+    const int before = client_->Delivered();
     doomed->LoadURL(start);
-    ASSERT_TRUE(TickUntil([&] { return !lines.empty(); }));
+    ASSERT_TRUE(TickUntil([&] { return client_->Delivered() == before + 1; }));
     for (int i = 0; i < 5; ++i) driver_.Tick();
     EXPECT_EQ(lines.back(), destroyAt) << "nothing is called on a destroyed view";
   }
-  for (int i = 0; i < 50 && server_.RequestCount() < 5; ++i) driver_.Tick();
-  for (int i = 0; i < 5; ++i) driver_.Tick();
+  // Every answer has arrived, the one for the view destroyed on its way too.
+  EXPECT_EQ(client_->Delivered(), 5);
   EXPECT_TRUE(unheard.lines.empty());
+}
+
+// A page that redirects elsewhere is shown, and reported, at the address it ended on: what
+// judges the page by its address judges the page that speaks.
+TEST_F(WebViewPagesTest, APageThatRedirectsIsShownAtTheAddressItEndedOn) {
+  const std::string landed = elsewhere_.BaseUrl() + "/other";
+  elsewhere_.Handle("GET", "/other", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.content_type = "text/html";
+    reply.body = "<html></html>";
+    return reply;
+  });
+  server_.Handle("GET", "/pay/away", [landed](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.status = 302;
+    reply.headers = {{"Location", landed}};
+    return reply;
+  });
+  auto* view = eng::SceneObject::Create("Web")->AddComponent<WebViewObject>();
+  Heard heard;
+  view->Init(heard.Callbacks(), {});
+  view->LoadURL(server_.BaseUrl() + "/pay/away");
+  ASSERT_TRUE(TickUntil([&] { return client_->Delivered() == 1; }));
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"started:" + landed, "loaded:" + landed}));
+  EXPECT_EQ(view->CurrentUrl(), landed);
+  EXPECT_EQ(view->LoadedUrls(), std::vector<std::string>{server_.BaseUrl() + "/pay/away"});
 }
 
 TEST(UriBuilderTest, TheQueryPartIsReplacedAndTheRestKept) {

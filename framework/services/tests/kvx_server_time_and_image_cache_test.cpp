@@ -89,6 +89,10 @@ class WebServicesTest : public ::testing::Test {
   }
 
   std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
+  // The cache's file name for the image at path on the server.
+  std::string Name(const std::string& path) const {
+    return KVXWebImageCache::GetFileNameForUrl(Url(path));
+  }
 
   testing_support::FrameDriver driver;
   testing_support::LoopbackHttpServer server;
@@ -241,29 +245,29 @@ TEST_F(WebServicesTest, OneDownloadPerImageAndItsStateAsItGoes) {
   EXPECT_EQ(RequestsFor("/img/a.png"), 1u);
   EXPECT_TRUE(cache.IsImageCached(Url("/img/a.png")));
   EXPECT_EQ(cache.GetFilepathForUrl(Url("/img/a.png")),
-            (folder.Path() / "images" / "a.png").string());
-  EXPECT_EQ(testing_support::ReadFileText(folder.Path() / "images" / "a.png"),
+            (folder.Path() / "images" / Name("/img/a.png")).string());
+  EXPECT_EQ(testing_support::ReadFileText(folder.Path() / "images" / Name("/img/a.png")),
             "image at /img/a.png");
   // Cached: asked again, nothing is sent.
   cache.CacheImage(Url("/img/a.png"));
   driver.Tick(3);
   EXPECT_EQ(RequestsFor("/img/a.png"), 1u);
   // A listed file deleted from disk is not cached.
-  fs::remove(folder.Path() / "images" / "a.png");
+  fs::remove(folder.Path() / "images" / Name("/img/a.png"));
   EXPECT_FALSE(cache.IsImageCached(Url("/img/a.png")));
 }
 
 TEST_F(WebServicesTest, AFileNotListedIsDownloadedAgain) {
   const fs::path images = folder.Path() / "images";
   fs::create_directories(images);
-  testing_support::WriteFileText(images / "a.png", "half");
+  testing_support::WriteFileText(images / Name("/img/a.png"), "half");
   KVXWebImageCache cache(images.string());
   bool all = false;
   cache.CacheImage(Url("/img/a.png"));
   cache.WaitForAllDownloadsToComplete([&all] { all = true; });
   ASSERT_TRUE(RunUntil([&] { return all; }));
   EXPECT_EQ(RequestsFor("/img/a.png"), 1u);
-  EXPECT_EQ(testing_support::ReadFileText(images / "a.png"), "image at /img/a.png");
+  EXPECT_EQ(testing_support::ReadFileText(images / Name("/img/a.png")), "image at /img/a.png");
 }
 
 TEST_F(WebServicesTest, AFailedDownloadLeavesNoFile) {
@@ -294,7 +298,7 @@ TEST_F(WebServicesTest, AnImagePastTheLimitIsNeitherCachedNorMadeATexture) {
   cache.WaitForAllDownloadsToComplete([&all] { all = true; });
   ASSERT_TRUE(RunUntil([&] { return all; }));
   EXPECT_FALSE(cache.IsImageCached(Url("/img/huge.png")));
-  EXPECT_FALSE(fs::exists(folder.Path() / "images" / "huge.png"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "images" / Name("/img/huge.png")));
   EXPECT_TRUE(cache.IsImageCached(Url("/img/a.png"))) << "a picture within the limit is kept";
 
   bool done = false;
@@ -363,28 +367,51 @@ TEST_F(WebServicesTest, ACacheDestroyedByItsListenerOrWithDownloadsInFlightIsLef
   }
 }
 
-TEST_F(WebServicesTest, NamesThatWouldLeaveTheFolderAreHashed) {
+// An image is keyed by its whole address: two hosts' "a.png" (or one address with another
+// query) are two images, each shown as its own host sent it; every name is the address's
+// hash with a plain extension at most, so none can leave the folder.
+TEST_F(WebServicesTest, AnImageIsKeyedByItsWholeAddress) {
+  const std::string port = std::to_string(server.Port());
+  const std::string here = "http://127.0.0.1:" + port + "/img/a.png";
+  const std::string there = "http://localhost:" + port + "/img/a.png";
   struct Case {
-    std::string path;
-    bool hashed;
+    std::string url;
+    std::string extension;
   };
-  const Case cases[] = {
-      {"/img/a.png?v=2", false},    {"/img/", true}, {"/img/..", true}, {"/img/.", true},
-      {"/img/..\\..\\x.png", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    const std::string url = Url(c.path);
-    const std::string name = KVXWebImageCache::GetFileNameForUrl(url);
-    EXPECT_EQ(name, c.hashed ? KVX::KVXUtil::CalcMD5(url) : c.path.substr(5));
+  for (const Case& c :
+       {Case{here, ".png"}, Case{there, ".png"}, Case{here + "?v=2", ".png"},
+        Case{Url("/img/"), ""}, Case{Url("/img/.."), ""}, Case{Url("/img/."), ""},
+        Case{Url("/img/..\\..\\x.png"), ".png"}, Case{Url("/img/x.p/ng"), ""},
+        Case{Url("/img/x.toolongextension"), ""}, Case{Url("/img/x.png#top"), ".png"}}) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(KVXWebImageCache::GetFileNameForUrl(c.url),
+              KVX::KVXUtil::CalcMD5(c.url) + c.extension);
   }
-  // Downloaded, the file stays inside the folder.
+  EXPECT_NE(KVXWebImageCache::GetFileNameForUrl(here), KVXWebImageCache::GetFileNameForUrl(there));
+
+  server.Handle("GET", "/img/host.png", [](const HttpServerRequest& request) {
+    HttpServerReply reply;
+    reply.body = "picture of " + request.Header("Host");
+    return reply;
+  });
   const fs::path images = folder.Path() / "cache" / "images";
   KVXWebImageCache cache(images.string());
+  const std::string first = "http://127.0.0.1:" + port + "/img/host.png";
+  const std::string second = "http://localhost:" + port + "/img/host.png";
   bool all = false;
+  cache.CacheImage(first);
+  cache.CacheImage(second);
   cache.CacheImage(Url("/img/"));
   cache.WaitForAllDownloadsToComplete([&all] { all = true; });
   ASSERT_TRUE(RunUntil([&] { return all; }));
+  EXPECT_EQ(RequestsFor("/img/host.png"), 2u);
+  ASSERT_TRUE(cache.IsImageCached(first));
+  ASSERT_TRUE(cache.IsImageCached(second));
+  EXPECT_EQ(testing_support::ReadFileText(cache.GetFilepathForUrl(first)),
+            "picture of 127.0.0.1:" + port);
+  EXPECT_EQ(testing_support::ReadFileText(cache.GetFilepathForUrl(second)),
+            "picture of localhost:" + port);
+  // Downloaded, every file stays inside the folder.
   EXPECT_TRUE(cache.IsImageCached(Url("/img/")));
   EXPECT_EQ(testing_support::ReadFileText(images / KVX::KVXUtil::CalcMD5(Url("/img/"))),
             "image at /img/");
@@ -394,6 +421,7 @@ TEST_F(WebServicesTest, NamesThatWouldLeaveTheFolderAreHashed) {
       names.push_back(entry.path().filename());
     return names;
   }());
+  EXPECT_EQ(cache.GetAllLocalImageFilepaths().size(), 3u);
 }
 
 TEST_F(WebServicesTest, TheCompletedListPersistsWithSeparators) {
@@ -405,9 +433,10 @@ TEST_F(WebServicesTest, TheCompletedListPersistsWithSeparators) {
   ASSERT_TRUE(RunUntil([&] { return all; }));
   KVX::KVXDictionaryStorage storage;
   cache.SaveMyData(&storage);
+  // In the names' order.
+  const std::set<std::string> names{Name("/img/a.png"), Name("/img/b.png")};
   EXPECT_EQ(storage.GetString("WEB_IMAGE_COMPLETED_DOWNLOADS").Value(),
-            "a.png\x02"
-            "b.png\x02");
+            *names.begin() + "\x02" + *names.rbegin() + "\x02");
 
   KVX::KVXDictionaryStorage loaded;
   loaded.SetString("WEB_IMAGE_COMPLETED_DOWNLOADS", "x.png\x02\x02y.png\x02");
@@ -429,17 +458,16 @@ TEST_F(WebServicesTest, UnusedImagesAreThoseNotAskedForThisRun) {
   KVXWebImageCache cache(images.string());
   KVX::KVXDictionaryStorage storage;
   storage.SetString("WEB_IMAGE_COMPLETED_DOWNLOADS",
-                    "a.png\x02"
-                    "b.png\x02");
+                    Name("/img/a.png") + "\x02" + Name("/img/b.png") + "\x02");
   cache.LoadMyData(&storage);
   cache.CacheImage(Url("/img/b.png"));  // listed and on disk: nothing to send
   EXPECT_TRUE(cache.IsImageCached(Url("/img/b.png")));
   cache.DeleteUnusedImages();
-  EXPECT_FALSE(fs::exists(images / "a.png"));
-  EXPECT_TRUE(fs::exists(images / "b.png"));
-  EXPECT_EQ(cache.completedDownloads(), (std::set<std::string>{"b.png"}));
+  EXPECT_FALSE(fs::exists(images / Name("/img/a.png")));
+  EXPECT_TRUE(fs::exists(images / Name("/img/b.png")));
+  EXPECT_EQ(cache.completedDownloads(), (std::set<std::string>{Name("/img/b.png")}));
   EXPECT_EQ(cache.GetAllLocalImageFilepaths(),
-            std::vector<std::string>{(images / "b.png").string()});
+            std::vector<std::string>{(images / Name("/img/b.png")).string()});
   cache.DeleteAll();
   EXPECT_TRUE(cache.GetAllLocalImageFilepaths().empty());
   EXPECT_TRUE(cache.completedDownloads().empty());

@@ -130,7 +130,12 @@ void Info_Game_End::Reserve(const std::string& roomId, int32_t score,
   record->ContinueCount = continueCount;
   record->MissionAttrs = std::move(missionAttrs);
   EndGameData = record;
-  File_Game_Reserve::Save(*record);
+  // The end is still sent from memory, but an app closed before the answer would lose it.
+  if (!File_Game_Reserve::Save(*record)) {
+    eng::Log::Error("Info_Game_End.Reserve: the end of room " + roomId +
+                    " could not be kept in the reserve file; it is lost if the app closes "
+                    "before the server answers");
+  }
 }
 
 // The context.
@@ -247,14 +252,37 @@ void Context_Game::StartTutorial(bool isHowToPlay) {
 
 void Context_Game::SaveContinueCount(const std::string& roomId) {
   if (roomId.empty()) return;
-  File_Game_Continue::Save(Data_Game_Continue{roomId, 0});
+  if (!File_Game_Continue::Save(Data_Game_Continue{roomId, 0})) {
+    eng::Log::Error("Context_Game.SaveContinueCount: the continue file of room " + roomId +
+                    " could not be written");
+  }
 }
 
 Data_Game_Continue Context_Game::UpdateData_Continue(const std::string& roomId) {
   Data_Game_Continue record{roomId, 1};
   if (auto held = File_Game_Continue::Load(roomId)) record.ContinueCount = held->ContinueCount + 1;
-  File_Game_Continue::Save(record);
+  if (!File_Game_Continue::Save(record)) {
+    eng::Log::Error("Context_Game.UpdateData_Continue: the continue file of room " + roomId +
+                    " could not be written; the next start counts from the last one kept");
+  }
   return record;
+}
+
+void Context_Game::ForgetAcceptedEnd(const std::string& roomId) {
+  const bool reserveGone = File_Game_Reserve::Delete();
+  const bool continueGone = File_Game_Continue::Delete();
+  if (reserveGone && continueGone) {
+    File_Game_Accepted::Delete();
+    return;
+  }
+  eng::Log::Error("Context_Game: the server accepted the end of room " + roomId + " but its " +
+                  (reserveGone ? "continue file" : "reserve file") + " could not be deleted");
+  // The reserve left behind would send that end a second time at the next start: it is marked
+  // as accepted instead, and deleted again then.
+  if (!reserveGone && !File_Game_Accepted::Save(roomId)) {
+    eng::Log::Error("Context_Game: the accepted end of room " + roomId +
+                    " could not be marked either; the next start may send it again");
+  }
 }
 
 bool Context_Game::StartContinueGame(const Shared::Game_In_Progress& progress,
@@ -371,10 +399,7 @@ void Context_Game::SettleFromAccepted(PendingGameEnd pending, const ModeResponse
   // (not a tutorial's completion) takes the room's files with it.
   if (context._gameEnd.Serial == pending.serial) {
     context._gameEnd.IsSent = true;
-    if (gameEnd) {
-      File_Game_Reserve::Delete();
-      File_Game_Continue::Delete();
-    }
+    if (gameEnd) ForgetAcceptedEnd(pending.roomId);
   }
   if (pending.onComplete) pending.onComplete();
   if (gameEnd && pending.onRecord)
@@ -422,10 +447,8 @@ eng::task::Task<Context_Game::SentGameEnd> Context_Game::SendReservedGameEnd(
   // app that dies from here on finds nothing reserved at its next start and sends no second
   // end. A newer end reserved during the send holds the files now: it is still to be
   // delivered.
-  if (response.GameEnd && !response.TutorialComplete && Instance()._gameEnd.Serial == sentSerial) {
-    File_Game_Reserve::Delete();
-    File_Game_Continue::Delete();
-  }
+  if (response.GameEnd && !response.TutorialComplete && Instance()._gameEnd.Serial == sentSerial)
+    ForgetAcceptedEnd(sent.roomId);
   eng::Log::Info("ReqGameEndInternal: the server accepted the end of room " + sent.roomId);
   if (onComplete) onComplete();
   if (const auto tutorial = response.TutorialComplete) {
@@ -455,12 +478,16 @@ eng::task::Task<bool> Context_Game::IsExistReservedEndGameData(Shared::Game_In_P
   const std::string roomId(progress.roomId);
   const std::optional<Param_End_Game> reserved = File_Game_Reserve::Load(roomId);
   if (!reserved || std::string(reserved->RoomId) != roomId) co_return false;
+  if (File_Game_Accepted::IsAccepted(roomId)) {
+    // Accepted before, its files left behind: not sent again, and deleted again now.
+    eng::Log::Warning("IsExistReservedEndGameData: the server accepted the end of room " + roomId +
+                      " already; it is not sent again");
+    ForgetAcceptedEnd(roomId);
+    co_return true;
+  }
   const ModeResponse response =
       co_await Instance().RequestGameEnd(progress.LeagueCategory(), *reserved);
-  if (response.IsSuccess()) {
-    File_Game_Reserve::Delete();
-    File_Game_Continue::Delete();
-  }
+  if (response.IsSuccess()) ForgetAcceptedEnd(roomId);
   co_return true;
 }
 

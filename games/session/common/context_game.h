@@ -251,7 +251,8 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   // Sends a reserved or forfeited end as a match of the category; the context's mode stays.
   GameEndAnswer RequestGameEnd(Shared::LEAGUE_CATEGORY category, Param_End_Game record);
   // Whether a reserved end of the in-progress room was found (and resent; an accepted resend
-  // deletes the reserve and continue files).
+  // deletes the reserve and continue files). A reserve marked accepted is not sent again: its
+  // files are deleted again.
   eng::task::Task<bool> IsExistReservedEndGameData(Shared::Game_In_Progress progress);
   // Whether an end is being sent now.
   bool IsSendingGameEnd() const { return _sending; }
@@ -302,6 +303,10 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   // end's callbacks never run inside the request).
   static eng::task::Task<void> SettleLater(PendingGameEnd pending, ModeResponse accepted);
   static eng::task::Task<void> ShowGameEndInterstitial(std::function<void()> callback);
+  // The server has the room's end: its reserve and continue files go. A file that cannot be
+  // deleted is reported, and a reserve left behind is marked accepted, so that the next start
+  // does not send that end again.
+  static void ForgetAcceptedEnd(const std::string& roomId);
   void Queue(std::shared_ptr<Outgame::Event::IEvent> event);
   void EnterGame();
   void SetLobbyTab(bool keepCurrentTab);

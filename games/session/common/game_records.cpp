@@ -17,6 +17,12 @@ std::optional<T> LoadFor(const char* name, const std::string& roomId) {
   return record;
 }
 
+// Deletes the single file; true when none is left.
+bool DeleteFile(const char* name) {
+  Store().Delete(name, false);
+  return !Store().Contains(name, false);
+}
+
 }  // namespace game_records
 
 Param_End_Game Param_End_Game::CreateForfeited(const std::string& roomId) {
@@ -33,8 +39,8 @@ std::optional<Param_End_Game> File_Game_Reserve::Load(const std::string& roomId)
   return game_records::LoadFor<Param_End_Game>(RESERVE_DATA_KEY, roomId);
 }
 
-void File_Game_Reserve::Delete() {
-  game_records::Store().Delete(RESERVE_DATA_KEY, false);
+bool File_Game_Reserve::Delete() {
+  return game_records::DeleteFile(RESERVE_DATA_KEY);
 }
 bool File_Game_Reserve::Exists() {
   return game_records::Store().Contains(RESERVE_DATA_KEY, false);
@@ -48,11 +54,28 @@ std::optional<Data_Game_Continue> File_Game_Continue::Load(const std::string& ro
   return game_records::LoadFor<Data_Game_Continue>(DATA_KEY, roomId);
 }
 
-void File_Game_Continue::Delete() {
-  game_records::Store().Delete(DATA_KEY, false);
+bool File_Game_Continue::Delete() {
+  return game_records::DeleteFile(DATA_KEY);
 }
 bool File_Game_Continue::Exists() {
   return game_records::Store().Contains(DATA_KEY, false);
+}
+
+bool File_Game_Accepted::Save(const std::string& roomId) {
+  Data_Game_Accepted record;
+  record.RoomId = roomId;
+  return game_records::Store().Save(DATA_KEY, record, roomId, false);
+}
+
+bool File_Game_Accepted::IsAccepted(const std::string& roomId) {
+  if (roomId.empty()) return false;
+  // Another room's file does not decrypt with this room id: quietly not this room's.
+  const auto attempt = game_records::Store().TryLoad<Data_Game_Accepted>(DATA_KEY, roomId, false);
+  return attempt.record && std::string(attempt.record->RoomId) == roomId;
+}
+
+bool File_Game_Accepted::Delete() {
+  return game_records::DeleteFile(DATA_KEY);
 }
 
 std::optional<Info_World_Record> Info_World_Record::From(const Shared::GameEnd& response) {

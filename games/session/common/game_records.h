@@ -54,8 +54,34 @@ class File_Game_Reserve {
   static bool Save(const Param_End_Game& record);
   // The reserved end when the file decrypts with the room id; none otherwise.
   static std::optional<Param_End_Game> Load(const std::string& roomId);
-  static void Delete();
+  // True when no file is left (there was none, or it was deleted); false when the delete
+  // failed (logged).
+  static bool Delete();
   static bool Exists();
+};
+
+// The room whose end the server accepted while its reserve file could not be deleted: the
+// next start finds that reserve and, told by this file, does not send the end a second time.
+struct Data_Game_Accepted {
+  rt::NStr RoomId;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = Data_Game_Accepted;
+    v.Type(rt::RecordType("Corvel.Game.Common.Data_Game_Accepted"));
+    v.Member(rt::Field("RoomId", &R::RoomId).Key(0));
+  }
+};
+
+class File_Game_Accepted {
+ public:
+  static constexpr const char* DATA_KEY = "GameEndAccepted";
+  // False when the write failed.
+  static bool Save(const std::string& roomId);
+  // Whether the file names the room.
+  static bool IsAccepted(const std::string& roomId);
+  // True when no file is left.
+  static bool Delete();
 };
 
 struct Data_Game_Continue {
@@ -77,7 +103,8 @@ class File_Game_Continue {
   static bool Save(const Data_Game_Continue& record);
   // The room's record; none when absent, undecryptable or of another room.
   static std::optional<Data_Game_Continue> Load(const std::string& roomId);
-  static void Delete();
+  // True when no file is left; false when the delete failed (logged).
+  static bool Delete();
   static bool Exists();
 };
 

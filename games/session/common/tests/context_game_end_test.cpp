@@ -4,6 +4,11 @@
 // handling are in context_game_start_test.cpp.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 
@@ -15,6 +20,37 @@ namespace {
 using namespace context_game_end_fixture;
 namespace G = Corvel::Game;
 namespace S = Corvel::Shared;
+
+// Holds a file of the save folder as a failing disk would, for as long as it lives: it can be
+// neither deleted nor replaced (the file system's immutable flag, which root may set where the
+// file system has it). Held() is false where it cannot be had.
+class StuckFile {
+ public:
+  explicit StuckFile(fs::path path) : path_(std::move(path)) { held_ = Set(true); }
+  ~StuckFile() {
+    if (held_) Set(false);
+  }
+  StuckFile(const StuckFile&) = delete;
+  StuckFile& operator=(const StuckFile&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  bool Set(bool stuck) {
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = stuck ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+
+  fs::path path_;
+  bool held_ = false;
+};
 
 TEST_F(ContextGameEndTest, TheReservedEndGoesOutByLeagueCategory) {
   struct Case {
@@ -92,6 +128,76 @@ TEST_F(ContextGameEndTest, AnAcceptedEndAppliesTheAnswerDeletesTheFilesAndQueues
   ASSERT_TRUE(end->GameEnd);
   EXPECT_EQ(std::string(end->GameEnd->roomId), kRoom);
   EXPECT_FALSE(end->IsTutorialLeague);
+}
+
+// The server accepted the end but the reserve file cannot be deleted: the failure is
+// reported, and the next start, finding that reserve, does not send the end again (nor does it
+// continue the game); once the disk allows it, the next start deletes the files.
+TEST_F(ContextGameEndTest, AnAcceptedEndWhoseReserveCannotBeDeletedIsNotSentAgainAtTheNextStart) {
+  Connected();
+  Answer("ILobbyService/GameEnd",
+         Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = kRoom; }));
+  StartMatchIn(LEAGUE_CATEGORY::BASIC);
+  const int enteredBefore = entered;
+  impl->hasLocal = true;
+  S::GameResume resume;
+  resume.gameOption = std::make_shared<S::GameOption>();
+  Outcome outcome;
+  eng::LogCapture log;
+  RequestEnd(outcome);
+  ASSERT_TRUE(Exists("ReserveData"));
+  {
+    StuckFile stuck(File("ReserveData"));
+    if (!stuck.Held()) GTEST_SKIP() << "no immutable flag to be had for the reserve file here";
+    Settle();
+    EXPECT_EQ(outcome.completed, 1);
+    EXPECT_TRUE(Exists("ReserveData"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Context_Game: the server accepted the end of room R1 but its "
+                             "reserve file could not be deleted"));
+    // The next start, the file still stuck: nothing is sent, nothing continued.
+    EXPECT_FALSE(Await(Context().ProcContinueGame(InProgress(), resume)));
+    EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u);
+    EXPECT_EQ(entered, enteredBefore);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "IsExistReservedEndGameData: the server accepted the end of room R1 "
+                             "already; it is not sent again"));
+  }
+  // The disk mended: the next start deletes what was left, and still sends nothing.
+  EXPECT_FALSE(Await(Context().ProcContinueGame(InProgress(), resume)));
+  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u);
+  EXPECT_EQ(entered, enteredBefore);
+  EXPECT_FALSE(Exists("ReserveData"));
+  EXPECT_FALSE(Exists("Data_Continue"));
+  EXPECT_FALSE(Exists("GameEndAccepted"));
+}
+
+// A reserve or continue file that cannot be written is reported; the end still goes out from
+// memory.
+TEST_F(ContextGameEndTest, AReserveOrContinueFileThatCannotBeWrittenIsReported) {
+  Connected();
+  Answer("ILobbyService/GameEnd",
+         Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = kRoom; }));
+  // An older game's files, held by the disk.
+  ASSERT_TRUE(G::File_Game_Reserve::Save(G::Param_End_Game::CreateForfeited("R0")));
+  ASSERT_TRUE(G::File_Game_Continue::Save(G::Data_Game_Continue{"R0", 0}));
+  StuckFile reserve(File("ReserveData"));
+  StuckFile continued(File("Data_Continue"));
+  if (!reserve.Held() || !continued.Held())
+    GTEST_SKIP() << "no immutable flag to be had for the save files here";
+  eng::LogCapture log;
+  StartMatchIn(LEAGUE_CATEGORY::BASIC);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Context_Game.SaveContinueCount: the continue file of room R1 could "
+                           "not be written"));
+  Outcome outcome;
+  RequestEnd(outcome);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Info_Game_End.Reserve: the end of room R1 could not be kept in the "
+                           "reserve file"));
+  Settle();
+  EXPECT_EQ(outcome.completed, 1);
+  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u);
 }
 
 TEST_F(ContextGameEndTest, ARefusedOrUnansweredEndRunsTheFailureAndKeepsEveryFile) {
