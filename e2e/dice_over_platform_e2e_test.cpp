@@ -26,19 +26,35 @@ class DiceOverPlatformE2eTest : public e2e::ClientRunTest {
     return std::string::npos;
   }
   static std::size_t Count(const std::vector<std::string>& picture, const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(picture.begin(), picture.end(), [&text](const std::string& line) {
-          return line.find(text) != std::string::npos;
-        }));
+    return static_cast<std::size_t>(std::count_if(
+        picture.begin(), picture.end(),
+        [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
   }
 };
 
 TEST_F(DiceOverPlatformE2eTest, TheQuestTabsDiceButtonPlaysTheDiceAppOverThePlatformAndBack) {
   StartStandin();
-  const ClientRun run = RunClient(
-      {"--show", "--tap", "Btn_Quest", "--tap", "Button_MiniGame_Dice", "--tap", "Portrait/Play",
-       "--tap", "PlayButton", "--tap", "LeaguesHubFooter/Play", "--tap", "LeaguesHelp/Close",
-       "--tap", "Welcome/Close", "--tap", "Settings", "--tap", "EndGame", "--tap", "Btn_Shop"});
+  const ClientRun run = RunClient({"--show",
+                                   "--tap",
+                                   "Btn_Quest",
+                                   "--tap",
+                                   "Button_MiniGame_Dice",
+                                   "--tap",
+                                   "Portrait/Play",
+                                   "--tap",
+                                   "PlayButton",
+                                   "--tap",
+                                   "LeaguesHubFooter/Play",
+                                   "--tap",
+                                   "LeaguesHelp/Close",
+                                   "--tap",
+                                   "Welcome/Close",
+                                   "--tap",
+                                   "Settings",
+                                   "--tap",
+                                   "EndGame",
+                                   "--tap",
+                                   "Btn_Shop"});
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   for (const std::string& line : Lines(run.log))
     EXPECT_EQ(line.find("[error]"), std::string::npos) << line;

@@ -1481,7 +1481,8 @@ class DiceOverPlatformTest : public CompositionRootTest {
   // dice app has had its first update and shows.
   void OpenFromTheQuestTab(App::CompositionRoot& root) {
     using namespace dice_over_platform;
-    ASSERT_TRUE(Until(root, [&root] { return InTheLobbyScene(root); }, 6000));
+    ASSERT_TRUE(Until(
+        root, [&root] { return InTheLobbyScene(root); }, 6000));
     ASSERT_NE(ZVM::Controller_ZVM_Loading_Screen::instance(), nullptr)
         << "the dice game's loading screen stands beside the lobby";
     ASSERT_TRUE(Until(root, [] { return FindShown("Btn_Quest") != nullptr; }));
@@ -1659,4 +1660,3 @@ TEST_F(DiceOverPlatformTest, TheDiceAppsExitClosesItBackToTheLobbyEvenWhenItEnds
 }
 
 }  // namespace
-
