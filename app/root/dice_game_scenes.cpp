@@ -9,6 +9,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/dice/app/screen_roll_mere_loading.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -46,6 +47,9 @@ void Scene_Roll_Mere_Game::OnDestroy() {
   // The world goes first, so that no manager outlives the others it steps.
   const std::unique_ptr<Rollmere::World_Roll_Mere_Match> world = std::move(world_);
   world->Drop();
+  // A game ended another way than its exit (its scene taken down by a scene change) leaves the
+  // platform UI shown, not hidden behind a game that is gone.
+  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(true);
   eng::Log::Info("game: the dice game is closed");
 }
 

@@ -9,7 +9,8 @@
 //   manager, the screens, the match driver) with an input event system of its own, as the
 //   platform's is hidden with the platform UI, and installs the way back to the lobby as the
 //   dice UI's exit (the information panel's close button, the settings popup's end of game).
-//   Destroyed with its scene, the shell drops the dice app.
+//   Destroyed with its scene, the shell drops the dice app and shows the platform UI again (the
+//   scene may go another way than the exit: a scene change takes it down with the lobby).
 #pragma once
 
 #include <memory>

@@ -1540,6 +1540,11 @@ TEST_F(DiceOverPlatformTest, TheDiceAppOpenedByTheClientHoldsEveryManagerItReads
     if (row.instance == nullptr) missing.emplace_back(row.manager);
   }
   EXPECT_EQ(missing, std::vector<std::string>{});
+
+  // The dice app's scene taken down another way than its exit leaves the platform UI shown.
+  eng::DestroyImmediate(dice_over_platform::FindShown(App::kDiceGameScene));
+  EXPECT_EQ(dice_over_platform::DiceApp(), nullptr);
+  EXPECT_NE(dice_over_platform::FindShown("UIRoot"), nullptr);
   Settle(root);
 }
 
