@@ -7,7 +7,8 @@
 
 namespace Corvel {
 
-// False (and the platform UI stays) when there is no loading screen to open the game with.
+// False (and the platform UI stays) when there is no loading screen to open the game with; true,
+// and nothing more, while the game's scene is loaded already.
 bool OpenDiceGameOverPlatform();
 // The platform UI is shown again even without a loading screen.
 void CloseDiceGameOverPlatform();

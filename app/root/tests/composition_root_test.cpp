@@ -1659,6 +1659,14 @@ TEST_F(DiceOverPlatformTest, TheDiceAppsExitClosesItBackToTheLobbyEvenWhenItEnds
   OpenFromTheQuestTab(root);
   if (HasFatalFailure()) return;
   EXPECT_EQ(PlatformUiRoots(), 1) << "no second platform UI";
+  // A second request while the game is open opens no second game.
+  const int scenes = eng::SceneManager::SceneCount();
+  Rollmere::Manager_Roll_Mere_App* app = DiceApp();
+  EXPECT_TRUE(Corvel::OpenDiceGameOverPlatform());
+  ASSERT_TRUE(Until(root, [] { return eng::SceneLoader::PendingLoads() == 0; }));
+  root.Step();
+  EXPECT_EQ(eng::SceneManager::SceneCount(), scenes);
+  EXPECT_EQ(DiceApp(), app);
   Corvel::CloseDiceGameOverPlatform();
   EXPECT_TRUE(Until(root, [] { return !DiceSceneLoaded(); }));
   Settle(root);
