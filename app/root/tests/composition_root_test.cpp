@@ -49,6 +49,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/platform/engine_analytics.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
@@ -1670,6 +1671,22 @@ TEST_F(DiceOverPlatformTest, TheDiceAppsExitClosesItBackToTheLobbyEvenWhenItEnds
   Corvel::CloseDiceGameOverPlatform();
   EXPECT_TRUE(Until(root, [] { return !DiceSceneLoaded(); }));
   Settle(root);
+}
+
+// The dice game's loading screen's start-up hook runs as the client's first scene loads: the
+// engine's analytics, their start-up initialisation, performance reporting and device statistics
+// off, limited tracking on.
+TEST_F(CompositionRootTest, TheFirstSceneLoadTurnsTheEnginesAnalyticsOff) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  EXPECT_TRUE(eng::EngineAnalytics::Enabled()) << "on until the first scene loads";
+  root.Start();
+  ASSERT_TRUE(StepUntil(root, [] { return eng::SceneLoader::FirstSceneLoaded(); }, 600));
+  EXPECT_FALSE(eng::EngineAnalytics::Enabled());
+  EXPECT_FALSE(eng::EngineAnalytics::InitializeOnStartup());
+  EXPECT_FALSE(eng::EngineAnalytics::PerformanceReportingEnabled());
+  EXPECT_FALSE(eng::EngineAnalytics::DeviceStatsEnabled());
+  EXPECT_TRUE(eng::EngineAnalytics::LimitUserTracking());
 }
 
 }  // namespace
