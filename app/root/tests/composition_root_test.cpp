@@ -1681,7 +1681,8 @@ TEST_F(CompositionRootTest, TheFirstSceneLoadTurnsTheEnginesAnalyticsOff) {
   root.Build();
   EXPECT_TRUE(eng::EngineAnalytics::Enabled()) << "on until the first scene loads";
   root.Start();
-  ASSERT_TRUE(StepUntil(root, [] { return eng::SceneLoader::FirstSceneLoaded(); }, 600));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return eng::SceneLoader::FirstSceneLoaded(); }, 600));
   EXPECT_FALSE(eng::EngineAnalytics::Enabled());
   EXPECT_FALSE(eng::EngineAnalytics::InitializeOnStartup());
   EXPECT_FALSE(eng::EngineAnalytics::PerformanceReportingEnabled());
