@@ -83,6 +83,12 @@ TEST_F(DiceOverPlatformE2eTest, TheQuestTabsDiceButtonPlaysTheDiceAppOverThePlat
   EXPECT_LT(endGame, closed);
   const std::vector<std::string> settings = Picture(run.log, "after tap Settings");
   EXPECT_EQ(Count(settings, "[EndGame] \"End Game\""), 1u);
+  // The dice app's own match: the game server hears nothing of it (only the lobby's calls).
+  ASSERT_FALSE(Methods().empty());
+  for (const std::string& method : Methods()) {
+    EXPECT_NE(method, "/ILobbyService/GameStart");
+    EXPECT_NE(method, "/ILobbyService/GameEnd");
+  }
 
   // Back in the lobby: one platform UI, shown, without the dice scene, whose bottom bar's Shop
   // button then picked the Shop tab.
