@@ -20,6 +20,7 @@
 #include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
+#include "app/root/dice_game_scenes.h"
 #include "app/root/event_queue_port_fill.h"
 #include "app/root/event_screen_templates.h"
 #include "app/root/game_session_port_fill.h"
@@ -116,6 +117,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "games/session/bubble/screen/bubble_templates.h"
 #include "games/session/common/app_flow_port.h"
@@ -1235,7 +1237,10 @@ void RegisterScenes() {
   eng::SceneLoader::RegisterScene(kLobbyScene, [] {
     eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>()->Container_UI_Lobby_Tab =
         kLobbyTabContainerGuid;
+    // The dice game's loading screen beside the lobby, through which the quest tab opens it.
+    LoadDiceLoadingScene();
   });
+  RegisterDiceGameScenes();
   eng::SceneLoader::RegisterScene(kLoadingScene, [] {
     eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>();
   });
@@ -1392,6 +1397,8 @@ void CompositionRoot::Build() {
   MessagePackInitializer::RegisterResolvers();
   GeneratedClientInitializer::Register();
   SceneManagement::RegisterStartupHooks();
+  // The dice game's loading screen turns the engine's analytics off before the first scene.
+  ZVM::Controller_ZVM_Loading_Screen::RegisterStartupHook();
   // The developer options join the debug console as the first scene loads (not in Live builds).
   App::SROptions::RegisterStartup(::Util::Runtime::Util::GetEnumBuildType());
   // The screen-size watcher from load on: its first frame tells every listener the screen's size.

@@ -7,8 +7,10 @@
 namespace Corvel::App {
 
 // Wraps the installed application-state port of the network layer so that each stamp also
-// reaches the framework's server-time manager, when one exists. Installing twice wraps once;
-// without an application-state port nothing is installed.
+// reaches the framework's server-time manager, when one exists, and names the app core's server
+// time as the one a server-time manager made after the first stamp starts from (the dice app's,
+// composed when its game opens). Installing twice wraps once; without an application-state port
+// nothing is wrapped.
 void InstallServerTimeFeed();
 
 }  // namespace Corvel::App

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/util/kvx_util_date_time.h"
 #include "framework/services/kvx_networking_manager.h"
@@ -44,12 +45,30 @@ std::optional<int64_t> UnixSecondsIn(std::string_view content) {
   return seconds;
 }
 
+KVXServerTimeManager::KnownServerTime& KnownTimeSlot() {
+  static KVXServerTimeManager::KnownServerTime slot;
+  static const bool registered = rt::StaticReset::Register([] { slot = nullptr; });
+  (void)registered;
+  return slot;
+}
+
 }  // namespace kvx_server_time_manager_detail
 
 namespace detail_time = kvx_server_time_manager_detail;
 
+void KVXServerTimeManager::SetKnownServerTime(KnownServerTime source) {
+  detail_time::KnownTimeSlot() = std::move(source);
+}
+
 void KVXServerTimeManager::Start() {
-  if (!lastRequestSucceeded_) FetchLatestTime();
+  if (lastRequestSucceeded_) return;
+  if (const KnownServerTime& known = detail_time::KnownTimeSlot()) {
+    if (const std::optional<rt::DateTime> now = known()) {
+      SetServerTime(*now);
+      return;
+    }
+  }
+  FetchLatestTime();
 }
 
 rt::DateTime KVXServerTimeManager::currentTime() const {

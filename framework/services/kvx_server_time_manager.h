@@ -3,11 +3,17 @@
 // player can change. The service answers with the Unix time in seconds between "<string>"
 // and "</string>".
 //
+// An application whose own server already tells it the time installs that clock as the known
+// server time (SetKnownServerTime): a manager that starts while it knows a time takes it
+// instead of asking the time service; later stamps reach it through SetServerTime.
+// rt::StaticReset empties the slot.
+//
 // Callbacks may destroy the manager: nothing of it is touched after they run. Main thread.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/runtime/date_time.h"
 #include "framework/core/base/kvx_platform_scheme_strings.h"
@@ -33,6 +39,10 @@ class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeMa
   rt::DateTime serverTime;
   // The real-time clock when serverTime arrived.
   float lastServerRequestTime = 0.0f;
+
+  // The application's server time when it knows one (nullopt until it does).
+  using KnownServerTime = std::function<std::optional<rt::DateTime>()>;
+  static void SetKnownServerTime(KnownServerTime source);
 
   void Start() override;
   void DoUpdate(KVXTimeVals) override {}

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
@@ -23,7 +24,6 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_image.h"
-#include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "net/protocol/reward_records.h"
 #include "quests/quest/quest_prefabs.h"
 #include "quests/quest/quest_view_helpers.h"
@@ -383,13 +383,8 @@ void Renewal_UI_Mini_Game_List::OnClick(MINIGAME_TYPE miniGameType) {
 
 void Renewal_UI_Mini_Game_List::OnClickDiceGame() {
   // Without the dice game's loading screen nothing would open it: the platform UI stays.
-  ZVM::Controller_ZVM_Loading_Screen* loading = ZVM::Controller_ZVM_Loading_Screen::instance();
-  if (!loading) {
+  if (!OpenDiceGameOverPlatform())
     eng::Log::Warning("[UIMiniGameList] no dice game loading screen: the dice game stays closed");
-    return;
-  }
-  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(false);
-  loading->DebugOpenGame();
 }
 
 void Renewal_UI_Mini_Game_List::RemapReferences(const eng::ObjectRemap& remap) {

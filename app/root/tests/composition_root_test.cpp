@@ -21,12 +21,14 @@
 #include "account/profile/editors/popup_ui_common_decoration_select.h"
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
+#include "app/root/dice_game_scenes.h"
 #include "app/root/game_shells.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/services/debug/sr_options.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/dice_game_over_platform.h"
 #include "appcore/settings/settings_game.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -40,12 +42,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
+#include "engine/platform/engine_analytics.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
@@ -66,7 +70,29 @@
 #include "foundation/ui/screen_picture.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_thread_manager.h"
+#include "framework/core/kvx_timer_manager.h"
+#include "framework/core/kvx_vibration_manager.h"
+#include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "framework/services/audio/kvx_audio_manager.h"
+#include "framework/services/audio/kvx_music_manager.h"
+#include "framework/services/kvx_customer_service_manager.h"
+#include "framework/services/kvx_networking_manager.h"
+#include "framework/services/kvx_notification_manager.h"
+#include "framework/services/kvx_server_time_manager.h"
+#include "framework/services/privacy/kvx_user_data_rights_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/widgets/controller_zvm_loading_screen.h"
+#include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
+#include "games/dice/app/managers_roll_mere_app.h"
+#include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
@@ -75,6 +101,10 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/notice_ui_victory.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/progression/inventory/manager_zvm_inventory.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -1369,6 +1399,295 @@ TEST_F(CompositionRootTest, LaunchLinksRestoreTheDailyChallengeCalendar) {
   EXPECT_EQ(status(10), Status::NeverAttempted);
   EXPECT_EQ(calendar->archives().GetTotalNumOfCompletedOnTimeChallenges(), 4);
   Manager::SetCrownRestoreSalt(std::nullopt);
+}
+
+// ---- The dice app over the platform
+
+namespace dice_over_platform {
+
+// The active object of that name (or its clone's) under the scenes' roots, or null.
+eng::SceneObject* FindShown(const std::string& name) {
+  std::vector<eng::Scene> scenes{eng::SceneManager::DontDestroyOnLoadScene()};
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  for (const eng::Scene& scene : scenes) {
+    for (eng::SceneObject* root : scene.GetRootObjects()) {
+      for (eng::Transform* each : root->GetComponentsInChildren<eng::Transform>()) {
+        eng::SceneObject* object = each->GetSceneObject();
+        if ((object->Name() == name || object->Name() == name + "(Clone)") &&
+            object->ActiveInHierarchy())
+          return object;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// A player's tap on the object.
+void Click(eng::SceneObject* object) {
+  eng::PointerEventData data;
+  data.button = eng::PointerButton::Left;
+  eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+      object, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+bool DiceSceneLoaded() {
+  return eng::SceneManager::GetSceneByName(App::kDiceGameScene).IsValid();
+}
+
+Rollmere::Manager_Roll_Mere_App* DiceApp() {
+  return Rollmere::Manager_Roll_Mere_App::gameInstance();
+}
+
+// The platform UI's roots in the loaded scenes.
+int PlatformUiRoots() {
+  int count = 0;
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) {
+    for (eng::SceneObject* root : eng::SceneManager::GetSceneAt(i).GetRootObjects())
+      count += static_cast<int>(root->GetComponentsInChildren<UIManager>(true).size());
+  }
+  for (eng::SceneObject* root : eng::SceneManager::DontDestroyOnLoadScene().GetRootObjects())
+    count += static_cast<int>(root->GetComponentsInChildren<UIManager>(true).size());
+  return count;
+}
+
+// A prompt's date as the dice app asks the promotion for it.
+class DateProbe final : public Rollmere::Port_Roll_Mere_Cross_Promo {
+ public:
+  bool cpxBurstConfigured() override { return true; }
+  bool DisplayBurstPromotionForDate(rt::DateTime date) override {
+    dates.push_back(date);
+    return true;
+  }
+  std::vector<rt::DateTime> dates;
+};
+
+}  // namespace dice_over_platform
+
+class DiceOverPlatformTest : public CompositionRootTest {
+ protected:
+  DiceOverPlatformTest() {
+    options_.goal_state.clear();
+    options_.max_frames = -1;
+  }
+  bool Until(App::CompositionRoot& root, const std::function<bool()>& done, int frames = 3000) {
+    return StepUntil(root, done, frames);
+  }
+  // The dice app's first update asks for its promotion settings: the run ends once no call or
+  // transfer is left in flight.
+  void Settle(App::CompositionRoot& root) {
+    EXPECT_TRUE(Until(root, [] { return eng::NetActivity::InFlight() == 0; }));
+  }
+  // In the lobby, the quest tab picked from the bottom bar and its dice button tapped, until the
+  // dice app has had its first update and shows.
+  void OpenFromTheQuestTab(App::CompositionRoot& root) {
+    using namespace dice_over_platform;
+    ASSERT_TRUE(Until(
+        root, [&root] { return InTheLobbyScene(root); }, 6000));
+    ASSERT_NE(ZVM::Controller_ZVM_Loading_Screen::instance(), nullptr)
+        << "the dice game's loading screen stands beside the lobby";
+    ASSERT_TRUE(Until(root, [] { return FindShown("Btn_Quest") != nullptr; }));
+    Click(FindShown("Btn_Quest"));
+    ASSERT_TRUE(Until(root, [] { return FindShown("Button_MiniGame_Dice") != nullptr; }));
+    Click(FindShown("Button_MiniGame_Dice"));
+    ASSERT_TRUE(Until(root, [] {
+      return DiceSceneLoaded() && DiceApp() != nullptr && DiceApp()->FirstUpdatePerformed() &&
+             !ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible();
+    }));
+    ASSERT_TRUE(UIManager::IsValidInstance());
+    EXPECT_EQ(FindShown("UIRoot"), nullptr) << "the platform UI hides";
+  }
+};
+
+// Every manager the dice app holds and reads through its singleton is there once the client has
+// opened it: the app, the framework's and the meta-game's managers and the dice game's own.
+TEST_F(DiceOverPlatformTest, TheDiceAppOpenedByTheClientHoldsEveryManagerItReads) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  OpenFromTheQuestTab(root);
+  if (HasFatalFailure()) return;
+  struct Row {
+    const char* manager;
+    const void* instance;
+  };
+  const Row rows[] = {
+      {"the dice app manager", Rollmere::Manager_Roll_Mere_App::gameInstance()},
+      {"timers", KVX::KVXTimerManager::instance().Get()},
+      {"storage", KVX::KVXStorageManager::instance().Get()},
+      {"tweens", KVX::KVXTweenManager::instance().Get()},
+      {"the dice UI manager", Rollmere::Manager_Roll_Mere_UI::gameInstance().Get()},
+      {"the match driver", Rollmere::Logic_Roll_Mere_Game::instance().Get()},
+      {"leagues", ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()},
+      {"bots", Rollmere::Manager_Roll_Mere_Bot::instance().Get()},
+      {"progression", ZVM::Progression::Manager_ZVM_Progression::instance().Get()},
+      {"avatars", Rollmere::Manager_Roll_Mere_Avatar::instance().Get()},
+      {"customer service", KVX::KVXCustomerServiceManager::instance().Get()},
+      {"inventory", ZVM::Progression::Inventory::Manager_ZVM_Inventory::instance().Get()},
+      {"audio", KVX::Audio::KVXAudioManager::instance().Get()},
+      {"music", KVX::Audio::KVXMusicManager::instance().Get()},
+      {"input", Rollmere::Manager_Roll_Mere_Input::gameInstance()},
+      {"notifications", KVX::KVXNotificationManager::instance().Get()},
+      {"threads", KVX::KVXThreadManager::instance().Get()},
+      {"data rights", KVX::UserDataRights::KVXUserDataRightsManager::instance().Get()},
+      {"vibration", KVX::KVXVibrationManager::instance().Get()},
+      {"screen", KVX::KVXAppScreenManager::instance().Get()},
+      {"REST networking", KVX::Networking::KVXNetworkingManager::instance().Get()},
+      {"server time", KVX::KVXServerTimeManager::instance().Get()},
+      {"cross-promotion", ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get()},
+  };
+  std::vector<std::string> missing;
+  for (const Row& row : rows) {
+    if (row.instance == nullptr) missing.emplace_back(row.manager);
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+
+  // The dice app's scene taken down another way than its exit leaves the platform UI shown.
+  eng::DestroyImmediate(dice_over_platform::FindShown(App::kDiceGameScene));
+  EXPECT_EQ(dice_over_platform::DiceApp(), nullptr);
+  EXPECT_NE(dice_over_platform::FindShown("UIRoot"), nullptr);
+  Settle(root);
+}
+
+// With the device's clock a day ahead of the game server's, the dice app's clock, its start-up and
+// end-of-game prompts and the app token all go by the server's time, which the client's stamps
+// gave it.
+TEST_F(DiceOverPlatformTest, TheDiceAppsPromptsAndTokenGoByTheServersTimeNotTheDevicesClock) {
+  using namespace dice_over_platform;
+  const rt::DateTime server(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc);
+  const rt::DateTime device = server.AddDays(1);
+  rt::DateTime::SetFixedNow(device);
+  Sh::LobbyInfo lobby;
+  lobby.listLeagues = rt::NList<Sh::League>::Empty();
+  lobby.serverTimeUTC = server;
+  lobby.serverTimePST = server.AddHours(-8);
+  Answer("ILobbyService/LobbyEnter", lobby);
+  int identityCalls = 0;
+  http_.Handle("GET", "/identity/token", [&identityCalls](const HttpServerRequest&) {
+    ++identityCalls;
+    HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = R"({"token":"REFRESHED","expiresAt":"2030-01-01T00:00:00Z"})";
+    return reply;
+  });
+  http_.Handle("GET", "/probe", [](const HttpServerRequest&) { return HttpServerReply{}; });
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  OpenFromTheQuestTab(root);
+  if (HasFatalFailure()) return;
+
+  KVX::KVXServerTimeManager* clock = KVX::KVXServerTimeManager::instance().Get();
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(clock->hasEverReceivedServerTime());
+  const rt::DateTime now = clock->currentTime();
+  EXPECT_EQ(now.Date(), server.ToLocalTime().Date()) << "not the device's " << device.ToString();
+  EXPECT_LT((now - server.ToLocalTime()).TotalHours(), 1.0);
+
+  // The prompts ask the promotion for the server's date.
+  KVX::KVXAppSessionInfo::isFreshInstall = false;
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now().AddDays(-3);
+  Rollmere::Managers_Roll_Mere_App& managers = Rollmere::Managers_Roll_Mere_App::installed();
+  const auto shipped = managers.crossPromo;
+  DateProbe probe;
+  managers.crossPromo = [&probe] { return &probe; };
+  EXPECT_TRUE(DiceApp()->ShowStartupPrompts());
+  Rollmere::Logic_Roll_Mere_Game::instance()->hasCompletedGameThisSession = true;
+  EXPECT_TRUE(Rollmere::Manager_Roll_Mere_UI::gameInstance()->AttemptToDisplayEndGamePrompt(true));
+  managers.crossPromo = shipped;
+  ASSERT_EQ(probe.dates.size(), 2u);
+  for (const rt::DateTime& date : probe.dates) EXPECT_EQ(date.Date(), now.Date());
+
+  // A token valid by the server's clock (and expired by the device's) goes with the request as it
+  // is: no refresh is asked of the identity service.
+  auto token = KVX::Networking::KVXNetworkingManager::instance()->corvelgamesNetworkAppToken;
+  ASSERT_NE(token, nullptr);
+  token->appIdentityBaseUrl.platformSchemeStrings[0].value = http_.BaseUrl();
+  token->appIdentityAppTokenRequest.platformSchemeStrings[0].value = "/identity/token";
+  token->currentToken = "SERVER-VALID";
+  token->tokenExpiration = now.AddHours(2);
+  bool answered = false;
+  KVX::Networking::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      KVX::Networking::KVXRESTMethod::GET, http_.BaseUrl(), "/probe",
+      [&answered](const KVX::Networking::KVXRESTResponse&) { answered = true; });
+  ASSERT_TRUE(Until(root, [&answered] { return answered; }));
+  EXPECT_EQ(identityCalls, 0);
+  std::string sent;
+  for (const HttpServerRequest& request : http_.Requests()) {
+    if (request.path == "/probe") sent = request.Header("ApplicationToken");
+  }
+  EXPECT_EQ(sent, "SERVER-VALID");
+  Settle(root);
+}
+
+// The way back to the lobby run by the dice app's own end-game action, which here also takes the
+// dice app's scene down at once from inside it: the platform UI shows again, the lobby's bars take
+// taps, and the quest tab opens the dice app a second time with one platform UI.
+TEST_F(DiceOverPlatformTest, TheDiceAppsExitClosesItBackToTheLobbyEvenWhenItEndsItsSceneInside) {
+  using namespace dice_over_platform;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  OpenFromTheQuestTab(root);
+  if (HasFatalFailure()) return;
+  Rollmere::Manager_Roll_Mere_UI* ui = Rollmere::Manager_Roll_Mere_UI::gameInstance().Get();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->exitGameAction) << "the client installs the way back";
+  const auto close = ui->exitGameAction;
+  ui->exitGameAction = [close] {
+    // The scene's shell and with it the whole dice app go inside the action.
+    if (eng::SceneObject* shell = FindShown(App::kDiceGameScene)) eng::DestroyImmediate(shell);
+    close();
+  };
+  eng::SceneObject* settings = FindShown("Settings");
+  ASSERT_NE(settings, nullptr) << "the information panel's settings button";
+  Click(settings);
+  ASSERT_TRUE(Until(root, [] { return FindShown("EndGame") != nullptr; }));
+  Click(FindShown("EndGame"));
+  ASSERT_TRUE(Until(root, [] { return !DiceSceneLoaded(); }));
+  EXPECT_EQ(DiceApp(), nullptr);
+  EXPECT_NE(FindShown("UIRoot"), nullptr) << "the platform UI shows";
+  EXPECT_EQ(PlatformUiRoots(), 1);
+
+  // The bottom bar is live again: its Shop button picks the Shop tab; the quest tab's dice
+  // button opens the dice app again.
+  ASSERT_TRUE(Until(root, [] { return FindShown("Btn_Shop") != nullptr; }));
+  Click(FindShown("Btn_Shop"));
+  ASSERT_TRUE(Until(root, [] {
+    auto* bar = UIManager::Instance()->GetUIBase<Corvel::Lobby::Bottom_Common_Menu>(eUILayer::BASE);
+    return bar != nullptr && bar->CurrentTab() == Corvel::Lobby::eLobbyTabType::Shop;
+  }));
+  OpenFromTheQuestTab(root);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(PlatformUiRoots(), 1) << "no second platform UI";
+  // A second request while the game is open opens no second game.
+  const int scenes = eng::SceneManager::SceneCount();
+  Rollmere::Manager_Roll_Mere_App* app = DiceApp();
+  EXPECT_TRUE(Corvel::OpenDiceGameOverPlatform());
+  ASSERT_TRUE(Until(root, [] { return eng::SceneLoader::PendingLoads() == 0; }));
+  root.Step();
+  EXPECT_EQ(eng::SceneManager::SceneCount(), scenes);
+  EXPECT_EQ(DiceApp(), app);
+  Corvel::CloseDiceGameOverPlatform();
+  EXPECT_TRUE(Until(root, [] { return !DiceSceneLoaded(); }));
+  Settle(root);
+}
+
+// The dice game's loading screen's start-up hook runs as the client's first scene loads: the
+// engine's analytics, their start-up initialisation, performance reporting and device statistics
+// off, limited tracking on.
+TEST_F(CompositionRootTest, TheFirstSceneLoadTurnsTheEnginesAnalyticsOff) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  EXPECT_TRUE(eng::EngineAnalytics::Enabled()) << "on until the first scene loads";
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [] { return eng::SceneLoader::FirstSceneLoaded(); }, 600));
+  EXPECT_FALSE(eng::EngineAnalytics::Enabled());
+  EXPECT_FALSE(eng::EngineAnalytics::InitializeOnStartup());
+  EXPECT_FALSE(eng::EngineAnalytics::PerformanceReportingEnabled());
+  EXPECT_FALSE(eng::EngineAnalytics::DeviceStatsEnabled());
+  EXPECT_TRUE(eng::EngineAnalytics::LimitUserTracking());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // withdrawal cash missions, league settlement and spin-and-go counters, mini-games.
 #include "app/services/debug/sr_options.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -11,9 +12,9 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
-#include "framework/ui/widgets/controller_zvm_loading_screen.h"
 
 namespace Corvel::App {
 
@@ -161,16 +162,13 @@ void SROptions::DebugClearTimer() {
 }
 
 void SROptions::YachtGame() {
-  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(false);
-  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugOpenGame();
+  // Without a loading screen the platform UI stays: hiding it would leave nothing on screen.
+  if (!OpenDiceGameOverPlatform())
+    eng::Log::Warning("[SROptions] no dice game loading screen: the dice game stays closed");
 }
 
 void SROptions::RemoveYachtGame() {
-  // Closing the game's UI may run its screens' code: the screen is asked again each time.
-  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance())
-    screen->DebugCloseRollmereGameUI();
-  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(true);
-  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugRemoveGame();
+  CloseDiceGameOverPlatform();
 }
 
 }  // namespace Corvel::App

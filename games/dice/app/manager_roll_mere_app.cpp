@@ -20,6 +20,7 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/settings_zvm_cross_promo.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -234,6 +235,10 @@ bool Manager_Roll_Mere_App::ShowStartupPrompts() {
   }
   if (Logic_Roll_Mere_Game::AttemptToShowOnboardingPopupForNewGameTypes()) return true;
   return updateAppPrompt_ != nullptr && updateAppPrompt_->AttemptToShow();
+}
+
+void Manager_Roll_Mere_App::SetGameUIActive(bool hasShow) {
+  if (Manager_Roll_Mere_UI* ui = Manager_Roll_Mere_UI::gameInstance().Get()) ui->SetActive(hasShow);
 }
 
 void Manager_Roll_Mere_App::LockOrientationAsNeeded() {

@@ -64,6 +64,9 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
   void OnFreshInstall() override;
   bool IsRightHandedMode() const { return true; }
   bool ShowStartupPrompts() override;
+  // The loading screen shows and hides the dice game's UI through this: the dice UI manager's
+  // SetActive, when there is one.
+  void SetGameUIActive(bool hasShow) override;
 
   void OnEnteredFromNotification_Comeback(int32_t) {}
   void ShowAndroidNotificationPromptIfNeeded() {}

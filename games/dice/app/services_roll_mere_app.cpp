@@ -7,6 +7,7 @@
 #include "framework/core/base/kvx_thread_manager.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/kvx_networking_manager.h"
+#include "framework/services/kvx_server_time_manager.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -35,6 +36,7 @@ Services_Roll_Mere_App Services_Roll_Mere_App::Create() {
   services.networking = Make<KVX::KVXNetworkingManager>("Networking");
   services.networking->corvelgamesNetworkAppToken =
       std::make_shared<KVX::Networking::KVXNetworkAppToken>();
+  services.serverTime = Make<KVX::KVXServerTimeManager>("ServerTime");
   services.crossPromo = Make<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>("CrossPromo");
   return services;
 }
@@ -42,6 +44,7 @@ Services_Roll_Mere_App Services_Roll_Mere_App::Create() {
 void Services_Roll_Mere_App::Drop() {
   for (eng::Component* manager :
        {static_cast<eng::Component*>(crossPromo.Get()),
+        static_cast<eng::Component*>(serverTime.Get()),
         static_cast<eng::Component*>(networking.Get()), static_cast<eng::Component*>(screen.Get()),
         static_cast<eng::Component*>(vibration.Get()),
         static_cast<eng::Component*>(userDataRights.Get()),

@@ -11,9 +11,9 @@
 // the inventory stands beside them, and the UI manager and the league get the screens around
 // the board (toolbar, play menu, badge, toasts, progression bar, level-up screen, the leagues
 // hub with its tally badge and promotion popup). The input, notification, thread, data-rights,
-// vibration and screen managers and the cross-promotion manager (present and idle) are made
-// for it too. The features this app leaves off (season pass, daily goals and challenge, win
-// streak, objectives, customisation, trophy room, events hub) get no manager.
+// vibration and screen managers, the server's clock and the cross-promotion manager (present and
+// idle) are made for it too. The features this app leaves off (season pass, daily goals and
+// challenge, win streak, objectives, customisation, trophy room, events hub) get no manager.
 #pragma once
 
 #include <functional>

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/services/debug/sr_options.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/sdk/debug_console.h"
+#include "foundation/ui/ui_manager.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
+#include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace Corvel::App {
 namespace {
@@ -35,6 +39,27 @@ TEST(YachtGameOptionsTest, RemoveClosesTheGameUiAndUnloadsItsSceneAndOpenLoadsIt
   ASSERT_TRUE(s.driver.TickUntil([&] { return s.Has("game ui true"); }, 400));
   EXPECT_TRUE(s.Has("main scene built"));
   EXPECT_TRUE(eng::SceneManager::GetSceneByName(LoadingScene::kMainScene).IsValid());
+  SROptions::OnShutdown();
+}
+
+class YachtGameWithoutLoadingScreenTest : public popup_stack_fixture::PopupStackTest {};
+
+// Without the dice game's loading screen nothing could open the game: the option leaves the
+// platform UI shown (hiding it would leave the player an empty screen) and says why.
+TEST_F(YachtGameWithoutLoadingScreenTest, YachtGameKeepsThePlatformUiShown) {
+  Ready();
+  SROptions::OnStartup(Build::Development);
+  eng::sdk::DebugConsoleDriver console;
+  ASSERT_EQ(ZVM::Controller_ZVM_Loading_Screen::instance(), nullptr);
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  const std::vector<eng::SceneObject*> roots = ui->GetSceneObject()->Children();
+  ASSERT_FALSE(roots.empty()) << "the platform UI's root";
+  eng::LogCapture log;
+  ASSERT_TRUE(console.Press("YachtGame"));
+  for (eng::SceneObject* root : roots) EXPECT_TRUE(root->ActiveSelf()) << root->Name();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "[SROptions] no dice game loading screen: the dice game stays closed"));
   SROptions::OnShutdown();
 }
 
