@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/default_textures.h"
 #include "engine/platform/application.h"
@@ -19,6 +20,7 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/base/kvx_user_device_info.h"
+#include "framework/core/collections/list_extensions.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
@@ -560,11 +562,14 @@ void Manager_ZVM_Cross_Promo::FilterBurstsWithConfig(const Object_Cross_Promo_Js
       if (record.isValid()) next.push_back(std::move(record));
     }
   }
-  std::erase_if(activeGetX, [&next](const std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>& active) {
+  // A burst the configuration no longer lists, or lists changed in a way that counts, leaves.
+  std::vector<std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>> dropped;
+  for (const std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>& active : activeGetX) {
     const auto match =
         std::find_if(next.begin(), next.end(), [&](const auto& n) { return n.id == active->id; });
-    return match == next.end() || active->HasSignificantDifference(&*match);
-  });
+    if (match == next.end() || active->HasSignificantDifference(&*match)) dropped.push_back(active);
+  }
+  KVX::ListExtensions::RemoveAll(activeGetX, dropped);
 }
 
 void Manager_ZVM_Cross_Promo::OnApplicationPause(bool paused) {
