@@ -20,6 +20,7 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/base/kvx_user_device_info.h"
+#include "framework/core/collections/dictionary_extensions.h"
 #include "framework/core/collections/list_extensions.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
@@ -423,12 +424,15 @@ Manager_ZVM_Cross_Promo::TagMap Manager_ZVM_Cross_Promo::GetCrossPromoTrayAnalyt
   if (!cachedUsedCpxForTray() || vqxAssignedPromos.empty()) return parameters;
   for (const auto& [tag, promo] : vqxAssignedPromos) {
     if (IsResultsTag(tag) != useResultsTags) continue;
-    parameters[tag] =
-        promo->analyticsAppName.empty() ? UKNOWN_APP_ANALYTIC_DESCRIPTION : promo->analyticsAppName;
+    KVX::DictionaryExtensions::SafeAdd(parameters, tag,
+                                       promo->analyticsAppName.empty()
+                                           ? std::string(UKNOWN_APP_ANALYTIC_DESCRIPTION)
+                                           : promo->analyticsAppName);
   }
   if (useResultsTags && parameters.count("cp_animation") == 0) {
-    parameters["cp_animation"] =
-        resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : "None";
+    KVX::DictionaryExtensions::SafeAdd(
+        parameters, std::string("cp_animation"),
+        resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : std::string("None"));
   }
   return parameters;
 }
