@@ -85,9 +85,8 @@ class LanguageChangeE2eTest : public e2e::ClientRunTest {
 
 TEST_F(LanguageChangeE2eTest, PickingGermanInTheSideMenuRunsTheStatesAgainAndTheLobbyShowsGerman) {
   StartStandin({"--scenario", "side-menu"});
-  const ClientRun run =
-      RunClient({"--show", "--tap", kMenuButton, "--tap", "Button_Menu_Language", "--tap",
-                 "Button_Language", "--settle"});
+  const ClientRun run = RunClient({"--show", "--tap", kMenuButton, "--tap", "Button_Menu_Language",
+                                   "--tap", "Button_Language", "--settle"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   // The language list offers German first; the lobby is English until it is picked.

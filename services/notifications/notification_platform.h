@@ -47,9 +47,8 @@ struct GameNotificationChannel {
     VibrationPattern.emplace();
     VibrationPattern->reserve(vibrationPattern->size());
     for (const int64_t duration : *vibrationPattern) {
-      VibrationPattern->push_back(static_cast<int32_t>(
-          std::clamp<int64_t>(duration, std::numeric_limits<int32_t>::min(),
-                              std::numeric_limits<int32_t>::max())));
+      VibrationPattern->push_back(static_cast<int32_t>(std::clamp<int64_t>(
+          duration, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
     }
   }
   std::string Id;

@@ -67,9 +67,9 @@ TEST_F(LocalNotificationManagerTest, AFullyBuiltChannelRegistersEveryValueAndIts
   using CorvelNotification::PrivacyMode;
   const GameNotificationChannel quiet("quiet", "Quiet", "No sound", NotificationStyle::NoSound,
                                       false, true, false, true, PrivacyMode::Secret, std::nullopt);
-  const GameNotificationChannel buzz(
-      "buzz", "Buzz", "Long buzz", NotificationStyle::Default, true, false, true, false,
-      PrivacyMode::Private, std::vector<int64_t>{0, 250, 5000000000LL, -7});
+  const GameNotificationChannel buzz("buzz", "Buzz", "Long buzz", NotificationStyle::Default, true,
+                                     false, true, false, PrivacyMode::Private,
+                                     std::vector<int64_t>{0, 250, 5000000000LL, -7});
   ASSERT_TRUE(buzz.VibrationPattern.has_value());
   EXPECT_EQ(*buzz.VibrationPattern, (std::vector<int32_t>{0, 250, 2147483647, -7}));
   EXPECT_FALSE(quiet.VibrationPattern.has_value());

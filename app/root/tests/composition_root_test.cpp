@@ -1398,15 +1398,16 @@ TEST_F(CompositionRootTest, ALanguageChangeRunsTheStatesAgainAndTheLobbyShowsThe
   App::CompositionRoot root(options_);
   root.Build();
   root.Start();
-  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
   ASSERT_TRUE(LabelTextsStartingWith("DE:").empty());
   const std::size_t entered = root.Outcome().states.size();
 
   Corvel::Manager_Localize::Instance().ChangeLanguage(eng::SystemLanguage::German);
   const auto enteredAgain = [&root, entered](const char* state) {
     const std::vector<std::string>& states = root.Outcome().states;
-    return std::find(states.begin() + static_cast<std::ptrdiff_t>(entered), states.end(),
-                     state) != states.end();
+    return std::find(states.begin() + static_cast<std::ptrdiff_t>(entered), states.end(), state) !=
+           states.end();
   };
   ASSERT_TRUE(StepUntil(
       root,
@@ -1440,9 +1441,9 @@ TEST_F(CompositionRootTest, TheHelpContactFormChecksTheAddressWithTheAccountScre
     const char* email;
     const char* error;
   };
-  for (const Case& c : {Case{"not-an-address", "error_popup_cs_email_invalid"},
-                        Case{"ana@example", "error_popup_cs_email_invalid"},
-                        Case{"ana.lima@example.com", ""}}) {
+  for (const Case& c :
+       {Case{"not-an-address", "error_popup_cs_email_invalid"},
+        Case{"ana@example", "error_popup_cs_email_invalid"}, Case{"ana.lima@example.com", ""}}) {
     SCOPED_TRACE(c.email);
     form->_inputEmail.SetText(c.email);
     form->_inputUserText.SetText("help me");
@@ -1460,7 +1461,8 @@ TEST_F(CompositionRootTest, ANewDiceMatchShowsTheAvatarThePlayerWears) {
   App::CompositionRoot root(options_);
   root.Build();
   root.Start();
-  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(
       "Ana", Corvel::Item::ProfileData::Create(5, 7, 9, 0, 0, nullptr, std::string()));
 

@@ -958,9 +958,8 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(
       Action("SetGameEndNotice", "NOTICE", with([](SROptions& o) { o.SetGameEndNotice(); })));
   // The VIP top notice's own test: "NoticeTest" on the notice the lobby keeps.
-  group->AddOption(Action("NoticeTest", "NOTICE", [] {
-    UIKit::Messaging_UI_Top_Notice_Firebase::ShowTest();
-  }));
+  group->AddOption(
+      Action("NoticeTest", "NOTICE", [] { UIKit::Messaging_UI_Top_Notice_Firebase::ShowTest(); }));
 
   group->AddOption(IntOption("EventID", "MultiEvent",
                              read([](SROptions& o) { return o.EventID(); }, 0),

@@ -75,7 +75,8 @@ void ReadDate(const rt::JsonObject& object, std::string_view name, rt::DateTime&
 }
 // The text of the member; none when it is missing or empty.
 std::optional<std::string> ReadText(const rt::JsonObject& object, std::string_view name) {
-  const rt::NStr text = KVX::DictionaryExtensions::GetStringValue(object, rt::NStr(std::string(name)));
+  const rt::NStr text =
+      KVX::DictionaryExtensions::GetStringValue(object, rt::NStr(std::string(name)));
   if (text.IsNull()) return std::nullopt;
   return text.Value();
 }

@@ -148,7 +148,9 @@ TEST_F(CoinEffectOnScreenTest, TheItemsLandOnTheTargetImageInEveryFormThatTakesO
   };
   const Case cases[] = {
       {"start image, target image",
-       [&](Effect_ZVM_Collect_Item* e) { return e->GetEffectTweener(3, start, target, nullptr, nullptr); },
+       [&](Effect_ZVM_Collect_Item* e) {
+         return e->GetEffectTweener(3, start, target, nullptr, nullptr);
+       },
        eng::Vector3(0 * factor + 3, -480 * factor + 2, 0), 96 * factor, 192 * factor},
       {"start point, target image",
        [&](Effect_ZVM_Collect_Item* e) {

@@ -583,8 +583,7 @@ TEST_F(BarTest, AnElementsObjectChosenByALayoutChangeShowsTheDataAsItStands) {
   using KVX::KVXLayout;
   const KVXLayout portrait{KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Portrait,
                            KVXLayout::LayoutAspectRatios::Any};
-  const KVXLayout landscape{KVXLayout::LayoutDevices::Any,
-                            KVXLayout::LayoutOrientations::Landscape,
+  const KVXLayout landscape{KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Landscape,
                             KVXLayout::LayoutAspectRatios::Any};
   const KVXLayout before = KVX::KVXUIManager::currentLayout;
   KVX::KVXUIManager::currentLayout = portrait;

@@ -188,19 +188,20 @@ TEST(SeasonPassRecords, EachStoredFormReadsAsTheTypedDictionaryReadsReadIt) {
     int32_t keys;
     bool paid;
   };
-  for (const Case& c : {Case{R"("numKeysEarnedTotal":17,"paidRewardsUnlocked":true)", 17, true},
-                        Case{R"("numKeysEarnedTotal":" 42 ","paidRewardsUnlocked":"TRUE")", 42, true},
-                        Case{R"("numKeysEarnedTotal":4.5,"paidRewardsUnlocked":1)", 4, true},
-                        Case{R"("numKeysEarnedTotal":5.5,"paidRewardsUnlocked":0)", 6, false},
-                        Case{R"("numKeysEarnedTotal":4294967338,"paidRewardsUnlocked":"yes")", 9, false},
-                        Case{R"("numKeysEarnedTotal":"4.5","paidRewardsUnlocked":null)", 9, false},
-                        Case{R"("numKeysEarnedTotal":null,"paidRewardsUnlocked":[true])", 9, false},
-                        Case{R"("numKeysEarnedTotal":[1])", 9, false}}) {
+  for (const Case& c :
+       {Case{R"("numKeysEarnedTotal":17,"paidRewardsUnlocked":true)", 17, true},
+        Case{R"("numKeysEarnedTotal":" 42 ","paidRewardsUnlocked":"TRUE")", 42, true},
+        Case{R"("numKeysEarnedTotal":4.5,"paidRewardsUnlocked":1)", 4, true},
+        Case{R"("numKeysEarnedTotal":5.5,"paidRewardsUnlocked":0)", 6, false},
+        Case{R"("numKeysEarnedTotal":4294967338,"paidRewardsUnlocked":"yes")", 9, false},
+        Case{R"("numKeysEarnedTotal":"4.5","paidRewardsUnlocked":null)", 9, false},
+        Case{R"("numKeysEarnedTotal":null,"paidRewardsUnlocked":[true])", 9, false},
+        Case{R"("numKeysEarnedTotal":[1])", 9, false}}) {
     SCOPED_TRACE(c.stored);
     KVX::KVXDictionaryStorage storage;
-    storage.SetString(rt::NStr("serializedData"),
-                      rt::NStr(std::string(R"({"startDate":"2027-03-01T08:30:15",)") + c.stored +
-                               "}"));
+    storage.SetString(
+        rt::NStr("serializedData"),
+        rt::NStr(std::string(R"({"startDate":"2027-03-01T08:30:15",)") + c.stored + "}"));
     Data_ZVM_Season_Pass loaded;
     loaded.numKeysEarnedTotal = 9;  // the default each read falls back to
     loaded.LoadMyData(&storage);
