@@ -41,6 +41,7 @@
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/prefab_template.h"
+#include "app/root/product_port_fills.h"
 #include "app/root/promo_templates.h"
 #include "app/root/server_time_feed.h"
 #include "app/root/shop_flow_port_fill.h"
@@ -955,6 +956,11 @@ void FillPorts() {
   Quest::RegisterItemQuestPorts();
   UIKit::RegisterItemViewPorts();
   Data::RegisterLocalizePorts();
+  // A language change restarts the application states; the help contact form and the other
+  // e-mail checks use the account screens' pattern; the five-dice rules read the saved profile.
+  RegisterAppRestartPort();
+  RegisterEmailValidationPort();
+  RegisterDiceProfileItemsPort();
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/collections/list_extensions.h"
 
 namespace KVX {
 
@@ -53,14 +55,13 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
       managedTimers_.push_back(timer);
     if (timer->currentState() == States::NotStarted) timer->SetCurrentState(States::Running);
   }
-  for (const auto& leaving : timersToRemove_) {
-    // Made to run again while it waited to leave (re-armed and started, or resumed): it
-    // stays, or it would run without ever being advanced again.
+  // A timer made to run again while it waited to leave (re-armed and started, or resumed)
+  // stays, or it would run without ever being advanced again; the others leave in one batch.
+  std::erase_if(timersToRemove_, [](const std::shared_ptr<KVXTimerBase>& leaving) {
     const States state = leaving->currentState();
-    if (state == States::Running || state == States::Paused) continue;
-    auto it = std::find(managedTimers_.begin(), managedTimers_.end(), leaving);
-    if (it != managedTimers_.end()) managedTimers_.erase(it);
-  }
+    return state == States::Running || state == States::Paused;
+  });
+  ListExtensions::RemoveAll(managedTimers_, timersToRemove_);
   timersToRemove_.clear();
   // A callback may destroy this manager (with the object carrying it): its liveness is
   // held aside and the step ends as soon as it is gone.

@@ -4,11 +4,14 @@
 // notifications survive a restart, and the Android implementation. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/date_time.h"
@@ -25,6 +28,29 @@ enum class PrivacyMode : int32_t { Secret = -1, Private = 0, Public = 1 };
 struct GameNotificationChannel {
   GameNotificationChannel(std::string id, std::string name, std::string description)
       : Id(std::move(id)), Name(std::move(name)), Description(std::move(description)) {}
+  // Every value given; the pattern's 64-bit durations become 32-bit ones element by element,
+  // each held to the 32-bit range rather than wrapped (none stays none).
+  GameNotificationChannel(std::string id, std::string name, std::string description,
+                          NotificationStyle style, bool showsBadge, bool showLights, bool vibrates,
+                          bool highPriority, PrivacyMode privacy,
+                          const std::optional<std::vector<int64_t>>& vibrationPattern)
+      : Id(std::move(id)),
+        Name(std::move(name)),
+        Description(std::move(description)),
+        ShowsBadge(showsBadge),
+        ShowLights(showLights),
+        Vibrates(vibrates),
+        HighPriority(highPriority),
+        Style(style),
+        Privacy(privacy) {
+    if (!vibrationPattern) return;
+    VibrationPattern.emplace();
+    VibrationPattern->reserve(vibrationPattern->size());
+    for (const int64_t duration : *vibrationPattern) {
+      VibrationPattern->push_back(static_cast<int32_t>(std::clamp<int64_t>(
+          duration, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    }
+  }
   std::string Id;
   std::string Name;
   std::string Description;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,36 @@ class LocalNotificationManagerTest : public ::testing::Test {
   testing_support::TempDataFolder folder_;
   std::unique_ptr<testing_support::FrameDriver> driver_;
 };
+
+// A channel built with every value registers them as given; its 64-bit vibration pattern is
+// kept element by element, a duration beyond 32 bits held to the range.
+TEST_F(LocalNotificationManagerTest, AFullyBuiltChannelRegistersEveryValueAndItsPattern) {
+  using CorvelNotification::GameNotificationChannel;
+  using CorvelNotification::NotificationStyle;
+  using CorvelNotification::PrivacyMode;
+  const GameNotificationChannel quiet("quiet", "Quiet", "No sound", NotificationStyle::NoSound,
+                                      false, true, false, true, PrivacyMode::Secret, std::nullopt);
+  const GameNotificationChannel buzz("buzz", "Buzz", "Long buzz", NotificationStyle::Default, true,
+                                     false, true, false, PrivacyMode::Private,
+                                     std::vector<int64_t>{0, 250, 5000000000LL, -7});
+  ASSERT_TRUE(buzz.VibrationPattern.has_value());
+  EXPECT_EQ(*buzz.VibrationPattern, (std::vector<int32_t>{0, 250, 2147483647, -7}));
+  EXPECT_FALSE(quiet.VibrationPattern.has_value());
+  Manager().Initialize({quiet, buzz});
+  const auto& channels = Service::Channels();
+  ASSERT_EQ(channels.size(), 2u);
+  EXPECT_EQ(channels[0].importance, 2);
+  EXPECT_FALSE(channels[0].canShowBadge);
+  EXPECT_TRUE(channels[0].enableLights);
+  EXPECT_FALSE(channels[0].enableVibration);
+  EXPECT_TRUE(channels[0].canBypassDnd);
+  EXPECT_EQ(channels[0].lockScreenVisibility, -1);
+  EXPECT_FALSE(channels[0].vibrationPattern.has_value());
+  EXPECT_EQ(channels[1].importance, 3);
+  EXPECT_EQ(channels[1].lockScreenVisibility, 0);
+  ASSERT_TRUE(channels[1].vibrationPattern.has_value());
+  EXPECT_EQ(*channels[1].vibrationPattern, (std::vector<int64_t>{0, 250, 2147483647, -7}));
+}
 
 TEST_F(LocalNotificationManagerTest,
        TheThreeChannelsAreRegisteredInOrderAsPopupsShownOnTheLockScreen) {

@@ -7,20 +7,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/profile/editors/change_profile_template.h"
 #include "account/profile/editors/popup_ui_common_decoration_select.h"
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
+#include "account/profile/ui_avatar.h"
 #include "app/root/dice_game_scenes.h"
 #include "app/root/game_shells.h"
 #include "app/scenes/shells/game_scenes.h"
@@ -29,6 +35,7 @@
 #include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/dice_game_over_platform.h"
+#include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -38,7 +45,9 @@
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
+#include "data/items/profile_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -57,6 +66,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
@@ -65,11 +75,13 @@
 #include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/screen_picture.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_checks.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
@@ -92,7 +104,9 @@
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/rules/dice/yacht_game.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
@@ -121,6 +135,7 @@
 #include "testing/servers/message_pack_text.h"
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
+#include "tournaments/help/popup_ui_help_cs.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -1343,6 +1358,157 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
     });
   }));
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE), nullptr);
+}
+
+// Every shipped table again as German, each text marked "DE:", and German among the languages
+// the settings offer.
+void AddGermanTables(const fs::path& content) {
+  const fs::path english = content / "Resources" / "localizebasic" / "English";
+  const fs::path german = content / "Resources" / "localizebasic" / "German";
+  fs::create_directories(german);
+  for (const fs::directory_entry& table : fs::directory_iterator(english)) {
+    std::ifstream in(table.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(german / table.path().filename())
+        << std::regex_replace(text, std::regex(R"(("value"\s*:\s*"))"), "$1DE:");
+  }
+  // The resource map names each German table beside its English one.
+  const fs::path packed = content / "asset-guid-to-path-resources-mp.data";
+  std::ifstream in(packed, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  in.close();
+  AssetGUIDToPathMP map =
+      eng::MessagePackSerializer::Deserialize<AssetGUIDToPathMP>(std::span<const uint8_t>(bytes));
+  std::vector<std::pair<std::string, AssetDataMP>> added;
+  for (const auto& [guid, data] : map.GUIDToPaths) {
+    const std::string path = data.path.Value();
+    const std::size_t at = path.find("/localizebasic/English/");
+    if (at == std::string::npos) continue;
+    AssetDataMP copy = data;
+    copy.path = rt::NStr(path.substr(0, at) + "/localizebasic/German/" +
+                         path.substr(at + std::string("/localizebasic/English/").size()));
+    added.emplace_back(guid + "de", copy);
+  }
+  ASSERT_FALSE(added.empty());
+  for (auto& [guid, data] : added) map.AddModify(guid, std::move(data));
+  const std::vector<uint8_t> written = eng::MessagePackSerializer::Serialize(map);
+  std::ofstream(packed, std::ios::binary)
+      .write(reinterpret_cast<const char*>(written.data()),
+             static_cast<std::streamsize>(written.size()));
+  std::ofstream(content / "Settings" / "Settings_Localize.json")
+      << R"({"_localizeInfos": [{"SystemLanguage": 10, "CultureInfoName": "en-US", "Language": "English"},)"
+      << R"( {"SystemLanguage": 15, "CultureInfoName": "de-DE", "Language": "Deutsch"}]})";
+}
+
+// The texts of the active labels of every loaded scene that start with prefix.
+std::vector<std::string> LabelTextsStartingWith(const std::string& prefix) {
+  std::vector<std::string> texts;
+  std::vector<eng::Scene> scenes{eng::SceneManager::DontDestroyOnLoadScene()};
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  for (const eng::Scene& scene : scenes) {
+    for (eng::SceneObject* root : scene.GetRootObjects()) {
+      for (eng::Label* label : root->GetComponentsInChildren<eng::Label>()) {
+        if (label->Text().rfind(prefix, 0) == 0) texts.push_back(label->Text());
+      }
+    }
+  }
+  return texts;
+}
+
+// A language picked in the running client runs the application again from its first state,
+// and the lobby it reaches then shows the new language's texts.
+TEST_F(CompositionRootTest, ALanguageChangeRunsTheStatesAgainAndTheLobbyShowsTheNewLanguage) {
+  ASSERT_NO_FATAL_FAILURE(AddGermanTables(Content()));
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(LabelTextsStartingWith("DE:").empty());
+  const std::size_t entered = root.Outcome().states.size();
+
+  Corvel::Manager_Localize::Instance().ChangeLanguage(eng::SystemLanguage::German);
+  const auto enteredAgain = [&root, entered](const char* state) {
+    const std::vector<std::string>& states = root.Outcome().states;
+    return std::find(states.begin() + static_cast<std::ptrdiff_t>(entered), states.end(), state) !=
+           states.end();
+  };
+  ASSERT_TRUE(StepUntil(
+      root,
+      [&] {
+        return enteredAgain("AppState_Initialize") && enteredAgain("AppState_Lobby") &&
+               InTheLobbyScene(root);
+      },
+      6000))
+      << root.Outcome().Describe();
+  EXPECT_FALSE(LabelTextsStartingWith("DE:").empty());
+  EXPECT_EQ(Corvel::Manager_Localize::Instance().GetString("error_popup_title").rfind("DE:", 0),
+            0u);
+}
+
+// The composed client checks an e-mail address with the account screens' pattern: the help
+// contact form names an invalid address, and the foundation's check answers without throwing.
+TEST_F(CompositionRootTest, TheHelpContactFormChecksTheAddressWithTheAccountScreensPattern) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  eng::SceneObject* object = eng::SceneObject::Create("Popup_UI_Help_CS");
+  object->AddComponent<eng::LayoutRect>();
+  auto* form = object->AddComponent<Corvel::UI::Popup_UI_Help_CS>();
+  auto input = [object](const char* name) {
+    eng::SceneObject* child = eng::SceneObject::Create(name, object);
+    child->AddComponent<eng::LayoutRect>();
+    return child->AddComponent<eng::InputField>();
+  };
+  form->_inputEmail.SetComponent(input("Email"));
+  form->_inputUserText.SetComponent(input("Text"));
+  struct Case {
+    const char* email;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"not-an-address", "error_popup_cs_email_invalid"},
+        Case{"ana@example", "error_popup_cs_email_invalid"}, Case{"ana.lima@example.com", ""}}) {
+    SCOPED_TRACE(c.email);
+    form->_inputEmail.SetText(c.email);
+    form->_inputUserText.SetText("help me");
+    EXPECT_EQ(form->GetValidationError(), c.error);
+    EXPECT_EQ(Corvel::Util::Extension::IsValidEmail(c.email), std::string(c.error).empty());
+  }
+  eng::DestroyImmediate(object);
+}
+
+// A five-dice match dealt in the composed client takes the avatar, border and background the
+// signed-in player wears, and the board's account avatar shows them.
+TEST_F(CompositionRootTest, ANewDiceMatchShowsTheAvatarThePlayerWears) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(
+      "Ana", Corvel::Item::ProfileData::Create(5, 7, 9, 0, 0, nullptr, std::string()));
+
+  Corvel::GameLogic::YachtGame game(nullptr, nullptr, false, nullptr, false, false);
+  auto* logic = eng::SceneObject::Create("Logic")->AddComponent<Rollmere::Logic_Roll_Mere_Game>();
+  logic->SetGameCache(game.GetGameCache());
+  eng::SceneObject* board = eng::SceneObject::Create("InfoPanel");
+  board->AddComponent<eng::LayoutRect>();
+  auto* panel = board->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
+  panel->avatar =
+      eng::SceneObject::Create("AccountAvatar", board)->AddComponent<Corvel::Account::UIAvatar>();
+  panel->SetPlayerAvatarSprite(nullptr);
+  const Corvel::Item::ProfileData& shown = panel->avatar->ShownProfile();
+  EXPECT_EQ(shown.GetAvatar(), 5);
+  EXPECT_EQ(shown.GetBorder(), 7);
+  EXPECT_EQ(shown.GetBackground(), 9);
+  eng::DestroyImmediate(board);
+  eng::DestroyImmediate(logic->GetSceneObject());
 }
 
 // A calendar game's daily challenge manager: its first update applies a restore kept for it.

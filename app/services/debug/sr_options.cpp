@@ -39,6 +39,7 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/notifications/application_local_notification.h"
 #include "ui/kit/popups/effect_ui_currency.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
 
 namespace Corvel::App {
 
@@ -956,6 +957,9 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
       Action("ShowVictoryNotice", "NOTICE", with([](SROptions& o) { o.ShowVictoryNotice(); })));
   group->AddOption(
       Action("SetGameEndNotice", "NOTICE", with([](SROptions& o) { o.SetGameEndNotice(); })));
+  // The VIP top notice's own test: "NoticeTest" on the notice the lobby keeps.
+  group->AddOption(
+      Action("NoticeTest", "NOTICE", [] { UIKit::Messaging_UI_Top_Notice_Firebase::ShowTest(); }));
 
   group->AddOption(IntOption("EventID", "MultiEvent",
                              read([](SROptions& o) { return o.EventID(); }, 0),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -131,6 +132,12 @@ template <class KeyType, class ValueType, class C>
 void SafeAdd(rt::Dictionary<KeyType, ValueType, C>& argDictionary, const KeyType& argKey,
              ValueType argVal) {
   argDictionary.Set(argKey, std::move(argVal));
+}
+// The same for an ordered standard map (the analytics parameter maps).
+template <class KeyType, class ValueType, class C, class A>
+void SafeAdd(std::map<KeyType, ValueType, C, A>& argDictionary, const KeyType& argKey,
+             ValueType argVal) {
+  argDictionary.insert_or_assign(argKey, std::move(argVal));
 }
 
 // Removes every entry whose value is empty; values that cannot be empty stay. The keys are

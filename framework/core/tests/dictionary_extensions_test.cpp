@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,11 @@ TEST_F(DictionaryExtensionsTest, SafeAddReplaces) {
   DE::SafeAdd(dict, std::string("a"), 2);
   EXPECT_EQ(dict.Count(), 1);
   EXPECT_EQ(dict.Get("a"), 2);
+  std::map<std::string, std::string> parameters{{"cp_tray", "Puzzle"}};
+  DE::SafeAdd(parameters, std::string("cp_tray"), std::string("Solitaire"));
+  DE::SafeAdd(parameters, std::string("cp_animation"), std::string("None"));
+  EXPECT_EQ(parameters, (std::map<std::string, std::string>{{"cp_animation", "None"},
+                                                            {"cp_tray", "Solitaire"}}));
 }
 
 TEST_F(DictionaryExtensionsTest, RemoveNullValuesKeepsPresentValues) {

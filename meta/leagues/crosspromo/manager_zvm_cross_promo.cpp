@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/default_textures.h"
 #include "engine/platform/application.h"
@@ -19,6 +20,8 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/base/kvx_user_device_info.h"
+#include "framework/core/collections/dictionary_extensions.h"
+#include "framework/core/collections/list_extensions.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
@@ -421,12 +424,15 @@ Manager_ZVM_Cross_Promo::TagMap Manager_ZVM_Cross_Promo::GetCrossPromoTrayAnalyt
   if (!cachedUsedCpxForTray() || vqxAssignedPromos.empty()) return parameters;
   for (const auto& [tag, promo] : vqxAssignedPromos) {
     if (IsResultsTag(tag) != useResultsTags) continue;
-    parameters[tag] =
-        promo->analyticsAppName.empty() ? UKNOWN_APP_ANALYTIC_DESCRIPTION : promo->analyticsAppName;
+    KVX::DictionaryExtensions::SafeAdd(parameters, tag,
+                                       promo->analyticsAppName.empty()
+                                           ? std::string(UKNOWN_APP_ANALYTIC_DESCRIPTION)
+                                           : promo->analyticsAppName);
   }
   if (useResultsTags && parameters.count("cp_animation") == 0) {
-    parameters["cp_animation"] =
-        resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : "None";
+    KVX::DictionaryExtensions::SafeAdd(
+        parameters, std::string("cp_animation"),
+        resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : std::string("None"));
   }
   return parameters;
 }
@@ -560,11 +566,14 @@ void Manager_ZVM_Cross_Promo::FilterBurstsWithConfig(const Object_Cross_Promo_Js
       if (record.isValid()) next.push_back(std::move(record));
     }
   }
-  std::erase_if(activeGetX, [&next](const std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>& active) {
+  // A burst the configuration no longer lists, or lists changed in a way that counts, leaves.
+  std::vector<std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>> dropped;
+  for (const std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>& active : activeGetX) {
     const auto match =
         std::find_if(next.begin(), next.end(), [&](const auto& n) { return n.id == active->id; });
-    return match == next.end() || active->HasSignificantDifference(&*match);
-  });
+    if (match == next.end() || active->HasSignificantDifference(&*match)) dropped.push_back(active);
+  }
+  KVX::ListExtensions::RemoveAll(activeGetX, dropped);
 }
 
 void Manager_ZVM_Cross_Promo::OnApplicationPause(bool paused) {

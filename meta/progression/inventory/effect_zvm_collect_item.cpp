@@ -226,6 +226,45 @@ eng::Vector2 Effect_ZVM_Collect_Item::GetWorldSpaceSizeForUIImage(const eng::Ima
   return eng::Vector2(rect.width * factor, rect.height * factor);
 }
 
+namespace effect_zvm_collect_item {
+
+// The smaller of the image's world width and height, on all three axes.
+eng::Vector3 SideScale(const Effect_ZVM_Collect_Item& effect, const eng::Image* image,
+                       const eng::Camera* camera) {
+  const eng::Vector2 size = effect.GetWorldSpaceSizeForUIImage(image, camera);
+  const float side = std::min(size.x, size.y);
+  return eng::Vector3(side, side, side);
+}
+
+}  // namespace effect_zvm_collect_item
+
+CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
+    int32_t amount, eng::Image* start, eng::Image* target, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
+  const eng::Camera* camera = GetCurrentGameCamera();
+  return GetEffectTweener(amount, GetCameraRelativeWorldSpacePositionForUIImage(start, camera),
+                          effect_zvm_collect_item::SideScale(*this, start, camera), target,
+                          std::move(onLanded), std::move(onComplete));
+}
+
+CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, const eng::Vector3& startScale,
+    eng::Image* target, CollectEffect::OnLanded onLanded, CollectEffect::OnComplete onComplete) {
+  return GetEffectTweener(amount, startPosition, startScale, target,
+                          effect_zvm_collect_item::SideScale(*this, target, GetCurrentGameCamera()),
+                          std::move(onLanded), std::move(onComplete));
+}
+
+CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, const eng::Vector3& startScale,
+    eng::Image* target, const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
+  return GetEffectTweener(
+      amount, startPosition, startScale,
+      GetCameraRelativeWorldSpacePositionForUIImage(target, GetCurrentGameCamera()), endScale,
+      std::move(onLanded), std::move(onComplete));
+}
+
 CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
     int32_t amount, eng::Image* start, const eng::Vector3& endPosition,
     const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,

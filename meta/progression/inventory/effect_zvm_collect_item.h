@@ -45,6 +45,20 @@ class Effect_ZVM_Collect_Item : public eng::Cloneable<Effect_ZVM_Collect_Item> {
   void SetDelayPerItem(float value) { delayPerItem = value; }
   void SetMoveTweenDuration(float value) { moveTweenDuration = value; }
 
+  // The forms that take a target image end at its world position, with the smaller of its
+  // world width and height as the end scale (unless one is given); a start image likewise.
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, eng::Image* start, eng::Image* target,
+                                           CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnComplete onComplete);
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
+                                           const eng::Vector3& startScale, eng::Image* target,
+                                           CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnComplete onComplete);
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
+                                           const eng::Vector3& startScale, eng::Image* target,
+                                           const eng::Vector3& endScale,
+                                           CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnComplete onComplete);
   CollectEffect::TweenPtr GetEffectTweener(int32_t amount, eng::Image* start,
                                            const eng::Vector3& endPosition,
                                            const eng::Vector3& endScale,
@@ -57,6 +71,8 @@ class Effect_ZVM_Collect_Item : public eng::Cloneable<Effect_ZVM_Collect_Item> {
                                            CollectEffect::OnLanded onLanded,
                                            CollectEffect::OnComplete onComplete);
 
+  // The template a derived effect is copied from; none here.
+  virtual Effect_ZVM_Collect_Item* GetTemplateReference() const { return nullptr; }
   virtual eng::Camera* GetCurrentGameCamera() const;
   virtual void MoveToForeground() {}
   virtual void ReturnFromForeground() {}

@@ -165,6 +165,9 @@ class Elements_ZVM_Progression
   eng::ObjPtr<eng::LayoutRect> landscapeContentSafeArea;
 
  protected:
+  // An elements object that becomes active (shown, or chosen by a layout change) shows the
+  // data as it stands.
+  void OnEnable() override { ReloadViewData(); }
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:

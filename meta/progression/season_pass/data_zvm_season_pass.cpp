@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/runtime/culture.h"
@@ -9,6 +11,7 @@
 #include "engine/runtime/json.h"
 #include "engine/runtime/nullable.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/collections/dictionary_extensions.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 
 namespace ZVM::Progression::SeasonPass {
@@ -55,20 +58,27 @@ std::vector<Data_ZVM_Reward_Item> RewardsFromJson(const rt::Json& value) {
   return items;
 }
 
-// Each member read with the field's value as the default: missing or of another kind keeps it.
+// Each member read through the typed dictionary reads with the field's value as the default:
+// missing, empty or not convertible keeps it; a text "42" or a floating 4.5 reads as a whole
+// number, and one beyond 32 bits is refused rather than wrapped.
 void ReadBool(const rt::JsonObject& object, std::string_view name, bool& field) {
-  if (const rt::Json* value = object.Find(name); value != nullptr && value->IsBool())
-    field = value->AsBool();
+  field = KVX::DictionaryExtensions::GetBoolValue(object, rt::NStr(std::string(name)), field);
 }
 void ReadInt(const rt::JsonObject& object, std::string_view name, int32_t& field) {
-  if (const rt::Json* value = object.Find(name); value != nullptr && value->IsInteger()) {
-    field = static_cast<int32_t>(value->AsInt64());
-  }
+  field = KVX::DictionaryExtensions::GetIntValue(object, rt::NStr(std::string(name)), field);
 }
+// The dates are local: a read one is marked so.
 void ReadDate(const rt::JsonObject& object, std::string_view name, rt::DateTime& field) {
-  if (const rt::Json* value = object.Find(name); value != nullptr && value->IsString()) {
-    if (auto date = Data_ZVM_Season_Pass::TextToDate(value->AsString())) field = *date;
-  }
+  const rt::DateTime read =
+      KVX::DictionaryExtensions::GetDateTimeValue(object, rt::NStr(std::string(name)), field);
+  if (read != field) field = rt::DateTime::SpecifyKind(read, rt::DateTimeKind::Local);
+}
+// The text of the member; none when it is missing or empty.
+std::optional<std::string> ReadText(const rt::JsonObject& object, std::string_view name) {
+  const rt::NStr text =
+      KVX::DictionaryExtensions::GetStringValue(object, rt::NStr(std::string(name)));
+  if (text.IsNull()) return std::nullopt;
+  return text.Value();
 }
 
 }  // namespace data_zvm_season_pass
@@ -329,13 +339,8 @@ bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
   if (!parsed->IsObject()) return false;
   const rt::JsonObject& object = parsed->AsObject();
   ReadBool(object, "paidRewardsUnlocked", paidRewardsUnlocked);
-  if (const rt::Json* id = object.Find("activationTransactionID"); id != nullptr) {
-    if (id->IsString()) {
-      activationTransactionID = id->AsString();
-    } else if (id->IsNull()) {
-      activationTransactionID.reset();
-    }
-  }
+  if (std::optional<std::string> id = ReadText(object, "activationTransactionID"))
+    activationTransactionID = std::move(*id);
   ReadDate(object, "startDate", startDate);
   ReadDate(object, "endDate", endDate);
   ReadInt(object, "highestTierIndexUnlocked", highestTierIndexUnlocked);
@@ -343,20 +348,19 @@ bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
   ReadInt(object, "numKeysEarnedToNextTier", numKeysEarnedToNextTier);
   for (auto [name, set] : {std::pair{"freeRewardTiersClaimed", &freeRewardTiersClaimed},
                            std::pair{"paidRewardTiersClaimed", &paidRewardTiersClaimed}}) {
-    const rt::Json* value = object.Find(name);
-    *set = value != nullptr && value->IsString() ? DeserializeTierSet(value->AsString())
-                                                 : std::set<int32_t>{};
+    const std::optional<std::string> text = ReadText(object, name);
+    *set = text ? DeserializeTierSet(*text) : std::set<int32_t>{};
   }
   ReadBool(object, "hasReachedBonusBank", hasReachedBonusBank);
   ReadInt(object, "highestBonusBankTierIndexUnlocked", highestBonusBankTierIndexUnlocked);
   ReadInt(object, "bonusBankAmount", bonusBankAmount);
-  const rt::Json* definition = object.Find("definitionData");
-  if (definition != nullptr && definition->IsString() && !definition->AsString().empty()) {
+  const std::optional<std::string> definition = ReadText(object, "definitionData");
+  if (definition && !definition->empty()) {
     try {
-      definitionData.FromJson(definition->AsString());
+      definitionData.FromJson(*definition);
     } catch (const std::exception& ex) {
-      KVX::KVXLogger::LogError("Exception while trying to decode data string " +
-                               definition->AsString() + ", exception " + ex.what());
+      KVX::KVXLogger::LogError("Exception while trying to decode data string " + *definition +
+                               ", exception " + ex.what());
       definitionData.tierList.clear();
     }
   }

@@ -4,6 +4,7 @@
 // image; without a main camera the conversion is about the origin with a size of 10.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
+#include "meta/progression/inventory/effect_zvm_collect_item.h"
 
 namespace collect_effects_screen_test {
 
@@ -109,6 +111,81 @@ TEST_F(CoinEffectOnScreenTest, TheCoinsFlyFromTheStartImageToTheTargetImageSized
     eng::DestroyImmediate(target->GetSceneObject());
     if (cameraObject != nullptr) eng::DestroyImmediate(cameraObject);
   }
+}
+
+// The item collect effect's forms that take a target image: each lands on the target image's
+// centre; the end scale is the smaller side of the target unless the form is given one, and
+// the start is the start image's centre and smaller side where the form takes a start image.
+TEST_F(CoinEffectOnScreenTest, TheItemsLandOnTheTargetImageInEveryFormThatTakesOne) {
+  using ZVM::Progression::Inventory::Effect_ZVM_Collect_Item;
+  using ZVM::Progression::Inventory::CollectEffect::TweenPtr;
+  eng::SceneObject* templ = eng::SceneObject::Create("ItemEffect");
+  auto* item = templ->AddComponent<Effect_ZVM_Collect_Item>();
+  auto* renderer = eng::SceneObject::Create("Sprite", templ)->AddComponent<eng::SpriteRenderer>();
+  renderer->SetSprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(32, 32),
+                                          eng::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 32.0f));
+  item->itemSpriteRenderer = eng::ObjPtr<eng::SpriteRenderer>(renderer);
+  templ->SetActive(false);
+  Parameters_ZVM_Inventory_Animation::instance()->_collectItemEffectTemplate =
+      eng::ObjPtr<Effect_ZVM_Collect_Item>(item);
+  Effect_ZVM_Collect_Item::InitializePool();
+  eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<eng::Camera>()->SetOrthographicSize(5.0f);
+  cameraObject->GetTransform()->SetPosition(eng::Vector3(3, 2, -10));
+  const float factor = 2.0f * 5.0f / scene->ui->GetCanvasSize().y;
+  eng::Image* start = ImageAt("Chest", {0, -480}, {192, 96});
+  eng::Image* target = ImageAt("Inventory", {270, 480}, {384, 192});
+  const eng::Vector3 given(1, 2, 3);
+  const eng::Vector3 at(-1, 1, 0);
+
+  struct Case {
+    const char* name;
+    std::function<TweenPtr(Effect_ZVM_Collect_Item*)> play;
+    eng::Vector3 from;
+    float fromScale;
+    float toScale;
+  };
+  const Case cases[] = {
+      {"start image, target image",
+       [&](Effect_ZVM_Collect_Item* e) {
+         return e->GetEffectTweener(3, start, target, nullptr, nullptr);
+       },
+       eng::Vector3(0 * factor + 3, -480 * factor + 2, 0), 96 * factor, 192 * factor},
+      {"start point, target image",
+       [&](Effect_ZVM_Collect_Item* e) {
+         return e->GetEffectTweener(3, at, eng::Vector3(2, 2, 2), target, nullptr, nullptr);
+       },
+       at, 2.0f, 192 * factor},
+      {"start point, target image, end scale",
+       [&](Effect_ZVM_Collect_Item* e) {
+         return e->GetEffectTweener(3, at, eng::Vector3(2, 2, 2), target, given, nullptr, nullptr);
+       },
+       at, 2.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Effect_ZVM_Collect_Item* effect = Effect_ZVM_Collect_Item::GetEffectInstance();
+    ASSERT_NE(effect, nullptr);
+    TweenPtr tween = c.play(effect);
+    ASSERT_EQ(effect->cloneItemSpriteInstances.size(), 3u);
+    eng::ObjPtr<eng::SpriteRenderer> first = effect->cloneItemSpriteInstances[0];
+    tween->Start();
+    Step(0.0f);
+    EXPECT_NEAR(first->GetTransform()->Position().x, c.from.x, 1e-3f);
+    EXPECT_NEAR(first->GetTransform()->Position().y, c.from.y, 1e-3f);
+    EXPECT_NEAR(first->GetTransform()->LocalScale().x, c.fromScale, 1e-3f);
+    Step(0.98f);
+    const eng::Vector3 near = first->GetTransform()->Position();
+    EXPECT_NEAR(near.x, 270.0f * factor + 3, 0.05f * 480.0f * factor);
+    EXPECT_NEAR(near.y, 480.0f * factor + 2, 0.05f * 960.0f * factor);
+    EXPECT_NEAR(first->GetTransform()->LocalScale().x, c.toScale, 0.05f * 2.0f);
+    for (int i = 0; i < 20; ++i) Step(0.1f);
+  }
+  EXPECT_EQ(item->GetTemplateReference(), nullptr);
+  eng::DestroyImmediate(start->GetSceneObject());
+  eng::DestroyImmediate(target->GetSceneObject());
+  eng::DestroyImmediate(cameraObject);
 }
 
 }  // namespace collect_effects_screen_test

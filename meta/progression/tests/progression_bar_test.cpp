@@ -12,6 +12,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
 #include "engine/platform/screen.h"
@@ -27,6 +28,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -573,6 +575,39 @@ TEST_F(BarTest, TheStreakTrackerFollowsTheFeatureAndItsBadgeTheStreaksAsk) {
     for (int i = 0; i < 40; ++i) Frame();
   }
   ZVM::Progression::UI::Port_ZVM_Progression_Streak::Uninstall(&streak);
+}
+
+// An elements object that becomes active shows the data as it stands: the landscape layout,
+// made with the bar and chosen by a layout change after the player earned experience.
+TEST_F(BarTest, AnElementsObjectChosenByALayoutChangeShowsTheDataAsItStands) {
+  using KVX::KVXLayout;
+  const KVXLayout portrait{KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Portrait,
+                           KVXLayout::LayoutAspectRatios::Any};
+  const KVXLayout landscape{KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Landscape,
+                            KVXLayout::LayoutAspectRatios::Any};
+  const KVXLayout before = KVX::KVXUIManager::currentLayout;
+  KVX::KVXUIManager::currentLayout = portrait;
+  MakeProgression();
+  MakeBar([&](Elements_ZVM_Progression* e) {
+    e->_layoutType = portrait;
+    eng::SceneObject* root = e->GetSceneObject()->GetTransform()->Parent()->GetSceneObject();
+    auto* other = eng::InstantiateComponent(e, root, false);
+    other->_layoutType = landscape;
+    other->presentationTarget = other->GetSceneObject()->GetTransform();
+    root->GetComponent<Controller_ZVM_Progression>()->layoutPrefabs.emplace_back(other);
+  });
+  bar->GetSceneObject()->SetActive(true);  // as in the lobby's header
+  Show();
+  ASSERT_EQ(E()->layoutType().orientation, KVXLayout::LayoutOrientations::Portrait);
+  EXPECT_EQ(XpText(), Format("ZVM_PROGRESSION_BAR_XP", 50, 150));
+  progression->AddExpToPlayer(30, false);  // 80 of 150 now
+
+  bar->HandleLayoutChanged(landscape);
+  ASSERT_EQ(E()->layoutType().orientation, KVXLayout::LayoutOrientations::Landscape);
+  ASSERT_TRUE(E()->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(XpText(), Format("ZVM_PROGRESSION_BAR_XP", 80, 150));
+  EXPECT_FLOAT_EQ(E()->sliderXP->FillAmount(), 80.0f / 150.0f);
+  KVX::KVXUIManager::currentLayout = before;
 }
 
 }  // namespace progression_bar_test

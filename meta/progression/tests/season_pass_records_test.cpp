@@ -178,6 +178,39 @@ TEST(SeasonPassRecords, TheSavedTextHoldsTheMembersInOrderAndReadsBack) {
   EXPECT_EQ(paid.activationTransactionID, std::optional<std::string>("GPA.1234"));
 }
 
+// The stored members are read with the typed dictionary reads, each with the field's value as
+// the default: a whole number stored as text or as a floating number is read, one beyond 32
+// bits, a null and a value of the wrong kind keep the field, and a boolean stored as text or
+// as a number is read.
+TEST(SeasonPassRecords, EachStoredFormReadsAsTheTypedDictionaryReadsReadIt) {
+  struct Case {
+    const char* stored;  // the members beside a valid start date
+    int32_t keys;
+    bool paid;
+  };
+  for (const Case& c :
+       {Case{R"("numKeysEarnedTotal":17,"paidRewardsUnlocked":true)", 17, true},
+        Case{R"("numKeysEarnedTotal":" 42 ","paidRewardsUnlocked":"TRUE")", 42, true},
+        Case{R"("numKeysEarnedTotal":4.5,"paidRewardsUnlocked":1)", 4, true},
+        Case{R"("numKeysEarnedTotal":5.5,"paidRewardsUnlocked":0)", 6, false},
+        Case{R"("numKeysEarnedTotal":4294967338,"paidRewardsUnlocked":"yes")", 9, false},
+        Case{R"("numKeysEarnedTotal":"4.5","paidRewardsUnlocked":null)", 9, false},
+        Case{R"("numKeysEarnedTotal":null,"paidRewardsUnlocked":[true])", 9, false},
+        Case{R"("numKeysEarnedTotal":[1])", 9, false}}) {
+    SCOPED_TRACE(c.stored);
+    KVX::KVXDictionaryStorage storage;
+    storage.SetString(
+        rt::NStr("serializedData"),
+        rt::NStr(std::string(R"({"startDate":"2027-03-01T08:30:15",)") + c.stored + "}"));
+    Data_ZVM_Season_Pass loaded;
+    loaded.numKeysEarnedTotal = 9;  // the default each read falls back to
+    loaded.LoadMyData(&storage);
+    EXPECT_EQ(loaded.startDate, kStart);
+    EXPECT_EQ(loaded.numKeysEarnedTotal, c.keys);
+    EXPECT_EQ(loaded.paidRewardsUnlocked, c.paid);
+  }
+}
+
 TEST(SeasonPassRecords, MissingEmptyOrBrokenStoredTextReadsInvalid) {
   struct Case {
     const char* name;

@@ -1,6 +1,8 @@
 #include "ui/kit/windows/base_ui_top_notice.h"
 
+#include <any>
 #include <regex>
+#include <string>
 #include <utility>
 
 #include "appcore/scenes/scriptable_settings.h"
@@ -142,6 +144,12 @@ void Messaging_UI_Top_Notice_Firebase::RegisterTask() {
   const double seconds = _VipDelay;
   AddTask(std::function<eng::task::Task<void>()>(
       [seconds] { return eng::task::Delay(seconds, eng::task::DelayType::DeltaTime); }));
+}
+
+void Messaging_UI_Top_Notice_Firebase::ShowTest() {
+  if (!UIManager::IsValidInstance()) return;
+  auto* notice = UIManager::Instance()->GetUIBase<Messaging_UI_Top_Notice_Firebase>(eUILayer::BASE);
+  if (notice) notice->OnShow({std::any(std::string("NoticeTest"))});
 }
 
 void Messaging_UI_Top_Notice_Firebase::RemapReferences(const eng::ObjectRemap& remap) {

@@ -96,6 +96,9 @@ class Messaging_UI_Top_Notice_Firebase
   void OnShow(const std::vector<std::any>& param) override;
   // A wait of _VipDelay seconds of game time, from when the banner is in.
   void RegisterTask() override;
+  // The testers' "NoticeTest": shows that text on the VIP notice the in-game notice manager
+  // opened and keeps on the base layer; nothing while none is open.
+  static void ShowTest();
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
