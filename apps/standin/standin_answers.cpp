@@ -297,6 +297,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"sequential-offer", &SequentialOffer},
       {"spin-and-go", &SpinAndGoGame},
       {"league-tutorial", &LeagueTutorial},
+      {"broadcast", &BroadcastTicker},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;
