@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -29,7 +30,9 @@
 #include "lobby/notice_ui_victory.h"
 #include "lobby/quick_match.h"
 #include "quests/reddot/ui_red_dot.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
+#include "ui/kit/widgets/rolling_uitmp.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 
 namespace Corvel::Lobby::Templates {
@@ -74,6 +77,31 @@ eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& 
   list->LeagueRoot = listObject->GetComponent<eng::LayoutRect>();
   list->CategoryPrefab = categoryGuid;
   list->ListPrefab = cardGuid;
+  return root;
+}
+
+void AddBroadcastTicker(eng::SceneObject* page, const std::string& itemGuid) {
+  auto* tab = page->GetComponent<League_UI_Lobby_Tab>();
+  eng::SceneObject* line = detail::Plain("BroadcastTicker", page);
+  line->GetComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                   {1000, 60});
+  auto* ticker = line->AddComponent<UI::Component::Rolling_UITMP>();
+  ticker->RollingText = itemGuid;
+  if (tab) tab->_RollingText = ticker;
+}
+
+eng::SceneObject* BroadcastTickerItem() {
+  eng::SceneObject* root = detail::Plain(BroadcastTickerItemName);
+  root->GetComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {0, 60});
+  auto* item = root->AddComponent<UI::Component::Text_UI_Rolling>();
+  auto* group = root->AddComponent<eng::HorizontalLayoutGroup>();
+  group->SetChildControlWidth(true);
+  group->SetChildForceExpandWidth(false);
+  item->group = group;
+  root->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
+  item->_RollingText = detail::Plain("Text", root)->AddComponent<eng::Label>();
   return root;
 }
 
@@ -305,6 +333,13 @@ eng::SceneObject* BottomBar() {
     button->AddComponent<eng::Toggle>();
     auto* tab = button->AddComponent<Bottom_Common_Btn_Tab>();
     tab->_tabType = type;
+    // The button's looks, played by key.
+    button->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(
+        detail::States("Bottom_Common_Btn_Tab", {"Normal", "Select", "Deselect", "Press"}));
+    auto* looks = button->AddComponent<Holder_Animation_Clip>();
+    for (const char* clip : {"Normal", "Select", "Deselect", "Press"})
+      looks->ClipPairContainer.push_back({clip, clip});
+    tab->AnimationHolder = looks;
     tab->_widthMax = Pitch;
     tab->_layoutWidthModify = button->AddComponent<eng::LayoutElement>();
     eng::SceneObject* text = eng::SceneObject::Create("Text", button);

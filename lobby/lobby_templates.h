@@ -25,6 +25,7 @@ namespace Corvel::Lobby::Templates {
 inline constexpr const char* LeagueTabName = "League_UI_Lobby_Tab";
 inline constexpr const char* LeagueCategoryName = "Category_UI_Lobby_League";
 inline constexpr const char* LeagueCardName = "List_UI_Lobby_League";
+inline constexpr const char* BroadcastTickerItemName = "Text_UI_Rolling_Broadcast";
 inline constexpr const char* EventBannerStripName = "Container_UI_Lobby_Event_Banner";
 // An event's built-in banner is "UI_Lobby_Event_Banner_" followed by its resource name.
 inline constexpr const char* EventBannerNamePrefix = "UI_Lobby_Event_Banner_";
@@ -48,6 +49,11 @@ inline constexpr const char* UnfoldIdleState = "UnfoldIdle";
 // mark, the pull-to-refresh view, and under its event node ("LeagueUiRoot") the league list,
 // which takes its categories and cards from the two GUIDs.
 eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid);
+// The league tab's broadcast ticker: a line of 1000 by 60 along the page's top whose rolling
+// text takes its items from the GUID, set as the tab's rolling text.
+void AddBroadcastTicker(eng::SceneObject* page, const std::string& itemGuid);
+// One line of the ticker: a text as wide as its message.
+eng::SceneObject* BroadcastTickerItem();
 // A category: a fold stack of 200 wide whose banners are 100 high, title, group icon, banner
 // title, fold and unfold buttons, two shadow cards reaching 150 below the stack's top and their
 // animator with a looping start state and the four fold states.

@@ -74,6 +74,8 @@
 #include "data/tables/container_localize.h"
 #include "data/tables/haptic_table_port.h"
 #include "data/tables/settings_localize.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_assets.h"
@@ -174,6 +176,7 @@
 #include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/shop_daily_bonus_template.h"
 #include "ui/kit/countdown_timers.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -208,6 +211,8 @@ constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
 // The side menu the top bar's settings button opens.
 constexpr const char* kSideMenuGuid = "a1090acc5e7d4c2b9f6a0d3e8b1c4f01";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
+// The league tab's broadcast ticker's line, by its GUID there.
+constexpr const char* kBroadcastTickerItemGuid = "7c2e5a9f1b3d4e6a8f0c2b4d6e8a1c35";
 constexpr const char* kShopProductCardGuid = "8d3a6f1c2b5e4a7d9c0b1e2f3a4d5c61";
 // The quest tab's normal category page, its goal row and its category button.
 constexpr const char* kQuestNormalPageGuid = "4e7b2c9d1a3f4b6e8c5d0a1b2c3d4e71";
@@ -1174,8 +1179,11 @@ void RegisterTemplates() {
   RegisterPrefabTemplate(LobbyTemplates::LeagueTabName, [] {
     eng::SceneObject* page = LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid);
     UI::VIP::Templates::AddBounceBackButton(page);
+    LobbyTemplates::AddBroadcastTicker(page, kBroadcastTickerItemGuid);
     return page;
   });
+  RegisterPrefabTemplate(LobbyTemplates::BroadcastTickerItemName,
+                         &LobbyTemplates::BroadcastTickerItem);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
   RegisterPrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
@@ -1224,8 +1232,19 @@ void RegisterTemplates() {
                          [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
+    // The title's artwork, whose intro clip (the picture settling from 96% to its size over a
+    // second) the state machine waits for.
+    eng::SceneObject* artwork = eng::UiBuilder::Stretched(window, "TitleRoot");
+    auto intro = std::make_shared<eng::AnimationClip>("Intro");
+    for (const eng::AnimatedProperty scale :
+         {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+      intro->SetCurve("Background", scale, eng::AnimationCurve::Linear(0, 0.96f, 1, 1));
+    auto looks = std::make_shared<eng::AnimatorController>("Window_UI_Title");
+    looks->AddState("Intro", intro, false);
+    artwork->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(looks);
+    artwork->AddComponent<Holder_Animation_Clip>()->ClipPairContainer.push_back({"Intro", "Intro"});
     // The title picture lies exactly over the canvas, whatever the screen's shape.
-    eng::SceneObject* picture = eng::UiBuilder::Node(window, "Background", {0, 0}, {1080, 1920});
+    eng::SceneObject* picture = eng::UiBuilder::Node(artwork, "Background", {0, 0}, {1080, 1920});
     picture->AddComponent<eng::Image>()->SetRaycastTarget(false);
     picture->AddComponent<StrechImage>();
     eng::UiBuilder::Stretched(window, "Version")->AddComponent<eng::Label>();

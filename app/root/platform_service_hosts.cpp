@@ -60,7 +60,11 @@ class PluginsLogSettings final : public Plugins::IPluginsLogSettings {
 
 class ReminderConditions final : public LocalNotification::IReminderConditions {
  public:
-  bool IsIdleRewardReady() override { return IdleRewardsManager::HasShowRedPoint(); }
+  // With the time since the shared state was last brought up to date.
+  bool IsIdleRewardReady() override {
+    IdleRewardsManager::CatchUpShared();
+    return IdleRewardsManager::HasShowRedPoint();
+  }
   // A payment in progress: the base layer's top window is the payment, card-information or
   // card-binding popup.
   bool IsPaymentPopupOnTop() override {
@@ -123,6 +127,25 @@ class NotificationManagerListener final : public IApplicationEvent {
   int32_t order_ = Plugins::Manager_Local_Notification::Instance().Order;
 };
 
+// The idle reward's shared state, kept up to date and saved at each pause and at the quit
+// whether or not its panel is on screen.
+class IdleRewardsListener final : public IApplicationEvent {
+ public:
+  int32_t Order() const override { return order_; }
+  void SetOrder(int32_t order) override { order_ = order; }
+  void ApplicationFocus(bool) override {}
+  void ApplicationPause(bool isPause) override {
+    if (isPause)
+      IdleRewardsManager::SaveShared();
+    else
+      IdleRewardsManager::CatchUpShared();
+  }
+  void ApplicationQuit() override { IdleRewardsManager::SaveShared(); }
+
+ private:
+  int32_t order_ = 0;
+};
+
 // The leave report goes out when the application quits, each time it loses the focus and each
 // time it is paused; a focus loss and a pause in one gesture make two reports, the second
 // adding only the play time between them.
@@ -149,11 +172,13 @@ void RegisterPlatformServiceListeners() {
   static platform_service_hosts::ReminderRulesListener rules;
   static platform_service_hosts::NotificationManagerListener notifications;
   static platform_service_hosts::AnalyticsQuitListener analytics;
+  static platform_service_hosts::IdleRewardsListener idleRewards;
   Object_Application_Event* hub = Object_Application_Event::Instance();
   if (!hub) return;
   hub->AddListener(&rules);
   hub->AddListener(&notifications);
   hub->AddListener(&analytics);
+  hub->AddListener(&idleRewards);
 }
 
 void ForwardPushMessages() {
@@ -202,6 +227,8 @@ void RegisterPlatformServiceHosts() {
       [] { return Account::Process_Login::Instance().IsLoginComplete(); });
   LocalNotification::Application_Local_Notification::SetConditions(
       std::make_shared<platform_service_hosts::ReminderConditions>());
+  // The idle reward's gathered time, which the reminder rules ask about, from the start on.
+  IdleRewardsManager::LoadShared();
   RegisterPlatformServiceListeners();
   ForwardPushMessages();
   // A prize won in a competition counts towards the cash missions.

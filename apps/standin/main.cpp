@@ -38,8 +38,8 @@
 // level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward, side-menu, terms, verify-email,
 // vip-unlock, prizes-ranking, prizes-ranking-no-prize, prizes-ranking-running,
 // level-up-event, repeat-event, multi-event,
-// vip-keep, special-offer, bundle-offer, piggy-bank, league-tutorial, rozed-league-tutorial or
-// seasonal-quest
+// vip-keep, special-offer, bundle-offer, piggy-bank, league-tutorial, rozed-league-tutorial,
+// broadcast or seasonal-quest
 // (standin_scenarios.h). A
 // --status with a number answers the method with that gRPC status; with an error code's name
 // (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the

@@ -65,6 +65,9 @@ void SpinAndGoGame(AnswerSequences& sequences);
 void FriendRooms(AnswerSequences& sequences);
 // "practice-league": the same with a practice league alone in the gem lobby.
 void PracticeLeague(AnswerSequences& sequences);
+// "broadcast": the default lobby whose notice answer carries a first winner's broadcast
+// (Kestrel won $5.00) the league tab's ticker rolls.
+void BroadcastTicker(AnswerSequences& sequences);
 // "winners-tip": the Rozed league game lost after two other losses since an old win, and the
 // winners' tip the server answers.
 void WinnersTip(AnswerSequences& sequences);

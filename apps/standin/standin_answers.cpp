@@ -299,6 +299,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"spin-and-go", &SpinAndGoGame},
       {"league-tutorial", &LeagueTutorial},
       {"rozed-league-tutorial", &RozedLeagueTutorial},
+      {"broadcast", &BroadcastTicker},
   };
   const auto found = scenarios.find(name);
   if (found == scenarios.end()) return std::nullopt;

@@ -96,6 +96,7 @@ struct IdleClaimScope {
   IdleClaimScope(const IdleClaimScope&) = delete;
   IdleClaimScope& operator=(const IdleClaimScope&) = delete;
   ~IdleClaimScope() {
+    IdleRewardsManager::Instance().EndClaim();
     if (panel) panel->EndClaim();
   }
   eng::ObjPtr<IdleRewardsManager> panel;
@@ -121,6 +122,48 @@ bool IdleRewardsManager::HasShowRedPoint() {
   return Instance().CurrentTimeAccumulated() >= MAX_REWARD_TIME;
 }
 
+void IdleRewardsManager::LoadShared() {
+  IdleRewardsShared& shared = Instance();
+  if (shared.IsLoaded()) {
+    CatchUpShared();
+    return;
+  }
+  idle_rewards_detail::MovePlainState();
+  shared.SetCurrentTimeAccumulated(idle_rewards_detail::ReadFloat(TIME_KEY));
+  const std::string last = idle_rewards_detail::Read(LAST_UPDATE_KEY);
+  rt::DateTime read;
+  shared.SetLastUpdateTime(!last.empty() && DX::Expansion::TryParseUtcTime(last, read) ? read
+                                                                                       : Now());
+  CatchUpShared();
+}
+
+void IdleRewardsManager::CatchUpShared() {
+  IdleRewardsShared& shared = Instance();
+  if (!shared.IsLoaded() || shared.IsClaiming()) return;
+  const rt::DateTime now = Now();
+  const double elapsed = (now - shared.LastUpdateTime()).TotalSeconds();
+  if (elapsed > 0) {
+    shared.SetCurrentTimeAccumulated(static_cast<float>(
+        std::min<double>(shared.CurrentTimeAccumulated() + elapsed, MAX_REWARD_TIME)));
+  }
+  shared.SetLastUpdateTime(now);
+}
+
+void IdleRewardsManager::SaveShared() {
+  if (!Instance().IsLoaded()) return;
+  CatchUpShared();
+  try {
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    const float seconds = Instance().CurrentTimeAccumulated();
+    store.SetString(TIME_KEY, idle_rewards_detail::FloatText(seconds));
+    store.SetString(AMOUNT_KEY, idle_rewards_detail::FloatText(
+                                    static_cast<float>(rt::Decimal::ToDouble(RewardFor(seconds)))));
+    store.SetString(LAST_UPDATE_KEY, Instance().LastUpdateTime().ToString("o"));
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
+}
+
 rt::DateTime IdleRewardsManager::Now() {
   return ::Game::Manager_Time::Instance().GetCurrentTime();
 }
@@ -136,12 +179,10 @@ void IdleRewardsManager::ShowAmount() {
 }
 
 void IdleRewardsManager::Start() {
-  idle_rewards_detail::MovePlainState();
-  Instance().SetCurrentTimeAccumulated(idle_rewards_detail::ReadFloat(TIME_KEY));
-  currentRewardAmount = rt::Decimal(idle_rewards_detail::ReadFloat(AMOUNT_KEY));
-  const std::string last = idle_rewards_detail::Read(LAST_UPDATE_KEY);
-  rt::DateTime read;
-  lastUpdateTime = !last.empty() && DX::Expansion::TryParseUtcTime(last, read) ? read : Now();
+  // The shared state is loaded as the client starts (a panel made before that loads it), the
+  // time away since its last save included: the amount follows it.
+  LoadShared();
+  RewardDisplay();
   AwayTime();
   eng::ObjPtr<IdleRewardsManager> self(this);
   accumulation = eng::task::StartRoutine(this, [self] { return Accumulate(self); });
@@ -152,7 +193,7 @@ void IdleRewardsManager::Start() {
 
 void IdleRewardsManager::AwayTime() {
   const rt::DateTime now = Now();
-  const double elapsed = (now - lastUpdateTime).TotalSeconds();
+  const double elapsed = (now - Instance().LastUpdateTime()).TotalSeconds();
   if (elapsed > 0 && !isWatchingAd) {
     const double total =
         std::min<double>(Instance().CurrentTimeAccumulated() + elapsed, MAX_REWARD_TIME);
@@ -161,7 +202,7 @@ void IdleRewardsManager::AwayTime() {
     RewardDisplay();
   }
   ShowAmount();
-  lastUpdateTime = now;
+  Instance().SetLastUpdateTime(now);
 }
 
 void IdleRewardsManager::RewardDisplay() {
@@ -178,6 +219,8 @@ eng::task::Task<void> IdleRewardsManager::Accumulate(eng::ObjPtr<IdleRewardsMana
     co_await eng::task::NextFrame();
     if (!self) co_return;
     IdleRewardsShared& shared = Instance();
+    // The frames count the time here: the shared state's catch-up adds only what follows.
+    shared.SetLastUpdateTime(Now());
     if (self->isWatchingAd || shared.CurrentTimeAccumulated() > MAX_REWARD_TIME) continue;
     if (shared.CurrentTimeAccumulated() >= MAX_REWARD_TIME) {
       shared.SetCurrentTimeAccumulated(MAX_REWARD_TIME);
@@ -198,7 +241,9 @@ void IdleRewardsManager::Save() {
     store.SetString(TIME_KEY, idle_rewards_detail::FloatText(Instance().CurrentTimeAccumulated()));
     store.SetString(AMOUNT_KEY, idle_rewards_detail::FloatText(static_cast<float>(
                                     rt::Decimal::ToDouble(currentRewardAmount))));
-    store.SetString(LAST_UPDATE_KEY, Now().ToString("o"));
+    const rt::DateTime now = Now();
+    store.SetString(LAST_UPDATE_KEY, now.ToString("o"));
+    Instance().SetLastUpdateTime(now);
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
   }
@@ -234,6 +279,7 @@ void IdleRewardsManager::OnClickedWatchAdIdleReward() {
   }
   if (isWatchingAd) return;
   isWatchingAd = true;
+  Instance().BeginClaim();
   eng::task::Forget(Claim(eng::ObjPtr<IdleRewardsManager>(this)));
 }
 

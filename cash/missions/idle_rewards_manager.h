@@ -4,8 +4,11 @@
 // credits it (ClaimCustomGiftRewardV2), the reward is collected on screen and the idle-reward
 // missions advance. Time and amount are kept in the stored settings.
 //
-// The gathered time and the testers' switch are shared by every panel (Instance()); the panel
-// component shows the time, the amount and the full mark and runs the claim.
+// The gathered time, when it was last brought up to date and the testers' switch are shared by
+// every panel (Instance()); the client loads them as it starts (LoadShared), so that the reminder
+// rules know the reward is full with no panel on screen, and keeps them up to date and saved at
+// each pause. The panel component shows the time, the amount and the full mark and runs the
+// claim.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +29,24 @@ class SceneObject;
 
 namespace Corvel {
 
-// What every idle-reward panel shares: the gathered seconds and the testers' switch.
+// What every idle-reward panel shares: the gathered seconds, the time they were last brought
+// up to date (once loaded) and the testers' switch.
 class IdleRewardsShared {
  public:
   float CurrentTimeAccumulated() const { return _timeAccumulated; }
   void SetCurrentTimeAccumulated(float seconds) { _timeAccumulated = seconds < 0 ? 0 : seconds; }
+  bool IsLoaded() const { return _loaded; }
+  const rt::DateTime& LastUpdateTime() const { return _lastUpdateTime; }
+  void SetLastUpdateTime(const rt::DateTime& time) {
+    _lastUpdateTime = time;
+    _loaded = true;
+  }
+  // A panel's claim runs: the shared time stands still.
+  bool IsClaiming() const { return _claims > 0; }
+  void BeginClaim() { ++_claims; }
+  void EndClaim() {
+    if (_claims > 0) --_claims;
+  }
   void DebugSetCurrentTimeAccumulated(float seconds) { SetCurrentTimeAccumulated(seconds); }
   // With the switch on, the claim only shows the debug value.
   void DebugAddRewardValue(bool use, float value) {
@@ -42,6 +58,9 @@ class IdleRewardsShared {
 
  private:
   float _timeAccumulated = 0;
+  rt::DateTime _lastUpdateTime;
+  bool _loaded = false;
+  int _claims = 0;
   bool _debugAddValue = false;
   float _debugValue = 0.01f;
 };
@@ -66,6 +85,14 @@ class IdleRewardsManager : public eng::Cloneable<IdleRewardsManager> {
   static rt::Decimal RewardFor(float seconds);
   // The reward is full.
   static bool HasShowRedPoint();
+  // Loads the shared state from the store (once a run; later calls bring it up to date): the
+  // gathered time, to which the time away since the last save is added, up to six hours.
+  static void LoadShared();
+  // Adds the time since the shared state was last brought up to date, up to six hours
+  // (nothing before it is loaded, and nothing while a claim runs: its panel keeps it).
+  static void CatchUpShared();
+  // Brings the shared state up to date and writes it to the store.
+  static void SaveShared();
 
   // The reward in the regional currency.
   rt::Decimal RewardMax() const;
@@ -97,7 +124,6 @@ class IdleRewardsManager : public eng::Cloneable<IdleRewardsManager> {
   rt::Decimal currentRewardAmount;
   rt::Decimal currentRewardAmountElectric = rt::Decimal::MinusOne;
   bool isWatchingAd = false;
-  rt::DateTime lastUpdateTime;
   std::vector<Shared::ItemTypeValue> rewards;
   eng::task::Routine accumulation;
 };

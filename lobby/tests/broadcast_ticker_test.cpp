@@ -27,6 +27,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/file_broad_casting.h"
 #include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/lobby_vip_rank_name_port.h"
 #include "netclient/weblog/wrapper_web_request.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -96,6 +97,9 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
       item->_RollingText = object->AddComponent<eng::Label>();
       return object;
     });
+    // The line the client ships.
+    Template("g-ticker-item", L::Templates::BroadcastTickerItemName,
+             &L::Templates::BroadcastTickerItem);
     clock_ = std::make_shared<Clock>();
     Corvel::Util::FoundationPorts::SetServerClock(clock_);
     outgame_ = std::make_shared<Outgame>();
@@ -162,6 +166,33 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
   L::League_UI_Lobby_Tab* tab_ = nullptr;
   Rolling_UITMP* ticker_ = nullptr;
 };
+
+// The ticker the client ships on the league tab's page rolls a line across it, right to left,
+// at its speed: still rolling two seconds in, gone once it has crossed.
+TEST_F(BroadcastTickerTest, TheShippedTabsTickerRollsALineAcrossItsPage) {
+  eng::SceneObject* page = L::Templates::LeagueTab("g-category", "g-card");
+  L::Templates::AddBroadcastTicker(page, "g-ticker-item");
+  tab_ = page->GetComponent<L::League_UI_Lobby_Tab>();
+  ASSERT_NE(tab_->_RollingText, nullptr) << "the page's ticker is the tab's rolling text";
+  ticker_ = tab_->_RollingText.Get();
+  tab_->Init();
+  tab_->SetBroadCasting(Alarm(5, S::NoticeType::GAME_1ST_WINNER, {"Kestrel", "$5.00"}));
+  tab_->StartRollingQueueUpdate();
+  driver_.Tick(10);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0], "@broadcasting_won_reward_text," + NP("Kestrel") + "," + NP("$5.00") + ",");
+  const auto* item = ticker_->SpawnTexts()[0].Get();
+  EXPECT_EQ(item->GetSceneObject()->Name(), "Text_UI_Rolling_Broadcast(Clone)");
+  EXPECT_EQ(item->GetTransform()->Parent(), ticker_->GetTransform());
+  const float entering = item->GetTransform()->LocalPosition().x;
+  EXPECT_GT(entering, 500.0f) << "it enters at the line's right edge";
+  driver_.Tick(120);
+  EXPECT_TRUE(item->IsMoving()) << "still rolling";
+  EXPECT_TRUE(item->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_LT(item->GetTransform()->LocalPosition().x, entering);
+  ASSERT_TRUE(driver_.TickUntil([&] { return !item->IsMoving(); }, 6000));
+  EXPECT_LT(item->GetTransform()->LocalPosition().x, -500.0f) << "it left at the left edge";
+}
 
 TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesShownAsWritten) {
   auto names = std::make_shared<RankNames>();

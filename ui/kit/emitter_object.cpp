@@ -365,9 +365,11 @@ void Emitter_Object::SpreadCurveStyle(eng::Transform* copy, const CurveInfo& cur
 void Emitter_Object::BezierStyle(eng::Transform* copy, const CurveInfo& curve,
                                  const eng::Vector3& endLocal, const eng::Vector3& rotate,
                                  float moveTime) {
+  // Zero first, then the scatter lead's start scale: the copy starts at _moveStartScale.
   copy->SetLocalScale(eng::Vector3::Zero());
   float stime = emitter_object::Draw(*Random, _rangeSpreadTime);
   moveTime += _rangeSpreadTime.Centre() * 0.8f;
+  copy->SetLocalScale(emitter_object::Scaled(_moveStartScale));
   float moveDelay = stime * 0.8f;
   eng::TransformTweens::LocalRotateShortest(copy, rotate, 6.0f);
   eng::UiTweens::Scale(copy, emitter_object::Scaled(_movePointScale), moveDelay);

@@ -63,7 +63,7 @@ TEST_F(PlatformServiceListenersTest, APauseSchedulesWhatTheForegroundQueuedAndTh
   Corvel::App::RegisterPlatformServiceListeners();
   Corvel::App::RegisterPlatformServiceListeners();  // once is enough
   const auto& listeners = Object_Application_Event::Instance()->Listeners();
-  ASSERT_EQ(listeners.size(), 3u);
+  ASSERT_EQ(listeners.size(), 4u);
   EXPECT_EQ(listeners.back()->Order(), Manager_Local_Notification::Instance().Order);
 
   Manager_Local_Notification::Instance().SendNotification(3, "come back", "b", 600.0, false);

@@ -9,6 +9,11 @@
 // - Every registered template of a class listed in kBound builds each member the class binds:
 //   the references are set, the lists filled, and each template a member names (a GUID of the
 //   content's resource map, or an asset path) is one the client registers too.
+// - Every component a built class holds (an ObjPtr or component-pointer member of the class, of
+//   its bases, or of the records it holds by value) is of a class some registered template
+//   adds: a member whose class no template ever adds stays empty in the running client, and
+//   what reads it silently does nothing.
+// - Every setter of a manager's settings is called by the product's code, not only by tests.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -63,9 +68,11 @@
 #include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/popups/popup_ui_promo.h"
 #include "ui/kit/popups/window_ui_loading.h"
+#include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/widgets/prize_ui_offer_product_common.h"
 
 namespace registered_templates_test {
@@ -91,6 +98,57 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Quest_Lobby_Tab", "made in place by the lobby's tab container"},
     {"Ranking_UI_Lobby_Tab", "made in place by the lobby's tab container"},
     // Only their tests build them so far: no branch is shipping their templates yet.
+};
+
+// Known gaps: component classes a built class holds that no registered template adds, each
+// with why the member stays empty. A row whose class a registered template now adds fails as
+// stale: strike it as the class's template lands. A new member's class is added by its
+// template with the member, never listed here.
+const std::map<std::string, std::string> kUnbuiltMembers = {
+    // Made at run time by the class that holds them, when its template has none.
+    {"Elements_UI_RePlayGame_Popup", "added by Bar_UI_Replay_Control under itself"},
+    {"UILineRenderer", "added by Custom_UI_Line_Renderer::Line"},
+    {"WebViewObject", "added by UIWebView as it opens its page"},
+    // Instantiated at run time from a GUID the settings name: no registered template is one.
+    {"Gauge_UI_Lobby_Event", "from the lobby event's gauge GUID: no gauge template registered"},
+    {"Target_UI_Currency_Temporary",
+     "from the out-game settings' TempTargetPrefabGuid: no template registered"},
+    // Built on other branches at the time of writing: strike as they land.
+    {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
+    {"Phone_Common_Verify", "built on branch account (the phone verification form)"},
+    // Only their tests build them so far: no branch is shipping them in a template yet.
+    {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
+    {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
+    {"Controller_Timeline", "Game_UI_Lucky_Card: the lucky card's template"},
+    {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
+    {"Manager_UI_Scroll_Conflict",
+     "the quest pages', the shop tab's and the results list's templates (the league tab and "
+     "the event banner strip add theirs at run time)"},
+    {"Scroll_UI_Move",
+     "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
+    {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
+    {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
+    {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
+    {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
+    {"UI_Rozed_Board_Step", "UI_Rozed_Board.Step1: the Rozed board's template"},
+    {"Wild_UI_Skill", "UI_Rozed_Gameboard.Wild_UI_Skill: the Rozed board's template"},
+};
+
+// Known gaps: setters of a manager's settings that only tests call, each with why. A row that
+// the product's code now calls fails as stale.
+const std::map<std::string, std::string> kTestOnlySettings = {
+    // Replacements of what the manager makes or reads by itself.
+    {"Manager_ZVM_Inventory::SetEconomyParameters", "the manager makes its own parameters"},
+    {"Manager_ZVM_Inventory::SetInventoryItemDefinitions", "the manager makes its own"},
+    {"Manager_Client_Info::SetInfo_User_Account",
+     "the client data makes its account record and fills it from the server's answers"},
+    {"Manager_Local_Notification::SetSerializer",
+     "without one the pending notifications are kept in the data folder"},
+    {"Manager_In_Game_Notice::SetTopNoticeSettings", "the shared settings asset is read instead"},
+    {"KVXNetworkingManager::SetHttpClient", "a libcurl client unless a test replaces it"},
+    {"Manager_Analytics::SetSink", "the tests' recorder: without a sink the events are logged"},
+    // Built on other branches at the time of writing: strike as they land.
+    {"Manager_Currency::SetLanguageIcons", "built on branch shop (the region currency icons)"},
 };
 
 // ---- reading the sources ----
@@ -187,6 +245,290 @@ std::map<std::string, std::string> BuiltScreens(const std::set<std::string>& scr
     }
   });
   return built;
+}
+
+// ---- the members the classes hold ----
+
+// A header's text without its comments and with its string and character literals emptied, so
+// that braces and declarations in them are not read as code.
+std::string Code(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '/' && next == '/') {
+      while (i < text.size() && text[i] != '\n') ++i;
+      out += '\n';
+    } else if (c == '/' && next == '*') {
+      i += 2;
+      while (i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/')) ++i;
+      ++i;
+      out += ' ';
+    } else if (c == '"' || c == '\'') {
+      out += c;
+      for (++i; i < text.size() && text[i] != c; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string LastName(std::string name) {
+  if (const std::size_t angle = name.find('<'); angle != std::string::npos) name.resize(angle);
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+struct HeldMember {
+  std::string name;
+  std::string type;
+};
+
+struct ClassInfo {
+  std::vector<std::string> bases;
+  // The component references (ObjPtr, a list of them, or a pointer) and the records held by
+  // value (a member or a list of them), by type name.
+  std::vector<HeldMember> references;
+  std::vector<std::string> records;
+  bool inProduct = false;
+};
+
+// The bases named in a class head's base clause: Cloneable<X> stands for Behaviour and
+// Cloneable<X, B> for B.
+std::vector<std::string> BaseNames(const std::string& clause) {
+  std::vector<std::string> bases;
+  int depth = 0;
+  std::string current;
+  const auto flush = [&] {
+    static const std::regex cloneable(R"(Cloneable\s*<\s*\w+\s*(?:,\s*([\w:]+(?:<[^>]*>)?)\s*)?>)");
+    static const std::regex access(R"(^\s*(?:public|protected|private|virtual|\s)*)");
+    std::smatch m;
+    if (std::regex_search(current, m, cloneable)) {
+      bases.push_back(m[1].matched ? LastName(m[1]) : "Behaviour");
+    } else {
+      const std::string name = LastName(std::regex_replace(current, access, ""));
+      if (!name.empty()) bases.push_back(name);
+    }
+    current.clear();
+  };
+  for (const char c : clause) {
+    if (c == '<') ++depth;
+    if (c == '>') --depth;
+    if (c == ',' && depth == 0) {
+      flush();
+      continue;
+    }
+    current += c;
+  }
+  flush();
+  return bases;
+}
+
+void ReadClasses(const std::string& text, bool inProduct, std::map<std::string, ClassInfo>& out) {
+  static const std::regex head(
+      R"((enum\s+)?\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(:[^{;()]*)?\{)");
+  static const std::regex reference(
+      R"((?:eng::)?ObjPtr<\s*([\w:]+)\s*>\s*>?\s+(\w+)\s*(?:;|=|\{))");
+  static const std::regex pointer(
+      R"((?:^|[;{}:])\s*(?:const\s+)?([\w:]+)\s*\*\s*(\w+)\s*(?:=\s*nullptr\s*)?;)");
+  static const std::regex record(
+      R"((?:^|[;{}:])\s*(?:std::vector<\s*)?([\w:]+)\s*>?\s+(\w+)\s*(?:;|\{\s*\};))");
+  const std::string code = Code(text);
+  for (auto m = std::sregex_iterator(code.begin(), code.end(), head); m != std::sregex_iterator();
+       ++m) {
+    if ((*m)[1].matched) continue;
+    // The body, to its closing brace.
+    const std::size_t open = static_cast<std::size_t>(m->position(0) + m->length(0)) - 1;
+    std::size_t close = open;
+    for (int depth = 0; close < code.size(); ++close) {
+      if (code[close] == '{') ++depth;
+      if (code[close] == '}' && --depth == 0) break;
+    }
+    const std::string body = code.substr(open + 1, close - open - 1);
+    ClassInfo& info = out[(*m)[2]];
+    info.inProduct = info.inProduct || inProduct;
+    if ((*m)[3].matched) {
+      for (const std::string& base : BaseNames(std::string((*m)[3]).substr(1)))
+        info.bases.push_back(base);
+    }
+    for (auto r = std::sregex_iterator(body.begin(), body.end(), reference);
+         r != std::sregex_iterator(); ++r)
+      info.references.push_back({(*r)[2], LastName((*r)[1])});
+    for (auto r = std::sregex_iterator(body.begin(), body.end(), pointer);
+         r != std::sregex_iterator(); ++r)
+      info.references.push_back({(*r)[2], LastName((*r)[1])});
+    for (auto r = std::sregex_iterator(body.begin(), body.end(), record);
+         r != std::sregex_iterator(); ++r)
+      info.records.push_back(LastName((*r)[1]));
+  }
+}
+
+// Every class of the product's and the engine's headers, by name (classes of one name in
+// several namespaces are read as one).
+std::map<std::string, ClassInfo> Classes() {
+  std::map<std::string, ClassInfo> classes;
+  EachSource(".h", false, [&](const std::string&, const std::string& text) {
+    ReadClasses(text, true, classes);
+  });
+  const fs::path engine = fs::path(SourceDir()) / "engine";
+  for (auto it = fs::recursive_directory_iterator(engine); it != fs::recursive_directory_iterator();
+       ++it) {
+    if (it->is_directory() && it->path().filename() == "tests") it.disable_recursion_pending();
+    if (it->is_regular_file() && it->path().extension() == ".h")
+      ReadClasses(ReadFile(it->path()), false, classes);
+  }
+  return classes;
+}
+
+// The class and every class it derives from.
+std::set<std::string> WithBases(const std::map<std::string, ClassInfo>& classes,
+                                const std::string& name) {
+  std::set<std::string> seen;
+  std::vector<std::string> open = {name};
+  while (!open.empty()) {
+    const std::string at = open.back();
+    open.pop_back();
+    if (!seen.insert(at).second) continue;
+    const auto found = classes.find(at);
+    if (found != classes.end())
+      open.insert(open.end(), found->second.bases.begin(), found->second.bases.end());
+  }
+  return seen;
+}
+
+bool IsComponentClass(const std::map<std::string, ClassInfo>& classes, const std::string& name) {
+  return name != "Component" && classes.count(name) && WithBases(classes, name).count("Component");
+}
+
+// The component references a class holds: its own, its bases', and those of the records it
+// holds by value, each with the record path that leads to it.
+std::vector<HeldMember> HeldReferences(const std::map<std::string, ClassInfo>& classes,
+                                       const std::string& name) {
+  std::vector<HeldMember> held;
+  std::set<std::string> seen;
+  std::vector<std::pair<std::string, std::string>> open = {{name, ""}};
+  while (!open.empty()) {
+    const auto [at, path] = open.back();
+    open.pop_back();
+    for (const std::string& cls : WithBases(classes, at)) {
+      if (!seen.insert(cls).second) continue;
+      const auto found = classes.find(cls);
+      if (found == classes.end()) continue;
+      for (const HeldMember& member : found->second.references)
+        held.push_back({path + member.name, member.type});
+      for (const std::string& record : found->second.records) {
+        if (classes.count(record) && !IsComponentClass(classes, record))
+          open.emplace_back(record, path + record + ".");
+      }
+    }
+  }
+  return held;
+}
+
+// ---- the settings the managers read ----
+
+// The public setters of each manager class of the product's headers (a class whose name holds
+// "Manager") that hand it settings to read: a Set... method taking a list, a table, a shared
+// object, a callback or a settings record. By name, each with its class.
+std::map<std::string, std::string> ManagerSetters() {
+  static const std::regex head(
+      R"(\b(class|struct)\s+(\w*Manager\w*)\s*(?:final\s*)?(?::[^{;()]*)?\{)");
+  static const std::regex setter(
+      R"(\b(?:void|bool)\s+(Set[A-Z]\w*)\s*\([^;{]*(?:std::vector|std::map|std::shared_ptr|std::function|rt::Ref|Settings|Info_)[^;{]*\))");
+  static const std::regex access(R"(\b(public|protected|private)\s*:)");
+  std::map<std::string, std::string> setters;
+  EachSource(".h", false, [&](const std::string&, const std::string& text) {
+    const std::string code = Code(text);
+    for (auto m = std::sregex_iterator(code.begin(), code.end(), head); m != std::sregex_iterator();
+         ++m) {
+      const std::size_t open = static_cast<std::size_t>(m->position(0) + m->length(0)) - 1;
+      std::size_t close = open;
+      for (int depth = 0; close < code.size(); ++close) {
+        if (code[close] == '{') ++depth;
+        if (code[close] == '}' && --depth == 0) break;
+      }
+      const std::string body = code.substr(open + 1, close - open - 1);
+      for (auto f = std::sregex_iterator(body.begin(), body.end(), setter);
+           f != std::sregex_iterator(); ++f) {
+        // The access the last label before it gives (a class starts private, a struct public).
+        std::string level = (*m)[1] == "struct" ? "public" : "private";
+        const std::string before = body.substr(0, static_cast<std::size_t>(f->position(0)));
+        for (auto a = std::sregex_iterator(before.begin(), before.end(), access);
+             a != std::sregex_iterator(); ++a)
+          level = (*a)[1];
+        if (level == "public") setters.emplace((*f)[1], (*m)[2]);
+      }
+    }
+  });
+  return setters;
+}
+
+// Whether the text before a name on its line makes the name a declaration or definition: a
+// type (and a class qualifier) alone before it, as in "void Manager::SetX(" or "void SetX(".
+bool Declares(std::string before) {
+  const auto isName = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  const auto trim = [&] {
+    while (!before.empty() && std::isspace(static_cast<unsigned char>(before.back())))
+      before.pop_back();
+  };
+  trim();
+  if (before.size() >= 2 && before.compare(before.size() - 2, 2, "->") == 0) return false;
+  // The class qualifiers right before the name.
+  while (before.size() >= 2 && before.compare(before.size() - 2, 2, "::") == 0) {
+    before.resize(before.size() - 2);
+    while (!before.empty() && isName(before.back())) before.pop_back();
+  }
+  trim();
+  const std::size_t first = before.find_first_not_of(" \t");
+  before = first == std::string::npos ? std::string() : before.substr(first);
+  if (before.empty() || before.find_first_of(".=;{}()!?") != std::string::npos) return false;
+  for (const char* keyword : {"return", "co_return", "co_await", "else", "throw"}) {
+    if (before == keyword || before.rfind(std::string(keyword) + " ", 0) == 0) return false;
+  }
+  const char last = before.back();
+  return isName(last) || last == '>' || last == '*' || last == '&';
+}
+
+// The setters the product's code calls (its own files and the client's executable, not the
+// tests, the stand-in or the test helpers): a name followed by "(" that is no declaration.
+std::set<std::string> CalledInTheProduct(const std::map<std::string, std::string>& setters) {
+  const auto isName = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  std::set<std::string> called;
+  const auto scan = [&](const std::string&, const std::string& text) {
+    const std::string code = Code(text);
+    for (std::size_t at = code.find("Set"); at != std::string::npos;
+         at = code.find("Set", at + 3)) {
+      if (at > 0 && isName(code[at - 1])) continue;
+      std::size_t end = at + 3;
+      while (end < code.size() && isName(code[end])) ++end;
+      const std::string name = code.substr(at, end - at);
+      if (!setters.count(name) || called.count(name)) continue;
+      std::size_t open = end;
+      while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+      if (open >= code.size() || code[open] != '(') continue;
+      const std::size_t line = code.rfind('\n', at);
+      const std::size_t from = line == std::string::npos ? 0 : line + 1;
+      if (!Declares(code.substr(from, at - from))) called.insert(name);
+    }
+  };
+  EachSource(".cpp", false, scan);
+  EachSource(".h", false, scan);
+  const fs::path client = fs::path(SourceDir()) / "apps/client_headless";
+  for (const auto& entry : fs::directory_iterator(client)) {
+    if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+      scan(entry.path().string(), ReadFile(entry.path()));
+  }
+  return called;
 }
 
 // ---- the client's templates ----
@@ -687,6 +1029,80 @@ TEST_F(RegisteredTemplatesTest, EveryRegisteredTemplateBuildsTheMembersItsClassB
   for (const BoundRow& row : table) {
     EXPECT_GT(matched[row.className], 0)
         << "no registered template makes " << row.className << ": the client never builds it";
+  }
+}
+
+// The title's intro, which the state machine waits for, is the clip its artwork's holder plays.
+TEST_F(RegisteredTemplatesTest, TheTitlesIntroIsTheClipOfItsArtworksHolder) {
+  BuildEveryTemplate();
+  eng::SceneObject* title = eng::Instantiate("ui/prefabs/title", holder_);
+  ASSERT_NE(title, nullptr);
+  eng::SceneObject* artwork = title->FindChild("TitleRoot");
+  ASSERT_NE(artwork, nullptr);
+  auto* holder = artwork->GetComponent<Corvel::Holder_Animation_Clip>();
+  ASSERT_NE(holder, nullptr) << "without a holder the title waits a second by default";
+  EXPECT_EQ(holder->GetClipName("Intro"), "Intro");
+  EXPECT_FLOAT_EQ(holder->GetLength("Intro"), 1.0f);
+  EXPECT_FLOAT_EQ(title->GetComponent<Corvel::UIKit::Window_UI_Title>()->GetIntroLength(), 1.0f);
+}
+
+TEST_F(RegisteredTemplatesTest, EveryComponentABuiltClassHoldsIsOfAClassATemplateAdds) {
+  const std::map<std::string, ClassInfo> classes = Classes();
+  ASSERT_GE(classes.size(), 1000u) << "the headers' classes are read";
+  BuildEveryTemplate();
+  // What the registered templates add (each class with its bases), and the product's classes
+  // among them, whose members are read.
+  std::set<std::string> added;
+  std::set<std::string> built;
+  for (const Built& entry : built_) {
+    for (const eng::Component* component : entry.components) {
+      const std::string name = ClassName(*component);
+      for (const std::string& cls : WithBases(classes, name)) added.insert(cls);
+      const auto found = classes.find(name);
+      if (found != classes.end() && found->second.inProduct) built.insert(name);
+    }
+  }
+  ASSERT_GE(built.size(), 100u) << "the registered templates are made";
+  // Each member class no template adds, with the members that hold it.
+  std::map<std::string, std::set<std::string>> unbuilt;
+  std::size_t held = 0;
+  for (const std::string& holder : built) {
+    for (const HeldMember& member : HeldReferences(classes, holder)) {
+      if (!IsComponentClass(classes, member.type)) continue;
+      ++held;
+      if (!added.count(member.type)) unbuilt[member.type].insert(holder + "." + member.name);
+    }
+  }
+  ASSERT_GE(held, 500u) << "the built classes' members are read";
+  for (const auto& [type, holders] : unbuilt) {
+    if (kUnbuiltMembers.count(type)) continue;
+    std::string names;
+    for (const std::string& holder : holders) names += (names.empty() ? "" : ", ") + holder;
+    ADD_FAILURE() << type << " is held by " << names
+                  << ", but no template the composition root registers adds one";
+  }
+  for (const auto& [type, reason] : kUnbuiltMembers) {
+    EXPECT_TRUE(unbuilt.count(type))
+        << type << " is added by a registered template now, or held by no built class: strike "
+        << "its row (" << reason << ")";
+  }
+}
+
+TEST(ManagerSettingsTest, EveryPublicSetterOfAManagerIsCalledByTheProductsCode) {
+  const std::map<std::string, std::string> setters = ManagerSetters();
+  ASSERT_GE(setters.size(), 15u) << "the managers' setters are read";
+  const std::set<std::string> called = CalledInTheProduct(setters);
+  ASSERT_GE(called.size(), 8u) << "the product's calls are read";
+  for (const auto& [setter, manager] : setters) {
+    if (called.count(setter) || kTestOnlySettings.count(manager + "::" + setter)) continue;
+    ADD_FAILURE() << manager << "::" << setter
+                  << " is set by tests only: in the running client the manager reads its default";
+  }
+  for (const auto& [row, reason] : kTestOnlySettings) {
+    const std::string setter = row.substr(row.rfind(':') + 1);
+    EXPECT_TRUE(setters.count(setter) && !called.count(setter))
+        << row << " is called by the product's code now, or is no manager's setter: strike its "
+        << "row (" << reason << ")";
   }
 }
 

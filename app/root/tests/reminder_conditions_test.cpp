@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "app/root/platform_service_hosts.h"
+#include "appcore/scenes/object_application_event.h"
 #include "appcore/services/manager_time.h"
+#include "cash/missions/idle_rewards_manager.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/protected_store.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
@@ -38,6 +42,7 @@ using Corvel::Plugins::Manager_Local_Notification;
 constexpr int32_t kWallet = 100000003;
 constexpr int32_t kInfiniteField = 100000015;
 constexpr int32_t kSpinField = 100000016;
+constexpr int32_t kTimeGift = 100000005;
 
 class KeyTexts final : public Corvel::Util::ILocalizedStrings {
  public:
@@ -72,13 +77,17 @@ class ReminderConditionsTest : public window_stack_fixture::WindowStackTest {
     std::ofstream(table) << R"([
       {"ID":3,"NotificationType":100000003,"Code":"bubble","TITLE":"wallet","SHORT_MSG":"wallet_body","IntervalTime":"00:30:00","Enable":false},
       {"ID":15,"NotificationType":100000015,"Code":"bubble","TITLE":"infinite","SHORT_MSG":"infinite_body","IntervalTime":"00:10:00","Enable":true},
-      {"ID":16,"NotificationType":100000016,"Code":"bubble","TITLE":"spin","SHORT_MSG":"spin_body","IntervalTime":"00:10:00","Enable":true}])";
+      {"ID":16,"NotificationType":100000016,"Code":"bubble","TITLE":"spin","SHORT_MSG":"spin_body","IntervalTime":"00:10:00","Enable":true},
+      {"ID":5,"NotificationType":100000005,"Code":"bubble","TITLE":"gift","SHORT_MSG":"gift_body","IntervalTime":"00:01:00","Enable":true}])";
     Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
     ::Game::Manager_Time::Instance().SetTimeStamp(now_, now_.AddHours(-8));
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<::Game::ServerClockPort>());
     Manager_Local_Notification::Instance().Initialize();
+    BeforeHosts();
     Corvel::App::RegisterPlatformServiceHosts();
   }
+  // What the run left on the device before the client starts.
+  virtual void BeforeHosts() {}
   static rt::Ref<Shared::League> League(int32_t id, Shared::LEAGUE_CATEGORY category) {
     auto record = std::make_shared<Shared::League>();
     record->Id = id;
@@ -154,6 +163,35 @@ TEST_F(ReminderConditionsTest, ACoolingSpinFieldIsRemindedAtThePlayersNextOpenin
   ASSERT_NE(reminder, nullptr);
   EXPECT_EQ(reminder->Title, "<spin>");
   EXPECT_DOUBLE_EQ(reminder->DelaySeconds, 1800.0);
+}
+
+// A run that gathered 5 h 50 min of idle time and was last saved 20 minutes before this start:
+// no idle panel is on screen, yet the reward is full and a pause schedules the time gift.
+class IdleGiftReminderTest : public ReminderConditionsTest {
+ protected:
+  void BeforeHosts() override {
+    eng::ProtectedStore& store = eng::ProtectedStore::Shared();
+    store.SetString(Corvel::IdleRewardsManager::TIME_KEY, std::to_string(21000));
+    store.SetString(Corvel::IdleRewardsManager::LAST_UPDATE_KEY,
+                    now_.AddMinutes(-20).ToString("o"));
+  }
+};
+
+TEST_F(IdleGiftReminderTest, AFullIdleRewardGetsTheTimeGiftAtAPauseWithNoPanelOnScreen) {
+  Corvel::App::RegisterPlatformServiceListeners();
+  eng::Engine::SendApplicationPause(true);
+  const auto* reminder = PendingOf(kTimeGift);
+  ASSERT_NE(reminder, nullptr) << "the shared idle time was loaded as the client started";
+  EXPECT_EQ(reminder->Title, "<gift>");
+  EXPECT_DOUBLE_EQ(reminder->DelaySeconds, 60.0);
+  // The pause saved the time gathered so far: the next start finds it full.
+  EXPECT_EQ(eng::ProtectedStore::Shared().GetString(Corvel::IdleRewardsManager::TIME_KEY), "21600");
+}
+
+TEST_F(ReminderConditionsTest, AnIdleRewardNotYetFullGetsNoTimeGift) {
+  Corvel::App::RegisterPlatformServiceListeners();
+  eng::Engine::SendApplicationPause(true);
+  EXPECT_EQ(PendingOf(kTimeGift), nullptr);
 }
 
 }  // namespace reminder_conditions_test

@@ -41,8 +41,8 @@ void Elements_ZVM_Objective_Header::CollectObjectiveHeaders() {
   }
 }
 
-void Elements_ZVM_Objective_Header::SetObjectiveHeaderType(const Goal_ZVM_Objective* goal) {
-  if (goal == nullptr) return;
+bool Elements_ZVM_Objective_Header::SetObjectiveHeaderType(const Goal_ZVM_Objective* goal) {
+  if (goal == nullptr) return false;
   if (!collected_) CollectObjectiveHeaders();
   SO_ZVM_Objective_Header_Display_Base* asset = goal->objectiveHeaderDisplaySO.get();
   if (asset == nullptr) {
@@ -50,32 +50,34 @@ void Elements_ZVM_Objective_Header::SetObjectiveHeaderType(const Goal_ZVM_Object
                              " requires an ObjectiveHeaderDisplayBaseSo");
     KVX::KVXLogger::LogError(
         "Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: " + goal->name);
-    return;
+    return false;
   }
   if (ZVMIObjectiveHeaderDisplay* active = activeDisplay();
       active != nullptr && active->GetHeaderDisplaySO() == asset) {
-    return;
+    return true;
   }
   const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
   if (ZVMIObjectiveHeaderDisplay* active = activeDisplay()) {
     active->SetActive(false);
-    if (!self) return;
+    if (!self) return true;
   }
   for (const auto& component : objectiveHeaders) {
     auto* display = dynamic_cast<ZVMIObjectiveHeaderDisplay*>(component.Get());
     if (display == nullptr || display->GetHeaderDisplaySO() != asset) continue;
     activeObjectiveHeader = component;
     display->SetActive(true);
-    return;
+    return true;
   }
   KVX::KVXLogger::LogErrorFormat("Objective header: {0} not found for {1}", asset->name,
                                  goal->name);
+  return true;
 }
 
 void Elements_ZVM_Objective_Header::ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal,
                                                               bool argIsAchieved) {
   const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
-  SetObjectiveHeaderType(goal);
+  // A refused goal leaves the display already active as it was.
+  if (!SetObjectiveHeaderType(goal)) return;
   if (!self || activeDisplay() == nullptr) return;
   activeDisplay()->ConfigureObjectiveDisplay(goal);
   if (!self || activeDisplay() == nullptr) return;

@@ -41,14 +41,16 @@ class Elements_ZVM_Objective_Header : public eng::Cloneable<Elements_ZVM_Objecti
 
   // A game's strip derives from this one and replaces what it shows and plays.
   // Picks the display for the goal (SetObjectiveHeaderType), then configures it and sets its
-  // achieved state; nothing shows without a display for it.
+  // achieved state; nothing shows without a display for it, and a refused goal configures
+  // nothing.
   virtual void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal, bool argIsAchieved);
   virtual void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* goal);
   virtual void SetObjectiveDisplayAchievedState(bool argIsAchieved);
   // Keeps the active display when it already shows the goal's settings asset; otherwise hides
-  // it and shows the first display of that asset. A goal without an asset, or an asset no
-  // display shows, is logged and changes nothing else (the previous display stays, hidden).
-  void SetObjectiveHeaderType(const Goal_ZVM_Objective* goal);
+  // it and shows the first display of that asset. An asset no display shows is logged and
+  // changes nothing else (the previous display stays the active one, hidden). A goal without
+  // an asset (or no goal) is refused: logged, nothing changes, and the result is false.
+  bool SetObjectiveHeaderType(const Goal_ZVM_Objective* goal);
   // Every display component under the strip, inactive ones included, each hidden.
   void CollectObjectiveHeaders();
   // Each decoration shows only with a sprite.

@@ -258,6 +258,40 @@ TEST_F(ObjectiveGoalTest, AnObjectiveWithoutADisplayIsLoggedAndChangesNothingEls
   EXPECT_FALSE(rig.displays[1]->GetSceneObject()->ActiveSelf());
 }
 
+// A display that records what the strip asks of it.
+class RecordingDisplay
+    : public eng::Cloneable<RecordingDisplay, Stat_ZVM_Objective_Header_Display> {
+ public:
+  void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* objective) override {
+    calls.push_back("configure " + objective->name);
+  }
+  void SetObjectiveDisplayAchievedState(bool argIsAchieved) override {
+    calls.push_back(argIsAchieved ? "achieved" : "not achieved");
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(ObjectiveGoalTest, AnObjectiveWithoutADisplayLeavesTheActiveDisplayAsItWas) {
+  eng::SceneObject* object = eng::SceneObject::Create("Objective");
+  auto* display = eng::SceneObject::Create("Display", object)->AddComponent<RecordingDisplay>();
+  display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
+  auto* strip = object->AddComponent<Elements_ZVM_Objective_Header>();
+  Goal_ZVM_Objective shown;
+  shown.name = "Shown";
+  shown.objectiveHeaderDisplaySO = display->objectiveHeaderDisplaySO;
+  strip->ConfigureObjectiveDisplay(&shown, false);
+  Goal_ZVM_Objective bare;
+  bare.name = "Bare";
+  strip->ConfigureObjectiveDisplay(&bare, true);
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Error,
+      "Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: Bare"));
+  EXPECT_EQ(display->calls, (std::vector<std::string>{"configure Shown", "not achieved"}))
+      << "the refused objective configures nothing";
+  EXPECT_TRUE(display->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(strip->activeDisplay(), display);
+}
+
 // A display whose show or hide takes the strip away.
 class DestroyingDisplay
     : public eng::Cloneable<DestroyingDisplay, Stat_ZVM_Objective_Header_Display> {

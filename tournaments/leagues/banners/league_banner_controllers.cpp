@@ -1,11 +1,17 @@
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 
+#include <initializer_list>
+#include <memory>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/text_ui_currency.h"
 
@@ -37,6 +43,19 @@ eng::Button* CaptionedPart(eng::SceneObject* parent, const char* name, const cha
   return button;
 }
 
+// An animator whose states are the keys' clips (looping, empty: which one plays is what
+// shows) and the holder that plays them by key.
+Holder_Animation_Clip* Looks(eng::SceneObject* object, std::initializer_list<const char*> keys) {
+  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
+  auto* holder = object->AddComponent<Holder_Animation_Clip>();
+  for (const char* key : keys) {
+    controller->AddState(key, std::make_shared<eng::AnimationClip>(key), true);
+    holder->ClipPairContainer.push_back({key, key});
+  }
+  object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
+  return holder;
+}
+
 }  // namespace league_banner_controllers
 
 using namespace league_banner_controllers;
@@ -62,6 +81,8 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   m_Background.Event = Part(root, "Background_Event", false);
   m_Background.SpinGo = Part(root, "Background_SpinGo", false);
   m_Background.TitleTexts = {eng::ObjPtr<eng::Label>(TextPart(root, "PrizePoolTitle"))};
+  m_Background.AnimationHolder =
+      Looks(Part(root, "BackgroundLooks"), {"None", "Paused", "Idle", "Pumping", "Remove"});
 
   eng::SceneObject* prize = Part(root, "PrizeRoot", false);
   m_PrizePool.PrizeRoot = prize;
@@ -110,6 +131,7 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
 
   eng::SceneObject* lock = Part(root, "Lock", false);
   m_Lock.Root = lock;
+  m_Lock.AnimationHolder = Looks(lock, {"PushLock", "Paused", "Unlock"});
   m_Lock.Text = TextPart(lock, "LockText");
   // The lock's icon draws its level or maintenance sprite by name from the shared icon table.
   eng::SceneObject* lockIcon = Part(lock, "LockIcon");

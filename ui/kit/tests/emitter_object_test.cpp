@@ -193,6 +193,32 @@ TEST_F(EmitterObjectTest, EveryStyleLandsEachCopyOnTheEndAndPooledCopiesAreReuse
   }
 }
 
+TEST_F(EmitterObjectTest, EachStyleStartsItsCopiesAtItsOwnScale) {
+  struct Case {
+    EmitType type;
+    float scale;  // the copy's scale as the burst starts
+  };
+  // The styles with the scatter lead start at _moveStartScale; DIRECT hides its copies while
+  // they wait.
+  for (const Case& c : {Case{EmitType::SPREAD, 0.4f}, Case{EmitType::DIRECT, 0.0f},
+                        Case{EmitType::SPREAD_CURVE, 0.4f}, Case{EmitType::BEZIER_CURVE, 0.4f}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Emitter_Object* emitter = Emitter(c.type, {0, 0, 0});
+    Recorder recorder;
+    eng::task::Task<void> burst = emitter->Play(1, nullptr, Point("End", {8, -4, 0}), &recorder);
+    eng::Transform* at = emitter->GetSceneObject()->GetTransform();
+    eng::Transform* copy = nullptr;
+    for (int i = 0; i < at->ChildCount(); ++i) {
+      if (at->GetChild(i)->GetSceneObject()->Name().rfind("Coin", 0) == 0) copy = at->GetChild(i);
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->LocalScale().x, c.scale);
+    EXPECT_FLOAT_EQ(copy->LocalScale().y, c.scale);
+    driver.TickFor(4.0);
+    EXPECT_TRUE(burst.IsCompleted());
+  }
+}
+
 TEST_F(EmitterObjectTest, AListenerMayDestroyTheEmitterFromInsideItsCalls) {
   struct Case {
     const char* name;

@@ -79,12 +79,14 @@ class LeagueCardTest : public LeagueBannerTest {
     return card->GetSceneObject()
         ->GetComponent<Corvel::UI::LeagueList::League_Banner_Controllers>();
   }
-  // An animation holder on `object` whose keys play clips of those names and lengths.
+  // The animation holder on `object` (the one its part was built with, or a new one) whose
+  // keys now play clips of those names and lengths.
   static Corvel::Holder_Animation_Clip* Clips(
       eng::SceneObject* object, std::initializer_list<std::pair<const char*, float>> clips) {
-    auto* animator = object->AddComponent<eng::Animator>();
+    auto* animator = object->GetOrAddComponent<eng::Animator>();
     auto controller = std::make_shared<eng::AnimatorController>("Card");
-    auto* holder = object->AddComponent<Corvel::Holder_Animation_Clip>();
+    auto* holder = object->GetOrAddComponent<Corvel::Holder_Animation_Clip>();
+    holder->ClipPairContainer.clear();
     for (const auto& [name, length] : clips) {
       auto clip = std::make_shared<eng::AnimationClip>(name);
       clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
@@ -260,6 +262,22 @@ TEST_F(LeagueCardTest, AnEndedLeagueStartsItsRemovalWhileBinding) {
     eng::DestroyImmediate(card->GetSceneObject());
     EXPECT_EQ(recorder_->calls.size(), 2u) << "a removed card is not removed again when destroyed";
   }
+}
+
+// The card's parts carry the background's and the lock's clip holders, each with its keys.
+TEST_F(LeagueCardTest, TheCardsBackgroundAndLockPlayTheirClipsByKey) {
+  const auto* owner = Owner(card_);
+  ASSERT_NE(owner->m_Background.AnimationHolder, nullptr);
+  ASSERT_NE(owner->m_Lock.AnimationHolder, nullptr);
+  for (const char* key : {"None", "Paused", "Idle", "Pumping", "Remove"})
+    EXPECT_EQ(owner->m_Background.AnimationHolder->GetClipName(key), key);
+  for (const char* key : {"PushLock", "Paused", "Unlock"})
+    EXPECT_EQ(owner->m_Lock.AnimationHolder->GetClipName(key), key);
+  card_->SetData(Versus(5, 9, 5), recorder_, 1);
+  card_->OnReleased();
+  frames_.Tick();
+  EXPECT_EQ(owner->m_Lock.AnimationHolder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name,
+            "Paused");
 }
 
 // Leaving the tab pauses the controllers: the lock holds its clip.
