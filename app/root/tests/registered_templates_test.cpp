@@ -113,9 +113,8 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Gauge_UI_Lobby_Event", "from the lobby event's gauge GUID: no gauge template registered"},
     {"Target_UI_Currency_Temporary",
      "from the out-game settings' TempTargetPrefabGuid: no template registered"},
-    // Built on other branches at the time of writing: strike as they land.
+    // Built on another branch at the time of writing: strike as it lands.
     {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
-    {"Phone_Common_Verify", "built on branch account (the phone verification form)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
     {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
     {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
