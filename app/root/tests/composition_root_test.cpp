@@ -900,8 +900,7 @@ TEST_F(CompositionRootTest, TheShippedMessageBoxesOpenOnTheSystemLayerAndTheirBu
       root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
   // The lobby settled: no call under way, so no wait indicator comes up over the boxes.
   ASSERT_TRUE(StepUntil(
-      root,
-      [] { return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering(); },
+      root, [] { return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering(); },
       6000));
   struct Case {
     const char* window;
