@@ -118,7 +118,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     // Only their tests build them so far: no branch is shipping them in a template yet.
     {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
     {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
-    {"Controller_Timeline", "Game_UI_Lucky_Card: the lucky card's template"},
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"Manager_UI_Scroll_Conflict",
      "the quest pages', the shop tab's and the results list's templates (the league tab and "
@@ -126,7 +125,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Scroll_UI_Move",
      "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
     {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
-    {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
     {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
     {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
     {"UI_Rozed_Board_Step", "UI_Rozed_Board.Step1: the Rozed board's template"},
