@@ -117,7 +117,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
     {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
-    {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"Manager_UI_Scroll_Conflict",
      "the quest pages', the shop tab's and the results list's templates (the league tab and "
