@@ -134,15 +134,26 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
 // the product's code now calls fails as stale.
 const std::map<std::string, std::string> kTestOnlySettings = {
     // Replacements of what the manager makes or reads by itself.
-    {"Manager_ZVM_Inventory::SetEconomyParameters", "the manager makes its own parameters"},
     {"Manager_ZVM_Inventory::SetInventoryItemDefinitions", "the manager makes its own"},
+    // The manager's own default is the product's, in the words that describe it.
+    {"Manager_ZVM_Inventory::SetEconomyParameters",
+     "\"the values the code gives them\" ... \"Nothing else in the system reads these "
+     "values\": the manager's own parameters carry the code's values"},
     {"Manager_Client_Info::SetInfo_User_Account",
-     "the client data makes its account record and fills it from the server's answers"},
+     "\"`Init` sets every property\": the client data's reset makes the account record, which "
+     "the server's answers fill"},
     {"Manager_Local_Notification::SetSerializer",
-     "without one the pending notifications are kept in the data folder"},
-    {"Manager_In_Game_Notice::SetTopNoticeSettings", "the shared settings asset is read instead"},
-    {"KVXNetworkingManager::SetHttpClient", "a libcurl client unless a test replaces it"},
-    {"Manager_Analytics::SetSink", "the tests' recorder: without a sink the events are logged"},
+     "\"When no serializer is set, create `Serializer_Default` with the application's "
+     "persistent-data folder joined with \"notifications.bin\"\""},
+    {"Manager_In_Game_Notice::SetTopNoticeSettings",
+     "\"`Setting_Top_Notice` (a settings asset, one loaded instance)\": the shared asset the "
+     "composition root registers is read"},
+    {"KVXNetworkingManager::SetHttpClient",
+     "\"sends the request on the engine's web request facility\": the libcurl client"},
+    {"Manager_Analytics::SetSink",
+     "\"The Firebase Analytics, Firebase Crashlytics and Singular SDKs are outside this "
+     "[manager]: how they store, batch and deliver ... are theirs\": without a sink the "
+     "events go to the log"},
     // Built on other branches at the time of writing: strike as they land.
     {"Manager_Currency::SetLanguageIcons", "built on branch shop (the region currency icons)"},
 };
