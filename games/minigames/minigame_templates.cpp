@@ -5,6 +5,8 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/playable_director.h"
+#include "engine/anim/timeline.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics2d/collider2d.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/bumblebee_views.h"
 #include "games/minigames/game_ui_lucky_card.h"
@@ -24,6 +27,7 @@
 #include "games/minigames/ui_mini_game.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/popups/controller_timeline.h"
 #include "ui/kit/target_ui_currency.h"
 #include "ui/kit/widgets/ping_pong_with_delay.h"
 #include "ui/kit/windows/indicator_dot.h"
@@ -33,6 +37,11 @@ namespace Corvel::MiniGame::Templates {
 namespace minigame_templates_detail {
 
 using eng::UiBuilder;
+
+constexpr float kCardTurnSeconds = 0.4f;
+constexpr double kShuffleSeconds = 2.0;
+const eng::Color kCashOutline(0.08f, 0.45f, 0.12f, 1);
+const eng::Color kGemOutline(0.12f, 0.22f, 0.6f, 1);
 
 // A button whose click reaches its owner while the owner lives.
 template <class T>
@@ -127,12 +136,28 @@ eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::strin
         UiBuilder::Node(root, "Card_" + std::to_string(i + 1), at, {260, 360});
     auto* card = object->AddComponent<LuckyCard>();
     card->_CardBtn = ButtonFor(object, card, &LuckyCard::OnSelectCard);
+    // The card's turns: after a pick, face up, face down; the popup waits out the first.
+    card->_animatorController = eng::AddStateAnimator(
+        object, {card->_SelectOpen, card->_Open, card->_Close}, kCardTurnSeconds);
     card->_currencyAmount = CurrencyAmount(object, "Amount", {0, 0});
+    // The amount's outline: green for cash, blue for gems.
+    card->Common_Text_Currency =
+        card->_currencyAmount->Text->GetSceneObject()->AddComponent<DX::TextMeshProOutline>();
+    card->CashColor = kCashOutline;
+    card->GemColor = kGemOutline;
     card->_Dim = UiBuilder::Stretched(object, "Dim");
     card->_Dim->AddComponent<eng::Image>()->SetRaycastTarget(false);
     card->_FxObject = UiBuilder::Stretched(object, "Fx");
     popup->_luckyCards.push_back(card);
   }
+  // The shuffle: once through, after which the cards take presses.
+  eng::SceneObject* timeline = UiBuilder::Node(root, "Timeline_Shuffle", {0, 0}, {0, 0});
+  auto* director = timeline->AddComponent<eng::PlayableDirector>();
+  director->SetPlayableAsset(
+      std::make_shared<eng::TimelineAsset>("LuckyCard_Shuffle", kShuffleSeconds));
+  director->SetExtrapolationMode(eng::DirectorWrapMode::None);
+  popup->_Controller_Timeline =
+      timeline->AddComponent<DefaultNamespace::Timeline::Controller_Timeline>();
   eng::SceneObject* start = UiBuilder::Node(root, "Start", {0, -900}, {600, 160});
   popup->_GameStartCanvasGroup = start->AddComponent<eng::CanvasGroup>();
   popup->ticketBtn = UiBuilder::Node(start, "Ticket", {0, 0}, {600, 160});

@@ -117,8 +117,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
     {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
-    {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
-    {"Controller_Timeline", "Game_UI_Lucky_Card: the lucky card's template"},
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"Manager_UI_Scroll_Conflict",
      "the quest pages', the shop tab's and the results list's templates (the league tab and "
@@ -126,7 +124,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Scroll_UI_Move",
      "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
     {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
-    {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
     {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
     {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
     {"UI_Rozed_Board_Step", "UI_Rozed_Board.Step1: the Rozed board's template"},
@@ -137,15 +134,26 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
 // the product's code now calls fails as stale.
 const std::map<std::string, std::string> kTestOnlySettings = {
     // Replacements of what the manager makes or reads by itself.
-    {"Manager_ZVM_Inventory::SetEconomyParameters", "the manager makes its own parameters"},
     {"Manager_ZVM_Inventory::SetInventoryItemDefinitions", "the manager makes its own"},
+    // The manager's own default is the product's, in the words that describe it.
+    {"Manager_ZVM_Inventory::SetEconomyParameters",
+     "\"the values the code gives them\" ... \"Nothing else in the system reads these "
+     "values\": the manager's own parameters carry the code's values"},
     {"Manager_Client_Info::SetInfo_User_Account",
-     "the client data makes its account record and fills it from the server's answers"},
+     "\"`Init` sets every property\": the client data's reset makes the account record, which "
+     "the server's answers fill"},
     {"Manager_Local_Notification::SetSerializer",
-     "without one the pending notifications are kept in the data folder"},
-    {"Manager_In_Game_Notice::SetTopNoticeSettings", "the shared settings asset is read instead"},
-    {"KVXNetworkingManager::SetHttpClient", "a libcurl client unless a test replaces it"},
-    {"Manager_Analytics::SetSink", "the tests' recorder: without a sink the events are logged"},
+     "\"When no serializer is set, create `Serializer_Default` with the application's "
+     "persistent-data folder joined with \"notifications.bin\"\""},
+    {"Manager_In_Game_Notice::SetTopNoticeSettings",
+     "\"`Setting_Top_Notice` (a settings asset, one loaded instance)\": the shared asset the "
+     "composition root registers is read"},
+    {"KVXNetworkingManager::SetHttpClient",
+     "\"sends the request on the engine's web request facility\": the libcurl client"},
+    {"Manager_Analytics::SetSink",
+     "\"The Firebase Analytics, Firebase Crashlytics and Singular SDKs are outside this "
+     "[manager]: how they store, batch and deliver ... are theirs\": without a sink the "
+     "events go to the log"},
     // Built on other branches at the time of writing: strike as they land.
     {"Manager_Currency::SetLanguageIcons", "built on branch shop (the region currency icons)"},
 };

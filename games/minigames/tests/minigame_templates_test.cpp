@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/playable_director.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/bumblebee_views.h"
@@ -26,6 +30,7 @@
 #include "games/minigames/slice_ui_fruit.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "testing/servers/message_pack_text.h"
+#include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/windows/indicator_dot.h"
 
@@ -207,6 +212,77 @@ TEST_F(BeeGuideTemplateTest, TheBoardsGuideButtonOpensTheFourPagesWhichThePlayer
   driver_.Tick(3);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Guide_UI_Bumblebee>(eUILayer::BASE), nullptr);
   EXPECT_NE(OpenGame(), nullptr) << "the board stays";
+}
+
+using LuckyCardTemplateTest = MiniGameTemplatesTest;
+
+// The shipped card game: each amount outlined in its currency's colour; after the start the
+// cards lie face down and take no press while the shuffle timeline plays, then the pressed card
+// turns over with the drawn prize and the others turn after it.
+TEST_F(LuckyCardTemplateTest, TheCardsWaitOutTheShuffleAndTurnOverAsPicked) {
+  S::Card_Res_Minigame_Component_Lucky cards;
+  cards.ticket = 5;
+  cards.components = Prizes<S::Component_Lucky_Card>(9);
+  cards.components.Mutable()[6].rewards =
+      rt::NList<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3))};
+  Reply("ILobbyService/GetMinigameComponentLuckyCard", cards);
+  S::Gacha_Res_Minigame_Play play;
+  play.minigameId = S::MINIGAME_ID::LUCKYCARD9;
+  play.idx = 7;
+  play.rewards =
+      rt::NList<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3))};
+  play.changedCurrency = rt::New<S::Currency_Info>();
+  play.changedCurrency->ticket = 0;
+  Reply("ILobbyService/MinigamePlayGacha_V2", play);
+
+  Game_UI_Lucky_Card::Open();
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  auto* game = static_cast<Game_UI_Lucky_Card*>(OpenGame());
+  ASSERT_EQ(game->_luckyCards.size(), 9u);
+  // The text of each amount is drawn with its currency's outline.
+  for (const auto& card : game->_luckyCards) {
+    SCOPED_TRACE(card->GetSceneObject()->Name());
+    ASSERT_NE(card->Common_Text_Currency, nullptr);
+    const eng::Label* text = card->_currencyAmount->Text.Get();
+    ASSERT_NE(text->SharedMaterial(), nullptr);
+    const bool cash = card->Shown().idx == 7;
+    EXPECT_EQ(text->SharedMaterial()->GetColor(DX::TextMeshProOutline::kOutlineColor),
+              cash ? card->CashColor : card->GemColor);
+  }
+  EXPECT_FALSE(game->_luckyCards[0]->CashColor == game->_luckyCards[0]->GemColor);
+
+  Press(game->GetSceneObject()->Find("Start/Ticket/Button_LuckyCard_Start"));
+  LuckyCard* first = game->_luckyCards[0].Get();
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return first->State() == LuckyCard::eState::CLOSE; }, 20.0));
+  eng::SceneObject* shuffle = game->GetSceneObject()->Find("Timeline_Shuffle");
+  ASSERT_NE(shuffle, nullptr);
+  auto* director = shuffle->GetComponent<eng::PlayableDirector>();
+  ASSERT_NE(director, nullptr);
+  EXPECT_EQ(director->State(), eng::PlayState::Playing);
+  EXPECT_TRUE(first->_animatorController->GetCurrentAnimatorStateInfo(0).IsName(first->_Close));
+  for (const auto& card : game->_luckyCards) {
+    EXPECT_FALSE(card->_CardBtn->IsInteractable()) << "no pick while the shuffle plays";
+  }
+  Press(game->_luckyCards[2]->GetSceneObject());
+  EXPECT_EQ(game->_luckyCards[2]->State(), LuckyCard::eState::CLOSE) << "the press was ignored";
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return director->State() == eng::PlayState::Paused; }, 20.0));
+  driver_.Tick();
+  for (const auto& card : game->_luckyCards) EXPECT_TRUE(card->_CardBtn->IsInteractable());
+
+  LuckyCard* picked = game->_luckyCards[2].Get();
+  Press(picked->GetSceneObject());
+  EXPECT_EQ(picked->Shown().idx, 7) << "the picked card shows the drawn prize";
+  driver_.Tick();
+  EXPECT_TRUE(
+      picked->_animatorController->GetCurrentAnimatorStateInfo(0).IsName(picked->_SelectOpen));
+  LuckyCard* other = game->_luckyCards[5].Get();
+  EXPECT_EQ(other->State(), LuckyCard::eState::CLOSE) << "the others wait for the pick's turn";
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return other->State() == LuckyCard::eState::OPEN; }, 20.0));
+  EXPECT_TRUE(other->_animatorController->GetCurrentAnimatorStateInfo(0).IsName(other->_Open));
 }
 
 INSTANTIATE_TEST_SUITE_P(

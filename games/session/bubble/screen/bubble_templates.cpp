@@ -4,6 +4,7 @@
 
 #include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -19,6 +20,7 @@
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "games/session/bubble/screen/ui_bubble_score.h"
+#include "ui/kit/animator_controller.h"
 #include "ui/kit/custom_ui_line_renderer.h"
 #include "ui/kit/widgets/timer_ui_remain.h"
 
@@ -35,6 +37,10 @@ constexpr float ZoneHeight = 1600.0f;
 constexpr float ZoneCentreY = 140.0f;
 constexpr float ShooterY = -760.0f;
 constexpr float WallThickness = 100.0f;
+constexpr const char* DeckChangeState = "Bubble_Change";
+constexpr float DeckChangeSeconds = 0.25f;
+constexpr const char* ScoreState = "Bubble_Score";
+constexpr float ScoreSeconds = 0.8f;
 
 eng::SceneObject* Child(const char* name, eng::SceneObject* parent,
                         eng::Vector2 size = {0.0f, 0.0f}, eng::Vector3 at = {0.0f, 0.0f, 0.0f}) {
@@ -88,6 +94,11 @@ eng::SceneObject* MainGame() {
 
   eng::SceneObject* launcher = Child("Shooter", root, {200.0f, 200.0f}, {0.0f, ShooterY, 0.0f});
   auto* shooter = launcher->AddComponent<BubbleShooter>();
+  // The deck's move: the balls step up or swap, and the next shot waits for it.
+  eng::AddStateAnimator(launcher, {DeckChangeState}, DeckChangeSeconds);
+  shooter->_AnimatorController =
+      eng::ObjPtr<Corvel::AnimatorController>(launcher->AddComponent<Corvel::AnimatorController>());
+  shooter->animChange = DeckChangeState;
   auto holder = [launcher](const char* name, eng::Vector3 at = {0.0f, 0.0f, 0.0f}) {
     return eng::ObjPtr<eng::LayoutRect>(
         eng::LayoutRect::Of(Child(name, launcher, {10.0f, 10.0f}, at)));
@@ -178,6 +189,11 @@ eng::SceneObject* FloatingScore() {
   eng::SceneObject* root = eng::SceneObject::Create("BubbleScore");
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({160.0f, 60.0f});
   auto* score = root->AddComponent<UIBubbleScore>();
+  // The number rises and fades, then goes back to the pool.
+  eng::AddStateAnimator(root, {ScoreState}, ScoreSeconds);
+  score->_animatorController =
+      eng::ObjPtr<Corvel::AnimatorController>(root->AddComponent<Corvel::AnimatorController>());
+  score->Clip = ScoreState;
   score->_textMeshProUGUI = eng::ObjPtr<eng::Label>(Text("Text", root));
   return root;
 }

@@ -14,12 +14,14 @@
 
 #include "account/profile/ui_avatar.h"
 #include "appcore/scenes/scriptable_settings.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/manager_game_object_pool.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
@@ -29,6 +31,7 @@
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
+#include "games/session/bubble/screen/ui_bubble_score.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/game_impl/game_impl.h"
@@ -158,6 +161,43 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
   Click(Find(window->ResultPopup()->GetSceneObject(), "OkButton"));
   EXPECT_EQ(exits, 1) << "the result's OK button leaves the game";
   UIBubbleMainGame::SetExitGameInput({});
+}
+
+// The shipped shooter and score number run their states: a swap of the balls plays the deck's
+// move, and the next shot waits until it has ended; a score number stays up while its state
+// plays and only then goes back to the pool.
+TEST_F(BubbleTemplatesTest, TheShooterWaitsOutItsDeckMoveAndAScoreNumberItsShow) {
+  sound_limits::Allow();
+  const auto settings = Corvel::Game::BubbleGameSetting::Instance();
+  ASSERT_NE(settings, nullptr);
+  auto* window = dynamic_cast<UIBubbleMainGame*>(
+      UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(driver_.TickUntil([&] { return window->Initialized(); }, 10));
+  Game::Bubble::BubbleShooter* shooter = window->bubbleShooter.Get();
+  ASSERT_TRUE(driver_.TickUntil([&] { return shooter->IsReady(); }, 60));
+  Click(Find(window->GetSceneObject(), "BallChange"));
+  driver_.Tick();
+  auto* animator = shooter->GetSceneObject()->GetComponent<eng::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(shooter->animChange));
+  EXPECT_FALSE(shooter->IsReady()) << "the balls are still moving";
+  ASSERT_TRUE(driver_.TickUntil([&] { return shooter->IsReady(); }, 60));
+  EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+
+  auto* score =
+      Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<Game::Bubble::UIBubbleScore>(
+          settings->BubbleScorePrefab);
+  ASSERT_NE(score, nullptr);
+  score->ScorePlay(window->GetTransform(), shooter->GetTransform(), 120);
+  EXPECT_EQ(score->_textMeshProUGUI->Text(), "120");
+  driver_.Tick(2);
+  EXPECT_TRUE(score->GetSceneObject()->ActiveInHierarchy()) << "the number is up while it plays";
+  EXPECT_TRUE(
+      score->GetSceneObject()->GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+          score->Clip));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !score->GetSceneObject()->ActiveSelf(); }, 600))
+      << "back to the pool once shown";
 }
 
 // The shipped result popup shows the world record holder's own avatar: its profile, without a
