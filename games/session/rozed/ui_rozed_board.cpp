@@ -109,6 +109,14 @@ void UI_Rozed_Board::OnClick() {
   if (IListener* listener = _listener) listener->OnClick(this);
 }
 
+void UI_Rozed_Board::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName != EventSetActiveState) return;
+  State state = State::Normal;
+  // Only a state's own name: no numbers and no lists of names.
+  if (rt::TryParse(event.stringParameter, state) && rt::ToString(state) == event.stringParameter)
+    SetActiveState(state);
+}
+
 void UI_Rozed_Board::Update() {
   if (_turnLeftMs >= 0) {
     _turnLeftMs -= eng::Time::DeltaTime() * 1000.0f;

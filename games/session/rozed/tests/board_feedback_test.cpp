@@ -233,6 +233,36 @@ TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownVibratesOnceAtEachOfThreeTwoAnd
   EXPECT_EQ(Shown(board->SkillScoreText), "x2 0s");
 }
 
+TEST_F(BoardFeedbackTest, TheShippedFreeDaubBannerCountsDownOnItsBadgeAndVibratesAtThreeTwoOne) {
+  ASSERT_NE(board->SkillWild, nullptr);
+  EXPECT_FALSE(board->SkillWild->ActiveSelf()) << "the banner waits for a free daub";
+  auto* shown = board->SkillWild->GetComponentInChildren<eng::Label>(true);
+  ASSERT_NE(shown, nullptr) << "the banner has no countdown";
+  auto badgeVibrations = [&] {
+    return std::count(haptics->keys.begin(), haptics->keys.end(), RZ::Wild_UI_Skill::kHaptic);
+  };
+  R::Operation_On_Begin begin;
+  begin.ItemType = R::ItemType::FreeDaub;
+  cache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{6000, 6000});
+  router->Dispatch(begin);
+  std::vector<std::string> texts;
+  std::vector<long> vibrations;
+  for (int32_t remain : {4200, 3100, 2500, 1999, 1200, 400}) {
+    cache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{remain, 6000});
+    driver.Tick(1);
+    texts.push_back(shown->Text());
+    vibrations.push_back(static_cast<long>(badgeVibrations()));
+  }
+  EXPECT_TRUE(board->SkillWild->ActiveSelf());
+  EXPECT_EQ(texts, (std::vector<std::string>{"5", "4", "3", "2", "2", "1"}));
+  EXPECT_EQ(vibrations, (std::vector<long>{0, 0, 1, 2, 2, 3}));
+  cache->ItemRemainTimes.Remove(R::ItemType::FreeDaub);
+  R::Operation_On_End end;
+  end.ItemType = R::ItemType::FreeDaub;
+  router->Dispatch(end);
+  EXPECT_FALSE(board->SkillWild->ActiveSelf());
+}
+
 TEST_F(BoardFeedbackTest,
        TheDoubleScoreCountdownIsSilentWhileAFreeDaubOrAChosenBallRunsAndInImmediateMode) {
   auto at = [&](int32_t remainMs) {
