@@ -112,8 +112,11 @@ void UI_Rozed_Board::OnClick() {
 void UI_Rozed_Board::OnAnimationEvent(const eng::AnimationEvent& event) {
   if (event.functionName != EventSetActiveState) return;
   State state = State::Normal;
-  // Only a state's own name: no numbers and no lists of names.
-  if (rt::TryParse(event.stringParameter, state) && rt::ToString(state) == event.stringParameter)
+  // Only a state's own name (no numbers, no lists of names), and only the cell's current
+  // state: a clip still running when the cell has moved on (a bingo during the daub's clip)
+  // brings back no older look.
+  if (rt::TryParse(event.stringParameter, state) && rt::ToString(state) == event.stringParameter &&
+      state == _state)
     SetActiveState(state);
 }
 

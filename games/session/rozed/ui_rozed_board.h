@@ -6,7 +6,8 @@
 // with the cell: nothing runs on a destroyed cell.
 //
 // A change clip brings the state's look in through its event "SetActiveState" with the state's
-// name (for example "Marking"), as the clips' key frame calls the cell's SetActiveState.
+// name (for example "Marking"), as the clips' key frame calls the cell's SetActiveState; an
+// event for a state the cell has left since is ignored.
 #pragma once
 
 #include <string>
@@ -94,8 +95,8 @@ class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board>, public eng::IAnima
   // Starts the hint: after 3 s of game time, unless a clip came first, the hint clip loops.
   void AnimationPlay();
   void OnClick();
-  // A clip's event: "SetActiveState" with a state's name shows that state's look; any other
-  // event, or a name that is no state, changes nothing.
+  // A clip's event: "SetActiveState" with the name of the cell's current state shows its look;
+  // any other event, a name that is no state or another state's name changes nothing.
   void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
   // Fixed animated transitions for inspection.

@@ -215,6 +215,15 @@ TEST_F(RozedWidgetsTest, TheShippedCellShowsItsNumberAndItsHighlightAndItsClipsB
   cell->PlayAnim(UI_Rozed_Board::AnimMiss);
   driver_.TickFor(0.3);
   EXPECT_EQ(Shown(*cell), std::vector<std::string>{"Marking"});
+  // A bingo at once after a daub: the daub's clip brings back no marked look over the bingo's.
+  eng::SceneObject* quick = Corvel::Game::Rozed::Templates::Cell();
+  auto* bingo = quick->GetComponent<UI_Rozed_Board>();
+  bingo->SetState(State::Marking, false);
+  driver_.TickFor(0.05);
+  bingo->SetState(State::Rozed, false);  // no pooled effect in the shipped cell's test: at once
+  EXPECT_EQ(Shown(*bingo), std::vector<std::string>{"Rozed"});
+  driver_.TickFor(0.4);
+  EXPECT_EQ(Shown(*bingo), std::vector<std::string>{"Rozed"});
 
   eng::SceneObject* other = Corvel::Game::Rozed::Templates::Cell();
   auto* joker = other->GetComponent<UI_Rozed_Board>();
@@ -233,21 +242,24 @@ TEST_F(RozedWidgetsTest, TheShippedCellShowsItsNumberAndItsHighlightAndItsClipsB
 // Only a clip event naming a state changes the look.
 TEST_F(RozedWidgetsTest, AClipEventChangesTheLookOnlyWhenItNamesAState) {
   struct Case {
+    State state;  // the cell's state when the event comes
     const char* function;
     const char* parameter;
     std::vector<std::string> shown;
   };
   const std::vector<Case> cases = {
-      {UI_Rozed_Board::EventSetActiveState, "Rozed", {"Rozed"}},
-      {UI_Rozed_Board::EventSetActiveState, "Disable", {"Disable"}},
-      {UI_Rozed_Board::EventSetActiveState, "3", {"Normal"}},
-      {UI_Rozed_Board::EventSetActiveState, "Marking, Joker", {"Normal"}},
-      {UI_Rozed_Board::EventSetActiveState, "Sparkle", {"Normal"}},
-      {"OnEndAnimation", "Rozed", {"Normal"}},
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Marking", {"Marking"}},
+      {State::Joker, UI_Rozed_Board::EventSetActiveState, "Joker", {"Joker"}},
+      {State::Rozed, UI_Rozed_Board::EventSetActiveState, "Marking", {"Normal"}},  // moved on
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "1", {"Normal"}},
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Marking, Joker", {"Normal"}},
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Sparkle", {"Normal"}},
+      {State::Marking, "OnEndAnimation", "Marking", {"Normal"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " " + c.parameter);
     UI_Rozed_Board* cell = Cell();
+    cell->SetState(c.state, true);
     cell->SetActiveState(State::Normal);
     cell->OnAnimationEvent({0.0f, c.function, c.parameter});
     EXPECT_EQ(Shown(*cell), c.shown);
