@@ -29,6 +29,8 @@
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_board_spotlight.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/wild_ui_skill.h"
@@ -376,6 +378,49 @@ TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmp
   eng::SceneObject* bare = eng::SceneObject::Create("Bare", board->GetSceneObject());
   bare->AddComponent<RUI::Delegator_On_Change_Progress>()->SetValue(0.5f);
   EXPECT_EQ(bare->GetComponent<eng::RawImage>(), nullptr);
+}
+
+// The shipped board whose opening sweep lights one pattern.
+class BoardSweepTest : public BoardFeedbackTest {
+ protected:
+  void BeforeBundle() override {
+    Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
+    GD::RegisterRozedSettingsAssets();
+    Settings<GD::RozedGameSetting>(
+        R"({"Info_Patten_AnimList": [{"Patten": "Pattern_Diagonal", "Order": 1, "StartDelayMs": 0,)"
+        R"("PerDelyMs": 0, "WaitMs": 200, "EndDelayMs": 0}]})");
+  }
+  // Each cell of the card as "" (off), "dim", or "dim+light+color<c>".
+  std::vector<std::string> Looks() const {
+    std::vector<std::string> looks;
+    for (int32_t index = 0; index < 25; ++index) {
+      auto* spotlight = board->Cell(index)->Spotlight.Get();
+      std::string look = spotlight->Dim->ActiveSelf() ? "dim" : "";
+      if (spotlight->Light->ActiveSelf()) look += "+light";
+      for (std::size_t c = 0; c < spotlight->Color.size(); ++c)
+        if (spotlight->Color[c]->ActiveSelf()) look += "+color" + std::to_string(c);
+      looks.push_back(look);
+    }
+    return looks;
+  }
+};
+
+TEST_F(BoardSweepTest, TheOpeningSweepDimsTheShippedCardAndLightsThePatternInItsColumnsColours) {
+  Constants(R"([{"Key":"Pattern_Diagonal","Value":"0,6,12"}])");
+  for (int32_t index = 0; index < 25; ++index) {
+    ASSERT_NE(board->Cell(index), nullptr);
+    ASSERT_NE(board->Cell(index)->Spotlight, nullptr) << "the shipped cell has no highlight";
+  }
+  EXPECT_EQ(Looks(), std::vector<std::string>(25, ""));
+  board->Effects->PlayRozedBoardAnim();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return Looks()[12] != "dim"; }, 5.0));
+  std::vector<std::string> expected(25, "dim");
+  expected[0] = "dim+light+color0";
+  expected[6] = "dim+light+color1";
+  expected[12] = "dim+light+color2";
+  EXPECT_EQ(Looks(), expected);
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !board->Effects->IsBoardAnimPlaying(); }, 5.0));
+  EXPECT_EQ(Looks(), std::vector<std::string>(25, ""));
 }
 
 TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {
