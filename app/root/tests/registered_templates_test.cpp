@@ -113,10 +113,14 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Gauge_UI_Lobby_Event", "from the lobby event's gauge GUID: no gauge template registered"},
     {"Target_UI_Currency_Temporary",
      "from the out-game settings' TempTargetPrefabGuid: no template registered"},
+    // Left empty by the screen's own design: nothing ever fills the member.
+    {"UI_Event_RozedBall_Cell",
+     "UI_Event_RozedBall_Line._list: \"list of cells, empty at construction\"; \"Operations "
+     "without effect: `Init` of `UI_Event_Bingoball_RozedList` and of "
+     "`UI_Event_RozedBall_Line`\""},
     // Built on another branch at the time of writing: strike as it lands.
     {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
-    {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"Manager_UI_Scroll_Conflict",
      "the quest pages', the shop tab's and the results list's templates (the league tab and "
@@ -124,10 +128,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Scroll_UI_Move",
      "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
     {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
-    {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
-    {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
-    {"UI_Rozed_Board_Step", "UI_Rozed_Board.Step1: the Rozed board's template"},
-    {"Wild_UI_Skill", "UI_Rozed_Gameboard.Wild_UI_Skill: the Rozed board's template"},
 };
 
 // Known gaps: setters of a manager's settings that only tests call, each with why. A row that

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -21,6 +23,7 @@
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_board_spotlight.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
@@ -30,6 +33,7 @@
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
+#include "games/session/rozed/wild_ui_skill.h"
 #include "games/session/tutorial/text_blink.h"
 #include "games/session/widgets/game_widgets.h"
 
@@ -116,6 +120,39 @@ eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
   return object->AddComponent<eng::Label>();
 }
 
+namespace rozed_templates_detail {
+// A pulse of the object's scale over seconds, up to peak halfway.
+void Pulse(eng::AnimationClip& clip, const std::string& path, float seconds, float peak) {
+  for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY}) {
+    clip.SetCurve(
+        path, axis,
+        eng::AnimationCurve::LinearKeys({{0.0f, 1.0f}, {seconds * 0.5f, peak}, {seconds, 1.0f}}));
+  }
+}
+
+// The cell's clips: the marking and joker changes pulse and bring in their look halfway, the
+// miss shrinks for a moment, the hint pulses gently.
+eng::Animation* CellAnimation(eng::SceneObject* root) {
+  auto* animation = root->AddComponent<eng::Animation>();
+  auto change = [](const char* name, RZ::UI_Rozed_Board::State state) {
+    auto clip = std::make_shared<eng::AnimationClip>(name);
+    Pulse(*clip, "", 0.3f, 1.15f);
+    clip->AddEvent(
+        {0.15f, RZ::UI_Rozed_Board::EventSetActiveState, std::string(rt::ToString(state))});
+    return clip;
+  };
+  animation->AddClip(change(RZ::UI_Rozed_Board::AnimMarking, RZ::UI_Rozed_Board::State::Marking));
+  animation->AddClip(change(RZ::UI_Rozed_Board::AnimWild, RZ::UI_Rozed_Board::State::Joker));
+  auto miss = std::make_shared<eng::AnimationClip>(RZ::UI_Rozed_Board::AnimMiss);
+  Pulse(*miss, "", 0.2f, 0.9f);
+  animation->AddClip(miss);
+  auto tips = std::make_shared<eng::AnimationClip>(RZ::UI_Rozed_Board::AnimTips);
+  Pulse(*tips, "", 0.6f, 1.08f);
+  animation->AddClip(tips);
+  return animation;
+}
+}  // namespace rozed_templates_detail
+
 // A card cell: a tappable rectangle with one look per state.
 eng::SceneObject* Cell() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Board");
@@ -128,6 +165,40 @@ eng::SceneObject* Cell() {
     cell->Transform_States.push_back(
         {state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
   }
+  cell->SetActiveState(RZ::UI_Rozed_Board::State::Normal);
+  // The number on the face and on the animated layer.
+  eng::SceneObject* face = eng::SceneObject::Create("Text", root);
+  Stretch(face);
+  cell->Texts.push_back(face->AddComponent<eng::Label>());
+  eng::SceneObject* step = eng::SceneObject::Create("Step1", root);
+  Stretch(step);
+  auto* stepNumber = step->AddComponent<Corvel::App::UI_Rozed_Board_Step>();
+  eng::SceneObject* stepText = eng::SceneObject::Create("Text", step);
+  Stretch(stepText);
+  stepNumber->Text = stepText->AddComponent<eng::Label>();
+  cell->Step1 = stepNumber;
+  // The highlight of the opening pattern sweep: a cover, a light and one colour per column,
+  // all off until the sweep turns them on.
+  eng::SceneObject* spot = eng::SceneObject::Create("Spotlight", root);
+  Stretch(spot);
+  auto* spotlight = spot->AddComponent<RZ::UI_Rozed_Board_Spotlight>();
+  spotlight->Dim = eng::SceneObject::Create("Dim", spot);
+  spotlight->Light = eng::SceneObject::Create("Light", spot);
+  for (int column = 0; column < 5; ++column) {
+    eng::SceneObject* color = eng::SceneObject::Create("Color" + std::to_string(column), spot);
+    Stretch(color);
+    color->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    spotlight->Color.emplace_back(color);
+  }
+  for (eng::SceneObject* cover : {spotlight->Dim.Get(), spotlight->Light.Get()}) {
+    Stretch(cover);
+    cover->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  }
+  spotlight->SetDim(false);
+  spotlight->SetLight(false);
+  spotlight->SetColor(-1);
+  cell->Spotlight = spotlight;
+  cell->Animation = CellAnimation(root);
   auto* button = root->AddComponent<eng::Button>();
   const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
   button->OnClick().AddListener([target] {
@@ -171,6 +242,15 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   }
   board->UIBottomItemGuide = guide;
   board->SkillWild = eng::SceneObject::Create("SkillWild", root);
+  // The free-daub banner carries its countdown badge, which counts while the banner shows.
+  eng::SceneObject* wild = eng::SceneObject::Create("Wild_UI_Skill", board->SkillWild.Get());
+  wild->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.8f}, {0.6f, 0.88f}, {0.5f, 0.5f},
+                                                   {0, 0}, {0, 0});
+  auto* badge = wild->AddComponent<RZ::Wild_UI_Skill>();
+  badge->TimeText = LabelUnder(wild, "TimeText");
+  Stretch(badge->TimeText->GetSceneObject());
+  board->Wild_UI_Skill = badge;
+  board->SkillWild->SetActive(false);
   board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
   board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
   eng::SceneObject* buttonObject = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
@@ -357,6 +437,17 @@ eng::SceneObject* Ball() {
   auto* unit = ball->AddComponent<RZ::Unit_UI_Ball>();
   unit->NumText = LabelUnder(ball, "Num");
   unit->Bg = eng::SceneObject::Create("Bg", ball)->AddComponent<eng::Image>();
+  // The ball's own clips turn its face (a roll across it while it moves) and swell it; they
+  // pose the face only, so the row's position and scale tweens on the ball stay its own.
+  auto* animation = ball->AddComponent<eng::Animation>();
+  auto roll = std::make_shared<eng::AnimationClip>(RZ::Unit_UI_Ball::AnimRotation);
+  roll->SetCurve("Bg", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::LinearKeys({{0.0f, 1.0f}, {0.15f, 0.7f}, {0.3f, 1.0f}}));
+  animation->AddClip(roll);
+  auto swell = std::make_shared<eng::AnimationClip>(RZ::Unit_UI_Ball::AnimScale);
+  Pulse(*swell, "Bg", 0.3f, 1.2f);
+  animation->AddClip(swell);
+  unit->Animation = animation;
   return ball;
 }
 

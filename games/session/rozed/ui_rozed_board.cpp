@@ -109,6 +109,17 @@ void UI_Rozed_Board::OnClick() {
   if (IListener* listener = _listener) listener->OnClick(this);
 }
 
+void UI_Rozed_Board::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName != EventSetActiveState) return;
+  State state = State::Normal;
+  // Only a state's own name (no numbers, no lists of names), and only the cell's current
+  // state: a clip still running when the cell has moved on (a bingo during the daub's clip)
+  // brings back no older look.
+  if (rt::TryParse(event.stringParameter, state) && rt::ToString(state) == event.stringParameter &&
+      state == _state)
+    SetActiveState(state);
+}
+
 void UI_Rozed_Board::Update() {
   if (_turnLeftMs >= 0) {
     _turnLeftMs -= eng::Time::DeltaTime() * 1000.0f;

@@ -4,12 +4,17 @@
 //
 // The timed steps (the bingo turn, the hint) run on the cell's own frame updates, so they end
 // with the cell: nothing runs on a destroyed cell.
+//
+// A change clip brings the state's look in through its event "SetActiveState" with the state's
+// name (for example "Marking"), as the clips' key frame calls the cell's SetActiveState; an
+// event for a state the cell has left since is ignored.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/named_enum.h"
@@ -30,7 +35,7 @@ class UI_Rozed_Board_Spotlight;
 
 RT_ENUM(RozedBoardState, int32_t, (Normal, 0)(Marking, 1)(Joker, 2)(Rozed, 3)(Disable, 4))
 
-class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board> {
+class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board>, public eng::IAnimationEventReceiver {
  public:
   using State = RozedBoardState;
   class IListener {
@@ -53,6 +58,7 @@ class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board> {
   static constexpr const char* AnimMiss = "Rozed_Board_Change_Miss";
   static constexpr const char* AnimTips = "Rozed_Board_Change_Tips";
   static constexpr float kTipsDelaySeconds = 3.0f;
+  static constexpr const char* EventSetActiveState = "SetActiveState";
 
   std::vector<Transform_State> Transform_States;
   std::vector<eng::ObjPtr<eng::Label>> Texts;
@@ -89,6 +95,9 @@ class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board> {
   // Starts the hint: after 3 s of game time, unless a clip came first, the hint clip loops.
   void AnimationPlay();
   void OnClick();
+  // A clip's event: "SetActiveState" with the name of the cell's current state shows its look;
+  // any other event, a name that is no state or another state's name changes nothing.
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
   // Fixed animated transitions for inspection.
   void TestChangeState1() { ChangeState(State::Normal, State::Marking, false); }

@@ -29,6 +29,8 @@
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_board_spotlight.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/wild_ui_skill.h"
@@ -233,6 +235,36 @@ TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownVibratesOnceAtEachOfThreeTwoAnd
   EXPECT_EQ(Shown(board->SkillScoreText), "x2 0s");
 }
 
+TEST_F(BoardFeedbackTest, TheShippedFreeDaubBannerCountsDownOnItsBadgeAndVibratesAtThreeTwoOne) {
+  ASSERT_NE(board->SkillWild, nullptr);
+  EXPECT_FALSE(board->SkillWild->ActiveSelf()) << "the banner waits for a free daub";
+  auto* shown = board->SkillWild->GetComponentInChildren<eng::Label>(true);
+  ASSERT_NE(shown, nullptr) << "the banner has no countdown";
+  auto badgeVibrations = [&] {
+    return std::count(haptics->keys.begin(), haptics->keys.end(), RZ::Wild_UI_Skill::kHaptic);
+  };
+  R::Operation_On_Begin begin;
+  begin.ItemType = R::ItemType::FreeDaub;
+  cache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{6000, 6000});
+  router->Dispatch(begin);
+  std::vector<std::string> texts;
+  std::vector<long> vibrations;
+  for (int32_t remain : {4200, 3100, 2500, 1999, 1200, 400}) {
+    cache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{remain, 6000});
+    driver.Tick(1);
+    texts.push_back(shown->Text());
+    vibrations.push_back(static_cast<long>(badgeVibrations()));
+  }
+  EXPECT_TRUE(board->SkillWild->ActiveSelf());
+  EXPECT_EQ(texts, (std::vector<std::string>{"5", "4", "3", "2", "2", "1"}));
+  EXPECT_EQ(vibrations, (std::vector<long>{0, 0, 1, 2, 2, 3}));
+  cache->ItemRemainTimes.Remove(R::ItemType::FreeDaub);
+  R::Operation_On_End end;
+  end.ItemType = R::ItemType::FreeDaub;
+  router->Dispatch(end);
+  EXPECT_FALSE(board->SkillWild->ActiveSelf());
+}
+
 TEST_F(BoardFeedbackTest,
        TheDoubleScoreCountdownIsSilentWhileAFreeDaubOrAChosenBallRunsAndInImmediateMode) {
   auto at = [&](int32_t remainMs) {
@@ -346,6 +378,49 @@ TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmp
   eng::SceneObject* bare = eng::SceneObject::Create("Bare", board->GetSceneObject());
   bare->AddComponent<RUI::Delegator_On_Change_Progress>()->SetValue(0.5f);
   EXPECT_EQ(bare->GetComponent<eng::RawImage>(), nullptr);
+}
+
+// The shipped board whose opening sweep lights one pattern.
+class BoardSweepTest : public BoardFeedbackTest {
+ protected:
+  void BeforeBundle() override {
+    Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
+    GD::RegisterRozedSettingsAssets();
+    Settings<GD::RozedGameSetting>(
+        R"({"Info_Patten_AnimList": [{"Patten": "Pattern_Diagonal", "Order": 1, "StartDelayMs": 0,)"
+        R"("PerDelyMs": 0, "WaitMs": 200, "EndDelayMs": 0}]})");
+  }
+  // Each cell of the card as "" (off), "dim", or "dim+light+color<c>".
+  std::vector<std::string> Looks() const {
+    std::vector<std::string> looks;
+    for (int32_t index = 0; index < 25; ++index) {
+      auto* spotlight = board->Cell(index)->Spotlight.Get();
+      std::string look = spotlight->Dim->ActiveSelf() ? "dim" : "";
+      if (spotlight->Light->ActiveSelf()) look += "+light";
+      for (std::size_t c = 0; c < spotlight->Color.size(); ++c)
+        if (spotlight->Color[c]->ActiveSelf()) look += "+color" + std::to_string(c);
+      looks.push_back(look);
+    }
+    return looks;
+  }
+};
+
+TEST_F(BoardSweepTest, TheOpeningSweepDimsTheShippedCardAndLightsThePatternInItsColumnsColours) {
+  Constants(R"([{"Key":"Pattern_Diagonal","Value":"0,6,12"}])");
+  for (int32_t index = 0; index < 25; ++index) {
+    ASSERT_NE(board->Cell(index), nullptr);
+    ASSERT_NE(board->Cell(index)->Spotlight, nullptr) << "the shipped cell has no highlight";
+  }
+  EXPECT_EQ(Looks(), std::vector<std::string>(25, ""));
+  board->Effects->PlayRozedBoardAnim();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return Looks()[12] != "dim"; }, 5.0));
+  std::vector<std::string> expected(25, "dim");
+  expected[0] = "dim+light+color0";
+  expected[6] = "dim+light+color1";
+  expected[12] = "dim+light+color2";
+  EXPECT_EQ(Looks(), expected);
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !board->Effects->IsBoardAnimPlaying(); }, 5.0));
+  EXPECT_EQ(Looks(), std::vector<std::string>(25, ""));
 }
 
 TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {

@@ -26,6 +26,7 @@
 #include "games/rules/rozed/rozed_item.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/rozed_game_setting2.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_board_spotlight.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
@@ -170,6 +171,101 @@ TEST_F(RozedWidgetsTest, ACellShowsItsNumberEverywhereAndIsNamedForIt) {
   EXPECT_EQ(cell->CurrentState(), State::Normal);
 }
 
+// The cell as the client ships it: the number on its face and its animated layer, its
+// highlight off, and its change clips bringing in the new look.
+TEST_F(RozedWidgetsTest, TheShippedCellShowsItsNumberAndItsHighlightAndItsClipsBringInTheLook) {
+  eng::SceneObject* root = Corvel::Game::Rozed::Templates::Cell();
+  auto* cell = root->GetComponent<UI_Rozed_Board>();
+  ASSERT_NE(cell, nullptr);
+  cell->SetNumber(23);
+  ASSERT_FALSE(cell->Texts.empty());
+  EXPECT_EQ(cell->Texts[0]->Text(), "23");
+  ASSERT_NE(cell->Step1, nullptr);
+  ASSERT_NE(cell->Step1->Text, nullptr);
+  EXPECT_EQ(cell->Step1->Text->Text(), "23");
+  EXPECT_EQ(Shown(*cell), std::vector<std::string>{"Normal"});
+
+  // The opening sweep dims the card, then lights a cell in its column's colour.
+  auto* spotlight = cell->Spotlight.Get();
+  ASSERT_NE(spotlight, nullptr);
+  auto lookOf = [&] {
+    std::string look = std::string(spotlight->Dim->ActiveSelf() ? "dim" : "") +
+                       (spotlight->Light->ActiveSelf() ? "+light" : "");
+    for (std::size_t c = 0; c < spotlight->Color.size(); ++c)
+      if (spotlight->Color[c]->ActiveSelf()) look += "+color" + std::to_string(c);
+    return look;
+  };
+  EXPECT_EQ(spotlight->Color.size(), 5u);
+  EXPECT_EQ(lookOf(), "");
+  spotlight->SetDim(true);
+  spotlight->SetLight(true);
+  spotlight->SetColor(17 / 5);
+  EXPECT_EQ(lookOf(), "dim+light+color3");
+
+  // A daub in play: the look stays until the clip's key frame brings the marked one in; a
+  // miss clip changes no look.
+  ASSERT_NE(cell->Animation, nullptr);
+  cell->SetState(State::Marking, false);
+  EXPECT_TRUE(cell->Animation->IsPlaying(UI_Rozed_Board::AnimMarking));
+  EXPECT_EQ(Shown(*cell), std::vector<std::string>{"Normal"});
+  driver_.TickFor(0.4);
+  EXPECT_EQ(Shown(*cell), std::vector<std::string>{"Marking"});
+  EXPECT_FALSE(cell->Animation->IsPlaying());
+  EXPECT_FLOAT_EQ(root->GetTransform()->LocalScale().x, 1.0f);
+  cell->PlayAnim(UI_Rozed_Board::AnimMiss);
+  driver_.TickFor(0.3);
+  EXPECT_EQ(Shown(*cell), std::vector<std::string>{"Marking"});
+  // A bingo at once after a daub: the daub's clip brings back no marked look over the bingo's.
+  eng::SceneObject* quick = Corvel::Game::Rozed::Templates::Cell();
+  auto* bingo = quick->GetComponent<UI_Rozed_Board>();
+  bingo->SetState(State::Marking, false);
+  driver_.TickFor(0.05);
+  bingo->SetState(State::Rozed, false);  // no pooled effect in the shipped cell's test: at once
+  EXPECT_EQ(Shown(*bingo), std::vector<std::string>{"Rozed"});
+  driver_.TickFor(0.4);
+  EXPECT_EQ(Shown(*bingo), std::vector<std::string>{"Rozed"});
+
+  eng::SceneObject* other = Corvel::Game::Rozed::Templates::Cell();
+  auto* joker = other->GetComponent<UI_Rozed_Board>();
+  joker->SetState(State::Joker, false);
+  driver_.TickFor(0.4);
+  EXPECT_EQ(Shown(*joker), std::vector<std::string>{"Joker"});
+  // The hint clip of the shipped cell loops.
+  joker->SetNumber(5);
+  joker->AnimationPlay();
+  driver_.TickFor(3.2);
+  EXPECT_TRUE(joker->Animation->IsPlaying(UI_Rozed_Board::AnimTips));
+  driver_.TickFor(1.0);
+  EXPECT_TRUE(joker->Animation->IsPlaying(UI_Rozed_Board::AnimTips));
+}
+
+// Only a clip event naming a state changes the look.
+TEST_F(RozedWidgetsTest, AClipEventChangesTheLookOnlyWhenItNamesAState) {
+  struct Case {
+    State state;  // the cell's state when the event comes
+    const char* function;
+    const char* parameter;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Marking", {"Marking"}},
+      {State::Joker, UI_Rozed_Board::EventSetActiveState, "Joker", {"Joker"}},
+      {State::Rozed, UI_Rozed_Board::EventSetActiveState, "Marking", {"Normal"}},  // moved on
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "1", {"Normal"}},
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Marking, Joker", {"Normal"}},
+      {State::Marking, UI_Rozed_Board::EventSetActiveState, "Sparkle", {"Normal"}},
+      {State::Marking, "OnEndAnimation", "Marking", {"Normal"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.function) + " " + c.parameter);
+    UI_Rozed_Board* cell = Cell();
+    cell->SetState(c.state, true);
+    cell->SetActiveState(State::Normal);
+    cell->OnAnimationEvent({0.0f, c.function, c.parameter});
+    EXPECT_EQ(Shown(*cell), c.shown);
+  }
+}
+
 TEST_F(RozedWidgetsTest, StateChangesShowTheirLookAtOnceOrPlayTheirClip) {
   struct Case {
     State next;
@@ -307,6 +403,27 @@ TEST_F(RozedWidgetsTest, BallMotionsFollowTheirDefinitionsAndANewOneSnapsTheLast
   driver_.Tick();
   EXPECT_FALSE(object.IsAlive());
   driver_.TickFor(0.6);
+}
+
+// The shipped ball rolls its face while it moves and swells on ScaleUp, leaving the row's own
+// position and scale to the ball's tweens.
+TEST_F(RozedWidgetsTest, TheShippedBallRollsItsFaceAsItMovesAndSwellsOnScaleUp) {
+  eng::SceneObject* root = Corvel::Game::Rozed::Templates::Ball();
+  auto* ball = root->GetComponent<Unit_UI_Ball>();
+  ASSERT_NE(ball, nullptr);
+  ASSERT_NE(ball->Animation, nullptr);
+  ball->FirstMove();
+  EXPECT_TRUE(ball->Animation->IsPlaying(Unit_UI_Ball::AnimRotation));
+  driver_.TickFor(0.15);
+  EXPECT_LT(ball->Bg->GetTransform()->LocalScale().x, 1.0f);
+  driver_.TickFor(0.6);
+  EXPECT_FALSE(ball->Animation->IsPlaying());
+  EXPECT_FLOAT_EQ(ball->Bg->GetTransform()->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(root->GetTransform()->LocalScale().x, 1.0f);  // the first move's scale
+  ball->ScaleUp();
+  EXPECT_TRUE(ball->Animation->IsPlaying(Unit_UI_Ball::AnimScale));
+  driver_.TickFor(0.15);
+  EXPECT_GT(ball->Bg->GetTransform()->LocalScale().y, 1.0f);
 }
 
 TEST_F(RozedWidgetsTest, HistoryEntriesShowTheCalledLookWhenSelected) {
