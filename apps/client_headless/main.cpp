@@ -136,7 +136,7 @@ void Usage() {
       "                       [--payment METHOD=pay|cancel|fail]... [--web-pay URL]\n"
       "                       [--web-page MESSAGE]...\n"
       "                       [--rewarded-ads SECONDS] [--sign-in google=USER_ID]...\n"
-      "                       [--die-at-log TEXT]\n");
+      "                       [--die-at-log TEXT] [--show-at-log TEXT]...\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -483,6 +483,9 @@ struct Flags {
   // The process ends at once, as a kill would end it, when a line containing this is logged:
   // how a test stands for a phone whose app dies at that point of a flow.
   std::string dieAtLog;
+  // A picture is printed at the end of the frame in which a line containing one of these is
+  // logged: how a road looks at a screen that never settles while it shows (a line rolling by).
+  std::vector<std::string> showAtLog;
   bool quiet = false;
   bool show = false;
   bool autoplay = false;
@@ -591,6 +594,9 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       if (!value(text) || !servers().SetGameServer(text)) return false;
     } else if (flag == "--die-at-log") {
       if (!value(flags.dieAtLog) || flags.dieAtLog.empty()) return false;
+    } else if (flag == "--show-at-log") {
+      if (!value(text) || text.empty()) return false;
+      flags.showAtLog.push_back(text);
     } else if (flag == "--quiet") {
       flags.quiet = true;
     } else if (flag == "--show") {
@@ -647,8 +653,20 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
     if (flags.show) show = [](const std::string& when) { ScreenShow::Show(when); };
     player = std::make_unique<autoplay::Autoplayer>(std::move(show));
   }
+  // The texts of --show-at-log met by a logged line, shown once the frame is over (never from
+  // inside the log call, which may come from the middle of a scene change).
+  auto met = std::make_shared<std::vector<std::string>>();
+  if (!flags.showAtLog.empty()) {
+    eng::Log::AddSink([texts = flags.showAtLog, met](const eng::LogEntry& entry) {
+      for (const std::string& text : texts) {
+        if (entry.message.find(text) != std::string::npos) met->push_back(text);
+      }
+    });
+  }
   std::string tabPictures;
   const Corvel::App::RunOutcome outcome = root.Run([&] {
+    for (const std::string& text : std::exchange(*met, {}))
+      ScreenShow::Show("at the log line \"" + text + "\"");
     lobby.Look();
     guides->Look(flags.show);
     if (player) player->Frame();
