@@ -30,6 +30,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -49,6 +50,7 @@
 #include "shop/ads/waiting_ad_port_fill.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
+#include "services/open_url.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_currency.h"
@@ -646,9 +648,15 @@ TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutA
   EXPECT_EQ(box->MessageText(),
             "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper "
             "<responsible_gaming_deposit_popup_date_type2>");
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  const std::size_t linksBefore = eng::Application::openedURLs().size();
   box->PressNo();
   driver_.Tick(5);
-  EXPECT_EQ(help_->opened, 1);
+  // Customer service's mail, not the FAQ popup.
+  EXPECT_EQ(help_->opened, 0);
+  ASSERT_EQ(eng::Application::openedURLs().size(), linksBefore + 1);
+  EXPECT_EQ(eng::Application::openedURLs().back().rfind("mailto:", 0), 0u)
+      << eng::Application::openedURLs().back();
   EXPECT_EQ(Requests(kList).size(), 1u) << "the list is not refreshed";
   EXPECT_TRUE(DepositPopup::opened.empty());
 }
