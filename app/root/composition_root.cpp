@@ -135,6 +135,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "lobby/matching_windows.h"
 #include "lobby/popup_ui_lobby_event_banner_list.h"
+#include "lobby/vip_strip_template.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "netclient/settings/settings_network.h"
@@ -186,6 +187,7 @@
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/theme/settings_theme.h"
 #include "ui/kit/windows/base_ui_top_notice.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
 
 namespace Corvel::App {
@@ -1212,8 +1214,13 @@ void RegisterTemplates() {
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName,
-                         [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
+  // The top bar's VIP button holds the lobby's rolling VIP strip with its rank badge.
+  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName, [] {
+    eng::SceneObject* bar = UI::Templates::TopCommonMenu(kSideMenuGuid);
+    if (auto* menu = bar->GetComponent<UI::Top_Common_Menu>(); menu && menu->VipRolling())
+      LobbyTemplates::AddVipRollingStrip(menu->VipRolling()->GetSceneObject());
+    return bar;
+  });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
     // The title picture lies exactly over the canvas, whatever the screen's shape.
