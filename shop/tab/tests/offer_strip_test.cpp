@@ -445,14 +445,16 @@ TEST_F(OfferStripTest, ReleasingTheTabStopsTheCarouselsUpdatesUntilItIsShownAgai
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
   ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
   tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
   ASSERT_NE(strip->BannerContainer(), nullptr);
   ASSERT_EQ(strip->ShownBannerCount(), 2u);
   EXPECT_TRUE(strip->BannerContainer()->CanUpdate()) << "a shown tab's banners roll";
   tab->OnReleased();
   EXPECT_FALSE(strip->BannerContainer()->CanUpdate()) << "a hidden tab's banners stand";
   tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 3 && !strip->IsRequestRefresh(); }));
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kOffers).size() >= 3 && !strip->IsRequestRefresh(); }));
   EXPECT_TRUE(strip->BannerContainer()->CanUpdate());
 }
 

@@ -46,11 +46,11 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
+#include "services/open_url.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
 #include "shop/ads/waiting_ad_port_fill.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
-#include "services/open_url.h"
 #include "shop/tab/shop_tab_templates.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_currency.h"
@@ -304,7 +304,8 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
 
 // What a player sees of the list: each product's deposit amount and its price on the button of
 // its card, which is named after the product, then the free-bonus row (no advert view is left
-// without an advert record); the button starts the card's purchase.
+// without an advert record), the notification gift's row and this platform's certification
+// icons; the button starts the card's purchase.
 TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   S::dashboard_product big = Product(2);
   big.deposit = rt::Decimal(25);
@@ -318,6 +319,9 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
             "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
             "ad in\"\n"
             "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
+            "\"Allow notifications and get\"\n\"$5.09\"\n"
+            "[Button_Notification_Reward] \"Allow\"\n"
+            "\"Fair play certified\"\n\"Google Play\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
   // A press on a card's button starts that card's purchase.
   Answer(kReady, Ready(S::ErrorCode::SUCCESS));
@@ -365,6 +369,9 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
               "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
               "ad in\"\n"
               "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
+              "\"Allow notifications and get\"\n\"$5.09\"\n"
+              "[Button_Notification_Reward] \"Allow\"\n"
+              "\"Fair play certified\"\n\"Google Play\"\n"
               "[Input_PromoCode]\n[Button_PromoCode off]\n");
     tab->RefreshProduct(false);
     AwaitLists(2);

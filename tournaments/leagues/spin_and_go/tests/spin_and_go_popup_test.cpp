@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "account/profile/ui_avatar.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
