@@ -83,6 +83,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/soft_keyboard.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
@@ -1054,6 +1055,19 @@ void RegisterContentResources(const std::string& contentFolder) {
   }
 }
 
+// The sprites of the settings' GUIDs that resolve; a GUID that does not is logged and skipped.
+std::vector<std::shared_ptr<eng::Sprite>> LanguageIcons(const std::vector<std::string>& guids) {
+  std::vector<std::shared_ptr<eng::Sprite>> icons;
+  for (const std::string& guid : guids) {
+    if (auto sprite = eng::AssetRegistry::LoadByGuid<eng::Sprite>(guid)) {
+      icons.push_back(std::move(sprite));
+    } else {
+      eng::Log::Warning("[CompositionRoot] no region icon for " + guid);
+    }
+  }
+  return icons;
+}
+
 // The shop tab's page and its product card.
 void RegisterShopTabTemplates() {
   namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
@@ -1416,6 +1430,10 @@ void CompositionRoot::Build() {
   UIKit::Manager_Currency::Instance().SetCurrencySettings(
       Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
+  // The region icons the currency settings list (built in with the currency effects), for the
+  // screens that show a region's variant of an icon.
+  UIKit::Manager_Currency::Instance().SetLanguageIcons(
+      detail::LanguageIcons(Settings_Currency::Instance()->LanguageIcons));
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
   RegisterOutgameCatalogueLobbyTemplates();
