@@ -71,15 +71,17 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   ExpectNoRawKeys(charge);
 }
 
-// The same refusal while the special offer 71 runs (the banner the lobby's strip shows): the
-// charge popup's shop group shows the offer's banner above the $2 deposit, and the banner's
-// button opens the offer's own popup over the charge popup.
+// The same refusal while the special offer 71 runs (the banner the lobby's strip shows; its
+// popup, opened at the lobby's entry, is closed first): the charge popup's shop group shows the
+// offer's banner above the $2 deposit, and the banner's button opens the offer's own popup over
+// the charge popup.
 TEST_F(LobbyPopupsE2eTest, AChargePopupOffersTheRunningSpecialOfferAndItsButtonOpensTheOffer) {
   StartStandin({"--scenario", "league-game-short-offer", "--status",
                 "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
-  const ClientRun run = Reach("UI_Special_Product_Popup_Offer",
-                              {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                               "--tap", "Popup_UI_Common_Charge/Button_Event_Banner_Open"});
+  const ClientRun run =
+      Reach("UI_Special_Product_Popup_Offer",
+            {"--tap", "Button_Offer_Close", "--tap", "List_UI_Lobby_League_3", "--tap",
+             "Button_Enter_Cash", "--tap", "Popup_UI_Common_Charge/Button_Event_Banner_Open"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The offer's popup opens over the charge popup, which stays open below it.
   const std::vector<std::string> end = EndPicture(run.log);
