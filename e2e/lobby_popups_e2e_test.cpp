@@ -71,6 +71,33 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   ExpectNoRawKeys(charge);
 }
 
+// The same refusal while the special offer 71 runs (the banner the lobby's strip shows; its
+// popup, opened at the lobby's entry, is closed first): the charge popup's shop group shows the
+// offer's banner above the $2 deposit, and the banner's button opens the offer's own popup over
+// the charge popup.
+TEST_F(LobbyPopupsE2eTest, AChargePopupOffersTheRunningSpecialOfferAndItsButtonOpensTheOffer) {
+  StartStandin({"--scenario", "league-game-short-offer", "--status",
+                "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
+  const ClientRun run =
+      Reach("UI_Special_Product_Popup_Offer",
+            {"--tap", "Button_Offer_Close", "--tap", "List_UI_Lobby_League_3", "--tap",
+             "Button_Enter_Cash", "--tap", "Popup_UI_Common_Charge/Button_Event_Banner_Open"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  // The offer's popup opens over the charge popup, which stays open below it.
+  const std::vector<std::string> end = EndPicture(run.log);
+  const std::string charge = WindowSection(end, "Popup_UI_Common_Charge");
+  ASSERT_FALSE(charge.empty()) << Tail(run.log);
+  const std::size_t banner = charge.find("[Button_Event_Banner_Open]");
+  ASSERT_NE(banner, std::string::npos) << "the offer's row\n" << charge;
+  EXPECT_NE(charge.find("\"1 day left\""), std::string::npos) << charge;
+  EXPECT_LT(banner, charge.find("[Button_Deposit] \"$2\"")) << "the offer comes first\n" << charge;
+  ExpectNoRawKeys(charge);
+  const std::string offer = WindowSection(end, "UI_Special_Product_Popup_Offer");
+  ASSERT_FALSE(offer.empty()) << e2e::Joined(end);
+  EXPECT_NE(offer.find("[Button_Offer_Buy]"), std::string::npos) << offer;
+  EXPECT_NE(offer.find("\"2/3 left\""), std::string::npos) << offer;
+}
+
 // A gem league's entry refused for lack of gems (20 held against league 5's fee of 50): the
 // charge popup opens with the gem groups: the gem league the gems pay for (league 6, its fee of
 // 20 and prize of 36) and the cash league the cash pays for (league 3 for $1), filling the league

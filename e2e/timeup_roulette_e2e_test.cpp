@@ -8,6 +8,7 @@
 // The wait indicator is shipped: the scripted taps, the player and the settling wait it out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -229,6 +230,29 @@ TEST_F(TimeUpRouletteE2eTest, TheGemToCashRouletteSpinsTheWheelTheGemsPayAndItsC
   EXPECT_NE(bar.find("[Button_Cash] \"$1\""), std::string::npos) << Joined(end);
   // The wheel shows the prize it stopped on among its wedges.
   EXPECT_NE(shown.find("\"$1\""), std::string::npos) << shown;
+}
+
+// The same spin for a player the VIP programme is still locked for, its unlock marked: the prize
+// flies in at once and nothing follows it over the wheel. No VIP check is sent after the spin
+// and no VIP popup opens; the roulette stays on top for another spin, the prize on the top bar.
+TEST_F(TimeUpRouletteE2eTest, TheRoulettesPrizeLandsWithNoVipStepOpeningOverTheWheel) {
+  StartStandin({"--scenario", "event-roulette-vip-unlock"});
+  const ClientRun run =
+      RunClient({"--show", "--settle", "--tap", "Button_Gemto_Cash_Spin_Bronze"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
+  EXPECT_EQ(ArgsOf("/ILobbyService/EventRoulette"), std::vector<std::string>{"[51, 1]"});
+  ASSERT_GE(IndexOf("/ILobbyService/VipInfo"), 0) << "asked before the lobby";
+  EXPECT_LT(LastIndexOf("/ILobbyService/VipInfo"), IndexOf("/ILobbyService/EventRoulette"))
+      << "no VIP check follows the prize";
+  const std::vector<std::string> end = EndPicture(run.log);
+  // The wheel is the topmost window: nothing opened over it.
+  const auto top = std::find_if(end.begin(), end.end(), [](const std::string& line) {
+    return line.rfind("  window ", 0) == 0;
+  });
+  ASSERT_NE(top, end.end()) << Joined(end);
+  EXPECT_EQ(*top, "  window Roulette_UI_Gemto_Cash(Clone)") << Joined(end);
+  const std::string bar = WindowSection(end, "Top_Common_Menu(Clone)");
+  EXPECT_NE(bar.find("[Button_Cash] \"$1\""), std::string::npos) << Joined(end);
 }
 
 }  // namespace timeup_roulette_e2e_test

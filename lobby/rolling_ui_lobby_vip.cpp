@@ -1,5 +1,7 @@
 #include "lobby/rolling_ui_lobby_vip.h"
 
+#include <algorithm>
+
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
@@ -38,7 +40,12 @@ void Rolling_UI_Lobby_VIP::VIPLock() {
 eng::task::Task<void> Rolling_UI_Lobby_VIP::WaitSnap() {
   while (true) {
     co_await eng::task::Delay(static_cast<double>(delay));
-    if (eng::SnapPageView* snap = _scrollSnap.Get()) snap->GoToPreviousPanel();
+    // The panel before the one shown (the last after the first), turned to as a roll: the
+    // strip turns on its own timer, not where a player sent it.
+    if (eng::SnapPageView* snap = _scrollSnap.Get(); snap && snap->PanelCount() > 0) {
+      const int count = snap->PanelCount();
+      snap->RollToPanel((std::max(snap->CenteredPanel(), 0) - 1 + count) % count);
+    }
   }
 }
 

@@ -87,6 +87,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/soft_keyboard.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
@@ -140,6 +141,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "lobby/matching_windows.h"
 #include "lobby/popup_ui_lobby_event_banner_list.h"
+#include "lobby/vip_strip_template.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "netclient/settings/settings_network.h"
@@ -192,6 +194,7 @@
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/theme/settings_theme.h"
 #include "ui/kit/windows/base_ui_top_notice.h"
+#include "ui/kit/windows/top_common_menu.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
 
 namespace Corvel::App {
@@ -1065,6 +1068,19 @@ void RegisterContentResources(const std::string& contentFolder) {
   }
 }
 
+// The sprites of the settings' GUIDs that resolve; a GUID that does not is logged and skipped.
+std::vector<std::shared_ptr<eng::Sprite>> LanguageIcons(const std::vector<std::string>& guids) {
+  std::vector<std::shared_ptr<eng::Sprite>> icons;
+  for (const std::string& guid : guids) {
+    if (auto sprite = eng::AssetRegistry::LoadByGuid<eng::Sprite>(guid)) {
+      icons.push_back(std::move(sprite));
+    } else {
+      eng::Log::Warning("[CompositionRoot] no region icon for " + guid);
+    }
+  }
+  return icons;
+}
+
 // The shop tab's page and its product card.
 void RegisterShopTabTemplates() {
   namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
@@ -1228,8 +1244,13 @@ void RegisterTemplates() {
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName,
-                         [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
+  // The top bar's VIP button holds the lobby's rolling VIP strip with its rank badge.
+  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName, [] {
+    eng::SceneObject* bar = UI::Templates::TopCommonMenu(kSideMenuGuid);
+    if (auto* menu = bar->GetComponent<UI::Top_Common_Menu>(); menu && menu->VipRolling())
+      LobbyTemplates::AddVipRollingStrip(menu->VipRolling()->GetSceneObject());
+    return bar;
+  });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
     // The title's artwork, whose intro clip (the picture settling from 96% to its size over a
@@ -1441,6 +1462,10 @@ void CompositionRoot::Build() {
   UIKit::Manager_Currency::Instance().SetCurrencySettings(
       Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
+  // The region icons the currency settings list (built in with the currency effects), for the
+  // screens that show a region's variant of an icon.
+  UIKit::Manager_Currency::Instance().SetLanguageIcons(
+      detail::LanguageIcons(Settings_Currency::Instance()->LanguageIcons));
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
   RegisterOutgameCatalogueLobbyTemplates();

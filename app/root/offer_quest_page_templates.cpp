@@ -28,6 +28,11 @@ void OfferPopup(const char* imageName, eng::TemplateRegistry::Builder builder,
   if (plainBanner) {
     RegisterPrefabTemplate(std::string(Lobby::Templates::EventBannerNamePrefix) + imageName,
                            &Lobby::Templates::EventBanner);
+    // The same banner in the event bundle, by the name its record gives it there: the charge
+    // popup's offer rows show the banner the lobby's strip shows.
+    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::GetBannerPrefabName(
+                                        Data::LobbyEventBannerType::SpecialProduct, imageName)),
+                                    &Lobby::Templates::EventBanner);
   }
 }
 

@@ -33,13 +33,14 @@
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
 // phone-sign-in,
 // cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
-// event-roulette, friend-rooms, practice-league, winners-tip, dice-tutorial, solitaire-tutorial,
+// event-roulette, event-roulette-vip-unlock, friend-rooms, practice-league, winners-tip,
+// dice-tutorial, solitaire-tutorial,
 // rozed-tutorial,
 // level-up, level-up-ads, cash-mine-banner, web-pay, daily-reward, side-menu, terms, verify-email,
 // vip-unlock, prizes-ranking, prizes-ranking-no-prize, prizes-ranking-running,
 // level-up-event, repeat-event, multi-event,
-// vip-keep, special-offer, bundle-offer, piggy-bank, league-tutorial, rozed-league-tutorial,
-// broadcast or seasonal-quest
+// vip-keep, special-offer, league-game-short-offer, bundle-offer, piggy-bank, league-tutorial,
+// rozed-league-tutorial, broadcast or seasonal-quest
 // (standin_scenarios.h). A
 // --status with a number answers the method with that gRPC status; with an error code's name
 // (NOT_ENOUGH_REAL_CASH, EXCHANGE_EXHAUSTED...) it answers the record the call would have had (the

@@ -7,8 +7,11 @@
 // gems) bought already, 103 ($5 with $1 of bonus cash and 100 gems) to buy now, 104 ($10 with
 // 300 gems) locked behind it; the saved card pays step 103, after which the server reports 104
 // to buy.
+// "league-game-short-offer": the Rozed league game's lobby short of cash ("league-game-short")
+// with offer 71 of "special-offer" running in its events.
 // "piggy-bank": the rakeback offer 91 ("PiggyBank"), its 5.00 of bonus cash saved up to the cap
 // at 10 % of the rake and free to break; breaking it pays the 5.00.
+#include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 
 #include <span>
@@ -121,6 +124,28 @@ void SpecialOffer(AnswerSequences& sequences) {
   offer.purchase_count = 2;
   after.special_offer_list = rt::NList<Sh::dashboard_product>{offer};
   AfterPurchase(sequences, after);
+}
+
+void ShortOfCashWithAnOffer(AnswerSequences& sequences) {
+  using namespace scenario_offers;
+  RozedLeagueGameShortOfCash(sequences);
+  Sh::dashboard_product offer = Offer(71, Sh::PRODUCT_TYPE::SPECIAL_OFFER, "Offer", "10", "2", 50);
+  offer.purchase_limit_count = 3;
+  offer.purchase_count = 1;
+  Sh::LobbyEvent events;
+  events.specialOfferList = rt::NList<Sh::dashboard_product>{offer};
+  // The lobby's events carry the offer; the wallet stays the short one.
+  auto& entries = sequences["/ILobbyService/LobbyEnter"];
+  for (auto& entry : entries) {
+    auto lobby =
+        eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entry));
+    lobby.lobbyEvent = rt::New<Sh::LobbyEvent>(events);
+    entry = RecordBytes(lobby);
+  }
+  sequences["/ILobbyService/GetLobbyEvent"] = {RecordBytes(events)};
+  Sh::special_product_list offers;
+  offers.special_offer_list = events.specialOfferList;
+  sequences["/IShopService/GetSpecialProductList"] = {RecordBytes(offers)};
 }
 
 void BundleOffer(AnswerSequences& sequences) {

@@ -6,6 +6,10 @@
 // the lounge's unlock is checked after it, and the VipInfo the server then answers holds the
 // Bronze rank the player has reached.
 //
+// event-roulette-vip-unlock: the gem-to-cash roulette's road (event-roulette) for a player the
+// VIP programme is still locked for, its unlock marked as the vip-unlock road marks it: a VIP
+// check after the spin would find the Bronze rank.
+//
 // vip-keep: the gold VIP of the vip scenario, warned that the rank is at risk: the Silver, Gold
 // and Diamond ranks each keep for a deposit of 20.00, 50.00 and 200.00 this month, 12.50 of the
 // 50.00 is deposited, and the lounge opens with the warning's red dot on.
@@ -136,6 +140,20 @@ AnswerSequences VipUnlockScenario(AnswerSequences sequences) {
   bronze.NextTierVipPoint = 100;
   sequences["/ILobbyService/VipInfo"] = {RecordBytes(locked), RecordBytes(bronze)};
   // The server carries the mark on every answer until the lounge has been opened.
+  CarryOnEveryAnswer(sequences, RedDot(Sh::RedDotType::VIP_UNLOCK));
+  return sequences;
+}
+
+AnswerSequences EventRouletteVipUnlockScenario(AnswerSequences sequences) {
+  using namespace scenario_vip_roads;
+  sequences = EventRouletteScenario(std::move(sequences));
+  Sh::VipInfo locked;
+  locked.VipTier = Sh::VIP_TIER::LOCK;
+  Sh::VipInfo bronze;
+  bronze.VipTier = Sh::VIP_TIER::BRONZE;
+  bronze.VipPoint = 20;
+  bronze.NextTierVipPoint = 100;
+  sequences["/ILobbyService/VipInfo"] = {RecordBytes(locked), RecordBytes(bronze)};
   CarryOnEveryAnswer(sequences, RedDot(Sh::RedDotType::VIP_UNLOCK));
   return sequences;
 }

@@ -79,6 +79,9 @@ void CatalogueUnchanged(AnswerSequences& sequences);
 void SpecialOffer(AnswerSequences& sequences);
 void BundleOffer(AnswerSequences& sequences);
 void PiggyBank(AnswerSequences& sequences);
+// "league-game-short-offer": "league-game-short" with the special offer of "special-offer" in
+// the lobby's events.
+void ShortOfCashWithAnOffer(AnswerSequences& sequences);
 // "sequential-offer": a lobby whose events carry a sequential bundle of three steps alone, the
 // second to buy, and its purchase with the saved card.
 void SequentialOffer(AnswerSequences& sequences);

@@ -243,6 +243,8 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "shop") return ShopScenario(std::move(sequences));
   if (name == "shop-rank-up") return ShopRankUpScenario(std::move(sequences));
   if (name == "event-roulette") return EventRouletteScenario(std::move(sequences));
+  if (name == "event-roulette-vip-unlock")
+    return EventRouletteVipUnlockScenario(std::move(sequences));
   if (name == "prizes-ranking") return PrizesRankingScenario(std::move(sequences));
   if (name == "prizes-ranking-no-prize") return PrizesRankingNoPrizeScenario(std::move(sequences));
   if (name == "prizes-ranking-running") return PrizesRankingRunningScenario(std::move(sequences));
@@ -290,6 +292,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
       {"practice-league", &PracticeLeague},
       {"catalogue-unchanged", &CatalogueUnchanged},
       {"special-offer", &SpecialOffer},
+      {"league-game-short-offer", &ShortOfCashWithAnOffer},
       {"bundle-offer", &BundleOffer},
       {"piggy-bank", &PiggyBank},
       {"seasonal-quest", &SeasonalQuest},

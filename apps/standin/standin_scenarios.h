@@ -104,6 +104,7 @@ AnswerSequences CeremonyScenario(AnswerSequences defaults);
 AnswerSequences ShopScenario(AnswerSequences defaults);
 AnswerSequences ShopRankUpScenario(AnswerSequences defaults);
 AnswerSequences EventRouletteScenario(AnswerSequences defaults);
+AnswerSequences EventRouletteVipUnlockScenario(AnswerSequences defaults);
 AnswerSequences DiceTutorialScenario(AnswerSequences defaults);
 AnswerSequences SolitaireTutorialScenario(AnswerSequences defaults);
 AnswerSequences RozedTutorialScenario(AnswerSequences defaults);

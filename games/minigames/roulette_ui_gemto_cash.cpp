@@ -349,7 +349,9 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_G
   }
   const rt::NList<Shared::ItemTypeValue> rewards =
       result->spinResult ? result->spinResult->rewards : rt::NList<Shared::ItemTypeValue>();
-  co_await UIKit::OutgameFlowPort::Reward_Collect(
+  // The prize flies in at once, beside any collect already showing; no level-up, VIP or new
+  // item step follows, so nothing opens over the wheel.
+  co_await Outgame::Process_Outgame::ForceCollectCurrency(
       UIKit::RewardData(rewards, result->changedCurrency, nullptr, nullptr, nullptr, false, true));
   if (!self) co_return;
   co_await CollectionPlayed();

@@ -117,7 +117,10 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   driver_.TickFor(2.9);
   for (int i = 0; i < 3; ++i) {
     centred.push_back(snap_->CenteredPanel());
-    driver_.TickFor(0.6);
+    driver_.TickFor(0.15);
+    // A step the strip takes on its own timer, which a screen watcher tells from a player's.
+    EXPECT_TRUE(snap_->IsRolling()) << "step " << i;
+    driver_.TickFor(0.45);
     centred.push_back(snap_->CenteredPanel());
     driver_.TickFor(2.4);
   }

@@ -90,6 +90,62 @@ Banner_UI_Shop_Special_Product* OfferStrip(eng::SceneObject* parent) {
   return strip;
 }
 
+// The notification reward row: the cash gift for allowing notifications, and the button that
+// opens the notification permission popup, which claims it.
+Reward_UI_Notification_Settings* NotificationRewardRow(eng::SceneObject* parent) {
+  eng::SceneObject* root =
+      UiBuilder::Node(parent, "Reward_UI_Notification_Settings", {0, 0}, {900, 140});
+  auto* row = root->AddComponent<Reward_UI_Notification_Settings>();
+  UI::Templates::FixedText(root, "Text_Notification_Reward", {-220, 20}, {440, 60},
+                           "Allow notifications and get");
+  row->cashNumText = UiBuilder::Text(root, "Text_Notification_Cash", {-220, -40}, {440, 60});
+  UI::Templates::CaptionedButton(root, "Button_Notification_Reward", {300, 0}, {240, 110}, "Allow",
+                                 row,
+                                 &Reward_UI_Notification_Settings::GoToSetNotificationPermission);
+  return row;
+}
+
+// The certification icons, one group per platform (the other platform's group stays hidden),
+// each switched off by its content key, and the random-number-generator certification block
+// the tab shows while the game information says the games draw by one.
+struct CertifiedGroup {
+  Certified_UI_Shop::Platform platform;
+  const char* lockKey;
+  const char* name;
+  const char* caption;
+};
+
+Certified_UI_Shop* CertifiedIcons(eng::SceneObject* parent) {
+  eng::SceneObject* root = UiBuilder::Node(parent, "Certified_UI_Shop", {0, 0}, {900, 120});
+  root->AddComponent<eng::HorizontalLayoutGroup>();
+  auto* certified = root->AddComponent<Certified_UI_Shop>();
+  using P = Certified_UI_Shop::Platform;
+  const CertifiedGroup groups[] = {
+      {P::ALL, "CERTIFIED_FAIR_PLAY", "Icon_Certified_Fair_Play", "Fair play certified"},
+      {P::ANDROID, "CERTIFIED_GOOGLE_PLAY", "Icon_Certified_Google_Play", "Google Play"},
+      {P::IOS, "CERTIFIED_APP_STORE", "Icon_Certified_App_Store", "App Store"}};
+  for (const CertifiedGroup& group : groups) {
+    Certified_UI_Shop::List_UI_Shop_Certified_Icon entry;
+    entry.DashboardLockKeyword = group.lockKey;
+    entry.TargetPlatform = group.platform;
+    eng::SceneObject* icon = UiBuilder::Node(root, group.name, {0, 0}, {280, 110});
+    icon->AddComponent<eng::Image>();
+    UI::Templates::FixedText(icon, "Text", {0, 0}, {280, 110}, group.caption);
+    entry.IconList.emplace_back(icon);
+    certified->CertifiedList.push_back(std::move(entry));
+  }
+  return certified;
+}
+
+eng::SceneObject* RngBlock(eng::SceneObject* parent) {
+  eng::SceneObject* root = UiBuilder::Node(parent, "RNG", {0, 0}, {900, 100});
+  root->AddComponent<eng::Image>();
+  UI::Templates::FixedText(root, "Text_RNG", {0, 0}, {880, 100},
+                           "Games drawn by a certified random number generator");
+  root->SetActive(false);
+  return root;
+}
+
 }  // namespace shop_tab_templates_detail
 
 namespace detail = shop_tab_templates_detail;
@@ -117,6 +173,9 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   products->AddComponent<eng::VerticalLayoutGroup>();
   tab->_rootProduct = products;
   tab->ShopBonus = detail::BonusRow(content->GetSceneObject());
+  detail::NotificationRewardRow(content->GetSceneObject());
+  tab->ShopCertified = detail::CertifiedIcons(content->GetSceneObject());
+  tab->_RNGRoot = detail::RngBlock(content->GetSceneObject());
 
   eng::SceneObject* promo =
       UiBuilder::Node(content->GetSceneObject(), "PromoCode", {0, 0}, {900, 160});

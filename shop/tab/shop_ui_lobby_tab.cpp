@@ -200,6 +200,8 @@ void Shop_UI_Lobby_Tab::OnReleased() {
     if (card) card->Default();
   }
   UnregisterObservers();
+  // The strip's carousel stops its per-frame updates while the tab is hidden.
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->OnReleaseTab();
   ScrollToTop(false);
   if (_cancellationTokenSource) {
     _cancellationTokenSource->Cancel();
@@ -532,7 +534,9 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::ShowDepositLimit(Shared::Limit_Purchase
       .SetOkButtonLocalizeKey("responsible_gaming_deposit_popup_button")
       .SetNoButtonLocalizeKey("responsible_gaming_deposit_popup_help");
   const UIKit::eBox_UI_Message2_Result result = co_await box->GetResultAsync();
-  if (result == UIKit::eBox_UI_Message2_Result::No) UIKit::Manager_UI_Popup::GetHelpPopup();
+  // Its help button reaches customer service, as the flow driver's own notice does.
+  if (result == UIKit::eBox_UI_Message2_Result::No)
+    Outgame::Process_Outgame::Instance().OpenHelpCS("", "");
 }
 
 // ---- bonuses ----

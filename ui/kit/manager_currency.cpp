@@ -59,14 +59,18 @@ rt::Decimal Manager_Currency::ExchangeRateConversion(const rt::Decimal& value) {
   return rt::Decimal::Floor(rate * value * 100) / 100;
 }
 
-std::string Manager_Currency::RegionSuffix(const std::string& cultureName) {
-  static const std::pair<const char*, const char*> kSuffixes[] = {
+const std::vector<std::pair<std::string, std::string>>& Manager_Currency::RegionSuffixes() {
+  static const std::vector<std::pair<std::string, std::string>> suffixes = {
       {"en-us", "us"}, {"en-gb", "gb"}, {"en-ie", "ie"}, {"es-es", "es"}, {"es-mx", "mx"},
       {"pt-pt", "pt"}, {"pt-br", "br"}, {"fr-fr", "fr"}, {"de-de", "de"}, {"de-ch", "ch"},
       {"it-it", "it"}, {"nl-nl", "nl"}, {"sv-se", "se"}, {"ja-jp", "jp"}, {"ko-kr", "kr"},
       {"zh-cn", "cn"}, {"zh-tw", "tw"}, {"da-dk", "dk"}, {"fi-fi", "fi"}};
+  return suffixes;
+}
+
+std::string Manager_Currency::RegionSuffix(const std::string& cultureName) {
   const std::string lower = rt::u16::ToLowerInvariant(cultureName);
-  for (const auto& [culture, suffix] : kSuffixes) {
+  for (const auto& [culture, suffix] : RegionSuffixes()) {
     if (lower == culture) return suffix;
   }
   return "";

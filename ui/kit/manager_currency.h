@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/decimal.h"
@@ -49,6 +50,8 @@ class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
   }
   // The suffix of the region's culture ("us" for "en-us"); "" for a culture without one.
   static std::string RegionSuffix(const std::string& cultureName);
+  // Every culture with a suffix and its suffix, in table order.
+  static const std::vector<std::pair<std::string, std::string>>& RegionSuffixes();
   // Puts on the image the first language icon whose name contains imageName followed by the
   // device culture's suffix (none for a culture outside the table); no sprite when none
   // does. A null image is left alone.

@@ -55,11 +55,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/sprite.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
 #include "engine/platform/engine_analytics.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
@@ -136,6 +138,7 @@
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
 #include "tournaments/help/popup_ui_help_cs.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -1005,6 +1008,38 @@ TEST_F(CompositionRootTest, TheShippedNoticeTemplatesAreTheVictoryAndCommonBanne
     EXPECT_TRUE(banner->CollectButton);
     eng::DestroyImmediate(banner->GetSceneObject());
   }
+}
+
+// The composed client knows the region icons its currency settings list: a screen asking for
+// the Cash App or Paytm platform, or the game boards' withdrawal banner, gets the device
+// region's variant; a culture outside the region table gets a variant of the icon asked for.
+TEST_F(CompositionRootTest, TheRegionIconsOfTheShippedCurrencySettingsReachTheScreens) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  auto& currency = Corvel::UIKit::Manager_Currency::Instance();
+  eng::SceneObject* holder = eng::SceneObject::Create("Icon");
+  auto* image = holder->AddComponent<eng::Image>();
+  struct Case {
+    const char* culture;
+    const char* icon;
+    const char* shown;  // the sprite's name, or the start of it
+  };
+  const Case cases[] = {{"en-US", "PaymentPlatform2", "PaymentPlatform2us"},
+                        {"de-DE", "PaymentPlatform3", "PaymentPlatform3de"},
+                        {"pt-BR", "ui_Gameplay_banner", "ui_Gameplay_bannerbr"},
+                        {"en-AU", "PaymentPlatform2", "PaymentPlatform2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.culture);
+    rt::Culture::SetCurrent(rt::Culture::Get(c.culture));
+    // The region is picked anew for the culture, the icons kept.
+    currency.SetCurrencySettings({{"en-US", 1.0f, "$", "USD"}});
+    image->SetSprite(nullptr);
+    currency.ChangeImageIcon(image, c.icon);
+    ASSERT_NE(image->GetSprite(), nullptr) << "no icon for " << c.icon;
+    EXPECT_EQ(image->GetSprite()->Name().rfind(c.shown, 0), 0u) << image->GetSprite()->Name();
+  }
+  rt::Culture::SetCurrent(nullptr);
+  eng::DestroyImmediate(holder);
 }
 
 // A tap naming a parent taps the object of that name below it (the common banner's Collect, not

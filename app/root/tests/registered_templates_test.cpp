@@ -118,8 +118,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
      "UI_Event_RozedBall_Line._list: \"list of cells, empty at construction\"; \"Operations "
      "without effect: `Init` of `UI_Event_Bingoball_RozedList` and of "
      "`UI_Event_RozedBall_Line`\""},
-    // Built on another branch at the time of writing: strike as it lands.
-    {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"Manager_UI_Scroll_Conflict",
@@ -154,8 +152,6 @@ const std::map<std::string, std::string> kTestOnlySettings = {
      "\"The Firebase Analytics, Firebase Crashlytics and Singular SDKs are outside this "
      "[manager]: how they store, batch and deliver ... are theirs\": without a sink the "
      "events go to the log"},
-    // Built on other branches at the time of writing: strike as they land.
-    {"Manager_Currency::SetLanguageIcons", "built on branch shop (the region currency icons)"},
 };
 
 // ---- reading the sources ----

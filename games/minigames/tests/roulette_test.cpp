@@ -439,8 +439,9 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
   EXPECT_TRUE(UIKit::Manager_Indicator::IsShown());
   ASSERT_TRUE(Spun(1));
   EXPECT_LT(OffZero(WedgeOnScreen(silver, 4)), 0.01f) << "the fifth wedge stands at the pointer";
-  ASSERT_EQ(collectPort_->shown.size(), 1u) << "collected at once";
-  EXPECT_EQ(collectPort_->shown[0].Rewards.size(), 1u);
+  // The prize's collect plays at once by itself: neither the chained collect (with its level,
+  // VIP and new-item steps) nor a queued one is asked of the out-game flows.
+  EXPECT_TRUE(collectPort_->shown.empty()) << "no chained collect";
   EXPECT_EQ(collectPort_->reserved.size(), 0u);
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
   EXPECT_EQ(currency.Gem(), 100);
@@ -472,7 +473,7 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
   EXPECT_EQ(calls, (std::vector<std::string>{std::string(kSpin) + " [3,2]",
                                              std::string(kSpin) + " [3,1]"}));
   EXPECT_EQ(currency.Gem(), 100);
-  EXPECT_EQ(collectPort_->shown.size(), 1u);
+  EXPECT_TRUE(collectPort_->shown.empty());
 }
 
 // --- the ticket roulette ---

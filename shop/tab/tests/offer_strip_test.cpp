@@ -437,6 +437,27 @@ TEST_F(OfferStripTest,
   EXPECT_EQ(Height(*strip), 600.0f) << "a hidden tab does not listen";
 }
 
+// A hidden tab's carousel stops rolling its banners; showing the tab again starts them.
+TEST_F(OfferStripTest, ReleasingTheTabStopsTheCarouselsUpdatesUntilItIsShownAgain) {
+  Answer(kOffers, Offers(true, true));
+  Answer(kList, S::dashboard_shop_product_list());
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
+  ASSERT_NE(strip->BannerContainer(), nullptr);
+  ASSERT_EQ(strip->ShownBannerCount(), 2u);
+  EXPECT_TRUE(strip->BannerContainer()->CanUpdate()) << "a shown tab's banners roll";
+  tab->OnReleased();
+  EXPECT_FALSE(strip->BannerContainer()->CanUpdate()) << "a hidden tab's banners stand";
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kOffers).size() >= 3 && !strip->IsRequestRefresh(); }));
+  EXPECT_TRUE(strip->BannerContainer()->CanUpdate());
+}
+
 }  // namespace offer_strip_test
 
 namespace offer_strip_test {

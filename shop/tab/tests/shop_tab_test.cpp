@@ -30,6 +30,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -45,6 +46,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
+#include "services/open_url.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
 #include "shop/ads/waiting_ad_port_fill.h"
 #include "shop/payment/setting_payments.h"
@@ -302,7 +304,8 @@ TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppen
 
 // What a player sees of the list: each product's deposit amount and its price on the button of
 // its card, which is named after the product, then the free-bonus row (no advert view is left
-// without an advert record); the button starts the card's purchase.
+// without an advert record), the notification gift's row and this platform's certification
+// icons; the button starts the card's purchase.
 TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
   S::dashboard_product big = Product(2);
   big.deposit = rt::Decimal(25);
@@ -316,6 +319,9 @@ TEST_F(ShopTabTest, TheTabsPictureShowsEachProductsDepositAndPrice) {
             "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
             "ad in\"\n"
             "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
+            "\"Allow notifications and get\"\n\"$5.09\"\n"
+            "[Button_Notification_Reward] \"Allow\"\n"
+            "\"Fair play certified\"\n\"Google Play\"\n"
             "[Input_PromoCode]\n[Button_PromoCode off]\n");
   // A press on a card's button starts that card's purchase.
   Answer(kReady, Ready(S::ErrorCode::SUCCESS));
@@ -363,6 +369,9 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
               "[Button_Shop_Bonus_Daily] \"Free gift: take it now\"\n[Button_Shop_Bonus_Ad] \"Next "
               "ad in\"\n"
               "[Button_Shop_Bonus_Invite] \"Invite friends\"\n"
+              "\"Allow notifications and get\"\n\"$5.09\"\n"
+              "[Button_Notification_Reward] \"Allow\"\n"
+              "\"Fair play certified\"\n\"Google Play\"\n"
               "[Input_PromoCode]\n[Button_PromoCode off]\n");
     tab->RefreshProduct(false);
     AwaitLists(2);
@@ -646,9 +655,15 @@ TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutA
   EXPECT_EQ(box->MessageText(),
             "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper "
             "<responsible_gaming_deposit_popup_date_type2>");
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  const std::size_t linksBefore = eng::Application::openedURLs().size();
   box->PressNo();
   driver_.Tick(5);
-  EXPECT_EQ(help_->opened, 1);
+  // Customer service's mail, not the FAQ popup.
+  EXPECT_EQ(help_->opened, 0);
+  ASSERT_EQ(eng::Application::openedURLs().size(), linksBefore + 1);
+  EXPECT_EQ(eng::Application::openedURLs().back().rfind("mailto:", 0), 0u)
+      << eng::Application::openedURLs().back();
   EXPECT_EQ(Requests(kList).size(), 1u) << "the list is not refreshed";
   EXPECT_TRUE(DepositPopup::opened.empty());
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <utility>
 
+#include "account/profile/ui_avatar.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
@@ -94,6 +96,10 @@ void Winner_UI_League_Spin_And_Go_Reward::Init(const Shared::Winner_Spin_And_Go_
   Appear(RecordRoot, winner != nullptr);
   Appear(NoRecordRoot, winner == nullptr);
   if (!winner) return;
+  if (Account::UIAvatar* avatar = UIAvatar.Get()) {
+    avatar->SetListener({});
+    avatar->Set(std::make_shared<Shared::Profile_User>(*winner));
+  }
   if (Name) Name->SetText(winner->nickname.Value());
   if (Data)
     Data->SetText(winner->rewardTime.ToString("MM-dd-yyyy HH:mm:ss", rt::Culture::Invariant()));

@@ -47,6 +47,10 @@ namespace Corvel::UIKit {
 class Amount_UI_Currency;
 }
 
+namespace Corvel::Account {
+class UIAvatar;
+}
+
 namespace Corvel::UI {
 
 // One odds row: the reward shown in the amount of its kind, and the probability as sent.
@@ -67,6 +71,8 @@ class Winner_UI_League_Spin_And_Go_Reward
     : public eng::Cloneable<Winner_UI_League_Spin_And_Go_Reward> {
  public:
   eng::ObjPtr<eng::SceneObject> RecordRoot, NoRecordRoot;
+  // Shows the winner's profile: avatar, border and background.
+  eng::ObjPtr<Account::UIAvatar> UIAvatar;
   eng::ObjPtr<eng::Label> Name, Data;
   eng::ObjPtr<UIKit::Amount_UI_Currency> Currency;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -163,7 +165,8 @@ eng::SceneObject* SpinAndGoWinnerRow() {
   eng::SceneObject* root = UiBuilder::Node(nullptr, SpinAndGoWinnerRowName, {0, 0}, {760, 90});
   auto* row = root->AddComponent<Winner_UI_League_Spin_And_Go_Reward>();
   row->RecordRoot = UiBuilder::Node(root, "Record", {0, 0}, {760, 90});
-  row->Name = UiBuilder::Text(row->RecordRoot.Get(), "Text_Name", {-220, 0}, {300, 90});
+  row->UIAvatar = ProfileAvatar(row->RecordRoot.Get(), "Avatar", {-330, 0}, {80, 80});
+  row->Name = UiBuilder::Text(row->RecordRoot.Get(), "Text_Name", {-160, 0}, {240, 90});
   row->Data = UiBuilder::Text(row->RecordRoot.Get(), "Text_Data", {60, 0}, {240, 90});
   row->Currency = Amount(row->RecordRoot.Get(), "Amount", {270, 0}, {220, 90});
   row->NoRecordRoot = FixedText(root, "NoRecord", {0, 0}, {760, 90}, "-")->GetSceneObject();

@@ -1,5 +1,7 @@
 #include "ui/kit/popups/currency_effect_templates.h"
 
+#include <cstdint>
+
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
@@ -16,6 +18,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
 #include "ui/kit/emitter_object.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/popups/effect_ui_currency.h"
 #include "ui/kit/settings_currency_amount.h"
@@ -99,9 +102,34 @@ eng::SceneObject* ExchangeGemWindow() {
   return nullptr;
 }
 
+// One region icon: a flat picture of its own colour, named for the screens' lookup.
+void RegisterRegionIcon(const std::string& spriteName, eng::Color32 colour) {
+  auto texture = std::make_shared<eng::Texture2D>(64, 64);
+  texture->Fill(colour);
+  texture->Apply();
+  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
+  sprite->SetName(spriteName);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(RegionIconPath(spriteName), sprite);
+  eng::AssetRegistry::RegisterGuid(RegionIconGuid(spriteName), RegionIconPath(spriteName));
+}
+
 }  // namespace currency_effect_templates_detail
 
 namespace detail = currency_effect_templates_detail;
+
+const std::vector<std::string>& RegionIconNames() {
+  static const std::vector<std::string> names = {"ui_Gameplay_banner", "PaymentPlatform2",
+                                                 "PaymentPlatform3"};
+  return names;
+}
+
+std::string RegionIconPath(const std::string& spriteName) {
+  return "ui/region/" + rt::u16::ToLowerInvariant(spriteName);
+}
+
+std::string RegionIconGuid(const std::string& spriteName) {
+  return "region-icon-" + rt::u16::ToLowerInvariant(spriteName);
+}
 
 const std::vector<CurrencyLook>& CurrencyLooks() {
   static const std::vector<CurrencyLook> looks{
@@ -200,6 +228,13 @@ std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings() {
 void RegisterCurrencyEffects() {
   for (const CurrencyLook& look : CurrencyLooks()) detail::RegisterLook(look);
   for (const CurrencyLook& look : PointLooks()) detail::RegisterLook(look);
+  uint8_t shade = 0;
+  for (const std::string& name : RegionIconNames()) {
+    for (const auto& region : UIKit::Manager_Currency::RegionSuffixes()) {
+      shade = static_cast<uint8_t>(shade + 11);
+      detail::RegisterRegionIcon(name + region.second, eng::Color32(shade, 160, 96, 255));
+    }
+  }
   eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath,
                                   &detail::ExchangeGemWindow);
   UIKit::CurrencyAmountSettings::Set(CurrencyDisplaySettings());

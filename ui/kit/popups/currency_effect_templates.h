@@ -56,9 +56,18 @@ eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon);
 // its reward type.
 std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings();
 
-// Registers the icons, the flying icons, the fly windows (of the currencies and of the points)
-// and the VIP exchange's gem window,
-// and installs the display settings (CurrencyAmountSettings).
+// The region icons the screens ask for by name (Manager_Currency::ChangeImageIcon): the game
+// boards' withdrawal banner and the cash-out platforms Cash App and Paytm. Each ships in every
+// region's variant, a sprite named the icon's name followed by the region's suffix
+// ("PaymentPlatform2us"), built in under RegionIconPath and tied to RegionIconGuid, the GUID the
+// currency settings list it by ("region-icon-paymentplatform2us").
+const std::vector<std::string>& RegionIconNames();
+std::string RegionIconPath(const std::string& spriteName);
+std::string RegionIconGuid(const std::string& spriteName);
+
+// Registers the icons, the flying icons, the fly windows (of the currencies and of the points),
+// the VIP exchange's gem window and the region icons, and installs the display settings
+// (CurrencyAmountSettings).
 void RegisterCurrencyEffects();
 
 }  // namespace Corvel::UI::Templates

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
+#include "data/client/info_user_local.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -20,10 +23,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_format.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/leagues/spin_and_go/popup_ui_league_spin_and_go_reward.h"
 #include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
@@ -237,7 +242,11 @@ TEST_F(SpinAndGoPopupTest,
   S::Winners_Res_Spin_And_Go_Top winners;
   winners.topWinners = rt::NList<S::Winner_Spin_And_Go_Top>::Empty();
   S::Winner_Spin_And_Go_Top winner;
+  winner.accountUlid = rt::NStr(std::string("01WINNER"));
   winner.nickname = rt::NStr(std::string("Ana"));
+  winner.photoIndex = 1004;
+  winner.profileBorder = 2003;
+  winner.profileBackgroud = 3002;
   winner.reward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(5));
   winner.rewardTime = rt::DateTime(2026, 3, 9, 7, 5, 9, rt::DateTimeKind::Utc);
   winners.topWinners.Add(winner);
@@ -247,7 +256,70 @@ TEST_F(SpinAndGoPopupTest,
   EXPECT_TRUE(popup->WinnerRows()[0]->RecordRoot->ActiveSelf());
   EXPECT_EQ(popup->WinnerRows()[0]->Name->Text(), "Ana");
   EXPECT_EQ(popup->WinnerRows()[0]->Data->Text(), "03-09-2026 07:05:09");
+  // The avatar shows the winner's own profile.
+  Corvel::Account::UIAvatar* avatar = popup->WinnerRows()[0]->UIAvatar.Get();
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_NE(avatar->Profile(), nullptr);
+  EXPECT_EQ(avatar->Profile()->accountUlid.Value(), "01WINNER");
+  EXPECT_EQ(avatar->ShownProfile().GetAvatar(), 1004);
+  EXPECT_EQ(avatar->ShownProfile().GetBorder(), 2003);
+  EXPECT_EQ(avatar->ShownProfile().GetBackground(), 3002);
   EXPECT_TRUE(popup->WinnersScroll->Enabled());
+}
+
+// The cash button's advert cycle: only a cash spin-and-go league after a battle, while its
+// next-open time is still ahead, offers the advert (views left) or counts down with the button
+// off (no views left); every other league has the plain button and no countdown.
+TEST_F(SpinAndGoPopupTest, TheCashButtonsAdvertCycleFollowsThePrizeTheBattlesTheTimeAndTheViews) {
+  S::Info_Account account;
+  account.accountUlid = rt::NStr(std::string("01SPINNER"));
+  auto& local = Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+  local.ApplyInfo_Account(account);
+  struct Case {
+    const char* name;
+    rt::Decimal prize;
+    S::LEAGUE_CATEGORY category;
+    int32_t battles;
+    int32_t secondsAhead;
+    int32_t views;
+    bool watchAd, enabled, countdown, watchAdCountdown;
+  };
+  const S::LEAGUE_CATEGORY spin = S::LEAGUE_CATEGORY::SPIN_N_GO;
+  const Case cases[] = {
+      {"advert views left", rt::Decimal(5), spin, 1, 60, 0, true, true, false, true},
+      {"one view left", rt::Decimal(5), spin, 2, 60, 1, true, true, false, true},
+      {"no views left", rt::Decimal(5), spin, 1, 60, 2, false, false, true, false},
+      {"gem prize", rt::Decimal(0), spin, 1, 60, 0, false, true, false, false},
+      {"not spin-and-go", rt::Decimal(5), S::LEAGUE_CATEGORY::BASIC, 1, 60, 0, false, true, false,
+       false},
+      {"no battle yet", rt::Decimal(5), spin, 0, 60, 0, false, true, false, false},
+      {"next-open time passed", rt::Decimal(5), spin, 1, -5, 2, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    local.SetLeagueSpinGoBattleCountID1001017(c.battles);
+    local.SetLeagueSpinGoWatchAdCountID1001017(c.views);
+    local.SetLeagueSpinGoNextOpenTimeID1001017(kNowUtc.AddSeconds(c.secondsAhead));
+    auto record = rt::New<S::League>();
+    record->Id = 2001017;
+    record->Category = c.category;
+    record->Capacity = 2;
+    record->EntryFeeCash = rt::Decimal(1);
+    record->PrizeCash = c.prize;
+    auto* popup = Open(Corvel::Data::LeagueInfo::Create(record, kNowUtc));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SpinGoWatchAd->ActiveSelf(), c.watchAd);
+    EXPECT_EQ(popup->SpinGoCashButton->IsInteractable(), c.enabled);
+    EXPECT_EQ(popup->SpinGoCashTimer->GetSceneObject()->ActiveSelf(), c.countdown);
+    EXPECT_EQ(popup->SpinGoCashTimer->IsRunning(), c.countdown);
+    // The advert's countdown runs to the next-open time; the other cases leave it alone.
+    if (c.watchAdCountdown) {
+      EXPECT_TRUE(popup->SpinGoCashWatchAdTimer->IsRunning());
+    }
+    Close(popup);
+  }
+  local.SetLeagueSpinGoBattleCountID1001017(0);
+  local.SetLeagueSpinGoWatchAdCountID1001017(0);
 }
 
 TEST_F(SpinAndGoPopupTest, APopupDestroyedWhileItsOddsAreOnTheWayIsNotTouched) {
