@@ -109,10 +109,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Elements_UI_RePlayGame_Popup", "added by Bar_UI_Replay_Control under itself"},
     {"UILineRenderer", "added by Custom_UI_Line_Renderer::Line"},
     {"WebViewObject", "added by UIWebView as it opens its page"},
-    // Instantiated at run time from a GUID the settings name: no registered template is one.
-    {"Gauge_UI_Lobby_Event", "from the lobby event's gauge GUID: no gauge template registered"},
-    {"Target_UI_Currency_Temporary",
-     "from the out-game settings' TempTargetPrefabGuid: no template registered"},
     // Built on another branch at the time of writing: strike as it lands.
     {"Certified_UI_Shop", "built on branch shop (the shop tab's certification icons)"},
     // Only their tests build them so far: no branch is shipping them in a template yet.
