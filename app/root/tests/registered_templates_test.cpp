@@ -121,7 +121,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
      "the event banner strip add theirs at run time)"},
     {"Scroll_UI_Move",
      "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
-    {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
     {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
     {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
     {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
