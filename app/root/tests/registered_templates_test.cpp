@@ -116,9 +116,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
     {"Controller_Timeline", "Game_UI_Lucky_Card: the lucky card's template"},
     {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
-    {"Manager_UI_Scroll_Conflict",
-     "the quest pages', the shop tab's and the results list's templates (the league tab and "
-     "the event banner strip add theirs at run time)"},
     {"Scroll_UI_Move",
      "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
     {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
