@@ -1188,7 +1188,9 @@ void RegisterTemplates() {
   RegisterPrefabTemplate(LobbyTemplates::BroadcastTickerItemName,
                          &LobbyTemplates::BroadcastTickerItem);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
-  RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, [] {
+    return UI::LeagueList::WithBannerParts(LobbyTemplates::LeagueCard());
+  });
   RegisterPrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
   for (const char* resource : kEventBannerResources) {
     RegisterPrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,

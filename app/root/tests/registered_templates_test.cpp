@@ -115,7 +115,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Animation", "UI_Rozed_Board.Animation, Unit_UI_Ball.Animation: the Rozed templates"},
     {"AnimatorController", "BubbleShooter, UIBubbleScore: the bubble game's templates"},
     {"Controller_Timeline", "Game_UI_Lucky_Card: the lucky card's template"},
-    {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
     {"TextMeshProOutline", "LuckyCard.Common_Text_Currency: the lucky card's template"},
     {"UI_Event_RozedBall_Cell", "UI_Event_RozedBall_Line's cells: the Rozed ball event's"},
     {"UI_Rozed_Board_Spotlight", "UI_Rozed_Board.Spotlight: the Rozed board's template"},
