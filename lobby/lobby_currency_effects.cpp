@@ -312,8 +312,10 @@ std::string LobbyEventCurrencyPort::GetCurrencyEffectGuid(const std::string& res
   return Helper_Lobby_Event_Resource::GetCurrencyEffectGuid(resourceName);
 }
 
+// The lobby's own key, so that the temporary counter shows the gauge the lobby shows (the event
+// bundle's, else the built-in one).
 std::string LobbyEventCurrencyPort::GetLobbyEventGaugeGuid(const std::string& resourceName) {
-  return Helper_Lobby_Event_Resource::GetGaugeGuid(resourceName);
+  return Manager_Lobby_Event::Instance().GetLobbyEventGaugeGuid(resourceName);
 }
 
 std::shared_ptr<const Shared::Mission_Event> LobbyEventCurrencyPort::GetLastMission_EventInfo(

@@ -18,6 +18,8 @@ inline constexpr const char* BannerLineIndicatorName = "Indicator_UI_Lobby_Event
 inline constexpr const char* BannerDotIndicatorName = "Indicator_UI_Lobby_Event_Banner_Dot";
 inline constexpr const char* BannerDotName = "Component_UI_Lobby_Event_Banner_Dot_Indicator";
 inline constexpr const char* EventGaugeAreaName = "Container_UI_Lobby_Event_Gauge";
+// An event's built-in gauge is "UI_LobbyEvent_MultiEvent_Gauge_" followed by its resource name.
+inline constexpr const char* EventGaugeNamePrefix = "UI_LobbyEvent_MultiEvent_Gauge_";
 inline constexpr const char* DepositExtraName = "Info_UI_Deposit_Button_Extra";
 
 // The events' banners in a vertical list with its empty note, and the close button.
@@ -29,6 +31,11 @@ eng::SceneObject* BannerDotIndicator(const std::string& dotGuid);
 eng::SceneObject* BannerDot();
 // The gauge area with the root its gauges are made under.
 eng::SceneObject* EventGaugeArea();
+// An event's gauge of 1000 by 160: the three backgrounds, the glow, the bar and its points
+// text, the collect call-out with its two animator states ("Default", "Notice"), the prize
+// amount with its gem and cash glows, and the event-point counter the points fly to (which
+// fills the gauge as they land) with its label of the points added.
+eng::SceneObject* EventGauge();
 // The deposit button's extra: the cashback part with its value and the VIP point part.
 eng::SceneObject* DepositExtra();
 

@@ -137,6 +137,7 @@
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_popup_templates.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "lobby/matching_windows.h"
@@ -227,6 +228,8 @@ constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95";
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
+// The multi-round events whose gauges the client ships built in, by resource name.
+constexpr const char* kEventGaugeResources[] = {"Spring"};
 // The event themes whose mission popup the content's event bundle ships.
 constexpr const char* kEventMissionPopupResources[] = {"Autumn"};
 
@@ -1201,7 +1204,9 @@ void RegisterTemplates() {
   RegisterPrefabTemplate(LobbyTemplates::BroadcastTickerItemName,
                          &LobbyTemplates::BroadcastTickerItem);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
-  RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, [] {
+    return UI::LeagueList::WithBannerParts(LobbyTemplates::LeagueCard());
+  });
   RegisterPrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
   for (const char* resource : kEventBannerResources) {
     RegisterPrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,
@@ -1209,6 +1214,10 @@ void RegisterTemplates() {
   }
   for (const LobbyTemplates::BannerDescTemplate& banner : LobbyTemplates::BannerDescTemplates())
     RegisterPrefabTemplate(banner.name, banner.build);
+  for (const char* resource : kEventGaugeResources) {
+    RegisterPrefabTemplate(std::string(UI::Templates::EventGaugeNamePrefix) + resource,
+                           &UI::Templates::EventGauge);
+  }
   // The league information popup a card's tap opens, and its prize rows.
   RegisterPrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
   RegisterPrefabTemplate(UI::Templates::RewardPopupName,

@@ -19,6 +19,7 @@
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
 #include "quests/seasonal/reward_ui_quest_seasonal.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::Quest::Templates {
@@ -91,6 +92,8 @@ eng::SceneObject* SeasonalPage(const std::string& chapterGuid, const std::string
   eng::SceneObject* content = UiBuilder::Node(viewport, "Content", {0, 0}, {1000, 1600});
   scroll->SetContent(content->GetComponent<eng::LayoutRect>());
   page->ScrollView = scroll;
+  // Sideways drags on the page's list page the lobby's tabs.
+  page->ScManager = viewport->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
   page->SeasonalRewardRoot = content;
   page->SeasonalReward = detail::Track(content, stepGuid);
   eng::SceneObject* chapters = UiBuilder::Node(content, "Chapters", {0, -200}, {1000, 1000});

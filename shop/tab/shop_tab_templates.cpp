@@ -18,6 +18,8 @@
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
+#include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/template_buttons.h"
 
 namespace Corvel::UI::LobbyTab::Shop::Templates {
@@ -166,6 +168,8 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   content->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
   scroll->SetContent(content);
   tab->ShopScrollRect = scroll;
+  tab->_moveScroll = view->GetSceneObject()->AddComponent<UI::Component::Scroll_UI_Move>();
+  tab->_scrollConflict = view->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
   tab->_layoutGroup = content;
   tab->ShopSpecialProductBanner = detail::OfferStrip(content->GetSceneObject());
 

@@ -13,6 +13,7 @@
 #include "foundation/ui/infinity_scroll_view.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace Corvel::UI::Results::Templates {
 
@@ -50,6 +51,8 @@ eng::SceneObject* ResultsList() {
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
   scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({ViewWidth, ViewHeight});
   scroll->AddComponent<eng::ScrollView>();
+  // Sideways drags on the list page the lobby's tabs.
+  list->ScManager = scroll->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
   auto* view = scroll->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   for (const char* name : {RoomRowName, CurrentTitleName, CompletedTitleName}) {

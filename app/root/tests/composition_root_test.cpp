@@ -114,7 +114,9 @@
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/game_impl/game_impl.h"
+#include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/manager_lobby_event.h"
 #include "lobby/notice_ui_victory.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -122,6 +124,7 @@
 #include "meta/progression/inventory/manager_zvm_inventory.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/quest_records.h"
@@ -138,11 +141,13 @@
 #include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
 #include "tournaments/help/popup_ui_help_cs.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/sound_player_template.h"
 #include "ui/kit/windows/top_common_menu.h"
 
@@ -1045,6 +1050,62 @@ TEST_F(CompositionRootTest, TheRegionIconsOfTheShippedCurrencySettingsReachTheSc
 // A tap naming a parent taps the object of that name below it (the common banner's Collect, not
 // the victory banner's), asked of the run's tap_ready before: held while it answers false, made
 // once it answers true; the goal counts only after the tap.
+// The event points as the client ships them: collected while no event gauge is on screen, they
+// fly into the temporary counter the out-game settings name, which shows the collected event's
+// own gauge (the one the content's resource map places for the Spring event) and fills it from
+// the points the lobby showed last up to the collected result.
+TEST_F(CompositionRootTest, EventPointsCollectedWithNoGaugeOnScreenFillTheEventsShippedGauge) {
+  namespace Kit = Corvel::UIKit;
+  using Corvel::App::CurrencyEffectType;
+  using Corvel::Outgame::LobbyEvent::Gauge_UI_Lobby_Event;
+  using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event;
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_FALSE(Manager_Lobby_Event::Instance().GetLobbyEventGaugeGuid("Spring").empty())
+      << "the Spring event's gauge is placed";
+  ASSERT_EQ(Kit::Target_UI_Currency::FindUsable(CurrencyEffectType::EventPoint), nullptr)
+      << "no event gauge on screen";
+  Sh::Mission_Event before;
+  before.eventIndex = 11;
+  before.targetValue = 3;
+  before.resourceName = rt::NStr("Spring");
+  Manager_Lobby_Event::Instance().SetLastMission_EventInfo(&before);
+  auto mission = rt::New<Sh::Mission_Event>(before);
+  mission->currentValue = 2;
+  eng::task::Task<void> done =
+      Kit::Collect_UI_Currency::Add(Kit::CurrencyInfo::Create(mission, 2, 2));
+  Kit::Event_UI_Currency_Temporary_Target* temporary = nullptr;
+  const auto shown = [&temporary] {
+    Kit::Collect_UI_Currency* popup =
+        UIManager::Instance()->GetUIBase<Kit::Collect_UI_Currency>(eUILayer::BASE);
+    temporary = popup ? dynamic_cast<Kit::Event_UI_Currency_Temporary_Target*>(
+                            popup->TemporaryTarget(CurrencyEffectType::EventPoint))
+                      : nullptr;
+    return temporary && temporary->EventGauge();
+  };
+  ASSERT_TRUE(StepUntil(root, shown, 600)) << "the settings' temporary counter shows a gauge";
+  auto* gauge = dynamic_cast<Gauge_UI_Lobby_Event*>(temporary->EventGauge());
+  ASSERT_NE(gauge, nullptr);
+  eng::ObjPtr<Gauge_UI_Lobby_Event> watched(gauge);
+  ASSERT_NE(gauge->Mission(), nullptr);
+  EXPECT_EQ(gauge->Mission()->eventIndex, 11);
+  EXPECT_EQ(gauge->ParentType(), Kit::EventGaugeParentType::ResultTab);
+  EXPECT_EQ(gauge->ShownPoint(), 0) << "the points the lobby showed last";
+  EXPECT_EQ(temporary->CurrencyTarget(), gauge->CurrencyTarget()) << "the copies fly to the gauge";
+  ASSERT_TRUE(StepUntil(
+      root, [&done] { return done.IsCompleted(); }, 1200));
+  ASSERT_TRUE(watched);
+  EXPECT_EQ(gauge->ShownPoint(), 2) << "filled up to the collected result";
+  EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 2.0f / 3.0f);
+  for (const eng::LogEntry& entry : log_.Entries())
+    EXPECT_EQ(entry.message.find("Not Found temporary target"), std::string::npos);
+}
+
 class HeldTapTest : public CompositionRootTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HeldTapTest, ATapNamedBelowItsParentIsHeldUntilTheRunIsReadyForIt) {

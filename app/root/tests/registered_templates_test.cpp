@@ -109,23 +109,11 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
     {"Elements_UI_RePlayGame_Popup", "added by Bar_UI_Replay_Control under itself"},
     {"UILineRenderer", "added by Custom_UI_Line_Renderer::Line"},
     {"WebViewObject", "added by UIWebView as it opens its page"},
-    // Instantiated at run time from a GUID the settings name: no registered template is one.
-    {"Gauge_UI_Lobby_Event", "from the lobby event's gauge GUID: no gauge template registered"},
-    {"Target_UI_Currency_Temporary",
-     "from the out-game settings' TempTargetPrefabGuid: no template registered"},
     // Left empty by the screen's own design: nothing ever fills the member.
     {"UI_Event_RozedBall_Cell",
      "UI_Event_RozedBall_Line._list: \"list of cells, empty at construction\"; \"Operations "
      "without effect: `Init` of `UI_Event_Bingoball_RozedList` and of "
      "`UI_Event_RozedBall_Line`\""},
-    // Only their tests build them so far: no branch is shipping them in a template yet.
-    {"GradientController", "List_UI_Lobby_League.PrizeText: the league card's template"},
-    {"Manager_UI_Scroll_Conflict",
-     "the quest pages', the shop tab's and the results list's templates (the league tab and "
-     "the event banner strip add theirs at run time)"},
-    {"Scroll_UI_Move",
-     "Info_Common_Personal, League_UI_Lobby_Tab, Shop_UI_Lobby_Tab, Step_UI_Withdraw_Method"},
-    {"Slider_UI_Common", "Rank_UIVIP_Main's purchase and gauge sliders"},
 };
 
 // Known gaps: setters of a manager's settings that only tests call, each with why. A row that

@@ -17,6 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/runtime/date_time.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_picture.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/util/foundation_ports.h"
 #include "quests/missions/tests/argument_texts.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/seasonal/page_ui_quest_seasonal_tab.h"
@@ -33,6 +35,7 @@
 #include "quests/seasonal/tests/seasonal_templates.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_stack_fixture.h"
 
@@ -402,6 +405,24 @@ TEST_F(SeasonalTabTest, TheShippedPageShowsTheTracksStepsAndEachChapter) {
                            "\"<mission_seasonal_unlocks>|1H|0M\""}) {
     EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
   }
+}
+
+// The shipped page's list hands sideways drags to the lobby's pages it is set up under.
+TEST_F(SeasonalTabTest, TheShippedPageHandsSidewaysDragsToTheLobbysPages) {
+  auto* page =
+      ResourcesLoader::Instance()->Instantiate<Page_UI_Quest_Seasonal_Tab>("g-shipped-page");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->ScManager, nullptr);
+  EXPECT_EQ(page->ScManager->GetSceneObject(), page->ScrollView->GetSceneObject());
+  struct Clock final : Corvel::Util::IServerClock {
+    rt::DateTime GetCurrentTime() override { return rt::DateTime::UtcNow(); }
+    rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
+  };
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+  auto* pages = eng::SceneObject::Create("Pages")->AddComponent<eng::ScrollView>();
+  page->Init(Quest(), pages, nullptr);
+  EXPECT_EQ(page->ScManager->ParentScrollRect(), pages);
+  Corvel::Util::FoundationPorts::SetServerClock(nullptr);
 }
 
 TEST_F(SeasonalTabTest, ChaptersShowTheirRowsInOrderOrTheirCovers) {

@@ -1072,19 +1072,17 @@ TEST_F(ShopTabTest, PausingAndResumingTheScrollTurnTheTabsScrollerOffAndOn) {
 
 namespace shop_tab_test {
 
-// Releasing jumps the tab's scroller to the top at once; reselecting scrolls there animated.
+// The shipped tab's scroller: releasing jumps the tab's list to the top at once; reselecting
+// scrolls there animated.
 TEST_F(ShopTabTest, ReleasingJumpsToTheTopAndReselectingGlidesThere) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
-  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
-  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                     {0, 0}, {500, 400});
-  auto* content = eng::SceneObject::Create("Content", scroll)->AddComponent<eng::LayoutRect>();
-  content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
-  tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
-  tab->ShopScrollRect->SetHorizontal(false);
-  tab->ShopScrollRect->SetContent(content);
-  tab->_moveScroll = scroll->AddComponent<Corvel::UI::Component::Scroll_UI_Move>();
+  ASSERT_NE(tab->_moveScroll, nullptr);
+  ASSERT_NE(tab->ShopScrollRect, nullptr);
+  EXPECT_EQ(tab->_moveScroll->GetSceneObject(), tab->ShopScrollRect->GetSceneObject());
+  eng::LayoutRect* content = tab->ShopScrollRect->Content();
+  // The page as the lobby's tab container sizes it, its list in view over it.
+  eng::LayoutRect::Of(tab->GetSceneObject())->SetSizeDelta({500, 400});
   ASSERT_TRUE(AwaitCards(tab, 7));
 
   content->SetAnchoredPosition({0, 900});

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_builder.h"
 #include "foundation/ui/ui_manager.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
@@ -18,6 +19,7 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
+#include "ui/kit/popups/slider_ui_common.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP::Templates {
@@ -58,6 +60,16 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
   return content;
 }
 
+// A gauge: its slider and, over it, its text.
+::UI::Component::Slider_UI_Common* Gauge(eng::SceneObject* parent, const std::string& name,
+                                         eng::Vector2 at, eng::Vector2 size) {
+  eng::SceneObject* object = UiBuilder::Node(parent, name, at, size);
+  auto* gauge = object->AddComponent<::UI::Component::Slider_UI_Common>();
+  gauge->_Slider = object->AddComponent<eng::Slider>();
+  gauge->_SliderText = UiBuilder::Text(object, "Text", {0, 0}, size);
+  return gauge;
+}
+
 // The ranks' guide on the base layer.
 void OpenRankGuide() {
   const auto paths = App::Path_Outgame_Prefab::Instance();
@@ -82,6 +94,14 @@ eng::SceneObject* Lounge() {
   badge->RankText = UiBuilder::Text(badge->GetSceneObject(), TierTextName, {0, 0}, {600, 60});
   rank->_vipRank = badge;
   rank->_vipPoint = UiBuilder::Text(card, PointTextName, {0, -40}, {600, 60});
+  rank->_vipGaugeSlider = Gauge(card, PointGaugeName, {0, -90}, {600, 30});
+  rank->_purchasePoint = UiBuilder::Text(card, PurchaseTextName, {0, 165}, {600, 40});
+  auto* purchase = Gauge(card, PurchaseGaugeName, {300, -185}, {280, 24});
+  purchase->Slider()->OnValueChanged().AddListener(
+      [held = eng::ObjPtr<Rank_UIVIP_Main>(rank)](float) {
+        if (Rank_UIVIP_Main* live = held.Get()) live->OnPurchaseValueChanged();
+      });
+  rank->_purchaseSlider = purchase;
   rank->_warning = UiBuilder::Node(card, "Warning", {0, -140}, {600, 60});
   rank->_warning->SetActive(false);
   // The benefit grid of every rank, and the ranks' guide.

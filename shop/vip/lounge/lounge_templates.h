@@ -1,8 +1,8 @@
 // The VIP lounge as the client ships it: the full-screen popup with its rank card (tier, VIP
-// points and the tier-down warning), the content buttons of the attendance book, the gem-to-cash
-// exchange and the cash bounce-back (each bound to the lounge's own handler, the way the layout
-// binds them), the benefit tab's rows of those three benefits, the buttons of the ranks' benefit
-// grid and guide, and a close button.
+// points and purchase points left with their gauges, and the tier-down warning), the content
+// buttons of the attendance book, the gem-to-cash exchange and the cash bounce-back (each bound to
+// the lounge's own handler, the way the layout binds them), the benefit tab's rows of those three
+// benefits, the buttons of the ranks' benefit grid and guide, and a close button.
 #pragma once
 
 namespace eng {
@@ -22,6 +22,11 @@ inline constexpr const char* RankGuideButtonName = "Button_VIP_Rank_Guide";
 // The rank card's texts.
 inline constexpr const char* TierTextName = "Text_VIP_Tier";
 inline constexpr const char* PointTextName = "Text_VIP_Point";
+inline constexpr const char* PurchaseTextName = "Text_VIP_Purchase";
+// The rank card's gauges: the VIP points and the purchase points towards the next tier, each a
+// slider with its text.
+inline constexpr const char* PointGaugeName = "Gauge_VIP_Point";
+inline constexpr const char* PurchaseGaugeName = "Gauge_VIP_Purchase";
 // A benefit row is named this prefix and its benefit type ("Benefit_VIP_ExchangeCount").
 inline constexpr const char* BenefitRowPrefix = "Benefit_VIP_";
 

@@ -10,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "lobby/list_ui_lobby_league.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/text_ui_currency.h"
+#include "ui/kit/windows/gradient_controller.h"
 
 namespace Corvel::UI::LeagueList {
 
@@ -156,6 +158,24 @@ Lobby::LeagueList::BannerControllers League_Banner_Controllers::FindOrAdd(eng::S
     owner->BuildParts(card);
   }
   return owner->Controllers();
+}
+
+eng::SceneObject* WithBannerParts(eng::SceneObject* card) {
+  if (!card) return card;
+  auto* list = card->GetComponent<Lobby::List_UI_Lobby_League>();
+  League_Banner_Controllers::FindOrAdd(*card);
+  auto* owner = card->GetComponent<League_Banner_Controllers>();
+  if (!list || !owner) return card;
+  if (UIKit::Text_UI_Currency* prize = owner->m_PrizePool.PrizePoolText.Get()) {
+    eng::SceneObject* object = prize->GetSceneObject();
+    auto* gradient = object->AddComponent<GradientController>();
+    gradient->targetText = object->GetComponent<eng::Label>();
+    list->PrizeText = gradient;
+  }
+  if (!owner->m_Background.TitleTexts.empty())
+    list->GameDescText = owner->m_Background.TitleTexts.front();
+  list->GamePlayerText = owner->m_Capacity.CapacityText;
+  return card;
 }
 
 void League_Banner_Controllers::RemapReferences(const eng::ObjectRemap& remap) {

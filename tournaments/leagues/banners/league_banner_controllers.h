@@ -40,6 +40,11 @@ class League_Banner_Controllers : public eng::Cloneable<League_Banner_Controller
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
+// The league card as the client ships it: the card's controllers with their parts built in,
+// and the texts the card colours by its prize's kind (the prize pool amount under a vertical
+// gradient, the prize pool's title and the capacity text). Returns `card`.
+eng::SceneObject* WithBannerParts(eng::SceneObject* card);
+
 // Fills the lobby's controller factory with League_Banner_Controllers::FindOrAdd.
 void RegisterLeagueBannerControllers();
 

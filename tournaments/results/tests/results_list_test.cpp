@@ -584,7 +584,8 @@ TEST_F(ResultsListTest, AScreenSizeChangeLaysTheIndicatorsOutAgainWhileTheListIs
 TEST_F(ResultsListTest, TheListHandsSidewaysDragsToTheLobbysPageScroll) {
   List_UI_Tournaments_Result* list = MakeList();
   eng::SceneObject* scroll = View(list)->GetSceneObject();
-  list->ScManager = scroll->AddComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+  ASSERT_NE(list->ScManager, nullptr) << "the shipped list carries it";
+  EXPECT_EQ(list->ScManager->GetSceneObject(), scroll) << "beside the list's own scroll area";
   auto* pages = eng::SceneObject::Create("Pages", canvas_)->AddComponent<eng::ScrollView>();
   list->Init(pages);
   EXPECT_EQ(list->ScManager->ParentScrollRect(), pages);

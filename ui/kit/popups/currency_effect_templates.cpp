@@ -17,6 +17,7 @@
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/emitter_object.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/popups/collect_ui_currency.h"
@@ -212,6 +213,18 @@ eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon) {
   return root;
 }
 
+eng::SceneObject* EventPointTemporaryTarget() {
+  eng::SceneObject* root = eng::SceneObject::Create("Event_UI_Currency_Temporary_Target");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200},
+                                                   {1000, 160});
+  auto* temporary = root->AddComponent<UIKit::Event_UI_Currency_Temporary_Target>();
+  eng::SceneObject* gaugeRoot = eng::SceneObject::Create("EventGaugeRoot", root);
+  gaugeRoot->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                        {0, 0});
+  temporary->EventGaugeRoot = gaugeRoot->GetTransform();
+  return root;
+}
+
 std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings() {
   auto settings = std::make_shared<UIKit::Settings_Currency_Amount>();
   UIKit::Settings_Currency_Amount::Container_Setting container;
@@ -235,6 +248,7 @@ void RegisterCurrencyEffects() {
       detail::RegisterRegionIcon(name + region.second, eng::Color32(shade, 160, 96, 255));
     }
   }
+  eng::AssetRegistry::RegisterTemplate(EventPointTemporaryTargetPath, &EventPointTemporaryTarget);
   eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath,
                                   &detail::ExchangeGemWindow);
   UIKit::CurrencyAmountSettings::Set(CurrencyDisplaySettings());

@@ -52,6 +52,15 @@ eng::SceneObject* FlyingIcon(const CurrencyLook& look);
 // that flies copies of `icon` from the reward to the counter.
 eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon);
 
+// The temporary counter of the event points, for a collect while no event gauge is on screen:
+// an empty node of 1000 by 160 in the middle of the screen's top, under which the collected
+// event's gauge is made when it shows, and the GUID the content's resource map gives it (the
+// out-game settings name it as the event points' TempTargetPrefabGuid).
+inline constexpr const char* EventPointTemporaryTargetPath =
+    "ui/prefabs/common_money_temporary_target_eventpoint";
+inline constexpr const char* EventPointTemporaryTargetGuid = "currency-temp-eventpoint";
+eng::SceneObject* EventPointTemporaryTarget();
+
 // The display settings of every amount widget (the default key ""): each currency's icon by
 // its reward type.
 std::shared_ptr<UIKit::Settings_Currency_Amount> CurrencyDisplaySettings();
@@ -66,8 +75,8 @@ std::string RegionIconPath(const std::string& spriteName);
 std::string RegionIconGuid(const std::string& spriteName);
 
 // Registers the icons, the flying icons, the fly windows (of the currencies and of the points),
-// the VIP exchange's gem window and the region icons, and installs the display settings
-// (CurrencyAmountSettings).
+// the event points' temporary counter, the VIP exchange's gem window and the region icons, and
+// installs the display settings (CurrencyAmountSettings).
 void RegisterCurrencyEffects();
 
 }  // namespace Corvel::UI::Templates

@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/slider.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/exchange/exchange_templates.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/popups/slider_ui_common.h"
 #include "ui/kit/tests/popup_stack_fixture.h"
 
 namespace vip_exchange_road_test {
@@ -173,6 +175,38 @@ TEST_F(VipExchangeRoadTest,
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(10));
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE), nullptr)
       << "a success closes it";
+}
+
+// The shipped lounge's rank card below the next tier: the VIP point gauge shows the points
+// against the next tier's, the purchase gauge the share of the purchase points reached, with
+// what is left of each; moving the purchase gauge shows what is left at its new place.
+TEST_F(VipExchangeRoadTest, TheShippedLoungesGaugesShowThePointsAndPurchasesLeftToTheNextTier) {
+  auto vip = rt::New<S::VipInfo>(*Manager_Client_Info::Instance().Info_User_Vip().Get());
+  const auto next = static_cast<S::VIP_TIER>(static_cast<int32_t>(S::VIP_TIER::GOLD) + 1);
+  vip->dicBenefits->Set(next, rt::New<S::Benefits_Vip>());
+  vip->PurchasePoint = rt::Decimal(30);
+  vip->NextTierPurchasePoint = rt::Decimal(90);
+  Manager_Client_Info::Instance().Info_User_Vip().Apply(vip);
+  auto* main = UIManager::Instance()->Add<Corvel::UI::VIP::UIVIPMain>("g-lounge", eUILayer::BASE);
+  ASSERT_NE(main, nullptr);
+  driver_.Tick(2);
+  eng::SceneObject* lounge = main->GetSceneObject();
+  const auto gauge = [lounge](const char* name) {
+    eng::SceneObject* object = Named(lounge, name);
+    return object ? object->GetComponent<::UI::Component::Slider_UI_Common>() : nullptr;
+  };
+  ::UI::Component::Slider_UI_Common* points = gauge(Lounge::PointGaugeName);
+  ::UI::Component::Slider_UI_Common* purchase = gauge(Lounge::PurchaseGaugeName);
+  ASSERT_NE(points, nullptr);
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(points->_SliderText->Text(), "150/400");
+  EXPECT_FLOAT_EQ(points->Slider()->Value(), 150.0f / 400.0f);
+  EXPECT_EQ(TextOf(lounge, Lounge::PointTextName), "250");
+  EXPECT_EQ(purchase->_SliderText->Text(), "33%");
+  EXPECT_FLOAT_EQ(purchase->Slider()->Value(), 30.0f / 90.0f);
+  EXPECT_EQ(TextOf(lounge, Lounge::PurchaseTextName), "$60");
+  purchase->Slider()->SetValue(0.5f);
+  EXPECT_EQ(TextOf(lounge, Lounge::PurchaseTextName), "$45");
 }
 
 TEST_F(VipExchangeRoadTest, ARefusedExchangeShowsItsBoxAndKeepsThePopupAndTheBalances) {

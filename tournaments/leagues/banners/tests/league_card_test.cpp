@@ -7,6 +7,7 @@
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/tests/league_banner_fixture.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
 
@@ -444,6 +445,40 @@ TEST_F(LeagueCardTest, ACardDestroyedInsideItsCallbacksStopsThere) {
                                                   : std::vector<std::string>{"OnRemove 5"});
     }
   }
+}
+
+// The shipped card: its prize pool amount takes the green gradient for a cash prize and the gold
+// one for any other, the prize pool's title and the capacity text their colours with it.
+TEST_F(LeagueCardTest, TheShippedCardColoursItsPrizeAmountByThePrizesKind) {
+  eng::SceneObject* object =
+      Corvel::UI::LeagueList::WithBannerParts(Corvel::Lobby::Templates::LeagueCard());
+  auto* card = object->GetComponent<L::List_UI_Lobby_League>();
+  ASSERT_NE(card->PrizeText, nullptr);
+  ASSERT_EQ(card->PrizeText->targetText.Get(),
+            Part(card, "PrizePoolText")->GetComponent<eng::Label>())
+      << "the gradient lies over the prize pool amount";
+  ASSERT_EQ(card->GameDescText.Get(), Part(card, "PrizePoolTitle")->GetComponent<eng::Label>());
+  ASSERT_EQ(card->GamePlayerText.Get(), Part(card, "CapacityText")->GetComponent<eng::Label>());
+  struct Case {
+    S::REWARD_TYPE type;
+    eng::Color32 top, bottom, title;
+  };
+  const Case cases[] = {
+      {S::REWARD_TYPE::CASH, {215, 246, 219, 255}, {143, 225, 191, 255}, {8, 66, 42, 255}},
+      {S::REWARD_TYPE::GEM, {254, 242, 200, 255}, {252, 207, 155, 255}, {137, 100, 48, 255}},
+  };
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rt::ToString(c.type));
+    auto league = League(id++, 100, clock_->now);
+    league->PrizePool = S::ItemTypeValue(c.type, rt::Decimal(5));
+    card->SetData(league, recorder_, 1);
+    const auto& gradient = card->PrizeText->targetText->ColorGradient();
+    EXPECT_EQ(eng::Color32(gradient.topLeft), c.top);
+    EXPECT_EQ(eng::Color32(gradient.bottomRight), c.bottom);
+    EXPECT_EQ(eng::Color32(card->GameDescText->GetColor()), c.title);
+  }
+  eng::DestroyImmediate(object);
 }
 
 }  // namespace league_card_test
