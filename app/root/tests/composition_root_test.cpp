@@ -63,6 +63,7 @@
 #include "engine/platform/screen.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/json.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
 #include "engine/text/label.h"
@@ -120,6 +121,7 @@
 #include "lobby/notice_ui_victory.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -1818,6 +1820,77 @@ TEST_F(DiceOverPlatformTest, TheDiceAppOpenedByTheClientHoldsEveryManagerItReads
 // With the device's clock a day ahead of the game server's, the dice app's clock, its start-up and
 // end-of-game prompts and the app token all go by the server's time, which the client's stamps
 // gave it.
+// The dice app the client opens holds the game's item definitions: the avatars and frames it
+// ships, in their order, and a leaderboard's ghost opponents wear avatars and frames among them,
+// each avatar with the picture the avatar selector shows.
+TEST_F(DiceOverPlatformTest, TheDiceAppsInventoryHoldsTheShippedAvatarsAndFramesTheGhostsWear) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  OpenFromTheQuestTab(root);
+  if (HasFatalFailure()) return;
+  const auto read = [this](const char* file) {
+    std::ifstream in(Content() / "Settings" / "Dice" / file);
+    return rt::Json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  };
+  const rt::Json avatarsFile = read("Avatars.json");
+  const rt::Json itemsFile = read("InventoryItems.json");
+  std::vector<int32_t> shippedAvatars;
+  for (const rt::Json& avatar : avatarsFile["playerAvatars"].AsArray())
+    shippedAvatars.push_back(static_cast<int32_t>(avatar["uniqueId"].AsInt64()));
+  std::vector<int32_t> shippedFrames;
+  for (const rt::Json& frame : itemsFile["frameInfos"].AsArray())
+    shippedFrames.push_back(static_cast<int32_t>(frame["itemID"].AsInt64()));
+  ASSERT_FALSE(shippedAvatars.empty());
+
+  auto* inventory = ZVM::Progression::Inventory::Manager_ZVM_Inventory::instance().Get();
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_EQ(inventory->GetNumAvatars(), static_cast<int32_t>(shippedAvatars.size()));
+  EXPECT_EQ(inventory->GetNumFrames(), static_cast<int32_t>(shippedFrames.size()));
+  std::vector<int32_t> avatars;
+  for (int32_t i = 0; i < inventory->GetNumAvatars(); ++i)
+    avatars.push_back(inventory->GetAvatarIdAtIndex(i));
+  EXPECT_EQ(avatars, shippedAvatars);
+  std::vector<int32_t> frames;
+  for (int32_t i = 0; i < inventory->GetNumFrames(); ++i)
+    frames.push_back(inventory->GetFrameIdAtIndex(i));
+  EXPECT_EQ(frames, shippedFrames);
+
+  using ZVM::LeaderboardCollectionStreakEvent::Definitions_ZVM_Leaderboard_Ghost_Opponent;
+  auto recordings = std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>();
+  for (int i = 0; i < 80; ++i) {
+    recordings->namesListAsString += "Name" + std::to_string(i) + ",";
+    const int32_t start = i * 10;
+    recordings->allGhostOpponentData.push_back(
+        {"G" + std::to_string(i) + " Rec 0 0 " + std::to_string(start) + ":10", start});
+  }
+  ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Ghost_Opponent ghosts(recordings);
+  ghosts.PickCurrentGhostOpponents(300, 100);
+  ASSERT_NE(ghosts.currentGhostOpponents(), nullptr);
+  ASSERT_FALSE(ghosts.currentGhostOpponents()->empty());
+  // Without shipped frames a ghost wears none (id 0).
+  const std::vector<int32_t> wearable =
+      shippedFrames.empty() ? std::vector<int32_t>{0} : shippedFrames;
+  const auto* avatarManager = Rollmere::Manager_Roll_Mere_Avatar::instance().Get();
+  ASSERT_NE(avatarManager, nullptr);
+  for (const auto& ghost : *ghosts.currentGhostOpponents()) {
+    EXPECT_NE(std::find(shippedAvatars.begin(), shippedAvatars.end(), ghost.avatarId),
+              shippedAvatars.end())
+        << ghost.id << " wears avatar " << ghost.avatarId;
+    EXPECT_NE(std::find(wearable.begin(), wearable.end(), ghost.frameId), wearable.end())
+        << ghost.id << " wears frame " << ghost.frameId;
+    const auto info = inventory->GetAvatarItemInfo(ghost.avatarId);
+    ASSERT_NE(info, nullptr) << ghost.avatarId;
+    const auto selectable =
+        std::find_if(avatarManager->playerAvatars.begin(), avatarManager->playerAvatars.end(),
+                     [&ghost](const auto& avatar) { return avatar.uniqueId == ghost.avatarId; });
+    ASSERT_NE(selectable, avatarManager->playerAvatars.end());
+    EXPECT_NE(info->inventoryItemSprite, nullptr) << ghost.avatarId;
+    EXPECT_EQ(info->inventoryItemSprite, selectable->sprite) << ghost.avatarId;
+  }
+  Settle(root);
+}
+
 TEST_F(DiceOverPlatformTest, TheDiceAppsPromptsAndTokenGoByTheServersTimeNotTheDevicesClock) {
   using namespace dice_over_platform;
   const rt::DateTime server(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc);

@@ -119,8 +119,6 @@ const std::map<std::string, std::string> kUnbuiltMembers = {
 // Known gaps: setters of a manager's settings that only tests call, each with why. A row that
 // the product's code now calls fails as stale.
 const std::map<std::string, std::string> kTestOnlySettings = {
-    // Replacements of what the manager makes or reads by itself.
-    {"Manager_ZVM_Inventory::SetInventoryItemDefinitions", "the manager makes its own"},
     // The manager's own default is the product's, in the words that describe it.
     {"Manager_ZVM_Inventory::SetEconomyParameters",
      "\"the values the code gives them\" ... \"Nothing else in the system reads these "

@@ -8,6 +8,7 @@
 #include "framework/services/audio/kvx_music_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/dice/app/definitions_roll_mere_inventory.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -156,8 +157,12 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   ComposeAvatars(world);
   world.customerService = eng::SceneObject::Create("CustomerService")
                               ->AddComponent<Manager_Roll_Mere_Customer_Service>();
-  world.inventory = eng::SceneObject::Create("Inventory")
+  auto* inventory = eng::SceneObject::Create("Inventory")
                         ->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
+  // The game's item definitions: the shipped bundles and frames, and the player avatars.
+  inventory->SetInventoryItemDefinitions(
+      Definitions_Roll_Mere_Inventory::Load(world.avatar->playerAvatars));
+  world.inventory = inventory;
   // The league's placement points, tiers, opponents and texts as the content ships them.
   if (const auto league = Assets_Roll_Mere_Bots::LoadLeagueDefinitions())
     Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(*league, *world.leagues->leaguesConfiguration);

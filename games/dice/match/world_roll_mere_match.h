@@ -8,7 +8,8 @@
 // The composed dice app (Options::composeApp, the game scene's world) runs instead on the dice
 // app manager, which steps the progression (with the shipped level and title tables), avatar,
 // leagues, bot, match-driver and customer-service managers in its order and saves them all;
-// the inventory stands beside them, and the UI manager and the league get the screens around
+// the inventory (with the game's item definitions: the player avatars and the shipped bundles
+// and frames) stands beside them, and the UI manager and the league get the screens around
 // the board (toolbar, play menu, badge, toasts, progression bar, level-up screen, the leagues
 // hub with its tally badge and promotion popup). The input, notification, thread, data-rights,
 // vibration and screen managers, the server's clock and the cross-promotion manager (present and
