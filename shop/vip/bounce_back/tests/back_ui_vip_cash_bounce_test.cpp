@@ -182,7 +182,9 @@ TEST_F(BounceBackButtonTest,
                        std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound)),
             1);
   EXPECT_EQ(button->OwedAnimations(), 0u);
-  EXPECT_GE(Received("ILobbyService/ClearReddot").size(), 2u);
+  // Each dot's clearing travels to the server: judged once both have arrived.
+  EXPECT_TRUE(Until([&] { return Received("ILobbyService/ClearReddot").size() >= 2u; }))
+      << Received("ILobbyService/ClearReddot").size() << " clearings received";
 }
 
 TEST_F(BounceBackButtonTest,
