@@ -5,6 +5,7 @@
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/forget.h"
+#include "engine/tasks/task.h"
 #include "engine/tasks/task_completion_source.h"
 #include "services/plugins/firebase_plugins.h"
 #include "services/plugins/plugin_helper_object.h"
@@ -22,6 +23,32 @@ void Write(const char* line) {
 
 Payload ExceptionPayload(std::exception_ptr failure) {
   return std::make_shared<PluginValue<std::exception_ptr>>(std::move(failure));
+}
+
+// The signed-in user's token, or why it could not be had: no user, or a fetch that failed or
+// was cancelled. With `log`, the fetch's answer is written as the callback form reports it.
+struct TokenFetch {
+  std::string token;
+  std::exception_ptr failure;
+};
+eng::task::Task<TokenFetch> FetchToken(SignInResult result, bool log) {
+  TokenFetch fetched;
+  if (!result.User) {
+    fetched.failure =
+        std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
+    co_return fetched;
+  }
+  auto request = result.User->TokenAsync(false);
+  co_await eng::sdk::ContinueWithOnMainThread(request->Finished());
+  if (log) Write("# AppleSignIn Android TokenResponse");
+  if (request->IsCompleted()) {
+    fetched.token = request->Result();
+  } else {
+    fetched.failure = request->IsFaulted()
+                          ? request->Exception()
+                          : std::make_exception_ptr(rt::OperationCanceledException());
+  }
+  co_return fetched;
 }
 
 // The pause watch of one task-form sign-in: at the first pause it listens for the return,
@@ -177,23 +204,10 @@ eng::task::Task<void> AppleSignInImpl::InitializeCoroutineImpl(ResultCallback ca
 }
 
 eng::task::Task<ResultPtr> AppleSignInImpl::CreateLoginResult(eng::sdk::SignInResult result) {
-  std::string token;
-  std::exception_ptr failure;
-  if (result.User) {
-    auto request = result.User->TokenAsync(false);
-    co_await eng::sdk::ContinueWithOnMainThread(request->Finished());
-    if (request->IsCompleted()) {
-      token = request->Result();
-    } else {
-      failure = request->IsFaulted() ? request->Exception()
-                                     : std::make_exception_ptr(rt::OperationCanceledException());
-    }
-  } else {
-    failure = std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
-  }
+  const asp::TokenFetch fetched = co_await asp::FetchToken(result, false);
   // A sign-in whose token could not be had is no sign-in: no user is held for it.
-  if (failure) std::rethrow_exception(failure);
-  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
+  if (fetched.failure) std::rethrow_exception(fetched.failure);
+  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, fetched.token);
   co_return std::make_shared<LoginResult>(ResultCode::Success,
                                           Payload(ClassWideLoginUser<AppleSignInImpl>()));
 }
@@ -216,28 +230,14 @@ eng::task::Task<void> AppleSignInImpl::LoginThen(
   asp::Write("# AppleSignIn Android Token");
   // As in the task form, the user is held only with its token: a sign-in with no user or a
   // failed token fetch is reported as the failure it is.
-  std::exception_ptr failure;
-  std::string token;
-  if (result.User) {
-    auto request = result.User->TokenAsync(false);
-    co_await eng::sdk::ContinueWithOnMainThread(request->Finished());
-    asp::Write("# AppleSignIn Android TokenResponse");
-    if (request->IsCompleted()) {
-      token = request->Result();
-    } else {
-      failure = request->IsFaulted() ? request->Exception()
-                                     : std::make_exception_ptr(rt::OperationCanceledException());
-    }
-  } else {
-    failure = std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
-  }
-  if (failure) {
+  const asp::TokenFetch fetched = co_await asp::FetchToken(result, true);
+  if (fetched.failure) {
     if (callback)
-      callback(
-          std::make_shared<LoginResult>(ResultCode::PluginError, asp::ExceptionPayload(failure)));
+      callback(std::make_shared<LoginResult>(ResultCode::PluginError,
+                                             asp::ExceptionPayload(fetched.failure)));
     co_return;
   }
-  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
+  ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, fetched.token);
   if (callback)
     callback(std::make_shared<LoginResult>(ResultCode::Success,
                                            Payload(ClassWideLoginUser<AppleSignInImpl>())));
