@@ -29,6 +29,18 @@ namespace scenario_vip_roads {
 
 namespace Sh = Corvel::Shared;
 
+// The player's VIP record asked for before the lobby and again once a prize is in: still
+// locked, then Bronze.
+void AnswerLockedThenBronze(AnswerSequences& sequences) {
+  Sh::VipInfo locked;
+  locked.VipTier = Sh::VIP_TIER::LOCK;
+  Sh::VipInfo bronze;
+  bronze.VipTier = Sh::VIP_TIER::BRONZE;
+  bronze.VipPoint = 20;
+  bronze.NextTierVipPoint = 100;
+  sequences["/ILobbyService/VipInfo"] = {RecordBytes(locked), RecordBytes(bronze)};
+}
+
 Sh::RedDotInfo RedDot(Sh::RedDotType type) {
   Sh::RedDotInfo dot;
   dot.reddotType = type;
@@ -131,14 +143,7 @@ AnswerSequences VipUnlockScenario(AnswerSequences sequences) {
   collect.changedCurrency->prev_gem = 1000;
   sequences["/ILobbyService/Collect_V2"] = {RecordBytes(collect)};
 
-  // Asked for before the lobby and again once the prize is in: still locked, then Bronze.
-  Sh::VipInfo locked;
-  locked.VipTier = Sh::VIP_TIER::LOCK;
-  Sh::VipInfo bronze;
-  bronze.VipTier = Sh::VIP_TIER::BRONZE;
-  bronze.VipPoint = 20;
-  bronze.NextTierVipPoint = 100;
-  sequences["/ILobbyService/VipInfo"] = {RecordBytes(locked), RecordBytes(bronze)};
+  AnswerLockedThenBronze(sequences);
   // The server carries the mark on every answer until the lounge has been opened.
   CarryOnEveryAnswer(sequences, RedDot(Sh::RedDotType::VIP_UNLOCK));
   return sequences;
@@ -147,13 +152,7 @@ AnswerSequences VipUnlockScenario(AnswerSequences sequences) {
 AnswerSequences EventRouletteVipUnlockScenario(AnswerSequences sequences) {
   using namespace scenario_vip_roads;
   sequences = EventRouletteScenario(std::move(sequences));
-  Sh::VipInfo locked;
-  locked.VipTier = Sh::VIP_TIER::LOCK;
-  Sh::VipInfo bronze;
-  bronze.VipTier = Sh::VIP_TIER::BRONZE;
-  bronze.VipPoint = 20;
-  bronze.NextTierVipPoint = 100;
-  sequences["/ILobbyService/VipInfo"] = {RecordBytes(locked), RecordBytes(bronze)};
+  AnswerLockedThenBronze(sequences);
   CarryOnEveryAnswer(sequences, RedDot(Sh::RedDotType::VIP_UNLOCK));
   return sequences;
 }
