@@ -326,6 +326,36 @@ TEST_F(CustomizationTest, TheFirstPlusGamesBannerTextsFadeInStayAndGoAtTheNextCh
 
 // The submit highlight pulses in the hint colour on the board's hint tween, which a change of
 // side ends.
+// The slider's handle carries the incoming face in its frame: the special frame and the wild
+// overlay for a wild face, the plain frame without overlay for a number.
+TEST_F(CustomizationTest, TheSlidersHandleFramesTheIncomingFaceAndOverlaysAWildOne) {
+  struct Case {
+    const char* name;
+    Face_Yacht_Die face;
+    bool special;
+    bool wild;
+  };
+  const Case cases[] = {{"wild", Face_Yacht_Die({S::Wild}), true, true},
+                        {"two numbers", Face_Yacht_Die({S::Two, S::Five}), true, false},
+                        {"a number", Face_Yacht_Die({S::Three}), false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeScreen();
+    Open({c.face});
+    ASSERT_NE(Shown()->sliderHandleFrameImage, nullptr);
+    ASSERT_NE(Shown()->sliderWildDiceImageOverlay, nullptr);
+    const eng::SpritePtr frame = Shown()->sliderHandleFrameImage->GetSprite();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame,
+              c.special ? Shown()->specialSliderHandleSprite : Shown()->defaultSliderHandleSprite);
+    EXPECT_NE(Shown()->specialSliderHandleSprite, Shown()->defaultSliderHandleSprite);
+    EXPECT_EQ(Shown()->sliderWildDiceImageOverlay->GetSceneObject()->ActiveSelf(), c.wild);
+    EXPECT_EQ(Shown()->sliderDiceImage->GetSprite(), SpriteOf(c.face));
+    ui->DismissAllViewsImmediately();
+    eng::DestroyImmediate(screen->GetSceneObject());
+  }
+}
+
 TEST_F(CustomizationTest, TheSubmitHighlightPulsesOnTheBoardsHintTweenUntilTheSideChanges) {
   driver->numDiceCustomizationHintGames = 0;
   Open({Face_Yacht_Die({S::Wild})});
@@ -516,20 +546,14 @@ TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfte
 }
 
 TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWayPastHalfTheRow) {
+  // The screen's template carries the hand, its animation and both clips.
   Elements_Roll_Mere_Customization* layout = screen->GetInstancedLayouts()[0].Get();
-  layout->handEnabled = true;
-  layout->handAnimationImage = Part<eng::Image>(layout->GetSceneObject(), "Hand");
-  layout->handAnimation =
-      layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
-  for (auto* clip : {&layout->handAnimationClipForward, &layout->handAnimationClipReverse}) {
-    *clip = std::make_shared<eng::AnimationClip>(
-        clip == &layout->handAnimationClipForward ? "HandForward" : "HandReverse");
-    (*clip)->SetCurve("", eng::AnimatedProperty::LocalPositionX,
-                      eng::AnimationCurve::Linear(0, 0, 1.0f, 100));
-  }
-  layout->SetupHandAnimations();
+  ASSERT_TRUE(layout->handEnabled);
+  ASSERT_NE(layout->handAnimationImage, nullptr);
+  ASSERT_NE(layout->handAnimation, nullptr);
   EXPECT_NE(layout->handAnimation->GetState("HandForward"), nullptr);
   EXPECT_NE(layout->handAnimation->GetState("HandReverse"), nullptr);
+  EXPECT_FALSE(layout->handAnimationImage->GetSceneObject()->ActiveSelf()) << "hidden at first";
   Open({Face_Yacht_Die({S::Wild})});
   struct Case {
     int side;

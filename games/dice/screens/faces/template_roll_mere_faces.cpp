@@ -9,7 +9,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -71,6 +73,23 @@ std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
   clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
                  eng::AnimationCurve::Linear(0, 1, seconds, 1));
   return clip;
+}
+
+// A drag of the hand along the slider's row, one second long, towards the row's end (+1) or
+// its start (-1).
+std::shared_ptr<eng::AnimationClip> HandClip(const char* name, float direction) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 1.0f, 200.0f * direction));
+  return clip;
+}
+
+// A plain picture for the parts the game's art dresses.
+eng::SpritePtr Plain(const char* name) {
+  static const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  eng::SpritePtr sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
+  sprite->SetName(name);
+  return sprite;
 }
 
 std::string AssetPath(const char* name) {
@@ -138,6 +157,18 @@ eng::SceneObject* BuildWheel() {
   layout->keepBothRVIcon = Part<eng::Image>(layout->keepBothButton->GetSceneObject(), "VideoIcon",
                                             0.9f, 0.8f, 0.2f, 0.4f);
   layout->ftueKeepOneButton = SharedButton(ftue, "FtueKeepOne", 0.5f, 0.15f, 0.4f, 0.08f);
+  // After a spin: the dice faces' preview and the scorecard, beside the claims.
+  layout->dieFacePreviewButton = SharedButton(claim, "DicePreview", 0.27f, 0.05f, 0.3f, 0.05f);
+  layout->scorecardButton = SharedButton(claim, "Scorecard", 0.73f, 0.05f, 0.3f, 0.05f);
+  // The third plus game's layout that leads a player who never looked at them to the same two
+  // buttons before the claims show; hidden until the page asks for it.
+  eng::SceneObject* ftuePreview = eng::UiBuilder::Stretched(object, "FtuePreviewLayout");
+  layout->FTUEParent = ftuePreview;
+  layout->FTUEDieFacePreviewButton =
+      SharedButton(ftuePreview, "FtueDicePreview", 0.27f, 0.15f, 0.4f, 0.08f);
+  layout->FTUEScorecardButton =
+      SharedButton(ftuePreview, "FtueScorecard", 0.73f, 0.15f, 0.4f, 0.08f);
+  ftuePreview->SetActive(false);
   layout->fadeInButtons.emplace_back(claim->AddComponent<eng::CanvasGroup>());
   layout->keepOneItems.emplace_back(WheelFace(claim, "KeepOneItem", 0.27f, 0.25f, 0.1f, 0.05f));
   layout->keepBothItems.emplace_back(WheelFace(claim, "KeepBothMine", 0.68f, 0.25f, 0.1f, 0.05f));
@@ -222,7 +253,14 @@ eng::SceneObject* BuildCustomization() {
   layout->sliderCanvasGroup = layout->slider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
   layout->sliderSnapHandler =
       layout->slider->GetSceneObject()->AddComponent<Handler_Roll_Mere_Slider_Snap>();
+  // The handle: its frame (plain or special), the incoming face and the wild overlay above it.
+  layout->sliderHandleFrameImage = Whole<eng::Image>(layout->slider->GetSceneObject(), "Frame");
+  layout->defaultSliderHandleSprite = Plain("SliderFrame");
+  layout->specialSliderHandleSprite = Plain("SliderFrameSpecial");
   layout->sliderDiceImage = Whole<eng::Image>(layout->slider->GetSceneObject(), "Dice");
+  layout->sliderWildDiceImageOverlay =
+      Whole<eng::Image>(layout->slider->GetSceneObject(), "WildOverlay");
+  layout->sliderWildDiceImageOverlay->GetSceneObject()->SetActive(false);
   layout->sliderArrow = Part<eng::Image>(object, "Arrow", 0.5f, 0.5f, 0.04f, 0.02f);
   layout->ghostSlider = Part<eng::Slider>(object, "Ghost", 0.5f, 0.55f, 0.9f, 0.05f);
   layout->ghostSliderCanvasGroup =
@@ -231,6 +269,19 @@ eng::SceneObject* BuildCustomization() {
   layout->submitButton = SharedButton(object, "Submit", 0.5f, 0.15f, 0.4f, 0.07f);
   layout->submitButtonHighlight =
       Whole<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
+  // The customisation's how-to and the scorecard, in the header's corners.
+  layout->helpButton = SharedButton(object, "Help", 0.1f, 0.9f, 0.12f, 0.05f);
+  layout->scorecardButton = SharedButton(object, "Scorecard", 0.9f, 0.9f, 0.12f, 0.05f);
+  // The pointing hand that shows an idle player how to drag the slider: hidden until it plays,
+  // along the row one way from the start or back from past its half.
+  layout->handEnabled = true;
+  layout->handAnimationImage = Part<eng::Image>(object, "Hand", 0.5f, 0.5f, 0.08f, 0.05f);
+  layout->handAnimationImage->SetRaycastTarget(false);
+  layout->handAnimationImage->GetSceneObject()->SetActive(false);
+  layout->handAnimation =
+      layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
+  layout->handAnimationClipForward = HandClip("HandForward", 1.0f);
+  layout->handAnimationClipReverse = HandClip("HandReverse", -1.0f);
   // The completion: a dummy die of four unchanged sides and three new and old face slots, a
   // wild effect per slot, and a clip per count of faces placed.
   eng::SceneObject* holder = eng::UiBuilder::Stretched(object, "Completion");

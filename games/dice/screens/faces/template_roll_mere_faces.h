@@ -2,8 +2,10 @@
 // parts its controller and elements read, every button at its own share of the screen:
 // - the die-face preview (a row of eight face buttons per player, "Close");
 // - the face wheel page (pivot, spin-mode, claim and first-game button groups, "KeepOne",
-//   "KeepBoth", "FtueKeepOne", both avatars and pointers, the hub, the collect hint, the
-//   auto-replace animation and the next-unlock text) and the wheel's segment;
+//   "KeepBoth", "FtueKeepOne", the claims' "DicePreview" and "Scorecard", the third plus
+//   game's preview layout with "FtueDicePreview" and "FtueScorecard", both avatars and
+//   pointers, the hub, the collect hint, the auto-replace animation and the next-unlock text)
+//   and the wheel's segment;
 // - the unlock popup (title, description, "Close", the info picture, the die, the wild effect
 //   and the how-to animations);
 // - the face customisation screen (the header, "Submit", the original and both replacement
