@@ -242,9 +242,11 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->diceBodyImage->GetSceneObject()->ActiveSelf());
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_TRUE(ui->OnAndroidBackButtonPressed())
-      << "the back key closes it, as its close button does";
+  EXPECT_FALSE(ui->OnAndroidBackButtonPressed()) << "the back key is not the popup's";
   frames->TickFor(1.0);
+  EXPECT_TRUE(Displayed()) << "it stays open";
+  EXPECT_EQ(wheelDone, 0);
+  Close();
   EXPECT_FALSE(Displayed());
   EXPECT_EQ(wheelDone, 1);
 

@@ -123,20 +123,16 @@ TEST_F(ScorecardPopupTest, WithoutAnOpponentItsSideIsHiddenOrEmpty) {
   EXPECT_EQ(Shown()->scorecardRows[0].opponentScore->Text(), "4");
 }
 
-TEST_F(ScorecardPopupTest, TheBackKeyAndTheCloseButtonEachDismissTheScorecard) {
-  for (bool backKey : {true, false}) {
-    SCOPED_TRACE(backKey ? "back key" : "close button");
-    ui->ShowView(popup.Get());
-    frames->TickFor(0.5);
-    ASSERT_TRUE(ui->IsViewDisplayed(popup.Get()));
-    if (backKey) {
-      EXPECT_TRUE(ui->OnAndroidBackButtonPressed()) << "consumed: the app stays in front";
-    } else {
-      Shown()->closeButton->Press();
-    }
-    frames->TickFor(1.0);
-    EXPECT_FALSE(ui->IsViewDisplayed(popup.Get()));
-  }
+TEST_F(ScorecardPopupTest, TheBackKeyLeavesTheScorecardOpenAndTheCloseButtonDismissesIt) {
+  ui->ShowView(popup.Get());
+  frames->TickFor(0.5);
+  ASSERT_TRUE(ui->IsViewDisplayed(popup.Get()));
+  EXPECT_FALSE(ui->OnAndroidBackButtonPressed()) << "the key is not the popup's";
+  frames->TickFor(1.0);
+  EXPECT_TRUE(ui->IsViewDisplayed(popup.Get()));
+  Shown()->closeButton->Press();
+  frames->TickFor(1.0);
+  EXPECT_FALSE(ui->IsViewDisplayed(popup.Get()));
 }
 
 TEST_F(ScorecardPopupTest, TheInfoPopupShowsItsGameTypesPageAndTheBackKeyDismissesIt) {

@@ -96,11 +96,9 @@ class Controller_Roll_Mere_Unlock_Popup
   void ViewWasShown() override {}
   void ViewWillBeDismissed() override;
   void ViewWasDismissed() override;
-  // The back key closes the popup, as its close button does.
-  bool HandleBackButtonPressed() override {
-    OnCloseButtonPressed();
-    return true;
-  }
+  // The back key is not the popup's: it stays open (the app's own handling of the key applies),
+  // and only its close button closes it.
+  bool HandleBackButtonPressed() override { return false; }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 

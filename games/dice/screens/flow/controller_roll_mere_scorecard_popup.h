@@ -88,11 +88,8 @@ class Controller_Roll_Mere_Scorecard_Popup
   void ViewWasShown() override {}
   void ViewWillBeDismissed() override {}
   void ViewWasDismissed() override {}
-  // The back key closes the popup, as its close button does.
-  bool HandleBackButtonPressed() override {
-    OnCloseButtonClicked();
-    return true;
-  }
+  // The back key is not the popup's: it stays open, and only its close button closes it.
+  bool HandleBackButtonPressed() override { return false; }
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 };
