@@ -2,9 +2,15 @@
 
 #include <memory>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/ui/views/kvx_presentation_params.h"
@@ -12,6 +18,7 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "meta/leagues/leagues/badge_zvm_leagues.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 
 namespace Rollmere::Template_Game_Results {
@@ -27,12 +34,59 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
   object->AddComponent<eng::LayoutRect>();
   auto* box = object->AddComponent<Box_Results_Score>();
   box->totalScoreText = Text(object, "Total");
+  // The side's picture, in a group that shows with the total.
+  auto* avatars = eng::SceneObject::Create("Avatars", object);
+  box->avatarsCanvasGroup = avatars->AddComponent<eng::CanvasGroup>();
+  box->avatar = eng::SceneObject::Create("Avatar", avatars)->AddComponent<eng::Image>();
   box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
   box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
   box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())
                                 ->AddComponent<eng::Image>();
   box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
   return box;
+}
+
+// A plain picture for the parts the game's art dresses.
+eng::SpritePtr Plain(const char* name) {
+  static const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  eng::SpritePtr sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
+  sprite->SetName(name);
+  return sprite;
+}
+
+// The trophy's entrance: it grows to its size over half a second.
+std::shared_ptr<eng::AnimationClip> TrophyClip() {
+  auto clip = std::make_shared<eng::AnimationClip>("TrophyIn");
+  for (auto property : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+    clip->SetCurve("", property, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  return clip;
+}
+
+// The copy of the information panel's header that fades in over it at the game's end: both
+// totals, both pictures and the turn display.
+void HeaderCopy(Elements_Game_Results& layout, eng::SceneObject* parent) {
+  auto* copy = eng::SceneObject::Create("HeaderCopy", parent);
+  copy->AddComponent<eng::LayoutRect>();
+  layout.headerDummyRoot = copy;
+  layout.headerDummyCanvasGroup = copy->AddComponent<eng::CanvasGroup>();
+  layout.headerDummyPlayerScore = Text(copy, "PlayerScore");
+  layout.headerDummyOpponentScore = Text(copy, "OpponentScore");
+  auto avatar = [copy](const char* name) {
+    auto* object = eng::SceneObject::Create(name, copy);
+    auto* view = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
+    view->avatarIcon = object->AddComponent<eng::Image>();
+    view->avatarIcon->SetRaycastTarget(false);
+    return view;
+  };
+  layout.headerDummyPlayerAvatar = avatar("PlayerAvatar");
+  layout.headerDummyOpponentAvatar = avatar("OpponentAvatar");
+  auto turns = std::make_shared<eng::AnimatorController>("ResultsHeaderTurn");
+  turns->AddBool("IsSinglePlayer");
+  turns->AddBool("IsPlayerTurn");
+  auto* animator = eng::SceneObject::Create("Turn", copy)->AddComponent<eng::Animator>();
+  animator->SetRuntimeAnimatorController(turns);
+  layout.headerDummyTurnAnimator = animator;
+  copy->SetActive(false);
 }
 
 }  // namespace
@@ -76,6 +130,11 @@ eng::SceneObject* Build() {
   layout->nextButton->SetTargetGraphic(next->AddComponent<eng::Image>());
   layout->nextButton->label = Text(next, "Label");
   layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
+  layout->trophyAnimation = layout->trophyImage->GetSceneObject()->AddComponent<eng::Animation>();
+  layout->trophyAnimation->SetClip(TrophyClip());
+  layout->firstPlaceTrophy = Plain("TrophyFirst");
+  layout->secondPlaceTrophy = Plain("TrophySecond");
+  HeaderCopy(*layout, object);
   layout->godRayGroup = eng::SceneObject::Create("Rays", object);
   layout->playerScoreBox = Box(object, "PlayerBox");
   layout->opponentScoreBox = Box(object, "OpponentBox");

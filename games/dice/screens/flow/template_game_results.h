@@ -1,6 +1,8 @@
 // The dice results screen as an object template: the one layout with the leagues header, the
-// player's and the opponent's score boxes ("PlayerBox", "OpponentBox") with their totals and
-// league points, the score copies the boxes fly from, the trophy, the god rays and "Next".
+// player's and the opponent's score boxes ("PlayerBox", "OpponentBox") with their totals,
+// pictures and league points, the score copies the boxes fly from, the copy of the information
+// panel's header ("HeaderCopy": totals, pictures and turn display), the trophy with its
+// entrance clip and its first- and second-place pictures, the god rays and "Next".
 // The match world registers it and names it in its template paths, so the screen opens at the
 // end of every match.
 #pragma once
