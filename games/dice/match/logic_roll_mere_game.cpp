@@ -1577,6 +1577,10 @@ void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   handheldFTUETypeForStandard = reader->GetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, false);
   handheldFTUEStepIndex = reader->GetInt(HANDHELD_FTUE_STEP_INDEX_KEY, 0);
   hasCompletedHandheldFTUE = reader->GetBool(HAS_COMPLETED_HANDHELD_FTUE, false);
+  if (handheldFTUETypeForStandard && !handheldFTUESteps) {
+    handheldFTUESteps =
+        Steps_Roll_Mere_Handheld_FTUE::Load(Steps_Roll_Mere_Handheld_FTUE::FIRST_GAME_PATH);
+  }
   if (gameDurationTimer) gameDurationTimer->Stop();
   gameDurationTimer = std::make_shared<KVX::KVXCountupTimer>(
       -1.0f, static_cast<float>(reader->GetInt(GAME_DURATION_TIMER_KEY, 0)), nullptr);
@@ -2093,8 +2097,11 @@ bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values
 }
 
 bool Logic_Roll_Mere_Game::IsInHandheldTutorial() const {
+  const bool hasStep =
+      handheldFTUESteps && handheldFTUEStepIndex >= 0 &&
+      handheldFTUEStepIndex < static_cast<int32_t>(handheldFTUESteps->steps.size());
   return activeGameState_.gameType == GameType::Standard && DealtCount(GameType::Standard) == 1 &&
-         handheldFTUETypeForStandard && !hasCompletedHandheldFTUE;
+         handheldFTUETypeForStandard && !hasCompletedHandheldFTUE && hasStep;
 }
 
 void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {

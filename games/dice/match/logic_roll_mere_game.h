@@ -332,9 +332,12 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // The first games' roller scripts.
   std::shared_ptr<const Script_Roll_Mere_Roller> ftueRollerScript;
   std::shared_ptr<const Script_Roll_Mere_Roller> handheldFtueRollerScript;
-  // The handheld tutorial's steps (a resumed tutorial game goes on at its step).
+  // The handheld tutorial's steps (a resumed tutorial game goes on at its step). The stored
+  // switch of the tutorial loads the shipped ones when none are given.
   std::shared_ptr<const Steps_Roll_Mere_Handheld_FTUE> handheldFTUESteps;
-  // A standard first game played with the handheld tutorial, not yet completed.
+  // A standard first game played with the handheld tutorial, not yet completed, whose steps
+  // hold the stored step: without one the game is played without the tutorial, whose blocker
+  // would otherwise wait on the board for a step that never comes.
   bool IsInHandheldTutorial() const;
   std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
   int32_t ftuePlusRollerScriptMaxTurnIndex = 3;

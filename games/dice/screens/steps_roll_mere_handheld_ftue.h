@@ -25,6 +25,9 @@ RT_ENUM(Handheld_FTUE_QueenExpressions, int32_t, (None, 0)(Happy, 1)(Thinking, 2
 
 class Steps_Roll_Mere_Handheld_FTUE {
  public:
+  // The shipped steps, which walk the first game's scripted turns.
+  static constexpr const char* FIRST_GAME_PATH = "Settings/Dice/HandheldFirstGame";
+
   // Read from a settings asset (content/<path>.json): {"steps": [ {step}, ... ]}, each step's
   // members named as the fields below; a missing member keeps its default. None when missing.
   static std::shared_ptr<Steps_Roll_Mere_Handheld_FTUE> Load(std::string_view path);

@@ -636,6 +636,7 @@ TEST_F(MatchSequenceTest, AResumedHandheldTutorialGameGoesOnAtItsStep) {
        {false, true, false, false, false},
        -1},
       {"a score step selects its slot", 1, false, {true, true, true, false, false}, 16},
+      // Without a step to stand on, the game goes on without the tutorial.
       {"a step past the list changes nothing", 5, false, {true, true, true, false, false}, -1},
       {"a completed tutorial changes nothing", 0, true, {true, true, true, false, false}, -1},
   };
@@ -666,7 +667,7 @@ TEST_F(MatchSequenceTest, AResumedHandheldTutorialGameGoesOnAtItsStep) {
     for (int32_t die = 0; die < 5; ++die) held.push_back(driver->IsDiceHeld(0, die));
     EXPECT_EQ(held, c.heldAfter);
     EXPECT_EQ(driver->currentSelectedSlotIndex(), c.selectedAfter);
-    EXPECT_EQ(BoardCount("ShowHandHeldFTUE") > 0, !c.completed);
+    EXPECT_EQ(BoardCount("ShowHandHeldFTUE") > 0, !c.completed && c.step < 2);
   }
 }
 
