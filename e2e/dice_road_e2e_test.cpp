@@ -177,6 +177,20 @@ TEST_F(DiceRoadE2eTest, AWonMatchGoesThroughTheResultsThePromotionAndTheHubToOne
                                               << Joined(results);
   EXPECT_TRUE(Shows(results, "[Next] \"Next\"")) << Joined(results);
   EXPECT_TRUE(Shows(results, "\"+3\"")) << "the league points of the win\n" << Joined(results);
+  // Each box shows its side's picture: the player's as the hub shows it, and the opponent's.
+  const std::vector<std::string> hubPlayer =
+      e2e::LinesAfter(run.log, "autoplay: dice hub shows the player as ");
+  ASSERT_FALSE(hubPlayer.empty());
+  const std::string playerPicture =
+      hubPlayer.front().substr(hubPlayer.front().rfind(" with picture ") + 14);
+  const std::vector<std::string> boxes =
+      e2e::LinesAfter(run.log, "autoplay: dice results boxes show the pictures ");
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::size_t and_at = boxes.front().find(" and ");
+  ASSERT_NE(and_at, std::string::npos) << boxes.front();
+  EXPECT_NE(playerPicture, "none");
+  EXPECT_EQ(boxes.front().substr(0, and_at), playerPicture) << boxes.front();
+  EXPECT_NE(boxes.front().substr(and_at + 5), "none") << boxes.front();
   // A win's experience on the bar: 150 for the win, with the day's first-win bonus and the
   // bonus of a score past 300 on top, still below the 300 of the second level or past it.
   int level = 0, amount = -1, needed = 0;

@@ -3,8 +3,9 @@
 // and makes it with touches on the board: a tap on each die whose hold the move changes and a
 // tap on the roll button shown, or a tap on the move's scorecard cell and one on the score
 // button shown. Once the match's score popup is open it shows the screen's picture (with
-// --show), logs the parts of the results screen the match's end opened and the totals the
-// board shows, then taps the popup's button: the confirm button, which sends the game end, or,
+// --show), logs the parts of the results screen the match's end opened (and, before its Next,
+// the picture each score box shows) and the totals the board shows, then taps the popup's
+// button: the confirm button, which sends the game end, or,
 // after a loss the popup offers to play again, the retry button. Once a match it looks around
 // (the toolbar's leagues hub and settings menu, the information panel's settings popup); the
 // first game's question whether to skip the rest of it is answered by its play button, or by
@@ -31,6 +32,7 @@
 #include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
@@ -109,6 +111,7 @@ class DicePlayer final : public GamePlayer {
     resultsFrames_ = 0;
     barSteadyFrames_ = 0;
     loggedResults_ = false;
+    loggedPictures_ = false;
     shownRoad_.clear();
     // The board takes the player's touches on the player's turn once its animations are done.
     if (!driver->IsPlayerTurn() || !driver->hintManager || ui->gameContainer().HasActiveTweeners())
@@ -662,6 +665,10 @@ class DicePlayer final : public GamePlayer {
       }
       if (barSteadyFrames_++ < 60 && resultsFrames_++ < 900) return false;
       if (Mode() == "titles" && VisitTitleList(ui, touches)) return true;
+      if (shown && !loggedPictures_) {
+        loggedPictures_ = true;
+        LogResultsPictures(*shown);
+      }
       if (shown && TapRoadButton(touches, shown->nextButton.Get(), "results", "results next"))
         return true;
       return false;
@@ -860,6 +867,20 @@ class DicePlayer final : public GamePlayer {
                    (parts.empty() ? std::string("nothing") : parts));
   }
 
+  // "autoplay: dice results boxes show the pictures <player> and <opponent>": the picture each
+  // score box shows for its side ("none" for a box or picture not on screen).
+  static void LogResultsPictures(const Rollmere::Elements_Game_Results& shown) {
+    auto picture = [](const Rollmere::Box_Results_Score* box) {
+      const eng::Image* avatar = box ? box->avatar.Get() : nullptr;
+      if (!avatar || !avatar->GetSceneObject()->ActiveInHierarchy() || !avatar->GetSprite())
+        return std::string("none");
+      return avatar->GetSprite()->Name();
+    };
+    eng::Log::Info("autoplay: dice results boxes show the pictures " +
+                   picture(shown.playerScoreBox.Get()) + " and " +
+                   picture(shown.opponentScoreBox.Get()));
+  }
+
   // "autoplay: dice board totals 212 and 187": the player's and the opponent's totals as the
   // board's information panel shows them.
   static void LogBoardTotals(Manager_Roll_Mere_UI& ui) {
@@ -879,6 +900,7 @@ class DicePlayer final : public GamePlayer {
   bool ended_ = false;
   int hubFrames_ = 0;
   int resultsFrames_ = 0;
+  bool loggedPictures_ = false;
   int barSteadyFrames_ = 0;
   std::string lastBar_;
   int looked_ = 0;
