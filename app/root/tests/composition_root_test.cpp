@@ -77,6 +77,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
+#include "foundation/core/manager_game_object_pool.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
@@ -109,6 +110,8 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/minigames/fruit_slice_playfield.h"
+#include "games/minigames/minigame_templates.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
@@ -2027,6 +2030,36 @@ TEST_F(CompositionRootTest, TheFirstSceneLoadTurnsTheEnginesAnalyticsOff) {
   EXPECT_FALSE(eng::EngineAnalytics::PerformanceReportingEnabled());
   EXPECT_FALSE(eng::EngineAnalytics::DeviceStatsEnabled());
   EXPECT_TRUE(eng::EngineAnalytics::LimitUserTracking());
+}
+
+// The fruit slice as the client ships it: its settings name the floating prize text and the
+// knife's landing effect, and the object pool makes each from the template the client
+// registers for it.
+TEST_F(CompositionRootTest, TheShippedFruitSliceSettingsNameTheFloatingPrizeAndTheKnifeEffect) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  const Corvel::MiniGame::Setting_Fruit_Slice_Game settings =
+      Corvel::MiniGame::Setting_Fruit_Slice_Game::Current();
+  ASSERT_FALSE(settings.CurrencyCount.empty());
+  ASSERT_FALSE(settings._knifeEffect.empty());
+  auto* pool = Util::ObjectPool::Manager_Game_Object_Pool::Instance();
+  eng::Label* prize = pool->Get<eng::Label>(settings.CurrencyCount);
+  ASSERT_NE(prize, nullptr) << settings.CurrencyCount;
+  EXPECT_EQ(
+      prize->GetSceneObject()->Name().rfind(Corvel::MiniGame::Templates::FruitPrizeTextName, 0), 0u)
+      << prize->GetSceneObject()->Name();
+  eng::Transform* effect = pool->Get<eng::Transform>(settings._knifeEffect);
+  ASSERT_NE(effect, nullptr) << settings._knifeEffect;
+  EXPECT_EQ(
+      effect->GetSceneObject()->Name().rfind(Corvel::MiniGame::Templates::FruitKnifeEffectName, 0),
+      0u)
+      << effect->GetSceneObject()->Name();
+  pool->Release(prize);
+  pool->Release(effect);
 }
 
 }  // namespace
