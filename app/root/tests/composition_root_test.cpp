@@ -36,6 +36,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -45,6 +46,7 @@
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/profile_data.h"
@@ -136,6 +138,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
+#include "services/manager_local_notification.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
 #include "shop/vip/lounge/lounge_templates.h"
@@ -2060,6 +2063,45 @@ TEST_F(CompositionRootTest, TheShippedFruitSliceSettingsNameTheFloatingPrizeAndT
       << effect->GetSceneObject()->Name();
   pool->Release(prize);
   pool->Release(effect);
+}
+
+// A player back for the day's attendance reward two hours ago leaves the application: the
+// shipped table's rows of the build's game schedule the daily bonus for when the next one is
+// ready and the game tip for a day later, with the shipped texts.
+TEST_F(CompositionRootTest, AReturningPlayersRemindersAreScheduledFromTheShippedTableAtAPause) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  const rt::DateTime now = ::Game::Manager_Time::Instance().GetCurrentTime();
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().SetAttendanceReceiveTime(
+      now.AddHours(-2));
+  eng::Engine::SendApplicationPause(true);
+  struct Case {
+    int32_t id;
+    const char* title;
+    const char* body;
+    double delay;
+  };
+  const Case cases[] = {
+      {100000004, "Your daily bonus is ready",
+       "Today's attendance reward is waiting for you. Come back and collect it!", 22 * 3600.0},
+      {100000001, "A tip for your next win",
+       "Plan two moves ahead: the best players always do. Come back and try it!", 24 * 3600.0},
+  };
+  const auto& pending = Corvel::Plugins::Manager_Local_Notification::Instance().Pending();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto found = std::find_if(pending.begin(), pending.end(),
+                                    [&c](const auto& each) { return each.Id == c.id; });
+    ASSERT_NE(found, pending.end());
+    EXPECT_EQ(found->Title, c.title);
+    EXPECT_EQ(found->Body, c.body);
+    EXPECT_NEAR(found->DelaySeconds, c.delay, 5.0);
+  }
+  eng::Engine::SendApplicationPause(false);
 }
 
 }  // namespace
