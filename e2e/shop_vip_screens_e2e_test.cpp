@@ -68,4 +68,37 @@ TEST_F(ShopVipScreensE2eTest, AVipPlayersTopBarShowsTheStripWithTheTiersIconAndR
   ExpectNoRawKeys(bar);
 }
 
+// A player the lounge is still locked for until level 5: the strip's rank badge shows, without
+// an icon, the condition the server sent, never a fixed text.
+TEST_F(ShopVipScreensE2eTest, ALockedPlayersTopBarShowsTheLoungesUnlockCondition) {
+  StartStandin({"--scenario", "vip-unlock"});
+  const ClientRun run = RunClient({"--show", "--settle"}, "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const std::vector<std::string> bar = WindowTree(EndPicture(run.log), "Top_Common_Menu");
+  ASSERT_FALSE(bar.empty()) << Tail(run.log);
+  EXPECT_TRUE(Shows(bar, "\"Reach level 5 to unlock\"")) << Joined(bar);
+  EXPECT_FALSE(Shows(bar, "\"Unlock VIP\"")) << Joined(bar);
+  EXPECT_FALSE(Shows(bar, "\"Tier ")) << "no tier's icon\n" << Joined(bar);
+  ExpectNoRawKeys(bar);
+}
+
+// A Gold VIP opens the lounge from the top bar: its rank card shows the Gold tier's icon and
+// name, the next tier's icon (Platinum's) and the VIP points a dollar of cash entry fees earns;
+// the content row holds the VIP offer's button beside the attendance, exchange and bounce-back.
+TEST_F(ShopVipScreensE2eTest, TheLoungesRankCardShowsBothTiersIconsAndThePointsAnEntryFeeEarns) {
+  StartStandin({"--scenario", "vip"});
+  // The lobby first hands out the day's free bounce-back pot; its claim clears the way.
+  const ClientRun run = RunClient(
+      {"--show", "--settle", "--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP"},
+      "");
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const std::vector<std::string> lounge = WindowTree(EndPicture(run.log), "UIVIPMain");
+  ASSERT_FALSE(lounge.empty()) << Tail(run.log);
+  for (const char* text :
+       {"\"Tier 3\"", "\"Gold\"", "\"Tier 4\"",
+        "\"Earn 2 VIP points for every $1 of cash entry fees.\"", "[Button_VIP_Offer]"})
+    EXPECT_TRUE(Shows(lounge, text)) << text << "\n" << Joined(lounge);
+  ExpectNoRawKeys(lounge);
+}
+
 }  // namespace shop_vip_screens_e2e_test

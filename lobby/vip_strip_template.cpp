@@ -46,7 +46,8 @@ UI::Lounge_UI_Lobby_VIP* LoungePanel(eng::LayoutRect* content) {
   return lounge;
 }
 
-// The rank badge: its background, the tier's icon with the rank's name, or the unlock text.
+// The rank badge: its background, the tier's icon with the rank's name, or the unlock
+// condition without an icon.
 UI::Lobby::CommonTop::Rank_UI_Lobby_VIP* RankPanel(eng::LayoutRect* content) {
   eng::SceneObject* panel = Panel(content, VipRankBadgeName);
   auto* badge = panel->AddComponent<UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
@@ -65,11 +66,9 @@ UI::Lobby::CommonTop::Rank_UI_Lobby_VIP* RankPanel(eng::LayoutRect* content) {
     icon->_RankObjects.emplace_back(mark);
   }
   badge->_vipRankIcon = icon;
-  badge->RankName = UiBuilder::Text(rank, "Text_VIP_Rank", {0, -30}, {kWidth, 40});
-  eng::SceneObject* unlock = UiBuilder::Node(panel, "UnlockCondition", {0, 0}, {kWidth, kHeight});
-  Caption(unlock, "Text_Unlock", "Unlock VIP");
-  unlock->SetActive(false);
-  badge->UnlockCondition = unlock;
+  // The rank's name, or for a player still locked out the condition that unlocks the lounge:
+  // beside the icon, so that it shows in both.
+  badge->RankName = UiBuilder::Text(panel, VipRankTextName, {0, -30}, {kWidth, 40});
   return badge;
 }
 

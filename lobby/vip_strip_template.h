@@ -18,6 +18,8 @@ namespace Corvel::Lobby::Templates {
 
 inline constexpr const char* VipRollingStripName = "Rolling_UI_Lobby_VIP";
 inline constexpr const char* VipRankBadgeName = "Rank_UI_Lobby_VIP";
+// The badge's text: the rank's name, or the lounge's unlock condition.
+inline constexpr const char* VipRankTextName = "Text_VIP_Rank";
 
 // Builds the strip under the button and returns it.
 UI::Rolling_UI_Lobby_VIP* AddVipRollingStrip(eng::SceneObject* vipButton);

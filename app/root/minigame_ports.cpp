@@ -68,6 +68,8 @@ void RegisterMiniGameTemplates() {
   RegisterPrefabTemplate(Games::BeeRewardName, &Games::BeeReward);
   RegisterPrefabTemplate(Games::FruitItemName, &Games::FruitItem);
   RegisterPrefabTemplate(Games::FruitWaveName, &Games::FruitWave);
+  RegisterPrefabTemplate(Games::FruitPrizeTextName, &Games::FruitPrizeText);
+  RegisterPrefabTemplate(Games::FruitKnifeEffectName, &Games::FruitKnifeEffect);
   RegisterPrefabTemplate(Games::FruitSliceName, [] {
     return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid);
   });

@@ -33,6 +33,7 @@ Sh::VipInfo Gold() {
   vip.exchangePerDay = 2;
   vip.exchangeEnableCount = 2;
   vip.exchangeDiscountPer = 10;
+  vip.vippoint_per_entrycash = 2;
   return vip;
 }
 

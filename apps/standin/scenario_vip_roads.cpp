@@ -1,10 +1,10 @@
 // Two VIP roads beyond the lounge's own.
 //
-// vip-unlock: a player the VIP programme is still locked for (the server marks the lounge as
-// about to unlock) with one finished room, R9, whose 200-gem prize waits on the results tab and
-// on the room's leaderboard. Collecting it from the leaderboard is the player's first reward:
-// the lounge's unlock is checked after it, and the VipInfo the server then answers holds the
-// Bronze rank the player has reached.
+// vip-unlock: a player the VIP programme is still locked for until level 5 (the server marks the
+// lounge as about to unlock) with one finished room, R9, whose 200-gem prize waits on the results
+// tab and on the room's leaderboard. Collecting it from the leaderboard is the player's first
+// reward: the lounge's unlock is checked after it, and the VipInfo the server then answers holds
+// the Bronze rank the player has reached.
 //
 // event-roulette-vip-unlock: the gem-to-cash roulette's road (event-roulette) for a player the
 // VIP programme is still locked for, its unlock marked as the vip-unlock road marks it: a VIP
@@ -30,10 +30,12 @@ namespace scenario_vip_roads {
 namespace Sh = Corvel::Shared;
 
 // The player's VIP record asked for before the lobby and again once a prize is in: still
-// locked, then Bronze.
+// locked (until level 5), then Bronze.
 void AnswerLockedThenBronze(AnswerSequences& sequences) {
   Sh::VipInfo locked;
   locked.VipTier = Sh::VIP_TIER::LOCK;
+  // The lounge unlocks at level 5.
+  locked.tierUnlockCondition = rt::NStr("LEVELUP:5");
   Sh::VipInfo bronze;
   bronze.VipTier = Sh::VIP_TIER::BRONZE;
   bronze.VipPoint = 20;

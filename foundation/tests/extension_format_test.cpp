@@ -258,6 +258,8 @@ TEST_F(ExtensionFormatTest, LabelSetters) {
   EXPECT_EQ(a->Text(), "01:01:01");
   Ext::SetTextFormatOf(a, "{0} of {1:N1}", 3, 2.25);
   EXPECT_EQ(a->Text(), "3 of 2.3");
+  Ext::SetText(b, "Unlock {0} at 100%");  // as it stands: no format is applied
+  EXPECT_EQ(b->Text(), "Unlock {0} at 100%");
 
   std::vector<std::string> warnings;
   const int sink = eng::Log::AddSink([&](const eng::LogEntry& e) {
@@ -276,6 +278,15 @@ TEST_F(ExtensionFormatTest, NullLabelsAreErrors) {
   EXPECT_THROW(Ext::SetTextTime(nullptr, 1), rt::NullReferenceException);
   eng::Label* none[] = {nullptr};
   EXPECT_THROW(Ext::SetText(none, 1), rt::NullReferenceException);
+}
+
+TEST_F(ExtensionFormatTest, AMissingLabelIsLeftAloneByTheTextSetter) {
+  testing_support::FrameDriver driver;
+  EXPECT_NO_THROW(Ext::SetText(static_cast<eng::Label*>(nullptr), "text"));
+  const eng::ObjPtr<eng::Label> gone(eng::SceneObject::Create("Gone")->AddComponent<eng::Label>());
+  eng::DestroyImmediate(gone->GetSceneObject());
+  ASSERT_FALSE(gone);
+  EXPECT_NO_THROW(Ext::SetText(gone.Get(), "text"));
 }
 
 // Sound requests recorded in order; "COUNT" is the only known code.

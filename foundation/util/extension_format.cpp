@@ -9,6 +9,7 @@
 #include "engine/runtime/exception.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"
+#include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
 
@@ -185,6 +186,11 @@ std::string GetCurrencyEmojiLocalizeKey(REWARD_TYPE type) {
 void SetTextNumber(eng::Label* label, int64_t number) {
   extension_format_detail::Require(label).SetText(
       rt::ToString(static_cast<long long>(number), "", rt::Culture::Current()));
+}
+
+void SetText(eng::Label* label, std::string_view str) {
+  if (IsMissing(label)) return;
+  label->SetText(std::string(str));
 }
 
 void CountUp(eng::Label* label, int32_t from, int32_t to, float duration,

@@ -56,6 +56,9 @@ std::string GetCurrencyEmojiLocalizeKey(Corvel::Shared::REWARD_TYPE type);
 
 // Label setters; a null label throws rt::NullReferenceException.
 void SetTextNumber(eng::Label* label, int64_t number);
+// The label's text becomes str; a missing (null or destroyed) label: nothing, so an optional
+// label of a layout may be set without a check.
+void SetText(eng::Label* label, std::string_view str);
 void SetText(std::span<eng::Label* const> labels, int32_t number);
 // format filled with args in the current culture; a format that cannot be filled shows
 // "is not valid format string (<format>)", also logged as a warning.

@@ -433,6 +433,20 @@ eng::SceneObject* FruitWave() {
   return root;
 }
 
+eng::SceneObject* FruitPrizeText() {
+  eng::SceneObject* root = eng::SceneObject::Create(FruitPrizeTextName);
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({240, 60});
+  root->AddComponent<eng::Label>();
+  return root;
+}
+
+eng::SceneObject* FruitKnifeEffect() {
+  eng::SceneObject* root = eng::SceneObject::Create(FruitKnifeEffectName);
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({120, 120});
+  root->AddComponent<eng::Image>();
+  return root;
+}
+
 eng::SceneObject* RewardClaim() {
   eng::SceneObject* root = UiBuilder::Stretched(nullptr, RewardClaimName);
   root->AddComponent<eng::Image>();

@@ -21,6 +21,8 @@ inline constexpr const char* BumblebeeName = "Bumblebee_UI";
 inline constexpr const char* FruitSliceName = "Slice_UI_Fruit";
 inline constexpr const char* FruitItemName = "Item_UI_Fruit_Slice";
 inline constexpr const char* FruitWaveName = "Wave_UI_Fruit";
+inline constexpr const char* FruitPrizeTextName = "Text_UI_Fruit_Slice_Prize";
+inline constexpr const char* FruitKnifeEffectName = "Effect_UI_Fruit_Slice_Knife";
 inline constexpr const char* BeeRewardName = "Bee_UI_Bumblebee";
 inline constexpr const char* BumblebeeGuideName = "Guide_UI_Bumblebee";
 
@@ -79,6 +81,13 @@ eng::SceneObject* FruitItem();
 
 // The cover the fruit slice plays between its screens.
 eng::SceneObject* FruitWave();
+
+// The amount a knife won, floating up from where it stuck (the pool copy's text is set by the
+// fruit).
+eng::SceneObject* FruitPrizeText();
+
+// The flash where a knife sticks in the fruit.
+eng::SceneObject* FruitKnifeEffect();
 
 // The prize claim a mini-game opens: the prize amounts ("Text_Reward_1".."Text_Reward_3"), the
 // plain claim ("Button_Reward_Claim", shown a moment after the popup) and the advert-doubled

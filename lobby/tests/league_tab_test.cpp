@@ -554,6 +554,60 @@ TEST_F(LeagueTabTest, TwoRemovalsHalfASecondApartGiveOneListRefreshASecondAfterT
   EXPECT_EQ(Requests(kList).size(), 1u);
 }
 
+// The lobby torn down around its shown league cards (the tab destroyed with its cards, as a scene
+// change destroys it; the object pool's copies destroyed while the tab still lives) leaves every
+// league in the client data: only a card's own removal takes a league out.
+TEST_F(LeagueTabTest, TheLobbysTeardownLeavesEveryLeagueInTheClientData) {
+  struct Case {
+    const char* name;
+    std::function<void(LeagueTabTest&)> teardown;
+  };
+  const Case cases[] = {
+      {"the tab destroyed",
+       [](LeagueTabTest& t) {
+         eng::DestroyImmediate(t.tab_->GetSceneObject());
+         t.tab_ = nullptr;
+         t.list_ = nullptr;
+       }},
+      {"the pool's copies destroyed first",
+       [](LeagueTabTest& t) {
+         // A refresh gives the cards back to the pool and takes them again; showing one
+         // league fewer leaves a copy waiting in the pool, the one that showed league 2.
+         t.LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                        LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+                        LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+         t.tab_->RefreshUI();
+         t.LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                        LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                        LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+                        LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+         eng::SceneObject* pool =
+             Util::ObjectPool::Manager_Game_Object_Pool::Instance()->GetSceneObject();
+         ASSERT_EQ(pool->GetComponentsInChildren<L::List_UI_Lobby_League>(true).size(), 1u);
+         eng::DestroyImmediate(pool);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                 LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                 LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+                 LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+    Build();
+    tab_->OnSelected(L::LobbyTab::SelectType::Script);
+    ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+    ASSERT_EQ(Banners(LeagueGroup::Free).size(), 2u);
+    ASSERT_EQ(Banners(LeagueGroup::Versus).size(), 2u);
+    c.teardown(*this);
+    driver_.Tick(2);
+    const auto& leagues = D::Manager_Client_Info::Instance().LeagueContainer();
+    for (int32_t id : {1, 2, 5, 6}) EXPECT_NE(leagues->GetLeagueInfo(id), nullptr) << id;
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    tab_ = nullptr;
+    list_ = nullptr;
+  }
+}
+
 TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTheRules) {
   Build();
   struct Case {

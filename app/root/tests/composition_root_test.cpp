@@ -36,6 +36,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -45,6 +46,7 @@
 #include "cash/missions/mini_game_popup_template.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "data/client/info_user_currency.h"
+#include "data/client/info_user_local.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/profile_data.h"
@@ -77,6 +79,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
+#include "foundation/core/manager_game_object_pool.h"
 #include "foundation/core/util.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
@@ -109,6 +112,8 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/minigames/fruit_slice_playfield.h"
+#include "games/minigames/minigame_templates.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
@@ -133,6 +138,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
+#include "services/manager_local_notification.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
 #include "shop/vip/lounge/lounge_templates.h"
@@ -2027,6 +2033,75 @@ TEST_F(CompositionRootTest, TheFirstSceneLoadTurnsTheEnginesAnalyticsOff) {
   EXPECT_FALSE(eng::EngineAnalytics::PerformanceReportingEnabled());
   EXPECT_FALSE(eng::EngineAnalytics::DeviceStatsEnabled());
   EXPECT_TRUE(eng::EngineAnalytics::LimitUserTracking());
+}
+
+// The fruit slice as the client ships it: its settings name the floating prize text and the
+// knife's landing effect, and the object pool makes each from the template the client
+// registers for it.
+TEST_F(CompositionRootTest, TheShippedFruitSliceSettingsNameTheFloatingPrizeAndTheKnifeEffect) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  const Corvel::MiniGame::Setting_Fruit_Slice_Game settings =
+      Corvel::MiniGame::Setting_Fruit_Slice_Game::Current();
+  ASSERT_FALSE(settings.CurrencyCount.empty());
+  ASSERT_FALSE(settings._knifeEffect.empty());
+  auto* pool = Util::ObjectPool::Manager_Game_Object_Pool::Instance();
+  eng::Label* prize = pool->Get<eng::Label>(settings.CurrencyCount);
+  ASSERT_NE(prize, nullptr) << settings.CurrencyCount;
+  EXPECT_EQ(
+      prize->GetSceneObject()->Name().rfind(Corvel::MiniGame::Templates::FruitPrizeTextName, 0), 0u)
+      << prize->GetSceneObject()->Name();
+  eng::Transform* effect = pool->Get<eng::Transform>(settings._knifeEffect);
+  ASSERT_NE(effect, nullptr) << settings._knifeEffect;
+  EXPECT_EQ(
+      effect->GetSceneObject()->Name().rfind(Corvel::MiniGame::Templates::FruitKnifeEffectName, 0),
+      0u)
+      << effect->GetSceneObject()->Name();
+  pool->Release(prize);
+  pool->Release(effect);
+}
+
+// A player back for the day's attendance reward two hours ago leaves the application: the
+// shipped table's rows of the build's game schedule the daily bonus for when the next one is
+// ready and the game tip for a day later, with the shipped texts.
+TEST_F(CompositionRootTest, AReturningPlayersRemindersAreScheduledFromTheShippedTableAtAPause) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  const rt::DateTime now = ::Game::Manager_Time::Instance().GetCurrentTime();
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().SetAttendanceReceiveTime(
+      now.AddHours(-2));
+  eng::Engine::SendApplicationPause(true);
+  struct Case {
+    int32_t id;
+    const char* title;
+    const char* body;
+    double delay;
+  };
+  const Case cases[] = {
+      {100000004, "Your daily bonus is ready",
+       "Today's attendance reward is waiting for you. Come back and collect it!", 22 * 3600.0},
+      {100000001, "A tip for your next win",
+       "Plan two moves ahead: the best players always do. Come back and try it!", 24 * 3600.0},
+  };
+  const auto& pending = Corvel::Plugins::Manager_Local_Notification::Instance().Pending();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto found = std::find_if(pending.begin(), pending.end(),
+                                    [&c](const auto& each) { return each.Id == c.id; });
+    ASSERT_NE(found, pending.end());
+    EXPECT_EQ(found->Title, c.title);
+    EXPECT_EQ(found->Body, c.body);
+    EXPECT_NEAR(found->DelaySeconds, c.delay, 5.0);
+  }
+  eng::Engine::SendApplicationPause(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/core/base/kvx_random_generator.h"
 
+#include "engine/core/random.h"
 #include "engine/runtime/exception.h"
 
 namespace KVX {
@@ -24,6 +25,11 @@ float KVXRandomUtil::RandomFromFloatRanges(const std::vector<FloatRange>& ranges
     draw -= width;
   }
   return 0.0f;
+}
+
+float KVXRandomUtil::RandomFromFloatRanges(const std::vector<FloatRange>& ranges) {
+  return RandomFromFloatRanges(ranges,
+                               [](float min, float max) { return eng::Random::Range(min, max); });
 }
 
 }  // namespace KVX

@@ -50,6 +50,9 @@ class KVXRandomUtil {
   // lets the draw pass every range).
   static float RandomFromFloatRanges(const std::vector<FloatRange>& ranges,
                                      const UniformSource& uniform);
+  // The same draw from the engine's shared random source (eng::Random), the one game code
+  // uses: replayed by seeding that source.
+  static float RandomFromFloatRanges(const std::vector<FloatRange>& ranges);
 };
 
 }  // namespace KVX

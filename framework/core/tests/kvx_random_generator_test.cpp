@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/runtime/exception.h"
 
 namespace {
@@ -76,6 +77,38 @@ TEST(KVXRandomUtilTest, FloatRangesAreDrawnInProportionToTheirWidths) {
   int second = 0;
   for (int i = 0; i < 30000; ++i) {
     const float v = KVX::KVXRandomUtil::RandomFromFloatRanges(ranges, uniform);
+    if (v >= 0.0f && v <= 1.0f) {
+      ++first;
+    } else {
+      ASSERT_GT(v, 10.0f);
+      ASSERT_LE(v, 12.0f);
+      ++second;
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(second) / first, 2.0, 0.15);
+}
+
+TEST(KVXRandomUtilTest, FloatRangesDrawFromTheEnginesSharedSource) {
+  using Range = KVX::KVXRandomUtil::FloatRange;
+  const std::vector<Range> ranges = {Range(0, 1), Range(10, 12)};
+  // Seeding the shared source replays the draws: each is the shared source's own uniform draw
+  // over the union's width, mapped onto the ranges.
+  eng::Random::InitState(20240611);
+  std::vector<float> expected;
+  for (int i = 0; i < 50; ++i) {
+    const float r = eng::Random::Range(0.0f, 3.0f);
+    expected.push_back(r <= 1.0f ? r : 10.0f + (r - 1.0f));
+  }
+  eng::Random::InitState(20240611);
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_FLOAT_EQ(KVX::KVXRandomUtil::RandomFromFloatRanges(ranges), expected[i]) << i;
+  }
+  EXPECT_FLOAT_EQ(KVX::KVXRandomUtil::RandomFromFloatRanges({}), 0.0f);
+
+  int first = 0;
+  int second = 0;
+  for (int i = 0; i < 30000; ++i) {
+    const float v = KVX::KVXRandomUtil::RandomFromFloatRanges(ranges);
     if (v >= 0.0f && v <= 1.0f) {
       ++first;
     } else {

@@ -74,7 +74,8 @@ const std::vector<Screen>& Screens() {
       {"item", "UI_Item", &PieceGuids::item, &Item},
       {"time", "UI_Time", &PieceGuids::time, &Time},
       {"pattern", "UI_Rozed_Guide_Pattern_01_Popup", nullptr, &PatternGuide},
-      {"itemguide", "Guide_UI_Tutorial_Popup_Item", &PieceGuids::itemGuide, &ItemGuide}};
+      {"itemguide", "Guide_UI_Tutorial_Popup_Item", &PieceGuids::itemGuide, &ItemGuide},
+      {"rozedbutton", "UI_Rozed_RozedButton", nullptr, &RozedButton}};
   return screens;
 }
 
@@ -207,6 +208,22 @@ eng::SceneObject* Cell() {
   return root;
 }
 
+eng::SceneObject* RozedButton() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_RozedButton");
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({216, 115});
+  auto* button = root->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
+  button->TrsDefault = eng::SceneObject::Create("Default", root);
+  button->TrsCanRozed = eng::SceneObject::Create("CanRozed", root);
+  root->AddComponent<eng::Image>();
+  auto* press = root->AddComponent<eng::Button>();
+  button->Button = press;
+  const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
+  press->OnClick().AddListener([bingo] {
+    if (auto* b = bingo.Get()) b->OnClick();
+  });
+  return root;
+}
+
 eng::SceneObject* Board(const PieceGuids& pieces) {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
   Stretch(root);
@@ -253,20 +270,11 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->SkillWild->SetActive(false);
   board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
   board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
-  eng::SceneObject* buttonObject = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
-  auto* button = buttonObject->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
-  button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
-  button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
-  board->RozedButton = button;
-  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f},
-                                                           {0.5f, 0.5f}, {0, 0}, {0, 0});
-  buttonObject->AddComponent<eng::Image>();
-  auto* press = buttonObject->AddComponent<eng::Button>();
-  button->Button = press;
-  const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
-  press->OnClick().AddListener([bingo] {
-    if (auto* b = bingo.Get()) b->OnClick();
-  });
+  eng::SceneObject* buttonObject = RozedButton();
+  buttonObject->GetTransform()->SetParent(root->GetTransform(), false);
+  board->RozedButton = buttonObject->GetComponent<Corvel::App::UI_Rozed_RozedButton>();
+  eng::LayoutRect::Of(buttonObject)
+      ->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // The settings button at the top right: the settings popup with the how-to-play and end-now
   // rows.
   eng::SceneObject* settings = eng::SceneObject::Create("Button_Rozed_Settings", root);

@@ -1,7 +1,8 @@
 // The Rozed game's screens as object templates: the board with its effects, guides, bottom
 // bar, gauge and five columns; the card cell, the called ball, the history entry, the score
 // popup, the notice, the clock warning, the item views, the choice window, the result popup, the
-// pattern guide and the item guide (the board's item tooltip).
+// pattern guide, the item guide (the board's item tooltip) and the bingo button (the board's
+// own, and the copy a tutorial step lays over it).
 // Each is registered by a builder name; the content's Rozed prefab bundle ships one ".prefab"
 // file a screen under the screen's asset path, holding that name. The board and the choice
 // window name the pieces they instantiate by the keys the resource loader gives those paths.
@@ -46,6 +47,8 @@ eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name);
 
 // The board with its effects, guides, bottom bar, gauge and five columns.
 eng::SceneObject* Board(const PieceGuids& pieces);
+// The bingo button: its default and can-bingo looks; a tap tells its listener.
+eng::SceneObject* RozedButton();
 // A card cell: a tappable rectangle with one look per state.
 eng::SceneObject* Cell();
 eng::SceneObject* Ball();

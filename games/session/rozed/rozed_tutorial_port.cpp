@@ -132,7 +132,8 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
     eng::LayoutRect* to = eng::LayoutRect::Of(copy->GetSceneObject());
     if (from && to) {
       to->SetAnchoredPosition(from->AnchoredPosition());
-      to->SetSizeDelta(from->SizeDelta());
+      // The size the real button shows, whatever its anchors: the copy stands on a point.
+      to->SetSizeDelta(from->GetRect().Size());
     }
     copy->GetTransform()->SetPosition(real->GetTransform()->Position());
     return copy->GetSceneObject();

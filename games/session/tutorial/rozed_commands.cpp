@@ -153,6 +153,12 @@ class CreateRozedFocus : public Base_Command {
         port->CreateRozedButtonCopy(window->GetUIRoot(), canRozed, [alive] {
           if (!alive.expired()) rc::AddLog(std::make_shared<rc::Rz::DoRozed>());
         }));
+    if (!_copy) {
+      // Without the copy no tap can bingo: the real button stays and the step ends.
+      eng::Log::Error(rt::Format("Not Found UI {0}", "UI_Rozed_RozedButton"));
+      _finished = true;
+      return;
+    }
     _real = eng::ObjPtr<eng::SceneObject>(real);
     const eng::ObjPtr<Window_UI_Tutorial> shownBy(window);
     const eng::ObjPtr<eng::SceneObject> button = _real;

@@ -6,9 +6,11 @@
 #include "engine/core/template_registry.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "games/session/tutorial/in_game_commands.h"
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/ui_text_box.h"
@@ -141,8 +143,17 @@ eng::SceneObject* Window() {
   return root;
 }
 
+eng::SceneObject* Area() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Tutorial_Area");
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
+  root->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  root->AddComponent<eng::EventTrigger>();
+  return root;
+}
+
 void RegisterTutorialTemplates() {
   eng::TemplateRegistry::Register(Window_UI_Tutorial::PrefabPath, &Window);
+  eng::TemplateRegistry::Register(Tutorial::TutorialAreaPath, &Area);
 }
 
 }  // namespace Corvel::Data::TutorialTemplates

@@ -4,8 +4,10 @@
 // collider, the two pictures), the common text box and one skin per game (its own text box and
 // its skip button "Button_Tutorial_Skip", labelled from the "Tutorial_Skip_Button" text).
 // A text box is a box of 300 by 100 with its label and three arrows (Left, Top1, Bottom1).
-// The content's common prefab bundle ships the window as a ".prefab" file under its asset path,
-// which names its builder by that path.
+// The tutorial-area outline the Solitaire steps lay over a pile or a card: a frame whose image
+// may catch touches and whose event trigger hands them to the step.
+// The content's common prefab bundle ships the window, and the Solitaire bundle the outline, as
+// a ".prefab" file under its asset path, which names its builder by that path.
 #pragma once
 
 namespace eng {
@@ -21,7 +23,11 @@ inline constexpr const char* SkipTextKey = "Tutorial_Skip_Button";
 // A fresh, not yet opened window.
 eng::SceneObject* Window();
 
-// Registers the window under its asset path; registering again replaces it.
+// A fresh outline.
+eng::SceneObject* Area();
+
+// Registers the window and the outline under their asset paths; registering again replaces
+// them.
 void RegisterTutorialTemplates();
 
 }  // namespace Corvel::Data::TutorialTemplates

@@ -19,7 +19,9 @@
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
+#include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/popups/slider_ui_common.h"
+#include "ui/kit/widgets/icon_uivip_rank.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
 
 namespace Corvel::UI::VIP::Templates {
@@ -46,7 +48,13 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
   auto* content = object->AddComponent<Component::Button_UIVIP_Content>();
   content->Type = type;
   content->_LockIcon = UiBuilder::Node(object, "Lock", {0, 0}, {60, 60});
-  content->_TimeObj = UiBuilder::Node(object, "Time", {0, -90}, {200, 40});
+  // The countdown to when the content opens again, shown while the button waits.
+  eng::SceneObject* time = UiBuilder::Node(object, "Time", {0, -90}, {200, 40});
+  content->_TimeObj = time;
+  auto* timer = time->AddComponent<Component_Corvel_Timer>();
+  timer->_RemainTime = UiBuilder::Text(time, ContentTimeTextName, {0, 0}, {200, 40});
+  content->_Timer = timer;
+  time->SetActive(false);
   content->_DiscountRoot = UiBuilder::Node(object, "Discount", {70, 90}, {100, 40});
   content->_DiscountText =
       UiBuilder::Text(content->_DiscountRoot.Get(), "DiscountText", {0, 0}, {600, 60});
@@ -58,6 +66,22 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
         if (Component::Button_UIVIP_Content* live = held.Get()) live->ShowDisabledTooltip();
       });
   return content;
+}
+
+// A tier's icon: one mark per tier (NONE to RAINBOW), each with its tier's number, of which the
+// icon shows one.
+Component::Icon_UIVIP_Rank* TierIcon(eng::SceneObject* parent, const std::string& name,
+                                     eng::Vector2 at, eng::Vector2 size) {
+  auto* icon = UiBuilder::Node(parent, name, at, size)->AddComponent<Component::Icon_UIVIP_Rank>();
+  for (int tier = 0; tier <= 9; ++tier) {
+    eng::SceneObject* mark =
+        UiBuilder::Node(icon->GetSceneObject(), "Rank_" + std::to_string(tier), {0, 0}, size);
+    mark->AddComponent<eng::Image>();
+    UiBuilder::Text(mark, "Text_Tier", {0, 0}, size)->SetText("Tier " + std::to_string(tier));
+    mark->SetActive(false);
+    icon->_RankObjects.emplace_back(mark);
+  }
+  return icon;
 }
 
 // A gauge: its slider and, over it, its text.
@@ -86,13 +110,17 @@ eng::SceneObject* Lounge() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, LoungeName);
   auto* lounge = root->AddComponent<UIVIPMain>();
 
-  // The rank card: the tier's name, the points still missing to the next tier, the warning.
+  // The rank card: the tier's icon and name, the points still missing to the next tier, the
+  // next tier's icon, the points a dollar of cash entry fees earns, the warning.
   eng::SceneObject* card = UiBuilder::Node(root, "Rank_UIVIP_Main", {0, 500}, {900, 400});
   auto* rank = card->AddComponent<Rank_UIVIP_Main>();
   auto* badge =
       UiBuilder::Node(card, "UIVIPRank", {0, 80}, {600, 120})->AddComponent<Component::UIVIPRank>();
+  badge->_uivipRankIcon = TierIcon(badge->GetSceneObject(), TierIconName, {-240, 0}, {100, 100});
   badge->RankText = UiBuilder::Text(badge->GetSceneObject(), TierTextName, {0, 0}, {600, 60});
   rank->_vipRank = badge;
+  rank->_nextTierIcon = TierIcon(card, NextTierIconName, {360, -40}, {80, 80});
+  rank->_EntryFeePerPoint = UiBuilder::Text(card, EntryFeePerPointTextName, {0, 120}, {800, 40});
   rank->_vipPoint = UiBuilder::Text(card, PointTextName, {0, -40}, {600, 60});
   rank->_vipGaugeSlider = Gauge(card, PointGaugeName, {0, -90}, {600, 30});
   rank->_purchasePoint = UiBuilder::Text(card, PurchaseTextName, {0, 165}, {600, 40});
@@ -115,11 +143,13 @@ eng::SceneObject* Lounge() {
   // The content row.
   using Corvel::VIP::VIPBenefitType;
   lounge->_VipContentButtons = {
-      ContentButton(root, AttendanceButtonName, {-260, 0}, VIPBenefitType::AttendanceBookLv, lounge,
+      ContentButton(root, AttendanceButtonName, {-390, 0}, VIPBenefitType::AttendanceBookLv, lounge,
                     &UIVIPMain::OnVipAttendance),
-      ContentButton(root, ExchangeButtonName, {0, 0}, VIPBenefitType::ExchangeCount, lounge,
+      ContentButton(root, VipOfferButtonName, {-130, 0}, VIPBenefitType::SpecialOffer, lounge,
+                    &UIVIPMain::OnVIPOffer),
+      ContentButton(root, ExchangeButtonName, {130, 0}, VIPBenefitType::ExchangeCount, lounge,
                     &UIVIPMain::OnExchangePopup),
-      ContentButton(root, BounceBackButtonName, {260, 0}, VIPBenefitType::VIPBounceBackRate, lounge,
+      ContentButton(root, BounceBackButtonName, {390, 0}, VIPBenefitType::VIPBounceBackRate, lounge,
                     &UIVIPMain::OnVIPCashBoundBack),
   };
   // The benefit tab: the tier's attendance book, exchanges a day and bounce-back rate.

@@ -12,9 +12,11 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/util/queue_acting.h"
 #include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_sounds.h"
@@ -55,15 +57,58 @@ void BubbleMap::BubbleScore(Bubble* bubble, int32_t points) {
                    points);
 }
 
+void BubbleMap::OnEnable() {
+  SetResolutionWatch(true);
+}
+
+void BubbleMap::OnDisable() {
+  SetResolutionWatch(false);
+}
+
+void BubbleMap::SetResolutionWatch(bool on) {
+  using RenderManager::Runtime::Render::Common::ResolutionManager;
+  if (on == _watchingResolution) return;
+  _watchingResolution = on;
+  if (on) {
+    // Checked at the call: an earlier listener of the same change may destroy the board.
+    _resolutionHandler = rt::Delegate<void()>([self = eng::ObjPtr<BubbleMap>(this)] {
+      if (self) eng::task::Forget(RefreshLayout(self));
+    });
+    ResolutionManager::ScreenSizeChangedCallback() += _resolutionHandler;
+  } else {
+    ResolutionManager::ScreenSizeChangedCallback() -= _resolutionHandler;
+    _resolutionHandler = {};
+  }
+}
+
+eng::task::Task<void> BubbleMap::RefreshLayout(eng::ObjPtr<BubbleMap> self) {
+  if (!self) co_return;
+  if (eng::LayoutRect* zone = self->BubbleZone())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(zone);
+  co_await eng::task::WaitForEndOfFrame();
+  if (!self) co_return;
+  self->TakeStartPos();
+  for (const auto& shown : self->_bubblesList) {
+    Bubble* bubble = shown.Get();
+    if (!bubble || !bubble->BubbleData()) continue;
+    const auto& data = bubble->BubbleData();
+    bubble->GetTransform()->SetLocalPosition(self->GetLocalPosition(data->even, data->pos));
+  }
+}
+
+void BubbleMap::TakeStartPos() {
+  if (eng::LayoutRect* zone = BubbleZone()) {
+    const eng::Rect rect = zone->GetRect();
+    _startPos = eng::Vector3(rect.XMin(), rect.YMax(), 0.0f);
+  }
+}
+
 eng::LayoutRect* BubbleMap::BubbleZone() const {
   return _BubbleZone ? _BubbleZone.Get() : eng::LayoutRect::Of(GetSceneObject());
 }
 
 void BubbleMap::InitBubbleMap(const Corvel::GameLogic::Bubble::InitBubbleEvent& e) {
-  if (eng::LayoutRect* zone = BubbleZone()) {
-    const eng::Rect rect = zone->GetRect();
-    _startPos = eng::Vector3(rect.XMin(), rect.YMax(), 0.0f);
-  }
+  TakeStartPos();
   BubbleClear();
   for (const auto& line : e.bubbles) {
     for (const BubbleRef& bubble : line) {

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
+#include "engine/runtime/delegate.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
@@ -74,19 +75,32 @@ class BubbleMap : public eng::Cloneable<BubbleMap, eng::Behaviour> {
   const eng::Vector3& StartPos() const { return _startPos; }
   // Removes a bubble from the list (popped or falling).
   void Forget(Bubble* bubble);
+  // After a screen-size change: the zone's layout rebuilt at once and, at the end of the
+  // frame, its top-left corner taken again and every shown bubble put back at its cell (a
+  // bubble in the middle of a wobble or a push jumps to its place).
+  static eng::task::Task<void> RefreshLayout(eng::ObjPtr<BubbleMap> self);
 
   // Scene wiring: the zone; the component's own rectangle when not set.
   eng::ObjPtr<eng::LayoutRect> _BubbleZone;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  // Listens to the screen-size changes while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void SetResolutionWatch(bool on);
+  // The zone's top-left corner in its own space.
+  void TakeStartPos();
+
   eng::SequencePtr AttachSequence(Bubble* target, const std::vector<Bubble*>& around) const;
   eng::SequencePtr ReturnSequence(const std::vector<Bubble*>& around) const;
 
   std::vector<eng::ObjPtr<Bubble>> _bubblesList;
   eng::Vector3 _startPos;
+  bool _watchingResolution = false;
+  rt::Delegate<void()> _resolutionHandler;
 };
 
 }  // namespace Game::Bubble

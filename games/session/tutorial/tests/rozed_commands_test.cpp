@@ -8,20 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/template_registry.h"
 #include "engine/text/label.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "games/session/rozed/rozed_tutorial_port.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/tutorial/base_command.h"
+#include "games/session/tutorial/in_game_commands.h"
 #include "games/session/tutorial/tests/tutorial_fixture.h"
+#include "games/session/tutorial/tutorial_templates.h"
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/widgets/game_widgets.h"
+#include "testing/file_contents.h"
+#include "testing/frame_driver.h"
 
 namespace {
 
@@ -82,8 +90,11 @@ class RozedCommandsTest : public TutorialTest {
     TutorialTest::SetUp();
     BundleTemplate("g-cell", RZ::UI_Rozed_Board::PrefabPath,
                    [] { return BuildCell("UI_Rozed_Board"); });
-    BundleTemplate("g-rozedbutton", Corvel::App::UI_Rozed_RozedButton::PrefabPath,
-                   [] { return BuildRozedButton(); });
+    // The copy a step lays over the board's button is the shipped one.
+    if (withButtonCopy_) {
+      BundleTemplate("g-rozedbutton", Corvel::App::UI_Rozed_RozedButton::PrefabPath,
+                     &RZ::Templates::RozedButton);
+    }
     Template("g-gameboard", "RozedGameboard", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
       Stretch(root);
@@ -132,6 +143,7 @@ class RozedCommandsTest : public TutorialTest {
     return root ? root->GetComponentInChildren<RZ::UI_Rozed_Board>(true) : nullptr;
   }
 
+  bool withButtonCopy_ = true;
   std::shared_ptr<RecordingDriver> driverOfGame_;
   eng::ObjPtr<G::RozedInstance> instance_;
   rt::LifeToken life_;
@@ -393,6 +405,58 @@ TEST_F(RozedCommandsTest, BallCallChoiceWithoutTheChoicePopupLogsAndGoesOn) {
   driver_.Tick(3);
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "[Ball_Call_Choice] choiceBall == null"));
   EXPECT_EQ(ends_, std::vector<bool>{false});
+}
+
+// Without the bingo button's template no copy can be made, so no tap could bingo: the step
+// logs it and ends, leaving the board's own button shown.
+class RozedCommandsWithoutTheButtonCopyTest : public RozedCommandsTest {
+ protected:
+  RozedCommandsWithoutTheButtonCopyTest() { withButtonCopy_ = false; }
+};
+
+TEST_F(RozedCommandsWithoutTheButtonCopyTest, CreateRozedFocusEndsWithItsErrorAndKeepsTheButton) {
+  Open("[" + Row(152, "CreateRozedFocus", "true,0") + "]");
+  auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
+  ASSERT_NE(board, nullptr);
+  eng::SceneObject* real = board->RozedButton->GetSceneObject();
+  ASSERT_TRUE(StartRecorded(152));
+  driver_.Tick(2);
+  EXPECT_TRUE(Logged(eng::LogLevel::Error, "Not Found UI UI_Rozed_RozedButton"));
+  EXPECT_EQ(ends_, std::vector<bool>{false}) << "the step ended without a bingo";
+  EXPECT_TRUE(real->ActiveSelf());
+  if (D::Window_UI_Tutorial* window = Window()) {
+    EXPECT_EQ(window->GetUIRoot()->GetComponentInChildren<Corvel::App::UI_Rozed_RozedButton>(true),
+              nullptr);
+  }
+}
+
+// The steps' copies as the client ships them: the content's bundles hold a ".prefab" file
+// under the asset path of the tutorial-area outline and of the bingo button, each naming the
+// builder the client registers under that path, which makes the outline (an image and an
+// event trigger) and the button.
+TEST(InGameTutorialTemplatesTest, TheContentShipsTheOutlineAndTheBingoButtonCopy) {
+  testing_support::FrameDriver driver;
+  RZ::Templates::RegisterRozedTemplates();
+  Corvel::Data::TutorialTemplates::RegisterTutorialTemplates();
+  for (const char* path :
+       {Corvel::Data::Tutorial::TutorialAreaPath, Corvel::App::UI_Rozed_RozedButton::PrefabPath}) {
+    SCOPED_TRACE(path);
+    const std::string named =
+        testing_support::ReadFileText(std::string(CORVEL_CONTENT_DIR) + "/" + path + ".prefab");
+    ASSERT_EQ(named, path);
+    ASSERT_TRUE(eng::TemplateRegistry::Contains(named));
+    eng::SceneObject* made = eng::Instantiate(named, nullptr);
+    ASSERT_NE(made, nullptr);
+    if (std::string(path) == Corvel::Data::Tutorial::TutorialAreaPath) {
+      EXPECT_NE(made->GetComponent<eng::Image>(), nullptr);
+      EXPECT_NE(made->GetComponent<eng::EventTrigger>(), nullptr);
+    } else {
+      auto* button = made->GetComponent<Corvel::App::UI_Rozed_RozedButton>();
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->TrsDefault && button->TrsCanRozed);
+    }
+    eng::DestroyImmediate(made);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/in_game_commands.h"
 #include "games/session/tutorial/tests/tutorial_fixture.h"
+#include "games/session/tutorial/tutorial_templates.h"
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/tutorial/window_ui_tutorial.h"
 
@@ -29,16 +30,6 @@ using namespace tutorial_fixture;
 namespace G = Corvel::Game;
 namespace So = Corvel::GameLogic::Solitaire;
 using solitaire_fixture::CardOf;
-
-// The tutorial-area outline: a rectangle with an image.
-eng::SceneObject* BuildArea() {
-  eng::SceneObject* root = eng::SceneObject::Create("UI_Tutorial_Area");
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                                   {10, 10});
-  root->AddComponent<eng::Image>()->SetRaycastTarget(false);
-  root->AddComponent<eng::EventTrigger>();
-  return root;
-}
 
 void Lay(Corvel::GameLogic::SolitaireGame& game,
          const std::vector<std::vector<std::string>>& tableaus) {
@@ -84,7 +75,7 @@ class SolitaireCommandsTest : public TutorialTest,
       }
       return root;
     });
-    BundleTemplate("g-area", D::Tutorial::TutorialAreaPath, [] { return BuildArea(); });
+    BundleTemplate("g-area", D::Tutorial::TutorialAreaPath, &D::TutorialTemplates::Area);
     G::RegisterSolitaireTutorialPort();
   }
   void TearDown() override {

@@ -18,16 +18,19 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/slider.h"
+#include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_driver_fixture.h"
 #include "shop/vip/exchange/exchange_templates.h"
 #include "shop/vip/exchange/popup_uivip_exchange.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
+#include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/lounge_templates.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "shop/vip/vip_setting.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/slider_ui_common.h"
@@ -239,6 +242,120 @@ TEST_F(VipExchangeRoadTest, ARefusedExchangeShowsItsBoxAndKeepsThePopupAndTheBal
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(5));
     popup->Remove();
     UIManager::Instance()->GetUIBase<Corvel::UI::VIP::UIVIPMain>(eUILayer::BASE)->Remove();
+    driver_.Tick(3);
+  }
+}
+
+// The shipped lounge's rank card: the tier's icon beside its name, the next tier's icon and the
+// VIP points a dollar of cash entry fees earns; at the top tier the next tier's icon stays on the
+// tier itself.
+TEST_F(VipExchangeRoadTest, TheShippedRankCardShowsTheTiersIconsAndThePointsAnEntryFeeEarns) {
+  tables_->texts["vip_main_rank_point_desc"] =
+      "Earn {0} VIP points for every $1 of cash entry fees.";
+  struct Case {
+    const char* name;
+    bool nextTier;
+    const char* shownNext;
+  };
+  for (const Case& c :
+       {Case{"below the top", true, "Rank_4"}, Case{"at the top", false, "Rank_3"}}) {
+    SCOPED_TRACE(c.name);
+    auto vip = rt::New<S::VipInfo>(*Manager_Client_Info::Instance().Info_User_Vip().Get());
+    vip->vippoint_per_entrycash = 3;
+    vip->dicBenefits.emplace();
+    vip->dicBenefits->Set(S::VIP_TIER::GOLD, rt::New<S::Benefits_Vip>());
+    if (c.nextTier) vip->dicBenefits->Set(S::VIP_TIER::PLATINUM, rt::New<S::Benefits_Vip>());
+    Manager_Client_Info::Instance().Info_User_Vip().Apply(vip);
+    auto* main = UIManager::Instance()->Add<Corvel::UI::VIP::UIVIPMain>("g-lounge", eUILayer::BASE);
+    ASSERT_NE(main, nullptr);
+    driver_.Tick(2);
+    eng::SceneObject* lounge = main->GetSceneObject();
+    eng::SceneObject* tier = Named(lounge, Lounge::TierIconName);
+    ASSERT_NE(tier, nullptr);
+    EXPECT_NE(Named(tier, "Rank_3"), nullptr);
+    EXPECT_EQ(TextOf(tier, "Text_Tier"), "Tier 3") << "only the tier's own mark shows";
+    eng::SceneObject* next = Named(lounge, Lounge::NextTierIconName);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(Named(next, c.shownNext), nullptr);
+    EXPECT_EQ(TextOf(next, "Text_Tier"), std::string("Tier ") + (c.nextTier ? "4" : "3"));
+    EXPECT_EQ(TextOf(lounge, Lounge::EntryFeePerPointTextName),
+              "Earn 3 VIP points for every $1 of cash entry fees.");
+    main->Remove();
+    driver_.Tick(3);
+  }
+}
+
+// The shipped lounge's content buttons that wait: a used-up exchange, a running bounce-back and a
+// VIP offer bought up to its limit each show their countdown, which counts with the clock, and
+// when it ends the lounge asks the server for the VIP record again.
+TEST_F(VipExchangeRoadTest, AWaitingContentButtonCountsDownAndItsEndRefreshesTheLounge) {
+  using Corvel::UI::VIP::Component::Button_UIVIP_Content;
+  struct Case {
+    const char* name;
+    const char* button;
+    std::function<void(S::VipInfo&)> arrange;
+  };
+  const auto now = [] { return Corvel::Util::FoundationPorts::CurrentServerTime(); };
+  const Case cases[] = {
+      {"a used-up exchange", Lounge::ExchangeButtonName,
+       [](S::VipInfo& vip) {
+         vip.exchangeEnableCount = 0;
+         vip.exchangeRemainInitSec = 90;
+       }},
+      {"a running bounce-back", Lounge::BounceBackButtonName,
+       [](S::VipInfo&) {
+         auto bounce = rt::New<S::Info_Res_Vip_Cash_Bounce_Back>();
+         bounce->isActive = true;
+         bounce->isAvailableVipTier = true;
+         bounce->remainSec = 90;
+         Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back().Apply(bounce);
+       }},
+      {"a VIP offer bought up", Lounge::VipOfferButtonName,
+       [now](S::VipInfo& vip) {
+         vip.VipOffer = rt::New<S::dashboard_product>();
+         vip.VipOffer->purchase_count = 1;
+         vip.VipOffer->purchase_limit_count = 1;
+         vip.VipOffer->event_end_time = now().AddSeconds(90);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto vip = rt::New<S::VipInfo>(*Manager_Client_Info::Instance().Info_User_Vip().Get());
+    auto benefits = rt::New<S::Benefits_Vip>();
+    benefits->attendanceBookLv = 1;
+    benefits->exchangeCount = 2;
+    benefits->specialOffer = 1;
+    benefits->vipBounceBackRate = rt::Decimal(10);
+    vip->dicBenefits.emplace();
+    vip->dicBenefits->Set(S::VIP_TIER::GOLD, benefits);
+    vip->exchangeEnableCount = 2;
+    vip->exchangeRemainInitSec = 0;
+    vip->VipOffer = nullptr;
+    Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back().Apply(
+        rt::New<S::Info_Res_Vip_Cash_Bounce_Back>());
+    c.arrange(*vip);
+    Manager_Client_Info::Instance().Info_User_Vip().Apply(vip);
+    Reply("ILobbyService/VipInfo", *vip);
+    auto* main = UIManager::Instance()->Add<Corvel::UI::VIP::UIVIPMain>("g-lounge", eUILayer::BASE);
+    ASSERT_NE(main, nullptr);
+    driver_.Tick(2);
+    eng::SceneObject* object = Named(main->GetSceneObject(), c.button);
+    ASSERT_NE(object, nullptr);
+    auto* button = object->GetComponent<Button_UIVIP_Content>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->_TimeObj && button->_Timer);
+    EXPECT_TRUE(button->_TimeObj->ActiveSelf()) << "the countdown shows";
+    EXPECT_TRUE(button->_Timer->IsRunning());
+    const std::string first = button->_Timer->_RemainTime->Text();
+    EXPECT_TRUE(first == "00:01:30" || first == "00:01:29") << first;
+    driver_.TickFor(30.0);
+    const std::string later = button->_Timer->_RemainTime->Text();
+    EXPECT_TRUE(later == "00:01:00" || later == "00:00:59") << later;
+    const std::size_t asked = Received("ILobbyService/VipInfo").size();
+    driver_.TickWith(61.0);
+    EXPECT_TRUE(Until([&] { return Received("ILobbyService/VipInfo").size() == asked + 1; }))
+        << "the countdown's end asks for the record again";
+    main->Remove();
     driver_.Tick(3);
   }
 }

@@ -20,13 +20,16 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/bubble/bubble_records.h"
+#include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
@@ -224,6 +227,51 @@ TEST_F(BubbleTemplatesTest, TheShippedResultPopupShowsTheWorldRecordHoldersAvata
   EXPECT_EQ(taps, 0);
   EXPECT_EQ(popup->WorldRankerIdText->Text(), "Champion");
   EXPECT_EQ(popup->WorldRankerScore->Text(), "123,456");
+}
+
+// The shipped board after a screen-size change: the zone laid out again, its top-left corner is
+// taken again at the end of the frame and every bubble is put back at its cell, one pushed off
+// its place (as in a wobble or a push) too. A board gone before the end of the frame is left
+// alone.
+TEST_F(BubbleTemplatesTest, AScreenSizeChangePlacesEveryBubbleOfTheShippedBoardAgainAtItsCell) {
+  using RenderManager::Runtime::Render::Common::ResolutionManager;
+  sound_limits::Allow();
+  const auto settings = Corvel::Game::BubbleGameSetting::Instance();
+  ASSERT_NE(settings, nullptr);
+  auto* window = dynamic_cast<UIBubbleMainGame*>(
+      UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(driver_.TickUntil([&] { return window->Initialized(); }, 10));
+  Game::Bubble::BubbleMap* map = window->bubbleMap.Get();
+  ASSERT_NE(map, nullptr);
+  ASSERT_FALSE(map->Bubbles().empty());
+  const eng::Vector3 before = map->StartPos();
+
+  // A wider and taller zone, as a new screen lays it out.
+  eng::LayoutRect* zone = map->BubbleZone();
+  zone->SetSizeDelta(zone->SizeDelta() + eng::Vector2(120.0f, 80.0f));
+  Game::Bubble::Bubble* pushed = map->Bubbles().front().Get();
+  pushed->GetTransform()->SetLocalPosition(pushed->GetTransform()->LocalPosition() +
+                                           eng::Vector3(33.0f, -21.0f, 0.0f));
+  ResolutionManager::ScreenSizeChangedCallback().Invoke();
+  driver_.Tick();
+  EXPECT_FLOAT_EQ(map->StartPos().x, before.x - 60.0f);
+  EXPECT_FLOAT_EQ(map->StartPos().y, before.y + 40.0f);
+  for (const auto& shown : map->Bubbles()) {
+    ASSERT_TRUE(shown);
+    const auto& data = shown->BubbleData();
+    const eng::Vector3 at = shown->GetTransform()->LocalPosition();
+    const eng::Vector3 cell = map->GetLocalPosition(data->even, data->pos);
+    EXPECT_NEAR(at.x, cell.x, 1e-3f) << shown->GetSceneObject()->Name();
+    EXPECT_NEAR(at.y, cell.y, 1e-3f) << shown->GetSceneObject()->Name();
+  }
+
+  // A change heard, then the board destroyed before the frame ends: nothing is touched.
+  ResolutionManager::ScreenSizeChangedCallback().Invoke();
+  const eng::ObjPtr<Game::Bubble::BubbleMap> held(map);
+  eng::DestroyImmediate(map->GetSceneObject());
+  ASSERT_FALSE(held);
+  EXPECT_NO_THROW(driver_.Tick(2));
 }
 
 }  // namespace
