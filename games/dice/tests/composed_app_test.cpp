@@ -348,19 +348,20 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
 }
 
 // No shipped dice screen shows a text key: the board of a dealt game and every popup the dice
-// UI manager opens show their texts, never a key's name; each label that does is named.
+// UI manager opens show their texts, never a key's name nor the marker of a key no table holds;
+// each label that does is named.
 TEST_F(ComposedAppTest, NoShippedDiceScreenShowsATextKey) {
   Start();
   Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
   Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
   ASSERT_NE(ui.GetUiRoot(), nullptr);
   eng::SceneObject* root = ui.GetUiRoot()->GetSceneObject();
-  // The check sees a key handed to a label as it is.
-  {
+  // The check sees a key handed to a label as it is, and the marker of a key no table holds.
+  for (const char* shown : {"ROLLMERE_WARNING_POPUP_TITLE", "$$$_ROLLMERE_FORFEIT_GAME_HEADER_$$$",
+                            "Games: $$$_-12345_$$$"}) {
     auto* probe = eng::SceneObject::Create("Probe", root)->AddComponent<eng::Label>();
-    probe->SetText("ROLLMERE_WARNING_POPUP_TITLE");
-    EXPECT_EQ(KeysShownUnder(root),
-              std::vector<std::string>{"Probe: ROLLMERE_WARNING_POPUP_TITLE"});
+    probe->SetText(shown);
+    EXPECT_EQ(KeysShownUnder(root), std::vector<std::string>{std::string("Probe: ") + shown});
     eng::DestroyImmediate(probe->GetSceneObject());
   }
   driver.DealNextGameByRozed(false);
