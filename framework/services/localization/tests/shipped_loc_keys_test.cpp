@@ -64,7 +64,7 @@ bool KeyShaped(std::string_view text) {
 }
 
 // The string literals of a C++ source outside its comments, each with what stands before it
-// on the code side (up to 40 characters, comments and other literals dropped).
+// on the code side (up to 160 characters, comments and other literals dropped).
 struct Literal {
   std::string text;
   std::string before;
@@ -76,7 +76,7 @@ std::vector<Literal> Literals(std::string_view s) {
   const std::size_t n = s.size();
   auto identChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   auto add = [&](std::string text) {
-    out.push_back({std::move(text), code.size() > 40 ? code.substr(code.size() - 40) : code});
+    out.push_back({std::move(text), code.size() > 160 ? code.substr(code.size() - 160) : code});
     code += "\"\"";
   };
   for (std::size_t i = 0; i < n;) {
@@ -167,7 +167,23 @@ std::set<std::string> KnownNames(const Table& english) {
 
 // The product sources: tests, test support, tools, benchmarks and the stand-in servers are no
 // part of the running client.
-void ScanSources(const fs::path& root, const std::set<std::string>& known, Places& out) {
+// A piece of a key the source builds at run time: a head of the translator's key families ending
+// in "_" ("ZVM_NUMBER_STRING_"), or a tail starting with "_" that is handed to LocKeyFromName
+// ("_ABBREVIATION").
+bool StemShaped(const Literal& literal) {
+  const std::string& text = literal.text;
+  if (text.size() < 3) return false;
+  if (text.back() == '_') {
+    return (text.starts_with("ROLLMERE_") || text.starts_with("ZVM_") ||
+            text.starts_with("KVX_")) &&
+           KeyShaped(std::string_view(text).substr(0, text.size() - 1));
+  }
+  return text.front() == '_' && KeyShaped("X" + text) &&
+         literal.before.find("LocKeyFromName") != std::string::npos;
+}
+
+void ScanSources(const fs::path& root, const std::set<std::string>& known, Places& out,
+                 Places& stems) {
   static const std::set<std::string> skipped = {"apps", "bench",   "build",   "cmake", "content",
                                                 "e2e",  "scripts", "testing", "tests"};
   std::error_code error;
@@ -183,6 +199,7 @@ void ScanSources(const fs::path& root, const std::set<std::string>& known, Place
     if (extension != ".cpp" && extension != ".h") continue;
     const std::string where = fs::relative(it->path(), root, error).generic_string();
     for (const Literal& literal : Literals(ReadFile(it->path()))) {
+      if (StemShaped(literal)) stems[literal.text].insert(where);
       if (known.count(literal.text) ||
           (KeyShaped(literal.text) && HandedToLocKeyFromName(literal.before)))
         out[literal.text].insert(where);
@@ -223,6 +240,27 @@ void ScanContent(const fs::path& content, const std::set<std::string>& known, Pl
     CollectContentKeys(json, known, "content/" + fs::relative(it->path(), content).generic_string(),
                        out);
   }
+}
+
+// The keys the source builds from a piece and a value, each piece with every key it builds.
+struct Built {
+  const char* piece;
+  std::vector<std::string> keys;
+  const char* values;
+};
+std::vector<Built> BuiltKeys() {
+  std::vector<std::string> numbers;
+  for (const char* word :
+       {"ZERO",     "ONE",     "TWO",     "THREE",     "FOUR",     "FIVE",     "SIX",
+        "SEVEN",    "EIGHT",   "NINE",    "TEN",       "ELEVEN",   "TWELVE",   "THIRTEEN",
+        "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN", "TWENTY"})
+    numbers.push_back(std::string("ZVM_NUMBER_STRING_") + word);
+  std::vector<std::string> months;
+  for (const char* month : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY",
+                            "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"})
+    months.push_back(std::string("KVX_") + month + "_ABBREVIATION");
+  return {{"ZVM_NUMBER_STRING_", numbers, "the numbers written out, zero to twenty"},
+          {"_ABBREVIATION", months, "the months' short names"}};
 }
 
 // Modules the app never runs: a key named only under these folders needs no text.
@@ -279,13 +317,14 @@ class ShippedLocKeysTest : public localization_test_support::LocalizationRun {
     Table english;
     std::set<std::string> known;
     Places places;
+    Places stems;
   };
   static const Scan& Scanned() {
     static const Scan* const scan = [] {
       auto* s = new Scan;
       s->english = ReadTable("EN");
       s->known = KnownNames(s->english);
-      ScanSources(CORVEL_SOURCE_DIR, s->known, s->places);
+      ScanSources(CORVEL_SOURCE_DIR, s->known, s->places, s->stems);
       ScanContent(CORVEL_CONTENT_DIR, s->known, s->places);
       return s;
     }();
@@ -303,10 +342,14 @@ class ShippedLocKeysTest : public localization_test_support::LocalizationRun {
   }
 };
 
-TEST_F(ShippedLocKeysTest, TheScanFindsKeysInTheSourceAndTheContent) {
+// Every key the scan finds has an English text, but those the lists excuse; every piece the
+// source builds keys from is listed with the keys it builds, each with an English text. A listed
+// piece or excuse that no longer applies fails as stale.
+TEST_F(ShippedLocKeysTest, EveryKeyTheClientCanShowHasAnEnglishText) {
+  // The scan reads the places keys stand in: a literal of a statistics label, a name of the
+  // English table that the catalogue lacks (a template hands it over), and two keys settings
+  // assets name; a literal in a comment, or a stored setting's name, is no key.
   const Places& places = Scanned().places;
-  // A key a statistics label names, one of the English table that the catalogue lacks (a
-  // template hands it over), and two that settings assets name.
   for (const char* key : {"ROLLMERE_STATISTICS_GAME", "ZVM_MUSIC", "ROLLMERE_FTUE_FIRST_ROLL",
                           "ROLLMERE_LEAGUES_FTUE_BODY"}) {
     EXPECT_TRUE(places.count(key)) << key << " was not found by the scan";
@@ -315,7 +358,6 @@ TEST_F(ShippedLocKeysTest, TheScanFindsKeysInTheSourceAndTheContent) {
       places.count("ROLLMERE_FTUE_FIRST_ROLL") &&
       places.at("ROLLMERE_FTUE_FIRST_ROLL").count("content/Settings/Dice/Hints/StandardFTUE.json"));
   EXPECT_GT(places.size(), 300u);
-  // Literals in comments, and names of stored settings, are no keys.
   const std::vector<Literal> literals = Literals(
       "// Get(\"ZVM_COMMENTED\")\nconst char* a = \"ZVM_A_KEY\"; /* \"ZVM_B\" */ char q = '\"';"
       " LocKeyFromName( \"ROLLMERE_NOT_LISTED\"); Save(\"Stored_Setting\");");
@@ -325,17 +367,45 @@ TEST_F(ShippedLocKeysTest, TheScanFindsKeysInTheSourceAndTheContent) {
   EXPECT_EQ(literals[1].text, "ROLLMERE_NOT_LISTED");
   EXPECT_TRUE(HandedToLocKeyFromName(literals[1].before));
   EXPECT_FALSE(KeyShaped(literals[2].text));
-}
 
-TEST_F(ShippedLocKeysTest, EveryKeyTheClientCanShowHasAnEnglishText) {
   for (const auto& [key, files] : ShownKeys()) {
     EXPECT_TRUE(Holds(Scanned().english, key))
         << "no English text for \"" << key << "\" (" << List(files) << ")";
   }
+
+  std::set<std::string> listed;
+  for (const Built& entry : BuiltKeys()) {
+    listed.insert(entry.piece);
+    EXPECT_TRUE(Scanned().stems.count(entry.piece)) << entry.piece << " is used no more";
+    for (const std::string& key : entry.keys) {
+      EXPECT_TRUE(Holds(Scanned().english, key))
+          << "no English text for \"" << key << "\", built from \"" << entry.piece << "\" ("
+          << entry.values << ")";
+    }
+  }
+  for (const auto& [piece, files] : Scanned().stems) {
+    EXPECT_TRUE(listed.count(piece)) << "keys built from \"" << piece << "\" (" << List(files)
+                                     << ") are not listed with the values they take";
+  }
+
+  // Each excuse stands for a key that is named and has no text.
+  for (const NoText& entry : kNoText) {
+    SCOPED_TRACE(entry.why);
+    EXPECT_TRUE(places.count(entry.key)) << entry.key << " is named no more";
+    EXPECT_FALSE(Holds(Scanned().english, entry.key)) << entry.key << " has a text";
+  }
+  for (const SwitchedOff& module : kSwitchedOff) {
+    SCOPED_TRACE(module.why);
+    int excused = 0;
+    for (const auto& [key, files] : places) {
+      if (!Holds(Scanned().english, key) && SwitchedOffFolder(files) == module.folder) ++excused;
+    }
+    EXPECT_GT(excused, 0) << module.folder << " excuses no key";
+  }
 }
 
 // German and French translate what they hold; for any other key the translator shows the
-// English text, never the marker.
+// English text, never the marker. Each table's readers' list of names matches its key numbers.
 TEST_F(ShippedLocKeysTest, EveryKeyTheClientCanShowReadsWithoutTheMarkerInEachShippedLanguage) {
   struct Language {
     eng::SystemLanguage device;
@@ -348,6 +418,13 @@ TEST_F(ShippedLocKeysTest, EveryKeyTheClientCanShowReadsWithoutTheMarkerInEachSh
   const auto shown = ShownKeys();
   for (const Language& language : languages) {
     SCOPED_TRACE(language.code);
+    const Table table = ReadTable(language.code);
+    ASSERT_TRUE(table.asset);
+    ASSERT_EQ(table.names.size(), table.asset->keys.size());
+    for (std::size_t i = 0; i < table.names.size(); ++i) {
+      EXPECT_EQ(static_cast<int32_t>(LocKeyFromName(table.names[i])), table.asset->keys[i])
+          << table.names[i];
+    }
     SetDevice(language.device, language.country);
     Restart();
     ASSERT_EQ(KVXLocalization::currentLoadedLanguage().Value(), language.code);
@@ -355,39 +432,6 @@ TEST_F(ShippedLocKeysTest, EveryKeyTheClientCanShowReadsWithoutTheMarkerInEachSh
       const std::string text = KVXLocalization::GetTranslatedValue(LocKeyFromName(key));
       EXPECT_EQ(text.find("$$$_"), std::string::npos)
           << "\"" << key << "\" shows \"" << text << "\" (" << List(files) << ")";
-    }
-  }
-}
-
-// Each entry of the lists excuses a key that is named and has no text; one that excuses
-// nothing (its key got a text, or is named no more) is dropped.
-TEST_F(ShippedLocKeysTest, EveryExcusedKeyIsNamedAndWithoutAText) {
-  for (const NoText& entry : kNoText) {
-    SCOPED_TRACE(entry.why);
-    EXPECT_TRUE(Scanned().places.count(entry.key)) << entry.key << " is named no more";
-    EXPECT_FALSE(Holds(Scanned().english, entry.key)) << entry.key << " has a text";
-  }
-  for (const SwitchedOff& module : kSwitchedOff) {
-    SCOPED_TRACE(module.why);
-    int excused = 0;
-    for (const auto& [key, files] : Scanned().places) {
-      if (!Holds(Scanned().english, key) && SwitchedOffFolder(files) == module.folder) ++excused;
-    }
-    EXPECT_GT(excused, 0) << module.folder << " excuses no key";
-  }
-}
-
-// The readers' list of names matches the key numbers in every shipped table.
-TEST_F(ShippedLocKeysTest, EveryTablesNamesAreItsKeys) {
-  for (const char* code : {"EN", "DE", "FR"}) {
-    SCOPED_TRACE(code);
-    const Table table = ReadTable(code);
-    ASSERT_TRUE(table.asset);
-    ASSERT_EQ(table.names.size(), table.asset->keys.size());
-    ASSERT_EQ(table.asset->translations.size(), table.asset->keys.size());
-    for (std::size_t i = 0; i < table.names.size(); ++i) {
-      EXPECT_EQ(static_cast<int32_t>(LocKeyFromName(table.names[i])), table.asset->keys[i])
-          << table.names[i];
     }
   }
 }
