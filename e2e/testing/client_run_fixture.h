@@ -72,9 +72,11 @@ inline std::vector<std::string> LinesAfter(const std::string& log, const std::st
   return found;
 }
 
-// No text key that no table holds ("@key") stands in the text in place of its text.
+// No text key that no table holds ("@key", or the dice translator's "$$$_KEY_$$$") stands in
+// the text in place of its text.
 inline void ExpectNoRawKeys(const std::string& text) {
   EXPECT_EQ(text.find("\"@"), std::string::npos) << text;
+  EXPECT_EQ(text.find("$$$_"), std::string::npos) << text;
 }
 inline void ExpectNoRawKeys(const std::vector<std::string>& lines) {
   ExpectNoRawKeys(Joined(lines));
@@ -235,12 +237,15 @@ inline bool ShowsTextKey(const std::string& line) {
 }
 
 // Whether a line of a client's log reports a fault every run must be free of: an error, a text
-// key that no shipped table holds, or a picture line (--show) showing such a key ("@key") in
-// place of its text, or showing a shipped key itself as a label's text.
+// key that no shipped table holds, or a picture line (--show) showing such a key in place of its
+// text (the platform's "@key", or the dice translator's "$$$_KEY_$$$" anywhere in a label), or
+// showing a shipped key itself as a label's text.
 inline bool IsFaultLine(const std::string& line) {
+  const bool picture = line.rfind("| ", 0) == 0;
   return line.find("[error]") != std::string::npos ||
          line.find("no text for key") != std::string::npos ||
-         (line.rfind("| ", 0) == 0 && line.find("\"@") != std::string::npos) || ShowsTextKey(line);
+         (picture && line.find("\"@") != std::string::npos) ||
+         (picture && line.find("$$$_") != std::string::npos) || ShowsTextKey(line);
 }
 
 class ClientRunTest : public ::testing::Test {

@@ -150,11 +150,11 @@ KVX::KVXCustomerServiceManager::MetaDataList Manager_Roll_Mere_Customer_Service:
              auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
              return std::to_string(leagues != nullptr ? leagues->GetPlayerCurrentPoints() : 0);
            }),
+      // The standard games completed, as the match driver counts each one that ends (the
+      // "gamesCompleted" record grows only with a win handed over with its data).
       pair("Games Played",
            [] {
-             return std::to_string(
-                 Statistics_Roll_Mere::instance().GetNumberOfGamesCompletedByGameType(
-                     GameType::Standard));
+             return std::to_string(Statistics_Roll_Mere::instance().numStandardGamesCompleted);
            }),
       pair("Progression Level",
            [] {

@@ -617,6 +617,20 @@ const Manager_Roll_Mere_UI::Definitions* Manager_Roll_Mere_UI::prefabDefs() cons
 void Manager_Roll_Mere_UI::OnCreate() {
   Manager_ZVM_Standard_UI::OnCreate();
   if (eng::Label* label = debugFPSLabel.Get()) label->GetSceneObject()->SetActive(false);
+  // The settings menu's "How to Play" opens the rules of the game type being played (the
+  // standard game's when none is), from their first page; the UI manager is looked up at the
+  // tap, so a link outliving it opens nothing.
+  Settings_Roll_Mere_User::menuLinks().showHowToPlay = [] {
+    Manager_Roll_Mere_UI* ui = gameInstance().Get();
+    if (ui == nullptr) return;
+    GameType type = GameType::Standard;
+    if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+      if (State_Roll_Mere_Game* state = logic->activeGameState();
+          state != nullptr && state->gameType == GameType::Plus)
+        type = GameType::Plus;
+    }
+    ui->ShowHowToPlayPopup(type, 0, false, nullptr);
+  };
 }
 
 bool Manager_Roll_Mere_UI::IsTabletScreen() const {

@@ -22,8 +22,10 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_long_press_button.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
+#include "games/dice/app/manager_roll_mere_customer_service.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -48,7 +50,10 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
+#include "meta/shell/ui/list_view_entry_views.h"
 #include "testing/frame_driver.h"
 #include "testing/ui_driver.h"
 
@@ -348,19 +353,20 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
 }
 
 // No shipped dice screen shows a text key: the board of a dealt game and every popup the dice
-// UI manager opens show their texts, never a key's name; each label that does is named.
+// UI manager opens show their texts, never a key's name nor the marker of a key no table holds;
+// each label that does is named.
 TEST_F(ComposedAppTest, NoShippedDiceScreenShowsATextKey) {
   Start();
   Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
   Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
   ASSERT_NE(ui.GetUiRoot(), nullptr);
   eng::SceneObject* root = ui.GetUiRoot()->GetSceneObject();
-  // The check sees a key handed to a label as it is.
-  {
+  // The check sees a key handed to a label as it is, and the marker of a key no table holds.
+  for (const char* shown : {"ROLLMERE_WARNING_POPUP_TITLE", "$$$_ROLLMERE_FORFEIT_GAME_HEADER_$$$",
+                            "Games: $$$_-12345_$$$"}) {
     auto* probe = eng::SceneObject::Create("Probe", root)->AddComponent<eng::Label>();
-    probe->SetText("ROLLMERE_WARNING_POPUP_TITLE");
-    EXPECT_EQ(KeysShownUnder(root),
-              std::vector<std::string>{"Probe: ROLLMERE_WARNING_POPUP_TITLE"});
+    probe->SetText(shown);
+    EXPECT_EQ(KeysShownUnder(root), std::vector<std::string>{std::string("Probe: ") + shown});
     eng::DestroyImmediate(probe->GetSceneObject());
   }
   driver.DealNextGameByRozed(false);
@@ -519,6 +525,85 @@ TEST_F(ComposedAppTest, TheHubsCloseButtonOpensThePlayMenuAndItsNextGameButtonDe
   ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
   EXPECT_FALSE(ui.IsViewDisplayed(menu)) << "the next game is not covered by the play menu";
   EXPECT_EQ(ui.GetTopDisplayedView(), nullptr);
+}
+
+// The settings menu's "How to Play" row opens the rules of the game being played: the standard
+// game's before any deal, the plus game's while a plus game is dealt.
+TEST_F(ComposedAppTest, TheSettingsMenusHowToPlayRowOpensTheRulesOfTheGameBeingPlayed) {
+  Start();
+  Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  auto tapHowToPlay = [&]() -> std::string {
+    ui.DismissAllViewsImmediately();
+    frames->Tick(2);
+    ui.ShowSettingsMenu(nullptr);
+    ZVM::Shell::Controller_ZVM_List_View* menu = ui.settingsMenu.Get();
+    if (menu == nullptr ||
+        !frames->TickUntilWithin([&] { return ui.IsViewDisplayed(menu); }, 120.0))
+      return "no settings menu";
+    ZVM::Shell::Link_ZVM_List_View_Entry_View* row = nullptr;
+    for (const auto& view : menu->currentlyDisplayedElement()->entryViews()) {
+      if (view && view->dataModel()->ID == "HowToPlay")
+        row = dynamic_cast<ZVM::Shell::Link_ZVM_List_View_Entry_View*>(view.Get());
+    }
+    if (row == nullptr || !row->button) return "no How to Play row";
+    if (row->arrow && !row->arrow->ActiveSelf()) return "the row shows no arrow";
+    row->button->Press();
+    ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = nullptr;
+    frames->TickUntilWithin(
+        [&] {
+          popup =
+              dynamic_cast<ZVM::Shell::Controller_ZVM_Paginated_Popup*>(ui.GetTopDisplayedView());
+          return popup != nullptr;
+        },
+        120.0);
+    if (popup == nullptr) return "nothing opened";
+    EXPECT_EQ(KeysShownUnder(popup->GetSceneObject()), std::vector<std::string>{});
+    return popup->GetSceneObject()->Name();
+  };
+  EXPECT_EQ(tapHowToPlay(), "HowToPlay(Clone)") << "before any deal";
+
+  driver.activeGameState()->gameType = Rollmere::GameType::Plus;
+  driver.DealNextGameByRozed(false);
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsGameInProgress(); }, 120.0));
+  EXPECT_EQ(tapHowToPlay(), "HowToPlayPlus(Clone)") << "in a plus game";
+}
+
+// The customer-service value "Games Played" counts the standard games the player completed.
+TEST_F(ComposedAppTest, TheCustomerServiceGamesPlayedCountsTheCompletedStandardGames) {
+  Start();
+  Rollmere::Logic_Roll_Mere_Game& driver = *world->driver;
+  ASSERT_NE(world->customerService, nullptr);
+  auto gamesPlayed = [&] {
+    for (const auto& pair : world->customerService->metaData()) {
+      if (pair->Key() == "Games Played") return pair->Value();
+    }
+    return std::string("<missing>");
+  };
+  EXPECT_EQ(gamesPlayed(), "0");
+  // Standard games of one category and one turn, each played to its end.
+  auto& league = *world->leagues->leaguesConfiguration->slotTypesForLeagueID.front();
+  league.scoreTypes = {Rollmere::Slot_Roll_Mere_ScoreType::Chance};
+  league.maxTurns = 1;
+  for (const char* played : {"1", "2"}) {
+    SCOPED_TRACE(played);
+    ASSERT_EQ(driver.activeGameState()->gameType, Rollmere::GameType::Standard);
+    driver.DealNextGame();
+    ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+    EXPECT_EQ(gamesPlayed(), std::to_string(std::atoi(played) - 1))
+        << "a game begun is no game played";
+    driver.OnRollButtonPressed();
+    ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
+    driver.OnScorecardSlotClicked(Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(
+        Rollmere::Slot_Roll_Mere_ScoreType::Chance));
+    driver.OnScoreButtonPressed();
+    // The game's end has run its course once its results are on screen.
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] { return driver.IsGameComplete() && world->ui->IsViewDisplayed(); }, 120.0));
+    EXPECT_EQ(gamesPlayed(), played);
+    world->ui->DismissAllViewsImmediately();
+    frames->Tick(2);
+  }
 }
 
 }  // namespace composed_app_test

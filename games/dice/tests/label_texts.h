@@ -21,7 +21,8 @@ inline std::vector<std::string> TextsUnder(eng::SceneObject* object) {
 }
 
 // The shown labels under the object whose text is the name of a localisation key of the
-// catalogue: a key handed to the label untranslated. Each as "object: text".
+// catalogue (a key handed to the label untranslated) or holds the translator's missing-text
+// marker "$$$_KEY_$$$" (a key no table holds). Each as "object: text".
 inline std::vector<std::string> KeysShownUnder(eng::SceneObject* object) {
   std::vector<std::string> shown;
   if (object == nullptr) return shown;
@@ -30,6 +31,10 @@ inline std::vector<std::string> KeysShownUnder(eng::SceneObject* object) {
     if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
     const std::string& text = label->Text();
     if (text.empty()) continue;
+    if (text.find("$$$_") != std::string::npos) {
+      shown.push_back(label->GetSceneObject()->Name() + ": " + text);
+      continue;
+    }
     const std::string* name =
         catalogue.NameOf(static_cast<int32_t>(KVX::Localization::LocKeyFromName(text)));
     if (name != nullptr && *name == text)

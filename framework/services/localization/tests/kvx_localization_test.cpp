@@ -192,6 +192,8 @@ TEST_F(KVXLocalizationTest, LookupsFallBackToEnglishAndMarkMissingKeys) {
   const Case cases[] = {
       {LocKeyFromName("KVX_MARCH"), "M\xC3\xA4rz"},
       {LocKeyFromName("ZVM_MORE_GAMES"), "More Games"},  // empty in German
+      // Absent from the German table.
+      {LocKeyFromName("ROLLMERE_FORFEIT_GAME_HEADER"), "Forfeit Game?"},
       {LocKeyFromName("ZVM_PLAY_AGAIN"), "$$$_ZVM_PLAY_AGAIN_$$$"},
       {static_cast<LocKey>(12345), "$$$_12345_$$$"},
       {LocKey::INVALID_KEY, "$$$_INVALID_KEY_$$$"},
