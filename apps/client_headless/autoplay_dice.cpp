@@ -37,6 +37,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_picture.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/ui/animation/kvx_tween_tracker.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -117,6 +118,9 @@ class DicePlayer final : public GamePlayer {
     Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
     Rollmere::Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
     if (!tray || !buttons || !card) return;
+    // The action buttons slide into their places before they take touches.
+    if (buttons->actionButtonTweenTracker && buttons->actionButtonTweenTracker->HasActiveTweeners())
+      return;
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
