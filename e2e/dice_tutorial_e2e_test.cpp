@@ -143,7 +143,9 @@ TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   EXPECT_EQ(ScoresBefore(run, "client_headless: reached"), 13);
   const auto results = Picture(run.log, "dice results");
   EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
-  EXPECT_TRUE(Shows(results, "\"Three of a Kind\"")) << Joined(results);
+  // The board as the game ends, before the results fade its card: the categories across it.
+  const auto board = Picture(run.log, "dice board complete");
+  EXPECT_TRUE(Shows(board, "\"Three of a Kind\"")) << Joined(board);
   const std::string totals = LineStarting(run, "autoplay: dice board totals ");
   EXPECT_NE(totals.find(" and 0"), std::string::npos) << "nobody across the board: " << totals;
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the score popup's confirm"));
