@@ -313,6 +313,14 @@ TEST_F(ComposedBoardTest, ThePlayersTumblePlaysItsHitEffect) {
   ASSERT_FALSE(effect.empty());
   const std::string name = effect.substr(effect.find_last_of('/') + 1) + "(Clone)";
   Driver().OnScoreButtonPressed();
+  frames->Tick(1);
+  if (Ui().GetTopDisplayedView() != nullptr) {
+    // Dice that would score more elsewhere are warned about: the warning closed, the next press
+    // scores.
+    Ui().DismissAllViewsImmediately();
+    frames->Tick(1);
+    Driver().OnScoreButtonPressed();
+  }
   EXPECT_TRUE(
       frames->TickUntilWithin([&] { return eng::SceneObject::FindInWorld(name) != nullptr; }, 60.0))
       << name;
