@@ -140,10 +140,17 @@ TEST_F(DiceTutorialE2eTest, KeepPracticingPlaysTheTutorialGameToItsEnd) {
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   ExpectTheSkipQuestion(Picture(run.log, "dice skip tutorial"));
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the skip-tutorial popup's keep practicing"));
+  // A new player's tutorial game waits under the score card's withdraw tip until its OK.
+  const auto tip = Picture(run.log, "dice withdraw tip");
+  EXPECT_TRUE(Shows(tip, "\"Win games to earn prizes you can withdraw to your wallet.\""))
+      << Joined(tip);
+  EXPECT_TRUE(Logged(run, "autoplay: dice taps the withdraw tip's OK"));
   EXPECT_EQ(ScoresBefore(run, "client_headless: reached"), 13);
   const auto results = Picture(run.log, "dice results");
   EXPECT_TRUE(Shows(results, "\"You Won!\"")) << Joined(results);
-  EXPECT_TRUE(Shows(results, "\"Three of a Kind\"")) << Joined(results);
+  // The board as the game ends, before the results fade its card: the categories across it.
+  const auto board = Picture(run.log, "dice board complete");
+  EXPECT_TRUE(Shows(board, "\"Three of a Kind\"")) << Joined(board);
   const std::string totals = LineStarting(run, "autoplay: dice board totals ");
   EXPECT_NE(totals.find(" and 0"), std::string::npos) << "nobody across the board: " << totals;
   EXPECT_TRUE(Logged(run, "autoplay: dice taps the score popup's confirm"));

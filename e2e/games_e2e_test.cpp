@@ -335,7 +335,7 @@ TEST_F(GameRunE2eTest,
 
   // The picture at the match's end: every category of the league scored on the player's
   // column, which with the upper bonus adds up to the total the board shows.
-  const std::vector<std::string> picture = Picture(run.log, "dice match complete");
+  const std::vector<std::string> picture = Picture(run.log, "dice board complete");
   ASSERT_FALSE(picture.empty()) << "the screen was shown at the match's end";
   int cardTotal = 0, upper = 0;
   const char* categories[] = {"Ones",      "Twos",          "Threes",        "Fours",

@@ -39,6 +39,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_picture.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/ui/animation/kvx_tween_tracker.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -103,9 +104,16 @@ class DicePlayer final : public GamePlayer {
     if (!ui) return;
     ReportHintBanner(*ui.Get());
     if (driver->IsGameComplete()) {
+      // The board as the match ends, once its last scores have counted up and before the
+      // results screen fades its score card out.
+      if (!boardShownComplete_ && !ui->gameContainer().HasActiveTweeners()) {
+        if (show) show("dice board complete");
+        boardShownComplete_ = true;
+      }
       EndMatch(*ui.Get(), touches);
       return;
     }
+    boardShownComplete_ = false;
     ended_ = false;
     hubFrames_ = 0;
     resultsFrames_ = 0;
@@ -113,6 +121,8 @@ class DicePlayer final : public GamePlayer {
     loggedResults_ = false;
     loggedPictures_ = false;
     shownRoad_.clear();
+    // A new player's tutorial game waits under the score card's withdraw tip: its OK goes on.
+    if (TapWithdrawTip(*ui.Get(), touches)) return;
     // The board takes the player's touches on the player's turn once its animations are done.
     if (!driver->IsPlayerTurn() || !driver->hintManager || ui->gameContainer().HasActiveTweeners())
       return;
@@ -120,6 +130,9 @@ class DicePlayer final : public GamePlayer {
     Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
     Rollmere::Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
     if (!tray || !buttons || !card) return;
+    // The action buttons slide into their places before they take touches.
+    if (buttons->actionButtonTweenTracker && buttons->actionButtonTweenTracker->HasActiveTweeners())
+      return;
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
     if (LookAround(*driver, *ui.Get(), touches)) return;
@@ -603,6 +616,21 @@ class DicePlayer final : public GamePlayer {
     return std::nullopt;
   }
 
+  // The withdraw tip over the score card, when it shows: its close is tapped once.
+  bool TapWithdrawTip(Manager_Roll_Mere_UI& ui, Touches& touches) {
+    Rollmere::Controller_Roll_Mere_Scorecard* card = ui.scoreCardController.Get();
+    Rollmere::Elements_Roll_Mere_Scorecard* shown =
+        card != nullptr ? card->currentlyDisplayedElement() : nullptr;
+    eng::SceneObject* tip = shown != nullptr ? shown->WithDrawPanel.Get() : nullptr;
+    if (tip == nullptr || !tip->ActiveInHierarchy() || !Live(shown->withDrawPanelCloseButton.Get()))
+      return false;
+    if (show) show("dice withdraw tip");
+    eng::Log::Info("autoplay: dice taps the withdraw tip's OK");
+    touches.Tap(ScreenCenter(*shown->withDrawPanelCloseButton->GetSceneObject()));
+    touches.Wait(2);
+    return true;
+  }
+
   // A tap at the control's centre, then frames for the board to answer; nothing on a control
   // that is not there or switched off (the board is not ready for it yet).
   void Tap(Touches& touches, const eng::Button* button) {
@@ -898,6 +926,7 @@ class DicePlayer final : public GamePlayer {
   int moves_ = 0;
   int taps_ = 0;
   bool ended_ = false;
+  bool boardShownComplete_ = false;
   int hubFrames_ = 0;
   int resultsFrames_ = 0;
   bool loggedPictures_ = false;

@@ -98,6 +98,10 @@
 #include "engine/ui/ui_picture.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
+#include "framework/ui/animation/kvx_tween_tracker.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "lobby/banner_ui_lobby_event.h"
@@ -154,6 +158,23 @@ const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
       break;
   }
   return "none";
+}
+
+// What stands on the dice board takes a tap once the board shows it and stands still: no deal,
+// dice, score card or action button animation running, as a player waits for the dice to land
+// and the card to show before touching it.
+bool DiceBoardStill(const eng::SceneObject& object) {
+  const auto ui = Rollmere::Manager_Roll_Mere_UI::gameInstance();
+  const eng::LayoutRect* board = ui ? ui->gameContainer().rectTransform.Get() : nullptr;
+  if (board == nullptr || !object.IsChildOf(board->GetSceneObject())) return true;
+  if (!eng::UiPicture::Visible(object) || ui->gameContainer().HasActiveTweeners()) return false;
+  const Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
+  if (buttons != nullptr && buttons->actionButtonTweenTracker &&
+      buttons->actionButtonTweenTracker->HasActiveTweeners())
+    return false;
+  const Rollmere::Logic_Roll_Mere_Game* logic = Rollmere::Logic_Roll_Mere_Game::instance().Get();
+  return logic == nullptr ||
+         logic->GetTurnState() != Rollmere::Logic_Roll_Mere_Game::TurnState::Dealing;
 }
 
 // The Rozed pattern guide, looked at after each frame as a player reads it while it loops through
@@ -625,10 +646,12 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   run.stop_requested = [] { return quit_signal != 0; };
   // What stands on a notice banner is tapped once the banner has slid in and rests there. A
   // tutorial's focus hole takes a touch only while the tutorial waits for one there, and is
-  // tapped once it does, as a player follows the tutorial's steps.
+  // tapped once it does, as a player follows the tutorial's steps. What stands on the dice board
+  // is tapped once the board stands still.
   // What stands on the Rozed pattern guide is tapped once the guide has shown all its titles.
   auto guides = std::make_shared<PatternGuideWatch>();
   run.tap_ready = [guides](const eng::SceneObject& object) {
+    if (!DiceBoardStill(object)) return false;
     if (const auto* hole = object.GetComponent<Corvel::Data::Unit_UI_Focus>())
       return hole->FocusImage && hole->FocusImage->RaycastTarget();
     if (const auto* guide = object.GetComponentInParent<PatternGuideWatch::Guide>())

@@ -25,6 +25,7 @@
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -36,6 +37,7 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/template_roll_mere_board.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
@@ -641,6 +643,10 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Manager_ZVM_Standard_UI::DoFirstUpdate();
   if (!self) return;
+  // Unless given: the score card's shipped number faces, and the shipped score qualities that
+  // pick the effect of the dice landing in a cell.
+  if (!scoringIcons) scoringIcons = Template_Roll_Mere_Board::ScoringIcons();
+  if (!scoreQualityDefinitions) scoreQualityDefinitions = RollmereScoreQualityDefinitions::Load();
   // The board stays with the long-lived views.
   if (eng::LayoutRect* boardRect = container_.rectTransform.Get()) {
     eng::SceneObject* boardObject = boardRect->GetSceneObject();

@@ -702,6 +702,9 @@ void Controller_Roll_Mere_Game_Info_Panel::Init(const KVX::KVXLayout& currentLay
       button->OnClick().AddListener(
           rt::Bind(this, &Controller_Roll_Mere_Game_Info_Panel::OnTurnsTillSpinButtonPressed));
     }
+    // The hint button is the view's own: it asks for a hint as the toolbar's does.
+    if (KVX::KVXButton* button = view->_hintButton.Get())
+      button->OnClick().AddListener(rt::Bind(view, &Elements_Roll_Mere_Game_Info_Panel::Hint));
   });
 }
 

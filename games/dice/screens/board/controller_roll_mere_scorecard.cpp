@@ -352,6 +352,8 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(RightHalfDimmer);
   remap.Remap(FullDimmer);
   remap.Remap(infoIcon);
+  remap.Remap(WithDrawPanel);
+  remap.Remap(withDrawPanelCloseButton);
 }
 
 void Dice_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap) {

@@ -17,6 +17,7 @@ class SceneObject;
 namespace Rollmere {
 class Definitions_Roll_Mere_Face;
 class Definitions_Roll_Mere_Lazy_Loading;
+class Icons_Roll_Mere_Scoring;
 }  // namespace Rollmere
 
 namespace Rollmere::Template_Roll_Mere_Board {
@@ -27,6 +28,12 @@ inline constexpr const char* PlayerTrayName = "UI/Dice/Board/PlayerTray";
 inline constexpr const char* OpponentTrayName = "UI/Dice/Board/OpponentTray";
 inline constexpr const char* ActionButtonsName = "UI/Dice/Board/ActionButtons";
 inline constexpr const char* GameInfoName = "UI/Dice/Board/GameInfo";
+// The hit effects of dice landing on the score card, as the score-quality table and the
+// animation parameters name them.
+inline constexpr const char* ScoreQualitySmallName = "Effects/Dice/ScoreQualitySmall";
+inline constexpr const char* ScoreQualityMediumName = "Effects/Dice/ScoreQualityMedium";
+inline constexpr const char* ScoreQualityLargeName = "Effects/Dice/ScoreQualityLarge";
+inline constexpr const char* OpponentLandingName = "Prefabs/Dice/Fx/OpponentLanding";
 
 // New objects, each with its controller at the root and its one layout waiting switched off
 // under "Layouts".
@@ -36,6 +43,10 @@ eng::SceneObject* BuildOpponentTray();
 eng::SceneObject* BuildActionButtons();
 eng::SceneObject* BuildGameInfo();
 
+// A hit effect: a particle system of one second, its object named after the template's last
+// part.
+eng::SceneObject* BuildHitEffect(const char* name);
+
 // Registers every builder under its name; registering again replaces them.
 void Register();
 // Names the registered templates in the board's template paths.
@@ -44,6 +55,10 @@ void SetPaths(Definitions_Roll_Mere_Lazy_Loading& paths);
 // The dice's face art: a picture of its own for each symbol a face can carry (a face of
 // several symbols shows the default one), over plain backings.
 std::shared_ptr<Definitions_Roll_Mere_Face> FaceDefinitions();
+
+// The number faces of the score card's upper rows: pips for standard games, digits for plus
+// ones, a picture of its own for each number from 1 to 8.
+std::shared_ptr<Icons_Roll_Mere_Scoring> ScoringIcons();
 
 // The screen the board is drawn on: a root canvas covering the screen with the board's
 // rectangle stretched over it.

@@ -16,6 +16,9 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
@@ -87,6 +90,18 @@ TEST_F(YachtInstanceTest, TheCountdownShowsMinutesAndSecondsInRedFromThirtySecon
   ASSERT_EQ(TimeMs(), 50);
   // 359.95 s left of the six minutes.
   EXPECT_EQ(ui->gameContainer().countdownText(), "05:59");
+}
+
+// The match's time left shows on the board's info panel, as the shipped panel draws it.
+TEST_F(YachtInstanceTest, TheInfoPanelShowsTheMatchsTimeLeft) {
+  StartMatch();
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() > 0; }, 10));
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr) << "the panel from its template";
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_TRUE(view != nullptr && view->countdownText) << "the template carries the countdown";
+  EXPECT_TRUE(view->countdownText->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(view->countdownText->Text(), "05:59");
 }
 
 TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNeverOtherwise) {

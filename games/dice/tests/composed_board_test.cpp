@@ -1,0 +1,329 @@
+// The dice board as the composed app builds it from its shipped templates: the score card's
+// info buttons open their popups, a hinted cell lights its highlight, the card shows the
+// shipped number faces and bonus texts, the action buttons slide between their places and look
+// off while nothing can be scored, the first spin dims the board under its banner, the info
+// panel's countdown button explains the wheel, and dice landing in a cell play the hit effect
+// the shipped score qualities give.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/services/localization/tests/localization_fixture.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/match/world_roll_mere_match.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/tests/label_texts.h"
+#include "testing/frame_driver.h"
+
+namespace composed_board_test {
+
+using dice_label_texts::Holds;
+using dice_label_texts::TextsUnder;
+using Rollmere::World_Roll_Mere_Match;
+using S = Rollmere::Slot_Roll_Mere_ScoreType;
+
+std::string Loc(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
+
+class ComposedBoardTest : public localization_test_support::LocalizationRun {
+ protected:
+  void SetUp() override {
+    LocalizationRun::SetUp();
+    frames = std::make_unique<testing_support::FrameDriver>(0.05);
+    World_Roll_Mere_Match::Options options;
+    options.composeApp = true;
+    world = std::make_unique<World_Roll_Mere_Match>(World_Roll_Mere_Match::Build(options));
+    frames->Tick(World_Roll_Mere_Match::FirstFrames);
+  }
+  void TearDown() override {
+    world->Drop();
+    world.reset();
+    frames->Tick(1);
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
+  }
+  Rollmere::Logic_Roll_Mere_Game& Driver() { return *world->driver; }
+  Rollmere::Manager_Roll_Mere_UI& Ui() { return *world->ui; }
+  // A standard game against the league's bot, at the player's first turn with the board settled.
+  void DealToPlayersTurn() {
+    Driver().DealNextGameByRozed(false);
+    ASSERT_TRUE(Settled());
+  }
+  bool Settled() {
+    return frames->TickUntilWithin(
+        [&] { return Driver().IsPlayerTurn() && !Ui().gameContainer().HasActiveTweeners(); },
+        120.0);
+  }
+  Rollmere::Elements_Roll_Mere_Scorecard* Card() {
+    auto* card = Ui().scoreCardController.Get();
+    return card != nullptr ? card->currentlyDisplayedElement() : nullptr;
+  }
+  Rollmere::Elements_Roll_Mere_Action_Button* Buttons() {
+    auto* buttons = Ui().actionButtonController.Get();
+    return buttons != nullptr ? buttons->currentlyDisplayedElement() : nullptr;
+  }
+
+  std::unique_ptr<testing_support::FrameDriver> frames;
+  std::unique_ptr<World_Roll_Mere_Match> world;
+};
+
+// Each of the score card's info buttons opens its explanation with the shipped texts; the
+// explanation's close shuts it again.
+TEST_F(ComposedBoardTest, TheScorecardsInfoButtonsOpenTheirPopups) {
+  DealToPlayersTurn();
+  struct Case {
+    const char* name;
+    eng::ObjPtr<eng::Button> Rollmere::Elements_Roll_Mere_Scorecard::*button;
+    std::string header;
+  };
+  const Case cases[] = {
+      {"the upper bonus", &Rollmere::Elements_Roll_Mere_Scorecard::upperBonusTooltipButton,
+       "Upper Bonus +35"},
+      {"the bonus five of a kind",
+       &Rollmere::Elements_Roll_Mere_Scorecard::playerBonusQuintzoTooltipButton,
+       Loc("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(frames->TickUntilWithin([&] { return Ui().ShouldShowInfoPopupOrTooltip(); }, 60.0));
+    Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+    ASSERT_NE(card, nullptr);
+    eng::Button* button = (card->*c.button).Get();
+    ASSERT_NE(button, nullptr) << "the card's template carries the button";
+    ASSERT_TRUE(button->GetSceneObject()->ActiveInHierarchy());
+    button->Press();
+    auto* popup = Ui().upperBonusInfoPopupController.Get();
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] {
+          popup = Ui().upperBonusInfoPopupController.Get();
+          return popup != nullptr && Ui().IsViewDisplayed(popup) && !Ui().IsViewAnimating();
+        },
+        60.0));
+    EXPECT_TRUE(Holds(TextsUnder(popup->GetSceneObject()), c.header));
+    EXPECT_TRUE(popup->HandleBackButtonPressed()) << "the back key closes it";
+    EXPECT_TRUE(frames->TickUntilWithin([&] { return !Ui().IsViewDisplayed(popup); }, 60.0));
+  }
+}
+
+// A hinted score slot lights its cell's highlight; the rest stay dark.
+TEST_F(ComposedBoardTest, AHintedScoreSlotLightsItsCell) {
+  DealToPlayersTurn();
+  Driver().OnRollButtonPressed();
+  ASSERT_TRUE(Settled());
+  const int32_t chance = Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(S::Chance);
+  Ui().scoreCardController->HintScoreSlot(chance);
+  frames->Tick(2);
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  ASSERT_NE(card, nullptr);
+  for (std::size_t i = 0; i < card->playerScoreCells.size(); ++i) {
+    SCOPED_TRACE(i);
+    eng::Image* highlight = card->playerScoreCells[i].hintHighlightImage.Get();
+    ASSERT_NE(highlight, nullptr) << "every cell of the template has its highlight";
+    const bool lit =
+        highlight->GetSceneObject()->ActiveInHierarchy() && highlight->GetColor().a > 0;
+    EXPECT_EQ(lit, static_cast<int32_t>(i) == chance);
+  }
+}
+
+// A dealt standard game's card: its contents faded in, the fifth to eighth rows' icons showing
+// the shipped pips, the upper bonus's "+35" beside its progress, no bonus badge; a second bonus
+// five of a kind shows the badge with its count.
+TEST_F(ComposedBoardTest, ADealtCardShowsItsFacesBonusTextsAndBadges) {
+  DealToPlayersTurn();
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  ASSERT_NE(card, nullptr);
+  for (eng::CanvasGroup* group :
+       {card->stripesCanvasGroup.Get(), card->leftSideForegroundCanvasGroup.Get(),
+        card->centerForegroundCanvasGroup.Get(), card->rightSideForegroundCanvasGroup.Get()}) {
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << group->GetSceneObject()->Name();
+  }
+  ASSERT_EQ(card->numberImages.size(), 4u);
+  for (std::size_t k = 0; k < card->numberImages.size(); ++k) {
+    const auto& sprite = card->numberImages[k]->GetSprite();
+    ASSERT_NE(sprite, nullptr) << k;
+    EXPECT_EQ(sprite->Name(), "Pips" + std::to_string(k + 5));
+  }
+  ASSERT_TRUE(card->upperBonusIncompleteText && card->upperBonusCompleteText);
+  EXPECT_EQ(card->upperBonusIncompleteText->Text(), "+35");
+  EXPECT_EQ(card->upperBonusCompleteText->Text(), "+35");
+  ASSERT_TRUE(card->playerUpperBonusInProgressRoot && card->playerUpperBonusCompleteRoot);
+  EXPECT_TRUE(card->playerUpperBonusInProgressRoot->ActiveInHierarchy());
+  EXPECT_FALSE(card->playerUpperBonusCompleteRoot->ActiveSelf());
+  ASSERT_TRUE(card->playerBonusQuintzoImage && card->bonusQuintzoText);
+  EXPECT_FALSE(card->playerBonusQuintzoImage->GetSceneObject()->ActiveSelf());
+  card->SetPlayerBonusQuintzos(2);
+  EXPECT_TRUE(card->playerBonusQuintzoImage->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(card->bonusQuintzoText->Text(), "2");
+  card->SetUpperBonusProgress(true, 63, false);
+  EXPECT_TRUE(card->playerUpperBonusCompleteRoot->ActiveInHierarchy());
+  EXPECT_FALSE(card->playerUpperBonusInProgressRoot->ActiveSelf());
+}
+
+// The buttons' rectangles move between their places as the turn goes: the large roll alone at
+// the turn's start, the small roll beside the small score after a roll. The score button looks
+// off until a category is picked, and on after.
+TEST_F(ComposedBoardTest, TheActionButtonsSlideBetweenTheirPlacesAndTheScoreLooksOffUntilPicked) {
+  DealToPlayersTurn();
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(buttons->rollButtonVisualsRectTransform && buttons->scoreButtonVisualsRectTransform);
+  auto at = [](eng::LayoutRect* rect,
+               const Rollmere::Elements_Roll_Mere_Action_Button::Anchors& a) {
+    return rect->AnchorMin() == a.anchorMin && rect->AnchorMax() == a.anchorMax;
+  };
+  eng::LayoutRect* roll = buttons->rollButtonVisualsRectTransform.Get();
+  eng::LayoutRect* score = buttons->scoreButtonVisualsRectTransform.Get();
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] {
+        return at(roll, buttons->rollButtonAnchorsLarge) &&
+               at(score, buttons->scoreButtonAnchorsOffscreen);
+      },
+      30.0));
+  EXPECT_FALSE(buttons->rollButtonAnchorsLarge.anchorMin ==
+               buttons->rollButtonAnchorsSmall.anchorMin);
+  Driver().OnRollButtonPressed();
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] {
+        return at(roll, buttons->rollButtonAnchorsSmall) &&
+               at(score, buttons->scoreButtonAnchorsSmall);
+      },
+      30.0));
+  ASSERT_FALSE(buttons->scoreButtonImages.empty());
+  ASSERT_FALSE(buttons->scoreButtonTexts.empty());
+  const eng::ColorBlock colours = buttons->scoreButtonSmall->Colors();
+  ASSERT_FALSE(colours.normalColor == colours.disabledColor);
+  auto looks = [&](const eng::Color& colour) {
+    for (const auto& image : buttons->scoreButtonImages) {
+      if (!(image->GetColor() == colour)) return false;
+    }
+    for (const auto& text : buttons->scoreButtonTexts) {
+      if (!(text->GetColor() == colour)) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(looks(colours.disabledColor)) << "nothing picked yet";
+  Driver().OnScorecardSlotClicked(
+      Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(S::Chance));
+  frames->Tick(1);
+  EXPECT_TRUE(looks(colours.normalColor)) << "a category picked";
+  EXPECT_EQ(buttons->scoreButtonSmall->GetComponentInChildren<eng::Label>()->Text(),
+            Loc("ROLLMERE_SCORE_BUTTON"));
+  EXPECT_EQ(Loc("ROLLMERE_SCORE_BUTTON"), "Score") << "the shipped text";
+}
+
+// The spin button brought in for the first spin ever (as the plus first game does) dims the
+// board beneath it and shows the banner that says what to do; the next state takes both away.
+TEST_F(ComposedBoardTest, TheFirstSpinDimsTheBoardUnderItsBanner) {
+  DealToPlayersTurn();
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(buttons->hintContainer && buttons->hintDimmer && buttons->hintBanner);
+  EXPECT_FALSE(buttons->hintContainer->ActiveSelf());
+  buttons->TransitionToSpinButton(true, Ui().actionButtonController->actionButtonTweenTracker,
+                                  true);
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] {
+        return buttons->hintContainer->ActiveInHierarchy() &&
+               buttons->hintBanner->GetSceneObject()->ActiveInHierarchy() &&
+               buttons->hintDimmer->GetColor().a >= 0.5f;
+      },
+      30.0));
+  EXPECT_TRUE(
+      Holds(TextsUnder(buttons->hintBanner->GetSceneObject()), Loc("ROLLMERE_FIRST_SPIN_HINT")));
+  EXPECT_NE(Loc("ROLLMERE_FIRST_SPIN_HINT").find("Spin"), std::string::npos) << "shipped";
+  Ui().actionButtonController->RefreshRollCounter(false);
+  EXPECT_TRUE(
+      frames->TickUntilWithin([&] { return !buttons->hintContainer->ActiveInHierarchy(); }, 30.0));
+}
+
+// The info panel's countdown to the next spin shows in a plus game, and its button opens the
+// wheel's explanation.
+TEST_F(ComposedBoardTest, TheInfoPanelsCountdownButtonExplainsTheWheel) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_TRUE(view != nullptr && view->turnsTillSpinButton && view->wheelSpinCountdownFill);
+  EXPECT_FALSE(view->turnsTillSpinButton->GetSceneObject()->ActiveInHierarchy())
+      << "a standard game has no wheel";
+  panel->SetWheelSpinCountdownFill(2);
+  EXPECT_TRUE(view->turnsTillSpinButton->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(view->wheelSpinCountdownFill->FillAmount(), 0.5f);
+  view->turnsTillSpinButton->Press();
+  Rollmere::Controller_Roll_Mere_Unlock_Popup* popup = Ui().unlockPopupController.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return Ui().IsViewDisplayed(popup); }, 60.0));
+}
+
+// The turn display marks the side whose turn it is: the player's marker on the player's turn,
+// the opponent's once the turn passes.
+TEST_F(ComposedBoardTest, TheTurnDisplayMarksWhoseTurnItIs) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_TRUE(view != nullptr && view->playerTurnDisplayRectTransform && view->animator);
+  eng::SceneObject* display = view->playerTurnDisplayRectTransform->GetSceneObject();
+  EXPECT_TRUE(display->ActiveInHierarchy());
+  eng::SceneObject* player = display->FindChild("PlayerMarker");
+  eng::SceneObject* opponent = display->FindChild("OpponentMarker");
+  ASSERT_TRUE(player != nullptr && opponent != nullptr);
+  auto marks = [&](bool playersTurn) {
+    return player->GetTransform()->LocalScale().x == (playersTurn ? 1.0f : 0.0f) &&
+           opponent->GetTransform()->LocalScale().x == (playersTurn ? 0.0f : 1.0f);
+  };
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return marks(true); }, 10.0));
+  panel->SetIsPlayerTurn(false);
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return marks(false); }, 10.0));
+  panel->SetIsPlayerTurn(true);
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return marks(true); }, 10.0));
+}
+
+// The dice of the player's turn landing in the picked cell play the hit effect that the shipped
+// score qualities give for the score there.
+TEST_F(ComposedBoardTest, ThePlayersTumblePlaysItsHitEffect) {
+  DealToPlayersTurn();
+  ASSERT_NE(Ui().scoreQualityDefinitions, nullptr) << "the shipped score qualities";
+  Driver().OnRollButtonPressed();
+  ASSERT_TRUE(Settled());
+  const int32_t chance = Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(S::Chance);
+  Driver().OnScorecardSlotClicked(chance);
+  const std::string effect = Ui().scoreQualityDefinitions->GetPrefabForScoreInSlot(
+      Rollmere::Scoring_Roll_Mere::GetScore(Driver().humanGameModel(), S::Chance), S::Chance);
+  ASSERT_FALSE(effect.empty());
+  const std::string name = effect.substr(effect.find_last_of('/') + 1) + "(Clone)";
+  Driver().OnScoreButtonPressed();
+  frames->Tick(1);
+  if (Ui().GetTopDisplayedView() != nullptr) {
+    // Dice that would score more elsewhere are warned about: the warning closed, the next press
+    // scores.
+    Ui().DismissAllViewsImmediately();
+    frames->Tick(1);
+    Driver().OnScoreButtonPressed();
+  }
+  EXPECT_TRUE(
+      frames->TickUntilWithin([&] { return eng::SceneObject::FindInWorld(name) != nullptr; }, 60.0))
+      << name;
+}
+
+}  // namespace composed_board_test
