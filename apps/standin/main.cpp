@@ -32,7 +32,7 @@
 // solitaire-game, bubble-game,
 // bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-out-processing,
 // cash-missions, vip, minigames,
-// phone-sign-in, guest-on-device,
+// phone-sign-in, guest-on-device, welcome-back-guest,
 // cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
 // event-roulette, event-roulette-vip-unlock, friend-rooms, practice-league, winners-tip,
 // dice-tutorial, solitaire-tutorial,

@@ -2,7 +2,7 @@
 // after a log-out, edits the profile, changes the password and asks for the account's deletion.
 // The phone road: a member whose phone login the device last used, who signs in with the
 // number and the code texted to it. A device whose guest registration is refused because it
-// already holds a guest account.
+// already holds a guest account, and one the welcome-back answer says holds a guest account.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -161,6 +161,18 @@ AnswerSequences GuestOnDeviceScenario(AnswerSequences sequences) {
   Sh::Response_Login refused;
   refused.errorCode = Sh::ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT;
   sequences["/IAccountService/Signup"] = {RecordBytes(refused)};
+  return sequences;
+}
+
+AnswerSequences WelcomeBackGuestScenario(AnswerSequences sequences) {
+  using namespace scenario_account;
+  // The device holds a guest account, and one member account is linked to it.
+  Sh::Back_Welcome guest;
+  guest.errorCode = Sh::ErrorCode::WELCOME_BACK_HAVE_GUEST_ACCOUNT;
+  guest.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::GUEST;
+  guest.lastLoginKey = rt::NStr("K");
+  guest.deviceConnectAccountCount = 1;
+  sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(guest)};
   return sequences;
 }
 

@@ -7,6 +7,8 @@
 //              any code texted to the number signs in
 //   guest-on-device  a device the server knows no account of, whose guest registration (under
 //              the proposed nickname "Guest1234") it refuses: the device already holds a guest
+//   welcome-back-guest  a device whose welcome-back answer says it holds a guest account besides
+//              the one member account linked to it: the client opens the sign-in
 //   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
 //              calls up to a processed request, the cash missions and the cash mine
 //   cash-out-processing  the cash-out member with withdrawal 9001 still being processed, which
@@ -94,6 +96,7 @@ std::vector<uint8_t> RecordBytes(const T& record) {
 AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences PhoneSignInScenario(AnswerSequences defaults);
 AnswerSequences GuestOnDeviceScenario(AnswerSequences defaults);
+AnswerSequences WelcomeBackGuestScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
 AnswerSequences CashOutProcessingScenario(AnswerSequences defaults);
 AnswerSequences CashMissionsScenario(AnswerSequences defaults);
