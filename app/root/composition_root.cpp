@@ -233,7 +233,7 @@ constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95"
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
 // The multi-round events whose gauges the client ships built in, by resource name.
-constexpr const char* kEventGaugeResources[] = {"Spring"};
+constexpr const char* kEventGaugeResources[] = {"Spring", "GoldenKey"};
 // The event themes whose mission popup the content's event bundle ships.
 constexpr const char* kEventMissionPopupResources[] = {"Autumn"};
 
@@ -1268,6 +1268,8 @@ void RegisterTemplates() {
   });
   RegisterPrefabTemplate(LobbyTemplates::BroadcastTickerItemName,
                          &LobbyTemplates::BroadcastTickerItem);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueRefreshIndicatorName,
+                         &LobbyTemplates::LeagueRefreshIndicator);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, [] {
     return UI::LeagueList::WithBannerParts(LobbyTemplates::LeagueCard());
