@@ -167,12 +167,12 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
   ASSERT_EQ(second.code, 0) << second.LastLine();
   e2e::ExpectNoError(second.log);
   // The mine's gauge at 300 of 1000 towards its $20 pool, its two days left and the player's
-  // three pickaxes.
+  // three pickaxes with their help button.
   const std::string mine = PictureAfter(second.log, "end of run");
   EXPECT_NE(
       mine.find("  window Popup_UI_Cash_Mine_Event(Clone)\n    [Gauge_Cash_Mine] \"30%\" \"$20\"\n"
                 "    \"300 / 1,000 mined\"\n    \"2 days left\"\n    [Pickaxe_Gauge]\n    \"3 "
-                "pickaxes\"\n"
+                "pickaxes\"\n    [Button_Cash_Mine_Tooltip]\n"
                 "    [Button_Cash_Mine_Mining]\n    [Button_Cash_Mine_Close]\n"),
       std::string::npos)
       << mine;

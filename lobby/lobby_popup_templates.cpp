@@ -132,6 +132,11 @@ eng::SceneObject* EventGauge() {
   target->AddEventPointText = UiBuilder::Text(added, "Text_Add", {0, 0}, {200, 50});
   target->AddEventPointRoot = added->GetTransform();
   added->SetActive(false);
+  // The whole gauge is its event's button: a tap opens the event's popup.
+  UiBuilder::MakeButton(root)->OnClick().AddListener(
+      [held = eng::ObjPtr<Outgame::LobbyEvent::Gauge_UI_Lobby_Event>(gauge)] {
+        if (held) held->OnClick();
+      });
   return root;
 }
 

@@ -31,6 +31,7 @@
 #include "lobby/quick_match.h"
 #include "quests/reddot/ui_red_dot.h"
 #include "ui/kit/holder_animation_clip.h"
+#include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/rolling_uitmp.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
@@ -60,7 +61,8 @@ std::shared_ptr<eng::AnimatorController> States(const char* name,
 
 namespace detail = lobby_templates_detail;
 
-eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid) {
+eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid,
+                            const std::string& refreshGuid) {
   eng::SceneObject* root = detail::Plain(LeagueTabName);
   auto* tab = root->AddComponent<League_UI_Lobby_Tab>();
   tab->GemButton = eng::SceneObject::Create("GemButton", root)->AddComponent<eng::Button>();
@@ -68,15 +70,38 @@ eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& 
   tab->GemButtonRoot = eng::SceneObject::Create("GemButtonRoot", root);
   tab->CashButtonRoot = eng::SceneObject::Create("CashButtonRoot", root);
   tab->_CashLeagueLockObjs.emplace_back(eng::SceneObject::Create("CashLock", root));
-  eng::SceneObject* scroll = detail::Plain("Scroll", root);
-  tab->RefreshScrollView = scroll->AddComponent<UI::Component::View_UI_Refresh_Scroll>();
-  eng::SceneObject* events = detail::Plain("LeagueUiRoot", root);
-  tab->LeagueUiRoot = events->GetComponent<eng::LayoutRect>();
+  // The list: the event node scrolling in a view the whole list's width, which a drag anywhere
+  // on it moves (its picture takes the touch).
+  eng::SceneObject* scroll = UiBuilder::Node(root, LeagueScrollName, {0, 0}, {1000, 1400});
+  scroll->AddComponent<eng::Image>();
+  auto* view = scroll->AddComponent<eng::ScrollView>();
+  eng::SceneObject* viewport = UiBuilder::Stretched(scroll, "Viewport");
+  eng::SceneObject* events = detail::Plain("LeagueUiRoot", viewport);
+  auto* content = events->GetComponent<eng::LayoutRect>();
+  content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2400});
+  view->SetViewport(eng::LayoutRect::Of(viewport));
+  view->SetContent(content);
+  view->SetVertical(true);
+  view->SetHorizontal(false);
+  tab->ScrollView = view;
+  auto* refresh = scroll->AddComponent<UI::Component::View_UI_Refresh_Scroll>();
+  refresh->BeginIndicatorGuid = refreshGuid;
+  tab->RefreshScrollView = refresh;
+  tab->MoveScrollView = scroll->AddComponent<UI::Component::Scroll_UI_Move>();
+  tab->LeagueUiRoot = content;
   eng::SceneObject* listObject = detail::Plain("League_UI_Lobby", events);
   auto* list = listObject->AddComponent<League_UI_Lobby>();
   list->LeagueRoot = listObject->GetComponent<eng::LayoutRect>();
   list->CategoryPrefab = categoryGuid;
   list->ListPrefab = cardGuid;
+  return root;
+}
+
+eng::SceneObject* LeagueRefreshIndicator() {
+  eng::SceneObject* root =
+      UiBuilder::Node(nullptr, LeagueRefreshIndicatorName, {0, 0}, {1000, 100});
+  eng::Label* text = UiBuilder::Text(root, "Text_Refreshing", {0, 0}, {1000, 100});
+  text->SetText("Refreshing...");
   return root;
 }
 

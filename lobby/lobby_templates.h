@@ -26,6 +26,12 @@ inline constexpr const char* LeagueTabName = "League_UI_Lobby_Tab";
 inline constexpr const char* LeagueCategoryName = "Category_UI_Lobby_League";
 inline constexpr const char* LeagueCardName = "List_UI_Lobby_League";
 inline constexpr const char* BroadcastTickerItemName = "Text_UI_Rolling_Broadcast";
+// The indicator shown above the league list while it is pulled down, and its GUID in the
+// content's resource map.
+inline constexpr const char* LeagueRefreshIndicatorName = "UI_Lobby_League_Refresh";
+inline constexpr const char* LeagueRefreshIndicatorGuid = "1b6b0c17000000000000000000000003";
+// The league tab's scrolling list, which a drag pulls down.
+inline constexpr const char* LeagueScrollName = "Scroll_League";
 inline constexpr const char* EventBannerStripName = "Container_UI_Lobby_Event_Banner";
 // An event's built-in banner is "UI_Lobby_Event_Banner_" followed by its resource name.
 inline constexpr const char* EventBannerNamePrefix = "UI_Lobby_Event_Banner_";
@@ -46,9 +52,14 @@ inline constexpr const char* FoldIdleState = "FoldIdle";
 inline constexpr const char* UnfoldIdleState = "UnfoldIdle";
 
 // The league tab's page: a League_UI_Lobby_Tab with its switch buttons and roots, the cash lock
-// mark, the pull-to-refresh view, and under its event node ("LeagueUiRoot") the league list,
-// which takes its categories and cards from the two GUIDs.
-eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid);
+// mark, and its list: a vertical scroll view of 1000 by 1400 ("Scroll_League") whose content is
+// the event node ("LeagueUiRoot", 2400 high from the view's top) holding the league list, which
+// takes its categories and cards from the two GUIDs. The view is pulled down to refresh (its
+// indicator from refreshGuid) and moved back to its top by code.
+eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid,
+                            const std::string& refreshGuid = LeagueRefreshIndicatorGuid);
+// The pull indicator: a "Refreshing..." line of 1000 by 100.
+eng::SceneObject* LeagueRefreshIndicator();
 // The league tab's broadcast ticker: a line of 1000 by 60 along the page's top whose rolling
 // text takes its items from the GUID, set as the tab's rolling text.
 void AddBroadcastTicker(eng::SceneObject* page, const std::string& itemGuid);

@@ -190,6 +190,10 @@ eng::SceneObject* SignInPopup() {
   popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
   // The sign-up link: a text with a link of its own.
   popup->SignUpObject = UiBuilder::Node(root, "SignUpLink", {0, -450}, {600, 80});
+  eng::Label* signUp =
+      UiBuilder::Text(popup->SignUpObject.Get(), SignInSignUpTextName, {0, 0}, {600, 80});
+  UIText(signUp).SetLocalizeKey("signin_popup_signup_text");
+  signUp->GetSceneObject()->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
   // The forgotten password's line, which the password's text link also offers.
   UIButton* find = LabelledButton(root, SignInFindPasswordButtonName, {0, -560});
   find->SetLocalizeKey("signin_popup_find_password_button");

@@ -80,6 +80,7 @@ inline constexpr const char* SignInPasswordInputName = "Input_SignIn_Password";
 inline constexpr const char* SignInConfirmButtonName = "Button_SignIn_Confirm";
 inline constexpr const char* SignInCloseButtonName = "Button_SignIn_Close";
 inline constexpr const char* SignInFindPasswordButtonName = "Button_SignIn_Find_Password";
+inline constexpr const char* SignInSignUpTextName = "Text_SignIn_SignUp";
 
 eng::SceneObject* SignInPopup();
 

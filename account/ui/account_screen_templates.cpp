@@ -32,6 +32,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
+#include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -264,9 +265,10 @@ eng::SceneObject* GuestLoginPopup() {
   Bind(UiBuilder::Button(root, "Button_Guest_Edit_Ceremony", {0, 0}, {300, 100}), popup,
        [](Popup_UI_Common_Guest_Login& live) { live.OnClicked_EditCeremony(); });
   popup->SignInLinkTextRoot = UiBuilder::Node(root, "SignInLink", {0, -450}, {600, 80});
-  UiBuilder::Text(popup->SignInLinkTextRoot.Get(), "Text_Guest_SignIn", {0, 0}, {600, 80})
-      ->GetSceneObject()
-      ->AddComponent<Link_UI_Text_Mesh_Pro>();
+  eng::Label* signIn =
+      UiBuilder::Text(popup->SignInLinkTextRoot.Get(), "Text_Guest_SignIn", {0, 0}, {600, 80});
+  UIText(signIn).SetLocalizeKey("guest_login_popup_signin_text");
+  signIn->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
   popup->ConfirmButton = AccountLabelledButton(root, GuestLoginConfirmButtonName, {0, -300},
                                                "guest_login_popup_button");
   return root;
@@ -561,12 +563,37 @@ eng::SceneObject* AccountMyScreen() {
   return root;
 }
 
+eng::SceneObject* ScrollingContent(eng::SceneObject* parent, const std::string& name,
+                                   eng::Vector2 at, eng::Vector2 size, float contentHeight,
+                                   const std::string& contentName,
+                                   Component::Scroll_UI_Move** mover) {
+  eng::SceneObject* view = UiBuilder::Node(parent, name, at, size);
+  // Its picture takes the touch: a drag anywhere on the view moves it.
+  view->AddComponent<eng::Image>();
+  auto* scroll = view->AddComponent<eng::ScrollView>();
+  eng::SceneObject* viewport = UiBuilder::Stretched(view, "Viewport");
+  eng::SceneObject* content = eng::SceneObject::Create(contentName, viewport);
+  auto* rect = content->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, contentHeight});
+  scroll->SetViewport(eng::LayoutRect::Of(viewport));
+  scroll->SetContent(rect);
+  scroll->SetVertical(true);
+  scroll->SetHorizontal(false);
+  auto* move = view->AddComponent<Component::Scroll_UI_Move>();
+  if (mover) *mover = move;
+  return content;
+}
+
 eng::SceneObject* PersonalInfoPopup() {
   eng::SceneObject* root = UiBuilder::Panel(nullptr, PersonalInfoName);
   auto* popup = root->AddComponent<Info_UI_Common_Personal>();
   Title(root, "Text_Personal_Title", "personal_info_title");
-  eng::SceneObject* form = UiBuilder::Node(root, "Info_Common_Personal", {0, 0}, {1000, 1300});
+  // The form scrolls, and is brought back to its top each time it opens.
+  Component::Scroll_UI_Move* mover = nullptr;
+  eng::SceneObject* form = ScrollingContent(root, "Scroll_Personal", {0, 0}, {1000, 1300}, 1300,
+                                            "Info_Common_Personal", &mover);
   popup->PersonalInfo = PersonalInfoForm(form, "Input_Personal_", "Button_Personal_State");
+  popup->PersonalInfo->MoveScroll = mover;
   popup->ConfirmButton = AccountLabelledButton(root, PersonalConfirmButtonName, {0, -800},
                                                "personal_info_save_button");
   Bind(CloseButton(root, "Button_Personal_Close"), popup,

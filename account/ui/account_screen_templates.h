@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/math/vector2.h"
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
@@ -15,6 +17,10 @@ class SceneObject;
 namespace Corvel::UI {
 class Info_Common_Personal;
 }  // namespace Corvel::UI
+
+namespace Corvel::UI::Component {
+class Scroll_UI_Move;
+}  // namespace Corvel::UI::Component
 
 namespace Corvel::UI::Templates {
 
@@ -87,6 +93,13 @@ void RegisterAccountScreenCells();
 // "State": "Button_Personal_Country") and the state with its button.
 Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string& prefix,
                                        const std::string& stateButtonName);
+// A vertical scroll view of size at `at` under parent, named name, with its mover (in *mover):
+// the content it returns, named contentName, is as wide as the view and contentHeight high from
+// its top; what is built on the content is laid out around the content's centre.
+eng::SceneObject* ScrollingContent(eng::SceneObject* parent, const std::string& name,
+                                   eng::Vector2 at, eng::Vector2 size, float contentHeight,
+                                   const std::string& contentName,
+                                   Component::Scroll_UI_Move** mover);
 
 eng::SceneObject* GuestLoginPopup();
 eng::SceneObject* CountrySelectPopup();

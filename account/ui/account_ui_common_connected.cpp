@@ -449,7 +449,7 @@ void Account_UI_Common_My::OnEnter() {
   vip->changed = [self] {
     if (self) self->OnVipChanged();
   };
-  OnExit();  // drops observers of an earlier showing
+  DropObservers();  // those of an earlier showing
   info.Info_User_Login_Account().AddObserver(account);
   info.Info_User_Profile().AddObserver(profile);
   info.Info_User_Vip().AddObserver(vip);
@@ -458,6 +458,11 @@ void Account_UI_Common_My::OnEnter() {
 
 void Account_UI_Common_My::OnExit() {
   RemoveTextLinkCallback(rt::Bind(this, &Account_UI_Common_My::OnTextLink));
+  DropObservers();
+  if (IsOpened()) Account_UI_Common_Connected::OnExit();
+}
+
+void Account_UI_Common_My::DropObservers() {
   if (Data::Manager_Client_Info::IsValidInstance()) {
     auto& info = Data::Manager_Client_Info::Instance();
     for (const auto& [kind, observer] : _observers) {
@@ -467,7 +472,6 @@ void Account_UI_Common_My::OnExit() {
     }
   }
   _observers.clear();
-  if (IsOpened()) Account_UI_Common_Connected::OnExit();
 }
 
 void Account_UI_Common_My::OnClicked_CopyUlid() {

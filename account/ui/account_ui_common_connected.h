@@ -172,6 +172,9 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  // Stops observing the client data, leaving the screen open.
+  void DropObservers();
+
   std::vector<std::pair<int, std::shared_ptr<Data::IObserver>>> _observers;
 };
 

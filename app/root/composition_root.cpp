@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +91,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "engine/input/soft_keyboard.h"
 #include "engine/net/net_activity.h"
 #include "engine/platform/application.h"
@@ -229,7 +233,7 @@ constexpr const char* kRewardClaimPopupGuid = "7d2f5a8c1e4b4f6a9c3d0e1f2a3b4c95"
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
 // The multi-round events whose gauges the client ships built in, by resource name.
-constexpr const char* kEventGaugeResources[] = {"Spring"};
+constexpr const char* kEventGaugeResources[] = {"Spring", "GoldenKey"};
 // The event themes whose mission popup the content's event bundle ships.
 constexpr const char* kEventMissionPopupResources[] = {"Autumn"};
 
@@ -314,6 +318,19 @@ void FindAllActiveBelow(eng::SceneObject* object, const std::string& name,
   if (!object || !object->ActiveInHierarchy()) return;
   if (object->Name() == name || object->Name() == name + "(Clone)") found.push_back(object);
   for (eng::SceneObject* child : object->Children()) FindAllActiveBelow(child, name, found);
+}
+
+// The centre of the object's rectangle on the screen, as the camera its canvas sees events
+// through shows it (none for an overlay canvas).
+eng::Vector2 ScreenCentre(const eng::SceneObject& object) {
+  eng::Canvas::ForceUpdateCanvases();
+  eng::LayoutRect* rect = eng::LayoutRect::Of(&object);
+  if (!rect) return {};
+  eng::Camera* camera = eng::RectUtility::EventCameraFor(*rect);
+  eng::Vector2 sum;
+  for (const eng::Vector3& corner : rect->WorldCorners())
+    sum = sum + eng::RectUtility::WorldToScreenPoint(camera, corner);
+  return sum * 0.25f;
 }
 
 // The first active object of that name in the loaded scenes; "Parent/Name" the first one below
@@ -550,8 +567,47 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     }
   }
 
-  // The next tap, once its object is within reach; one tap a frame.
+  // The finger of a drag step, apart from the mouse the taps stand for and the touches a game's
+  // headless player makes.
+  static constexpr int kDragFinger = 9;
+  // A drag under way: its touches, one a frame (a phase, or none for a frame held still).
+  struct DragTouch {
+    std::optional<eng::TouchPhase> phase;
+    eng::Vector2 at;
+  };
+  std::deque<DragTouch> dragTouches;
+  // What the drag under way is recorded as once its finger lifts.
+  std::string dragMade;
+
+  void StepDrag() {
+    const DragTouch touch = dragTouches.front();
+    dragTouches.pop_front();
+    if (touch.phase) eng::Input::InjectTouch(kDragFinger, *touch.phase, touch.at);
+    if (dragTouches.empty()) outcome.taps.push_back(std::exchange(dragMade, std::string()));
+  }
+
+  // A drag step from the target's centre: down, its moves, a frame held still, up.
+  void StartDrag(const ScriptedInput& step, const eng::SceneObject& target) {
+    const eng::Vector2 from = detail::ScreenCentre(target);
+    const eng::Vector2 by{step.drag_x, step.drag_y};
+    const int steps = std::max(1, step.drag_frames);
+    dragTouches.push_back({eng::TouchPhase::Began, from});
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      dragTouches.push_back({eng::TouchPhase::Moved, from + by * t});
+    }
+    dragTouches.push_back({std::nullopt, from + by});
+    dragTouches.push_back({eng::TouchPhase::Ended, from + by});
+    StepDrag();
+  }
+
+  // The next tap, once its object is within reach; one tap a frame. A drag under way goes on
+  // first, one touch a frame.
   void Tap() {
+    if (!dragTouches.empty()) {
+      StepDrag();
+      return;
+    }
     if (tapsMade >= options.taps.size()) return;
     const ScriptedInput step = options.taps[tapsMade];
     const std::string& name = step.name;
@@ -583,6 +639,14 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       data.position = *point;
     }
     ++tapsMade;
+    if (step.drag) {
+      const std::string by = rt::Format("{0},{1}", step.drag_x, step.drag_y);
+      dragMade = "drag " + name + " by " + by;
+      eng::Log::Info("client: drag " + name + " by " + by + " in " +
+                     std::to_string(step.drag_frames) + " frames");
+      StartDrag(step, *target);
+      return;
+    }
     if (step.background) {
       outcome.taps.push_back("background at " + name);
       eng::Log::Info("client: the app goes to the background at " + name + " and comes back");
@@ -636,6 +700,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
 
   // The taps left and the work under way.
   std::string Working() const {
+    if (!dragTouches.empty()) return "a drag under way";
     if (tapsMade < options.taps.size())
       return "tap " + std::to_string(tapsMade + 1) + " of " + std::to_string(options.taps.size()) +
              " (" + options.taps[tapsMade].name + ")";
@@ -706,7 +771,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
 
   bool StateGoalReached() const {
     if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
-    if (tapsMade < options.taps.size()) return false;
+    if (tapsMade < options.taps.size() || !dragTouches.empty()) return false;
     if (eng::SceneLoader::PendingLoads() > 0) return false;
     // The last tap's page change is part of what it did: the run ends once the page is shown.
     if (detail::Paging()) return false;
@@ -1203,6 +1268,8 @@ void RegisterTemplates() {
   });
   RegisterPrefabTemplate(LobbyTemplates::BroadcastTickerItemName,
                          &LobbyTemplates::BroadcastTickerItem);
+  RegisterPrefabTemplate(LobbyTemplates::LeagueRefreshIndicatorName,
+                         &LobbyTemplates::LeagueRefreshIndicator);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
   RegisterPrefabTemplate(LobbyTemplates::LeagueCardName, [] {
     return UI::LeagueList::WithBannerParts(LobbyTemplates::LeagueCard());
@@ -1323,6 +1390,37 @@ std::optional<ScriptedInput> ScriptedInput::ParseLinkTap(const std::string& text
   if (at == std::string::npos || at == 0 || at + 1 == text.size()) return std::nullopt;
   ScriptedInput step(text.substr(0, at));
   step.link = text.substr(at + 1);
+  return step;
+}
+
+std::optional<ScriptedInput> ScriptedInput::ParseDrag(const std::string& text) {
+  const std::size_t at = text.find('=');
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  std::vector<std::string> parts;
+  for (std::size_t from = at + 1;;) {
+    const std::size_t comma = text.find(',', from);
+    parts.push_back(text.substr(from, comma == std::string::npos ? comma : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
+  const auto number = [](const std::string& part, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(part.c_str(), &end);
+    return !part.empty() && *end == '\0' && errno == 0 && std::isfinite(value) &&
+           std::abs(value) <= 100000.0;
+  };
+  double x = 0, y = 0, frames = kDragFrames;
+  if (!number(parts[0], x) || !number(parts[1], y)) return std::nullopt;
+  if (parts.size() == 3 &&
+      (!number(parts[2], frames) || frames < 1 || frames > 600 || frames != std::floor(frames)))
+    return std::nullopt;
+  ScriptedInput step(text.substr(0, at));
+  step.drag = true;
+  step.drag_x = static_cast<float>(x);
+  step.drag_y = static_cast<float>(y);
+  step.drag_frames = static_cast<int>(frames);
   return step;
 }
 

@@ -54,6 +54,13 @@ struct ScriptedInput {
   bool background = false;
   // With a tap: the link of the named text to tap on (a tap elsewhere on a text hits no link).
   std::string link;
+  // Instead of a tap: once the named object is within reach, a finger put down on its centre
+  // moves by (drag_x, drag_y) screen pixels (y upwards: a pull down is a negative drag_y) in
+  // drag_frames even steps, one a frame, holds still a frame and lifts.
+  bool drag = false;
+  float drag_x = 0.0f, drag_y = 0.0f;
+  int drag_frames = kDragFrames;
+  static constexpr int kDragFrames = 12;
 
   ScriptedInput(std::string tapped) : name(std::move(tapped)) {}
   ScriptedInput(const char* tapped) : name(tapped) {}
@@ -64,6 +71,9 @@ struct ScriptedInput {
   // "NAME=LINK": a tap on the link LINK of the text NAME, where it shows; nothing for a text
   // without "=" or with an empty name or link.
   static std::optional<ScriptedInput> ParseLinkTap(const std::string& text);
+  // "NAME=DX,DY" or "NAME=DX,DY,FRAMES": a drag from NAME's centre by DX, DY screen pixels (over
+  // FRAMES frames, 1 to 600; kDragFrames when not given); nothing for anything else.
+  static std::optional<ScriptedInput> ParseDrag(const std::string& text);
   // Leaving the app once NAME is within reach.
   static ScriptedInput Backgrounding(std::string name) {
     ScriptedInput step(std::move(name));
@@ -115,7 +125,9 @@ struct RootOptions {
   // "Parent/Name" names the first such object below an active object called Parent (or Parent
   // with the "(Clone)" an instantiation adds). A step with text types it into the named input
   // field as a user does: the tap focuses the field, then the soft keyboard enters the text and
-  // presses its done key.
+  // presses its done key. A drag step is a touch through the input, as a finger's: the screen's
+  // event system sees its press, its drag (past the drag threshold) and its release; no other
+  // step runs until it has lifted.
   std::vector<ScriptedInput> taps;
   // Asked before each tap once its object is within reach: false holds the tap back to a later
   // frame (the script waiting for what a user would wait for, a banner sliding in, say).

@@ -8,6 +8,7 @@
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--until-window NAME]
 //                   [--settle] [--settle-seconds SECONDS] [--answer KEY[=ok|no|close]]...
 //                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--background-at NAME]...
+//                   [--drag OBJECT_NAME=DX,DY[,FRAMES]]...
 //                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet] [--rewarded-ads SECONDS] [--match-seed N]
 //                   [--sign-in google=USER_ID]...
@@ -40,13 +41,16 @@
 // each change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
 //
-// --tap, --tap-link, --type and --background-at steps run in their order: --tap-link taps the
-// link LINK_ID of the named text where the text shows it (a --tap lands on no link); --type taps
-// the named input field once it is within reach (as --tap does) and enters TEXT on the soft
+// --tap, --tap-link, --type, --drag and --background-at steps run in their order: --tap-link taps
+// the link LINK_ID of the named text where the text shows it (a --tap lands on no link); --type
+// taps the named input field once it is within reach (as --tap does) and enters TEXT on the soft
 // keyboard with its done key, which the field takes on its next update; the log names the field
 // and the text's length, never the text. --background-at, once the named object is within reach (as
 // for a tap), leaves the app and comes back to it, as a phone's home key and a return do (a game in
-// play pauses behind its continue popup).
+// play pauses behind its continue popup). --drag, once the named object is within reach (as for a
+// tap), puts a finger down on its centre and moves it by DX, DY screen pixels (y upwards: a pull
+// down is a negative DY) over FRAMES frames (12 when not given), holds it still a frame and lifts
+// it, through the touch input the screens' event system reads (a pull on a list, a swipe).
 //
 // --rewarded-ads SECONDS makes the ad network fill each rewarded advert SECONDS of the run's
 // clock after it was asked for, and play each one shown to its reward; without it no rewarded
@@ -134,6 +138,7 @@ void Usage() {
       "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
       "                       [--type FIELD_NAME=TEXT]... [--background-at OBJECT_NAME]...\n"
       "                       [--tap-link TEXT_NAME=LINK_ID]...\n"
+      "                       [--drag OBJECT_NAME=DX,DY[,FRAMES]]...\n"
       "                       [--gateway URL] [--init-log URL]\n"
       "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
       "[--quiet]\n"
@@ -578,6 +583,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
       auto tap = Corvel::App::ScriptedInput::ParseLinkTap(text);
       if (!tap) return false;
       options.taps.push_back(*tap);
+    } else if (flag == "--drag") {
+      if (!value(text)) return false;
+      auto drag = Corvel::App::ScriptedInput::ParseDrag(text);
+      if (!drag) return false;
+      options.taps.push_back(*drag);
     } else if (flag == "--background-at") {
       if (!value(text) || text.empty()) return false;
       options.taps.push_back(Corvel::App::ScriptedInput::Backgrounding(text));

@@ -30,8 +30,9 @@
 //
 // NAME is league-game, league-game-level-5, league-game-short, league-game-short-gems,
 // solitaire-game, bubble-game,
-// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-missions, vip, minigames,
-// phone-sign-in,
+// bubble-game-timeup, dice-game, lobby-tour, account, cash-out, cash-out-processing,
+// cash-missions, vip, minigames,
+// phone-sign-in, guest-on-device, welcome-back-guest,
 // cashback, cashback-offer, cashback-installments, cashback-round, ceremony, shop, shop-rank-up,
 // event-roulette, event-roulette-vip-unlock, friend-rooms, practice-league, winners-tip,
 // dice-tutorial, solitaire-tutorial,

@@ -1,7 +1,8 @@
 // The account road: a guest who saves the account with an e-mail login, signs in with it again
 // after a log-out, edits the profile, changes the password and asks for the account's deletion.
 // The phone road: a member whose phone login the device last used, who signs in with the
-// number and the code texted to it.
+// number and the code texted to it. A device whose guest registration is refused because it
+// already holds a guest account, and one the welcome-back answer says holds a guest account.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -146,6 +147,32 @@ AnswerSequences PhoneSignInScenario(AnswerSequences sequences) {
   lobby.userInfo->nickname = rt::NStr("Ada");
   lobby.userInfo->isMember = true;
   sequences["/ILobbyService/LobbyEnter"] = {RecordBytes(lobby)};
+  return sequences;
+}
+
+AnswerSequences GuestOnDeviceScenario(AnswerSequences sequences) {
+  using namespace scenario_account;
+  // The server knows no account of this device: the client offers the guest registration.
+  Sh::Back_Welcome unknown;
+  unknown.errorCode = Sh::ErrorCode::WELCOME_BACK_NOT_FOUND_ACCOUNT;
+  sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(unknown)};
+  sequences["/IAccountService/GetRandomNickName"] = {RecordBytes(rt::NStr("Guest1234"))};
+  // The registration is refused: the device already holds a guest account.
+  Sh::Response_Login refused;
+  refused.errorCode = Sh::ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT;
+  sequences["/IAccountService/Signup"] = {RecordBytes(refused)};
+  return sequences;
+}
+
+AnswerSequences WelcomeBackGuestScenario(AnswerSequences sequences) {
+  using namespace scenario_account;
+  // The device holds a guest account, and one member account is linked to it.
+  Sh::Back_Welcome guest;
+  guest.errorCode = Sh::ErrorCode::WELCOME_BACK_HAVE_GUEST_ACCOUNT;
+  guest.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::GUEST;
+  guest.lastLoginKey = rt::NStr("K");
+  guest.deviceConnectAccountCount = 1;
+  sequences["/IAccountService/CheckBack_Welcome"] = {RecordBytes(guest)};
   return sequences;
 }
 

@@ -207,4 +207,28 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   return sequences;
 }
 
+AnswerSequences CashOutProcessingScenario(AnswerSequences sequences) {
+  using namespace scenario_cash_out;
+  sequences = CashOutScenario(std::move(sequences));
+  // Withdrawal 9001 of 20.00 is still being processed: 7.00 is left, nothing more withdrawable.
+  Sh::Info_Withdrawal info;
+  info.cash = rt::Decimal::Parse("7.00");
+  info.realCash = rt::Decimal::Parse("5.00");
+  info.payed_remain = rt::Decimal(10);
+  info.payed_denominator = rt::Decimal(100);
+  info.currentWithdrawalData = rt::New<Sh::Data_Current_Withdrawal>();
+  info.currentWithdrawalData->id = 9001;
+  info.currentWithdrawalData->status = Sh::WITHDRAWAL_STATUS::PROCESSING;
+  sequences["/ICashService/GetInfo_Withdrawal"] = {RecordBytes(info)};
+  // Its cancel gives the 20.00 back.
+  Sh::Result_Withdrawal cancelled;
+  cancelled.infoCurrency = rt::New<Sh::Currency_Info>();
+  cancelled.infoCurrency->cash = rt::Decimal::Parse("27.00");
+  cancelled.infoCurrency->cash_real = rt::Decimal::Parse("25.00");
+  cancelled.infoCurrency->cash_bonus = rt::Decimal::Parse("2.00");
+  cancelled.infoCurrency->gem = 100;
+  sequences["/ICashService/WithdrawalCancel"] = {RecordBytes(cancelled)};
+  return sequences;
+}
+
 }  // namespace standin

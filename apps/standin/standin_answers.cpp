@@ -228,7 +228,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   if (name == "lobby-tour") return LobbyTourAnswers(std::move(sequences));
   if (name == "account") return AccountScenario(std::move(sequences));
   if (name == "phone-sign-in") return PhoneSignInScenario(std::move(sequences));
+  if (name == "guest-on-device") return GuestOnDeviceScenario(std::move(sequences));
+  if (name == "welcome-back-guest") return WelcomeBackGuestScenario(std::move(sequences));
   if (name == "cash-out") return CashOutScenario(std::move(sequences));
+  if (name == "cash-out-processing") return CashOutProcessingScenario(std::move(sequences));
   if (name == "cash-missions") return CashMissionsScenario(std::move(sequences));
   if (name == "vip") return VipScenario(std::move(sequences));
   if (name == "vip-unlock") return VipUnlockScenario(std::move(sequences));

@@ -5,8 +5,14 @@
 //              edits the profile (nickname, avatar, decoration)
 //   phone-sign-in  a member whose phone login the device last used: the welcome-back offers it,
 //              any code texted to the number signs in
+//   guest-on-device  a device the server knows no account of, whose guest registration (under
+//              the proposed nickname "Guest1234") it refuses: the device already holds a guest
+//   welcome-back-guest  a device whose welcome-back answer says it holds a guest account besides
+//              the one member account linked to it: the client opens the sign-in
 //   cash-out   a wallet of 25.00 withdrawable cash with its history, the withdrawal wizard's
 //              calls up to a processed request, the cash missions and the cash mine
+//   cash-out-processing  the cash-out member with withdrawal 9001 still being processed, which
+//              the amount step offers to cancel; the cancel gives its 20.00 back
 //   cash-missions  the cash-out member with a daily quest listed, whose cash-out at a level
 //              starts that level's cash missions behind the quest tab's withdrawal-task tab
 //   vip        a gold VIP with the lounge's records, a gem-to-cash exchange at 10 % off and
@@ -89,7 +95,10 @@ std::vector<uint8_t> RecordBytes(const T& record) {
 
 AnswerSequences AccountScenario(AnswerSequences defaults);
 AnswerSequences PhoneSignInScenario(AnswerSequences defaults);
+AnswerSequences GuestOnDeviceScenario(AnswerSequences defaults);
+AnswerSequences WelcomeBackGuestScenario(AnswerSequences defaults);
 AnswerSequences CashOutScenario(AnswerSequences defaults);
+AnswerSequences CashOutProcessingScenario(AnswerSequences defaults);
 AnswerSequences CashMissionsScenario(AnswerSequences defaults);
 AnswerSequences VipScenario(AnswerSequences defaults);
 AnswerSequences VipUnlockScenario(AnswerSequences defaults);

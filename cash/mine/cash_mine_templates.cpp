@@ -58,13 +58,17 @@ eng::SceneObject* EventPopup() {
   }
   popup->CurrentStepPickaxeIcon =
       UiBuilder::Node(root, "Pickaxe_Icon", {-350, 120}, {80, 80})->AddComponent<eng::Image>();
-  popup->MiningTooltipButtonTransform =
-      eng::LayoutRect::Of(popup->CurrentStepPickaxeIcon->GetSceneObject());
+  // The pickaxes' help button beside their count; its tooltip stands on it.
+  eng::Button* tooltip = UiBuilder::Button(root, MiningTooltipButtonName, {350, 120}, {80, 80});
+  popup->MiningTooltipButtonTransform = eng::LayoutRect::Of(tooltip->GetSceneObject());
+  const eng::ObjPtr<Popup_UI_Cash_Mine_Event> held(popup);
+  tooltip->OnClick().AddListener([held] {
+    if (held) held->OnClickMiningToolTip();
+  });
   popup->MiningButtonRoot = UiBuilder::Node(root, "MiningRoot", {0, -300}, {300, 100});
   popup->Reward_CollectButton =
       UiBuilder::Button(popup->MiningButtonRoot.Get(), MiningButtonName, {0, 0}, {300, 100});
   popup->GotoGameButtonRoot = UiBuilder::Node(root, "GotoGameRoot", {0, -450}, {300, 100});
-  const eng::ObjPtr<Popup_UI_Cash_Mine_Event> held(popup);
   UiBuilder::Button(popup->GotoGameButtonRoot.Get(), GotoLeaderboardButtonName, {0, 0}, {300, 100})
       ->OnClick()
       .AddListener([held] {

@@ -20,6 +20,7 @@ inline constexpr const char* EventPopupName = "Popup_UI_Cash_Mine_Event";
 inline constexpr const char* MiningButtonName = "Button_Cash_Mine_Mining";
 inline constexpr const char* GotoLeaderboardButtonName = "Button_Cash_Mine_Leaderboard";
 inline constexpr const char* EventCloseButtonName = "Button_Cash_Mine_Close";
+inline constexpr const char* MiningTooltipButtonName = "Button_Cash_Mine_Tooltip";
 
 inline constexpr const char* MiningResultName = "Popup_UI_Cash_Mine_Mining_Result";
 

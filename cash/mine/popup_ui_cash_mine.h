@@ -4,9 +4,9 @@
 // grade), and the mine's leaderboard. Each opens on the base layer from the cash-mine paths.
 //
 // The event popup calls no server: its mining button closes it and, once it is gone, puts the
-// mining request at the front of the event queue (the back key does the same); its go-to-game
-// button queues the leaderboard. Without the mine's record it shows its layout and its buttons
-// only close.
+// mining request at the front of the event queue (the back key only closes it: mining spends
+// pickaxes, which takes the player's own tap); its go-to-game button queues the leaderboard.
+// Without the mine's record it shows its layout and its buttons only close.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The cash mine's event and mining result popups through the window stack over the client's
 // mine records and the constant table: the button group for 0 and 1 pickaxes with the stepped
 // gauge, the common gauge texts, the start sound once per mine and account, the mining button
-// and the back key queueing the mining request at the front once the popup is gone, go-to-game
-// queueing the leaderboard, no record: buttons only close; the result's picture and grade and
-// its close after the animations, also when destroyed while it waits.
+// queueing the mining request at the front once the popup is gone while the back key only
+// closes, go-to-game queueing the leaderboard, no record: buttons only close; the result's
+// picture and grade and its close after the animations, also when destroyed while it waits.
 #include "cash/mine/popup_ui_cash_mine.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,9 @@
 #include "engine/ui/snap_carousel.h"
 #include "engine/ui/ui_builder.h"
 #include "foundation/ui/infinity_scroll_view.h"
+#include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/ui_button.h"
+#include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
@@ -58,6 +60,11 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->textWithdrawable =
       UiBuilder::Text(balance, "Text_Withdraw_Withdrawable", {0, 20}, {600, 80});
   step->textBonusCash = UiBuilder::Text(balance, "Text_Withdraw_Bonus", {0, -60}, {600, 80});
+  UiBuilder::Button(balance, BonusInfoButtonName, {360, -60}, {100, 100},
+                    [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
+                      if (Step_UI_Withdraw_Withdraw* live = held.Get())
+                        live->OnClickedBonusCashInfo();
+                    });
   Field* amount = FormInputField(object, AmountInputName, {0, 200}, {600, 80});
   step->inputWithdrawalAmount.SetComponent(amount);
   amount->OnEndEdit().AddListener(
@@ -74,7 +81,9 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->textProcessingFee = UiBuilder::Text(information, FeeTextName, {0, 40}, {600, 80});
   step->textReceiveCash = UiBuilder::Text(information, ReceiveTextName, {0, -40}, {600, 80});
   step->withdrawInfomationUIs = {information};
-  step->textCancelWithdraw = UiBuilder::Text(object, "Text_Withdraw_Cancel", {0, -300}, {600, 80});
+  // The sentence whose link cancels the withdrawal still being processed.
+  step->textCancelWithdraw = UiBuilder::Text(object, CancelTextName, {0, -300}, {600, 80});
+  Corvel::UI::UIText(step->textCancelWithdraw.Get()).SetLocalizeKey("withdraw_main_cancel_text");
   step->textCancelWithdraw->GetSceneObject()
       ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   UiBuilder::Button(object, HistoryButtonName, {-360, 500}, {300, 100},
@@ -108,16 +117,26 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
 Step_UI_Withdraw_Personal_Info* PersonalStep(eng::SceneObject* root) {
   eng::SceneObject* object = Step(root, "Step_UI_Withdraw_Personal_Info");
   auto* step = object->AddComponent<Step_UI_Withdraw_Personal_Info>();
-  // The account side's personal-information form: the step takes it from its layout.
+  // The account side's personal-information form: the step takes it from its layout. The form
+  // scrolls, and is brought back to its top each time it opens.
+  Corvel::UI::Component::Scroll_UI_Move* mover = nullptr;
   eng::SceneObject* formRoot =
-      UiBuilder::Node(object, "Info_Common_Personal", {0, 0}, {1000, 1300});
-  Corvel::UI::Templates::PersonalInfoForm(formRoot, "Input_Withdraw_", "Button_Withdraw_State");
+      Corvel::UI::Templates::ScrollingContent(object, "Scroll_Withdraw_Personal", {0, 0},
+                                              {1000, 1300}, 1300, "Info_Common_Personal", &mover);
+  Corvel::UI::Templates::PersonalInfoForm(formRoot, "Input_Withdraw_", "Button_Withdraw_State")
+      ->MoveScroll = mover;
   return step;
 }
 
 Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
-  eng::SceneObject* object = Step(root, "Step_UI_Withdraw_Method");
-  auto* step = object->AddComponent<Step_UI_Withdraw_Method>();
+  eng::SceneObject* stepRoot = Step(root, "Step_UI_Withdraw_Method");
+  auto* step = stepRoot->AddComponent<Step_UI_Withdraw_Method>();
+  // The step's page scrolls; choosing a payout brings its bottom, the payee and the account
+  // field, into view.
+  Corvel::UI::Component::Scroll_UI_Move* mover = nullptr;
+  eng::SceneObject* object = Corvel::UI::Templates::ScrollingContent(
+      stepRoot, "Scroll_Withdraw_Method", {0, 0}, {1000, 1400}, 1400, "Page", &mover);
+  step->moveScroll = mover;
   step->rootWithdrawMethod = UiBuilder::Node(object, "Methods", {0, 300}, {1000, 400});
   step->textReceiveValue =
       UiBuilder::Text(object, "Text_Withdraw_Method_Receive", {0, 550}, {600, 80});
@@ -173,8 +192,9 @@ Step_UI_Withdraw_Complete* CompleteStep(eng::SceneObject* root) {
   step->textReferenceNumber = UiBuilder::Text(object, ReferenceTextName, {0, 200}, {600, 80});
   step->textCompleteValue =
       UiBuilder::Text(object, "Text_Withdraw_Complete_Value", {0, 100}, {600, 80});
-  step->textCancelWithdraw =
-      UiBuilder::Text(object, "Text_Withdraw_Complete_Cancel", {0, -200}, {600, 80});
+  step->textCancelWithdraw = UiBuilder::Text(object, CompleteCancelTextName, {0, -200}, {600, 80});
+  Corvel::UI::UIText(step->textCancelWithdraw.Get())
+      .SetLocalizeKey("withdraw_complete_cancel_text");
   step->textCancelWithdraw->GetSceneObject()
       ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   return step;
@@ -310,6 +330,12 @@ eng::SceneObject* Wallet() {
   list->_refreshIndicator =
       UiBuilder::Node(root, "Indicator_Wallet_History", {0, -700}, {HistoryWidth, 80});
   wallet->_HistoryScrollView = list;
+  // Below the history, the link to the help's answer on withdrawing.
+  eng::Label* help = UiBuilder::Text(root, WalletHelpTextName, {0, -790}, {600, 60});
+  Corvel::UI::UIText(help).SetLocalizeKey("wallet_help_link_text");
+  help->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  wallet->helpCategoryKey = "cash";
+  wallet->helpQuestionKey = "faq_cash_withdraw";
   return root;
 }
 

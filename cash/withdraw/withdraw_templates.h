@@ -21,6 +21,9 @@ inline constexpr const char* WithdrawAllButtonName = "Button_Withdraw_All";
 inline constexpr const char* FeeTextName = "Text_Withdraw_Fee";
 inline constexpr const char* ReceiveTextName = "Text_Withdraw_Receive";
 inline constexpr const char* AmountInputName = "Input_Withdraw_Amount";
+inline constexpr const char* BonusInfoButtonName = "Button_Withdraw_Bonus_Info";
+inline constexpr const char* CancelTextName = "Text_Withdraw_Cancel";
+inline constexpr const char* CompleteCancelTextName = "Text_Withdraw_Complete_Cancel";
 // The method step's account field and the completion step's reference text.
 inline constexpr const char* PayoutAccountInputName = "Input_Withdraw_Account";
 inline constexpr const char* ReferenceTextName = "Text_Withdraw_Reference";
@@ -32,6 +35,7 @@ inline constexpr const char* WalletName = "Popup_UI_Wallet";
 inline constexpr const char* HistoryRowName = "Cell_UI_Account_History";
 inline constexpr const char* HistoryFooterName = "Cell_UI_Account_History_Footer";
 inline constexpr const char* WalletWithdrawButtonName = "Button_Wallet_Withdraw";
+inline constexpr const char* WalletHelpTextName = "Text_Wallet_Help";
 
 // The account withdrawal popups the wallet's withdraw opens: the summary of the request, and
 // the transaction with its refunded purchases (one row each) and the PayPal address.

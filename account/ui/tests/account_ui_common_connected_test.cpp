@@ -29,6 +29,8 @@
 #include "data/info_user_account.h"
 #include "engine/input/clipboard.h"
 #include "engine/sdk/sign_in_sdk.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/task.h"
 #include "engine/text/label.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
@@ -112,6 +114,8 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
     });
     Template("g-connected-shipped", "Account_UI_Common_Connected_Shipped",
              &Corvel::UI::Templates::AccountConnectedScreen);
+    Template("g-my-shipped", "Account_UI_Common_My_Shipped",
+             &Corvel::UI::Templates::AccountMyScreen);
     // The verification popup as the client ships it.
     Template("g-verify", "Email_UI_Common_Verify", &Corvel::UI::Templates::EmailVerifyPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
@@ -327,6 +331,28 @@ TEST_F(AccountScreensTest, TheRankWidgetFollowsTheVipTierWhileTheScreenIsOpen) {
   my->Remove();
   driver_.TickFor(0.5);
   vip.Apply(gold);
+}
+
+// The shipped my-account screen stays open, for whoever awaits it, until it is closed; the close
+// runs the popup's exit once: its removal callback, and the wait ends.
+TEST_F(AccountScreensTest, TheShippedMyAccountScreenIsAwaitedUntilItsCloseWhichRunsItsExitOnce) {
+  SignIn("me@x.io", "");
+  auto* my = Open<Account_UI_Common_My>("g-my-shipped");
+  ASSERT_NE(my, nullptr);
+  EXPECT_TRUE(my->IsOpened());
+  auto closed = std::make_shared<bool>(false);
+  eng::task::Forget(
+      [](Account_UI_Common_My* screen, std::shared_ptr<bool> done) -> eng::task::Task<void> {
+        co_await screen->Await();
+        *done = true;
+      }(my, closed));
+  driver_.Tick(3);
+  EXPECT_FALSE(*closed) << "the screen is still open";
+  int removals = 0;
+  my->Remove([&removals] { ++removals; });
+  ASSERT_TRUE(TickUntil([&] { return *closed; }));
+  driver_.Tick(3);
+  EXPECT_EQ(removals, 1);
 }
 
 TEST_F(AccountScreensTest, AGuestIsShownAsGuest) {

@@ -13,6 +13,8 @@
 #include "account/ui/email_ui_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_login.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
@@ -147,6 +149,29 @@ TEST_F(InfoCommonPersonalTest, ThePopupsConfirmStaysOffUntilAFieldDiffersFromThe
   form_->CityInput.SetText("London");
   EXPECT_FALSE(popup->ConfirmButton->IsInteractable()) << "back to the stored value";
   popup->OnExit();
+}
+
+// The shipped personal information's form scrolls; left scrolled away, it opens again at its
+// top.
+TEST_F(InfoCommonPersonalTest, TheShippedPopupsFormScrollsAndOpensAtItsTop) {
+  Answer("IAccountService/GetMemberInfo", Stored("Flat 1"));
+  eng::SceneObject* shipped = Corvel::UI::Templates::PersonalInfoPopup();
+  shipped->SetParent(root_, false);
+  Info_Common_Personal* form =
+      shipped->GetComponent<Corvel::UI::Info_UI_Common_Personal>()->PersonalInfo.Get();
+  ASSERT_NE(form, nullptr);
+  eng::ScrollView* scroll = nullptr;
+  for (eng::SceneObject* above = form->GetSceneObject()->Parent(); above && !scroll;
+       above = above->Parent())
+    scroll = above->GetComponent<eng::ScrollView>();
+  ASSERT_NE(scroll, nullptr) << "the form stands in a scroll view";
+  ASSERT_EQ(scroll->Content(), eng::LayoutRect::Of(form->GetSceneObject()));
+  driver.Tick();
+  const eng::Vector2 top = scroll->Content()->AnchoredPosition();
+  scroll->Content()->SetAnchoredPosition(top + eng::Vector2{0, 250});
+  InitAndLoad();
+  driver.Tick(2);
+  EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, top.y, 0.01f);
 }
 
 TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLocalizedName) {

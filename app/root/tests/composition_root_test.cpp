@@ -216,6 +216,37 @@ TEST(ScriptedInputTest, ALinkTapNamesTheTextAndTheLinkToTap) {
   }
 }
 
+TEST(ScriptedInputTest, ADragNamesItsObjectItsDistanceAndItsFrames) {
+  struct Row {
+    const char* text;
+    bool valid;
+    const char* name;
+    float x, y;
+    int frames;
+  };
+  for (const Row& row :
+       {Row{"Scroll_League=0,-600", true, "Scroll_League", 0, -600, 12},
+        Row{"Tab/List=-40.5,300,30", true, "Tab/List", -40.5f, 300, 30},
+        Row{"List=0,-600,1", true, "List", 0, -600, 1}, Row{"List=0,-600,0", false, "", 0, 0, 0},
+        Row{"List=0,-600,601", false, "", 0, 0, 0}, Row{"List=0,-600,2.5", false, "", 0, 0, 0},
+        Row{"List=0", false, "", 0, 0, 0}, Row{"List=0,-600,3,4", false, "", 0, 0, 0},
+        Row{"List=a,-600", false, "", 0, 0, 0}, Row{"List=0,nan", false, "", 0, 0, 0},
+        Row{"List=0,1e9", false, "", 0, 0, 0}, Row{"List=,", false, "", 0, 0, 0},
+        Row{"=0,-600", false, "", 0, 0, 0}, Row{"List", false, "", 0, 0, 0}}) {
+    SCOPED_TRACE(row.text);
+    const auto drag = App::ScriptedInput::ParseDrag(row.text);
+    ASSERT_EQ(drag.has_value(), row.valid);
+    if (!row.valid) continue;
+    EXPECT_TRUE(drag->drag);
+    EXPECT_EQ(drag->name, row.name);
+    EXPECT_EQ(drag->drag_x, row.x);
+    EXPECT_EQ(drag->drag_y, row.y);
+    EXPECT_EQ(drag->drag_frames, row.frames);
+    EXPECT_FALSE(drag->text) << "a drag types nothing";
+    EXPECT_TRUE(drag->link.empty()) << "nor taps a link";
+  }
+}
+
 TEST(RunServersTest, TakesAGameServerOnlyAsHostAndAPortInRange) {
   struct Row {
     const char* text;
