@@ -767,7 +767,8 @@ void AppState_Lobby::OnAppOpenAttribution(const std::string& attributionData) {
 }
 
 void AppState_Lobby::OnOpenAttribution(const std::string& attribution) {
-  DebugLog::Log("# AppState_Lobby Listner : " + attribution);
+  // The attribution data is anybody's text: only its length is logged.
+  DebugLog::Log("# AppState_Lobby Listner : " + std::to_string(attribution.size()) + " characters");
   auto* events = Manager_Event::Instance();
   events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Invitee>());
   events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Fan_Page>());
