@@ -2,7 +2,7 @@
 // opens the welcome-back popup, whose continue button opens the sign-in on its phone tab. Its
 // country widget picks among the countries that take SMS; the typed number gets its code by SMS
 // from the server (the country's dialling code before it), the typed code goes with the number in
-// the sign-in, and the lobby follows. The code stands in no log and no file.
+// the sign-in, and the lobby follows. Neither the code nor the number stands in any log or file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@ using e2e::Tail;
 using e2e::WindowSection;
 
 constexpr const char* kCode = "482913";
+constexpr const char* kNationalNumber = "2025550123";
 
 class PhoneSignInE2eTest : public e2e::ClientRunTest {};
 
@@ -87,7 +88,10 @@ TEST_F(PhoneSignInE2eTest, ATextedCodeSignsInWithTheTypedNumberAndTheLobbyFollow
       << Joined(EndPicture(run.log));
 
   EXPECT_EQ(e2e::ReadText(StandinLog()).find(kCode), std::string::npos);
-  e2e::ExpectNoSecrets(run.log, Data(), {{"the texted code", kCode}});
+  // Nor the number: typed, without its leading zero or after its dialling code, it holds these
+  // digits.
+  e2e::ExpectNoSecrets(run.log, Data(),
+                       {{"the texted code", kCode}, {"the phone number", kNationalNumber}});
 }
 
 }  // namespace phone_sign_in_e2e_test

@@ -680,9 +680,17 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // product or a used-up limit) and calls back with it; "cancel" and "error" show a box (not
   // awaited) and call back with none; other words end quietly. A page closed before it
   // answers calls back with none, as does a purchase without a connected server (after the
-  // network error box).
+  // network error box). A page that cannot load (an HTTP error, or no page) or has not loaded
+  // within PaymentPageLoadSeconds() of the clock is closed, shows the payment's failure box
+  // (not awaited) and calls back with none.
   eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId,
                                         bool reserveCollectCurrency, PurchaseComplete onComplete);
+  // The longest the payment page may take to load: a native web view's own limit is a
+  // minute or none, and a payment page that has not loaded in half a minute is not coming.
+  static constexpr double kDefaultPaymentPageLoadSeconds = 30;
+  static double PaymentPageLoadSeconds();
+  // At least 0.1 s.
+  static void SetPaymentPageLoadSeconds(double seconds);
   // Starts the purchase of a product, not awaited: the web-view purchase when the payment
   // settings ask for it, else OpenSpecialProductPopup.
   void OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,

@@ -1,7 +1,9 @@
 // The driver's special-product flows: the purchase of a product (a free claim, a card or
 // saved-card payment, or the payment page in the web view), the reloads of the product lists
 // and the shop banner, and the offer the player turned down.
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
 #include "engine/platform/link_address.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -89,9 +92,19 @@ std::optional<int32_t> ParseInt32(const std::string& text) {
 // What the payment page has told the flow, shared by the page's callbacks and the flow.
 struct PageState {
   bool isLoaded = false;
+  // The page could not load (an HTTP error or no page) before it had loaded.
+  bool loadFailed = false;
   bool process = false;
   std::string webViewCallbackMsg;
 };
+
+double& PaymentPageLoadSeconds() {
+  static double seconds = Process_Outgame::kDefaultPaymentPageLoadSeconds;
+  static const bool registered =
+      rt::StaticReset::Register([] { seconds = Process_Outgame::kDefaultPaymentPageLoadSeconds; });
+  (void)registered;
+  return seconds;
+}
 
 using PageRef = std::shared_ptr<eng::ObjPtr<::UI::Popup::View_UI_Common_Web>>;
 
@@ -99,12 +112,24 @@ bool PageClosed(const eng::ObjPtr<::UI::Popup::View_UI_Common_Web>& page) {
   return !page || !page->IsOpened();
 }
 
-// Polls once a frame until the page has loaded (untilLoaded) or answered, or is gone.
+// Polls once a frame until the page has loaded (untilLoaded) or answered, or is gone. While
+// it waits for the load, a page that fails to load, or has not loaded by the clock's
+// deadline, is marked loadFailed and ends the wait.
 eng::task::Task<void> WaitForPage(std::shared_ptr<PageState> state, PageRef page,
                                   bool untilLoaded) {
-  return eng::task::WaitUntil([state = std::move(state), page = std::move(page), untilLoaded] {
-    return (untilLoaded && state->isLoaded) || state->process || PageClosed(*page);
-  });
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(untilLoaded ? PaymentPageLoadSeconds() : 0.0));
+  return eng::task::WaitUntil(
+      [state = std::move(state), page = std::move(page), untilLoaded, deadline] {
+        if (untilLoaded && !state->isLoaded && !state->process && !PageClosed(*page) &&
+            std::chrono::steady_clock::now() >= deadline) {
+          state->loadFailed = true;
+        }
+        return (untilLoaded && (state->isLoaded || state->loadFailed)) || state->process ||
+               PageClosed(*page);
+      });
 }
 
 }  // namespace product_flows
@@ -230,6 +255,14 @@ eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int
   if (onComplete) onComplete(response);
 }
 
+double Process_Outgame::PaymentPageLoadSeconds() {
+  return product_flows::PaymentPageLoadSeconds();
+}
+
+void Process_Outgame::SetPaymentPageLoadSeconds(double seconds) {
+  product_flows::PaymentPageLoadSeconds() = std::max(seconds, 0.1);
+}
+
 eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_t bundleId,
                                                        bool reserveCollectCurrency,
                                                        PurchaseComplete onPurchaseComplete) {
@@ -297,6 +330,11 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
         }
         s->webViewCallbackMsg = message;
         s->process = true;
+      },
+      [weakState](const std::string&) {
+        // Only a page that has not loaded yet fails the purchase: a part of a loaded page
+        // that fails (its icon, a picture) leaves the page to the player.
+        if (auto s = weakState.lock(); s && !s->isLoaded) s->loadFailed = true;
       });
   if (!opened) {
     eng::Log::Error("Process_Outgame.WebViewPurchase: the payment page cannot be opened");
@@ -308,6 +346,18 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   // A page closed before it has loaded or answered ends the purchase as a cancel.
   co_await WaitForPage(state, page, true);
   indicator.reset();
+  if (state->loadFailed && !state->process) {
+    // A page that cannot load, or does not within the deadline, would leave the player
+    // before a page that never answers: the purchase ends as the failure it is.
+    eng::Log::Error("Process_Outgame.WebViewPurchase: the payment page did not load");
+    if (!PageClosed(*page)) (*page)->Remove();
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+            std::string("error_popup_paypal_false_text"), "", eUILayer::SYSTEM)) {
+      box->Forget();
+    }
+    fail();
+    co_return;
+  }
   co_await WaitForPage(state, page, false);
   if (!PageClosed(*page)) (*page)->Remove();
   if (!state->process) {

@@ -183,12 +183,46 @@ void PluginsProvider::OnAppOpenAttribution(const std::string& attributionData) {
   }
 }
 
+namespace plugins_provider_detail {
+
+// The value under key of a direct deep link's answer, "" without it. The link is anybody's
+// text, checked only by whoever reads a value: the log has only its length.
+std::string DeepLinkValue(const ::Plugins::DeepLinkResultPtr& link, const std::string& key) {
+  eng::Log::Write(eng::LogLevel::Info, "[PluginsProvider] GetDeeplinkData DirectDeeplink : " +
+                                           std::to_string(link ? link->TextData().size() : 0) +
+                                           " characters");
+  const auto data = link ? link->Data() : nullptr;
+  if (link && link->IsSuccess() && data && data->contains(key)) {
+    const auto* text = std::any_cast<std::string>(&data->at(key));
+    return text ? *text : std::string();
+  }
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("[PluginsProvider] IsSuccess : {0}, Data : {1}",
+                                                  link && link->IsSuccess() ? "True" : "False",
+                                                  data ? "True" : "False"));
+  return std::string();
+}
+
+// An installed source's parameters as the plug-in answers them: a successful link whose data
+// holds each parameter and whose text is the link's query.
+::Plugins::DeepLinkResultPtr LinkOfParameters(const std::map<std::string, std::string>& values) {
+  auto link = std::make_shared<::Plugins::DeepLinkResult>(::Plugins::ResultCode::Success);
+  link->data = std::make_shared<::Plugins::DeepLinkData>();
+  for (const auto& [key, value] : values) {
+    (*link->data)[key] = value;
+    if (!link->textData.empty()) link->textData += '&';
+    link->textData += key + "=" + value;
+  }
+  return link;
+}
+
+}  // namespace plugins_provider_detail
+
 eng::task::Task<std::string> PluginsProvider::GetDeeplinkData(std::string deeplinkKey) {
   const auto plugin = attribution_;
   if (!plugin) return DeeplinkDataOfPlugin(std::move(deeplinkKey));
-  const std::map<std::string, std::string> data = plugin->GetDirectDeepLinkData();
-  const auto found = data.find(deeplinkKey);
-  return eng::task::FromResult(found == data.end() ? std::string() : found->second);
+  // Read as the plug-in's answer is read, through the same lines of the log.
+  return eng::task::FromResult(plugins_provider_detail::DeepLinkValue(
+      plugins_provider_detail::LinkOfParameters(plugin->GetDirectDeepLinkData()), deeplinkKey));
 }
 
 eng::task::Task<std::string> PluginsProvider::DeeplinkDataOfPlugin(std::string deeplinkKey) {
@@ -196,18 +230,7 @@ eng::task::Task<std::string> PluginsProvider::DeeplinkDataOfPlugin(std::string d
   if (!view) return eng::task::FromResult(std::string());
   eng::task::TaskCompletionSource<std::string> answer;
   view->GetDirectDeepLink([answer, deeplinkKey](const ::Plugins::DeepLinkResultPtr& link) mutable {
-    eng::Log::Write(eng::LogLevel::Info, "[PluginsProvider] GetDeeplinkData DirectDeeplink : " +
-                                             (link ? link->TextData() : std::string()));
-    const auto data = link ? link->Data() : nullptr;
-    if (link && link->IsSuccess() && data && data->contains(deeplinkKey)) {
-      const auto* text = std::any_cast<std::string>(&data->at(deeplinkKey));
-      answer.TrySetResult(text ? *text : std::string());
-      return;
-    }
-    eng::Log::Write(eng::LogLevel::Info, rt::Format("[PluginsProvider] IsSuccess : {0}, Data : {1}",
-                                                    link && link->IsSuccess() ? "True" : "False",
-                                                    data ? "True" : "False"));
-    answer.TrySetResult(std::string());
+    answer.TrySetResult(plugins_provider_detail::DeepLinkValue(link, deeplinkKey));
   });
   return answer.Task();
 }

@@ -152,8 +152,9 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   void OnAppOpenAttribution(const std::string& attributionData);
 
   // The named parameter of the direct deep link: "" when there is none (no link, or a link
-  // without it). Without an installed attribution source the attribution plug-in's direct
-  // link is asked, writing "[PluginsProvider] GetDeeplinkData DirectDeeplink : {text}" and,
+  // without it). The attribution plug-in's direct link is asked (or an installed source's
+  // parameters are read as its answer), writing "[PluginsProvider] GetDeeplinkData
+  // DirectDeeplink : {n} characters" (the link is anybody's text: only its length) and,
   // without the value, "[PluginsProvider] IsSuccess : {0}, Data : {1}". Completes at once.
   eng::task::Task<std::string> GetDeeplinkData(std::string deeplinkKey);
 

@@ -1,5 +1,6 @@
 #include "account/ui/input_validation_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "account/ui/word_filter.h"
@@ -134,7 +135,13 @@ InputValidationResult Check_Birthday_Validation::GetResult(const std::string&) {
 }
 
 InputValidationResult Check_Auth_Code_Validation::GetResult(const std::string& value) {
-  return Length(value) == Constant("Outgame_AuthCode_Length") ? R::Valid : R::InvalidFormat;
+  // The texted code is its table length of ASCII digits; without that length (a table
+  // without the constant) no code is one, the empty one least of all.
+  const int32_t length = Constant("Outgame_AuthCode_Length");
+  if (length <= 0 || Length(value) != length) return R::InvalidFormat;
+  const bool digits =
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? R::Valid : R::InvalidFormat;
 }
 
 InputValidationResult Check_Personal_Info_Validation::GetResult(const std::string& value) {

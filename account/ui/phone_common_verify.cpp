@@ -1,5 +1,6 @@
 #include "account/ui/phone_common_verify.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -176,8 +177,17 @@ void Phone_Common_Verify::OnClickSend() {
   const std::string dialOnly = widget && widget->GetData_Country()
                                    ? "+" + widget->GetData_Country()->Dial
                                    : std::string("+");
-  // "+" and the digits: nothing else reaches the request.
-  if (fullNumber.empty() || fullNumber == dialOnly || fullNumber.size() - 1 > FullNumberDigitsMax) {
+  // The dialling code comes from the country table: one of 1 to 4 digits, or no number is
+  // asked for. "+" and the digits: nothing else reaches the request.
+  const std::string dial = dialOnly.substr(1);
+  const bool dialWellFormed =
+      !dial.empty() && dial.size() <= 4 &&
+      std::all_of(dial.begin(), dial.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool digitsOnly = fullNumber.size() > 1 && fullNumber[0] == '+' &&
+                          std::all_of(fullNumber.begin() + 1, fullNumber.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+  if (!dialWellFormed || !digitsOnly || fullNumber == dialOnly ||
+      fullNumber.size() - 1 > FullNumberDigitsMax) {
     eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
         std::string("error_popup_phone_mandatory_text"), {}, eUILayer::SYSTEM));
     return;

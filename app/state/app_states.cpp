@@ -1,5 +1,6 @@
 #include "app/state/app_states.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -341,7 +342,15 @@ eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch>
   AssetBundleManager& manager = *AssetBundleManager::Instance();
   std::vector<AssetBundleDataMP> list = manager.GetDownloadFileList();
   constexpr int64_t kMegabyte = 1024 * 1024;
-  const int64_t megabytes = AssetBundleManager::GetDownloadSize(list) / kMegabyte;
+  // A list giving a bundle a size no bundle has (or sizes past any sum) is not taken: its
+  // total would let any download past the free-storage check.
+  const std::optional<int64_t> bytes = AssetBundleManager::GetDownloadSize(list);
+  if (!bytes) {
+    DebugLog::LogWarning("# AppState_Patch download failed : the list gives a size no bundle has");
+    co_await RetryOrQuit(std::move(self), token);
+    co_return;
+  }
+  const int64_t megabytes = *bytes / kMegabyte;
   if (!list.empty()) {
     // Unknown free storage (-1) lets the download try: a full disk then fails it.
     const int64_t freeBytes = eng::Application::freeStorageBytes();
@@ -758,7 +767,8 @@ void AppState_Lobby::OnAppOpenAttribution(const std::string& attributionData) {
 }
 
 void AppState_Lobby::OnOpenAttribution(const std::string& attribution) {
-  DebugLog::Log("# AppState_Lobby Listner : " + attribution);
+  // The attribution data is anybody's text: only its length is logged.
+  DebugLog::Log("# AppState_Lobby Listner : " + std::to_string(attribution.size()) + " characters");
   auto* events = Manager_Event::Instance();
   events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Invitee>());
   events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Fan_Page>());

@@ -39,10 +39,18 @@ int& Stall() {
   return value;
 }
 
+int64_t& MaxListed() {
+  static int64_t value = AssetBundleDownloader::kDefaultMaxListedBytes;
+  static const bool registered =
+      rt::StaticReset::Register([] { value = AssetBundleDownloader::kDefaultMaxListedBytes; });
+  (void)registered;
+  return value;
+}
+
 void RefuseUnlistableSize(const AssetBundleDataMP& entry) {
   // A size past the limit would make the body limit (size + margin) wrap, and the deadline
-  // endless.
-  if (entry.FileSize > AssetBundleDownloader::kMaxListedBytes) {
+  // endless; a negative one is no file's.
+  if (!AssetBundleDownloader::IsListableSize(entry.FileSize)) {
     throw rt::ArgumentException("Rejected Bundle Size : " + entry.FileName.Value());
   }
 }
@@ -80,8 +88,20 @@ void AssetBundleDownloader::SetDeadlineFloorSeconds(double seconds) {
   asset_bundle_downloader_detail::DeadlineFloor() = std::max(seconds, 1.0);
 }
 
+int64_t AssetBundleDownloader::MaxListedBytes() {
+  return asset_bundle_downloader_detail::MaxListed();
+}
+
+void AssetBundleDownloader::SetMaxListedBytes(int64_t bytes) {
+  asset_bundle_downloader_detail::MaxListed() = std::clamp<int64_t>(bytes, 1, kMaxListableBytes);
+}
+
+bool AssetBundleDownloader::IsListableSize(int64_t bytes) {
+  return bytes >= 0 && bytes <= MaxListedBytes();
+}
+
 int64_t AssetBundleDownloader::TransferDeadlineSeconds(int64_t fileSize) {
-  const double size = static_cast<double>(std::clamp<int64_t>(fileSize, 0, kMaxListedBytes));
+  const double size = static_cast<double>(std::clamp<int64_t>(fileSize, 0, MaxListedBytes()));
   return static_cast<int64_t>(std::ceil(DeadlineFloorSeconds() + size / kSlowestBytesPerSecond));
 }
 

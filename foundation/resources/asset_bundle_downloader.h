@@ -45,9 +45,18 @@ class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDow
   static void SetDeadlineFloorSeconds(double seconds);
   // Whole seconds, rounded up.
   static int64_t TransferDeadlineSeconds(int64_t fileSize);
-  // The largest size a list may give a bundle; a larger one refuses the list before anything
-  // is asked, with "Rejected Bundle Size : <name>".
-  static constexpr int64_t kMaxListedBytes = int64_t{1} << 40;
+  // The largest size a list may give a bundle; a larger one, or a negative one, refuses the
+  // list before anything is asked, with "Rejected Bundle Size : <name>". A bundle holds one
+  // group of art or sound (the largest built, a game's full-screen art, is some tens of
+  // megabytes): 1 GiB is past any of them, and its deadline at the slowest rate taken is some
+  // 18 hours. The setting is at least 1 byte and at most kMaxListableBytes, the largest size
+  // whose body limit (the size and its margin) still fits.
+  static constexpr int64_t kDefaultMaxListedBytes = int64_t{1} << 30;
+  static constexpr int64_t kMaxListableBytes = INT64_MAX - kBodyMarginBytes;
+  static int64_t MaxListedBytes();
+  static void SetMaxListedBytes(int64_t bytes);
+  // Whether a list may give a bundle this size: 0 to MaxListedBytes().
+  static bool IsListableSize(int64_t bytes);
 
   int CurrentDownloadCount() const { return _currentDownloadCount; }
   int DownloadCount() const { return _downloadCount; }

@@ -69,6 +69,13 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
     request.url = uri;
     request.allowed_schemes = AssetBundleManager::AllowedSchemes(uri);
     request.max_body_bytes = AssetBundleManager::MaxManifestBytes;
+    // The start-up waits on this answer: a server that takes the connection and never answers,
+    // or answers a byte now and then, fails it as a bundle's transfer fails (no data for the
+    // stall limit, or past the deadline of the largest manifest taken), and the patch offers
+    // to try again.
+    request.stall_seconds = AssetBundleDownloader::StallSeconds();
+    request.timeout_seconds = static_cast<double>(AssetBundleDownloader::TransferDeadlineSeconds(
+        static_cast<int64_t>(AssetBundleManager::MaxManifestBytes)));
     auto buffer = std::make_shared<eng::DownloadHandlerBuffer>();
     request.download_handler = buffer;
     std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
@@ -229,9 +236,13 @@ std::vector<AssetBundleDataMP> AssetBundleManager::GetDownloadFileList() {
   return list;
 }
 
-int64_t AssetBundleManager::GetDownloadSize(const std::vector<AssetBundleDataMP>& downloadData) {
+std::optional<int64_t> AssetBundleManager::GetDownloadSize(
+    const std::vector<AssetBundleDataMP>& downloadData) {
   int64_t total = 0;
-  for (const AssetBundleDataMP& record : downloadData) total += record.FileSize;
+  for (const AssetBundleDataMP& record : downloadData) {
+    if (!AssetBundleDownloader::IsListableSize(record.FileSize)) return std::nullopt;
+    if (__builtin_add_overflow(total, record.FileSize, &total)) return std::nullopt;
+  }
   return total;
 }
 

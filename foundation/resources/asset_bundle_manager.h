@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,7 +73,9 @@ class AssetBundleManager : public Util::Runtime::SingletonMono<AssetBundleManage
   eng::task::Task<std::pair<AssetBundleDataRequest, bool>> IsDifferentAssetBundleData(
       std::string uri);
   std::vector<AssetBundleDataMP> GetDownloadFileList();
-  static int64_t GetDownloadSize(const std::vector<AssetBundleDataMP>& downloadData);
+  // The bytes of the listed bundles together; nothing when an entry's size is one no bundle
+  // has (AssetBundleDownloader::IsListableSize) or the sum does not fit.
+  static std::optional<int64_t> GetDownloadSize(const std::vector<AssetBundleDataMP>& downloadData);
   eng::task::Task<void> Download(std::vector<AssetBundleDataMP> downloadBundleList,
                                  eng::task::CancellationTokenSource cancellationTokenSource = {},
                                  bool isVersion = false,

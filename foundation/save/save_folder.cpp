@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
+#include "engine/runtime/static_reset.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +15,29 @@ namespace save_files {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+FileFault& Fault() {
+  static FileFault fault;
+  static const bool registered = rt::StaticReset::Register([] { fault = nullptr; });
+  (void)registered;
+  return fault;
+}
+
+}  // namespace
+
+void SetFileFault(FileFault fault) {
+  Fault() = std::move(fault);
+}
+
+bool IsFaulted(FileOperation operation, const std::string& path) {
+  const FileFault& fault = Fault();
+  return fault && fault(operation, path);
+}
+
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
+  if (IsFaulted(FileOperation::Replace, path))
+    throw rt::IOException("The disk refused to replace the file '" + path + "'.");
   // A folder removed since it was made (or made before the data folder was known) comes back,
   // flushed into its parent like the file into it.
   eng::CreateFolderDurably(fs::path(path).parent_path().string());
@@ -102,6 +125,10 @@ bool SaveFolder::Delete(std::string_view name, bool isIDCommon) const {
   if (!HasDataFolder()) return false;
   const std::string path = PathOf(name, isIDCommon);
   if (!save_files::Exists(path)) return false;
+  if (save_files::IsFaulted(save_files::FileOperation::Delete, path)) {
+    eng::Log::Error("System.IO.IOException: the disk refused to delete the file");
+    return false;
+  }
   std::error_code error;
   if (!std::filesystem::remove(path, error) || error) {
     eng::Log::Error("System.IO.IOException: " + error.message());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,17 @@ void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The whole file; throws rt::IOException when it cannot be read.
 std::vector<uint8_t> ReadAll(const std::string& path);
 bool Exists(const std::string& path);
+// A failing disk, for the tests of what a save's caller does when the disk refuses: while a
+// fault is set, a replace (WriteReplacing) or a delete (SaveFolder::Delete) of a path it
+// names fails as the disk's would, the file left as it was: the replace throws
+// rt::IOException, the delete is logged and answers false. Null, the default (and after a
+// static reset), lets every operation through.
+enum class FileOperation { Replace, Delete };
+using FileFault = std::function<bool(FileOperation operation, const std::string& path)>;
+void SetFileFault(FileFault fault);
+// Whether the fault set names this operation on this path.
+bool IsFaulted(FileOperation operation, const std::string& path);
+
 // The managed runtime's one-line text of a failure ("Kind: message").
 std::string FullText(const std::exception& failure);
 std::string Message(const std::exception& failure);

@@ -1016,13 +1016,16 @@ TEST_F(BundleAnswerLimitTest, ATrickleThatNeverStallsFailsAtItsDeadline) {
   EXPECT_FALSE(AssetBundleCache::IsCaching(wanted));
 }
 
-// A list whose size for a bundle is beyond any bundle's (so large that the body limit, the
-// size and its margin, would wrap) is refused before anything is asked.
+// A list whose size for a bundle is one no bundle has (negative, past the limit, or so large
+// that the body limit, the size and its margin, would wrap) is refused before anything is
+// asked.
 TEST_F(BundleAnswerLimitTest, AListedSizeBeyondAnyBundlesIsRefusedBeforeAnyRequest) {
   const Bytes bytes = Pack("ui.bundle", {"Assets/UI/A"}, 1);
   Serve("ui.bundle", bytes);
+  ASSERT_EQ(AssetBundleDownloader::MaxListedBytes(), int64_t{1} << 30);
   for (const int64_t size :
-       {INT64_MAX, INT64_MAX - 100, AssetBundleDownloader::kMaxListedBytes + 1}) {
+       {INT64_MAX, INT64_MAX - 100, AssetBundleDownloader::MaxListedBytes() + 1, int64_t{-1},
+        int64_t{-4096}, INT64_MIN}) {
     SCOPED_TRACE(size);
     AssetBundleDataMP wanted = Record("ui.bundle", bytes);
     wanted.FileSize = size;
@@ -1037,6 +1040,46 @@ TEST_F(BundleAnswerLimitTest, AListedSizeBeyondAnyBundlesIsRefusedBeforeAnyReque
     EXPECT_EQ(RequestsFor("/ui.bundle"), 0u);
     EXPECT_TRUE(CacheFiles().empty());
   }
+}
+
+// The size a list adds up to is its sizes' sum, or nothing when an entry is negative or past
+// the limit, or the sum does not fit: a negative entry never cancels a real one.
+TEST_F(BundleAnswerLimitTest, AListsSizeIsRefusedForAnEntryNoBundleHasOrASumPastAnyNumber) {
+  const auto list = [](std::vector<int64_t> sizes) {
+    std::vector<AssetBundleDataMP> records;
+    for (int64_t size : sizes) {
+      AssetBundleDataMP record;
+      record.FileName = "b" + std::to_string(records.size()) + ".bundle";
+      record.FileSize = size;
+      records.push_back(record);
+    }
+    return records;
+  };
+  const int64_t most = AssetBundleDownloader::MaxListedBytes();
+  struct Case {
+    std::vector<int64_t> sizes;
+    std::optional<int64_t> total;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0},
+      {{5, 7}, 12},
+      {{most, most}, 2 * most},
+      {{-5, 7}, std::nullopt},
+      {{7, -7}, std::nullopt},
+      {{INT64_MIN, 100}, std::nullopt},
+      {{most + 1}, std::nullopt},
+      {{INT64_MAX, 1}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.sizes));
+    EXPECT_EQ(AssetBundleManager::GetDownloadSize(list(c.sizes)), c.total);
+  }
+  // With the limit at its highest, two sizes that each fit add up past any number.
+  AssetBundleDownloader::SetMaxListedBytes(INT64_MAX);
+  EXPECT_EQ(AssetBundleDownloader::MaxListedBytes(), AssetBundleDownloader::kMaxListableBytes);
+  const int64_t half = INT64_MAX / 2 + 1;
+  EXPECT_EQ(AssetBundleManager::GetDownloadSize(list({half - 1, half - 1})), 2 * (half - 1));
+  EXPECT_EQ(AssetBundleManager::GetDownloadSize(list({half, half})), std::nullopt);
 }
 
 }  // namespace

@@ -32,10 +32,20 @@ eng::task::Task<std::string> DeeplinkValue(std::string key) {
 
 bool InviteGameLink::IsWellFormedPath(std::string_view path) {
   if (path.size() > kMaxPathLength) return false;
-  return std::all_of(path.begin(), path.end(), [](char c) {
+  const bool plain = std::all_of(path.begin(), path.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-           c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
+           c == '-' || c == '.' || c == '_' || c == '~';
   });
+  if (!plain) return false;
+  // No segment may climb or stay ("." and ".."): the path names a place below the room's.
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view segment = path.substr(start, end - start);
+    if (segment == "." || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 std::string InviteGameLink::Key() const {

@@ -24,7 +24,8 @@ class InviteGameLink {
   bool Refused = false;
 
   static constexpr std::size_t kMaxPathLength = 128;
-  // Up to kMaxPathLength ASCII letters, digits and "/-._~%" (empty too: no path).
+  // Up to kMaxPathLength ASCII letters, digits and "/-._~" (empty too: no path), with no
+  // "." or ".." segment; no escapes ("%0A" and the like).
   static bool IsWellFormedPath(std::string_view path);
 
   // The link's type key: the value of OneLink_InviteGameCode_Key ("" without settings).

@@ -1,11 +1,13 @@
 #include "services/plugins/invite_reward_link.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "data/client/info_runtime.h"
 #include "engine/core/log.h"
 #include "engine/runtime/json.h"
+#include "engine/runtime/named_enum.h"
 #include "services/plugins_provider.h"
 
 namespace Corvel::Plugins::Deeplink {
@@ -38,7 +40,9 @@ eng::task::Task<InviteRewardLink> InviteRewardLink::GetData() {
       invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteReward_Key));
   const bool codeWellFormed =
       link.Code.empty() || Data::Info_User_Friend_Battle::IsWellFormedInviteCode(link.Code);
-  if (!codeWellFormed || rewards.size() > kMaxRewardsTextLength) {
+  std::optional<std::vector<Shared::ItemTypeValue>> parsed;
+  if (codeWellFormed && rewards.size() <= kMaxRewardsTextLength) parsed = ParseRewards(rewards);
+  if (!parsed) {
     // Only the lengths are logged: the text could forge a line or flood the log.
     eng::Log::Info("# InviteRewardLink refused : code of " + std::to_string(link.Code.size()) +
                    " characters, rewards of " + std::to_string(rewards.size()) + " characters");
@@ -46,11 +50,12 @@ eng::task::Task<InviteRewardLink> InviteRewardLink::GetData() {
     refused.Refused = true;
     co_return refused;
   }
-  link.Rewards = ParseRewards(rewards);
+  link.Rewards = std::move(*parsed);
   co_return link;
 }
 
-std::vector<Shared::ItemTypeValue> InviteRewardLink::ParseRewards(const std::string& text) {
+std::optional<std::vector<Shared::ItemTypeValue>> InviteRewardLink::ParseRewards(
+    const std::string& text) {
   std::vector<Shared::ItemTypeValue> rewards;
   const std::optional<rt::Json> json = rt::Json::TryParse(text);
   if (!json || !json->IsArray()) return rewards;
@@ -58,13 +63,21 @@ std::vector<Shared::ItemTypeValue> InviteRewardLink::ParseRewards(const std::str
     if (!entry.IsObject()) continue;
     Shared::ItemTypeValue reward;
     if (const rt::Json* type = entry.AsObject().Find("type"); type && type->IsInteger()) {
-      reward.type = static_cast<Shared::REWARD_TYPE>(type->AsInt64());
+      const int64_t number = type->AsInt64();
+      if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+      reward.type = static_cast<Shared::REWARD_TYPE>(number);
+      if (!rt::IsDefined(reward.type) || reward.type == Shared::REWARD_TYPE::_UNKNOWN)
+        return std::nullopt;
     }
     if (const rt::Json* value = entry.AsObject().Find("value"); value && value->IsNumber()) {
-      reward.value = rt::Decimal(value->AsDouble());
+      const double number = value->AsDouble();
+      if (!(number >= 0 && number <= kMaxRewardValue)) return std::nullopt;
+      reward.value = rt::Decimal(number);
     }
     if (const rt::Json* amount = entry.AsObject().Find("amount"); amount && amount->IsInteger()) {
-      reward.amount = static_cast<int32_t>(amount->AsInt64());
+      const int64_t number = amount->AsInt64();
+      if (number < 0 || number > INT32_MAX) return std::nullopt;
+      reward.amount = static_cast<int32_t>(number);
     }
     rewards.push_back(reward);
   }

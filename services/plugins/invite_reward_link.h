@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,17 @@ class InviteRewardLink {
   // The link's type key: the value of OneLink_InviteCode_Key ("" without settings).
   std::string Key() const;
 
+  // The largest reward value a link may show (far past any reward the server grants).
+  static constexpr double kMaxRewardValue = 1e12;
+
   // The pending invite-reward link; an empty code and no rewards without one (or when it is
-  // refused: then only its fields' lengths are logged).
+  // refused, also for a reward whose type, value or amount ParseRewards refuses: then only
+  // its fields' lengths are logged).
   static eng::task::Task<InviteRewardLink> GetData();
-  // The rewards of the link's reward text.
-  static std::vector<Shared::ItemTypeValue> ParseRewards(const std::string& text);
+  // The rewards of the link's reward text (none for a text that is no JSON array); nothing
+  // when a reward's type is no known reward type (nor _UNKNOWN), its value is not from 0 to
+  // kMaxRewardValue or its amount not from 0 to INT32_MAX.
+  static std::optional<std::vector<Shared::ItemTypeValue>> ParseRewards(const std::string& text);
 
   // Asks for the player's referral link: {code key: the invitation code, reward key: the
   // invitee rewards' JSON text ("" when they cannot be written)}, the keys from the

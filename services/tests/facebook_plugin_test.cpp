@@ -115,14 +115,24 @@ TEST_F(FacebookPluginTest, ASuccessWithOnlyAProfileGivesItsFieldsAndEmptyTokens)
   EXPECT_EQ(user->AuthToken(), "");
 }
 
+// With the sign-ins kept for the next start, the failed one keeps nothing: no user is held,
+// none is stored, and the next start finds none.
 TEST_F(FacebookPluginTest, AnAnswerWithNeitherTokenNorProfileIsAFailedSignInWithNoUser) {
-  FacebookPlugin plugin;
-  Initialize(plugin);
-  Sdk().ScriptLogin({false, {}, nullptr, nullptr});
-  const ResultPtr result = plugin.LoginAsync().GetResult();
-  EXPECT_EQ(result->ResultCode(), ResultCode::PluginError);
-  EXPECT_EQ(plugin.LoginUser(), nullptr);
-  EXPECT_FALSE(plugin.IsLoggedIn());
+  Settings().SupportAutoLogin = Settings().SupportAutoLoginWithLocalData = true;
+  {
+    FacebookPlugin plugin;
+    Initialize(plugin);
+    Sdk().ScriptLogin({false, {}, nullptr, nullptr});
+    const ResultPtr result = plugin.LoginAsync().GetResult();
+    EXPECT_EQ(result->ResultCode(), ResultCode::PluginError);
+    EXPECT_EQ(plugin.LoginUser(), nullptr);
+    EXPECT_FALSE(plugin.IsLoggedIn());
+    EXPECT_FALSE(
+        eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
+  }
+  FacebookPlugin next;
+  Initialize(next);
+  EXPECT_EQ(next.LoginUser(), nullptr);
 }
 
 TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAnsweredAsAFailureAndStillClearsTheUser) {

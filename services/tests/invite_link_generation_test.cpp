@@ -63,9 +63,10 @@ TEST(InviteLinkGenerationTest,
   EXPECT_EQ(text, R"([{"type":1,"value":500.0,"amount":2,"before":null,"after":null}])");
   // What the link carries reads back as the same rewards.
   const auto back = InviteRewardLink::ParseRewards(text);
-  ASSERT_EQ(back.size(), 1u);
-  EXPECT_EQ(back[0].amount, 2);
-  EXPECT_EQ(static_cast<int>(back[0].type), 1);
+  ASSERT_TRUE(back.has_value());
+  ASSERT_EQ(back->size(), 1u);
+  EXPECT_EQ((*back)[0].amount, 2);
+  EXPECT_EQ(static_cast<int>((*back)[0].type), 1);
 }
 
 TEST(InviteLinkGenerationTest, TheRoomLinkCarriesTheCodeAndNoLinkReadsEmpty) {

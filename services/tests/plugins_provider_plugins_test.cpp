@@ -281,6 +281,31 @@ TEST(PluginsProviderPluginsTest,
   EXPECT_EQ(provider->GetData_Conversion().GetResult(), "direct://b");
 }
 
+// The plug-in's direct link is anybody's text: its value is handed on as it stands, to be
+// checked by its reader, and the log has only the link's length.
+TEST(PluginsProviderPluginsTest, TheDirectLinksTextReachesTheLogAsItsLengthOnly) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  auto recording = std::make_shared<RecordingAttribution>();
+  const std::string text = "invite_code=FRIEND7\n[error] forged";
+  auto direct = Link(ResultCode::Success, text);
+  direct->data = std::make_shared<DeepLinkData>();
+  (*direct->data)["invite_code"] = std::string("FRIEND7");
+  recording->direct = direct;
+  provider->SetPlugin<AppsflyerPlugin>(recording);
+  eng::LogCapture log;
+  auto value = provider->GetDeeplinkData("invite_code");
+  ASSERT_TRUE(value.IsCompleted());
+  EXPECT_EQ(value.GetResult(), "FRIEND7");
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "[PluginsProvider] GetDeeplinkData DirectDeeplink : " +
+                                            std::to_string(text.size()) + " characters"));
+  for (const auto& entry : log.Entries()) {
+    EXPECT_EQ(entry.message.find("FRIEND7"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
+  }
+}
+
 TEST(PluginsProviderPluginsTest, TheShippedAttributionPluginGivesNoDeepLinkDataAndSaysWhy) {
   testing_support::FrameDriver frames;
   auto* provider = PluginsProvider::Instance();

@@ -61,6 +61,10 @@ struct LoopbackHttpServer::Impl {
       reply.status = 500;
       reply.body = failure.what();
     }
+    if (reply.silent) {
+      while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return;
+    }
     if (reply.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delay_ms));
     response.status = reply.status;
     for (const auto& [key, value] : reply.headers) response.set_header(key, value);

@@ -45,6 +45,9 @@ struct HttpServerReply {
   // With stream_fill (and a length): the body goes one byte at a time, trickle_ms apart: a
   // server that never stalls and yet takes as long as it likes.
   int trickle_ms = 0;
+  // Nothing at all is sent, not even the status line: the connection is taken and held until
+  // the server stops (a server that accepts and never answers).
+  bool silent = false;
 };
 
 class LoopbackHttpServer {

@@ -137,7 +137,11 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
       {phone, "ab1", R::Valid, true},
       {code, "123", R::InvalidFormat, false},
       {code, "1234", R::Valid, true},
-      {code, "abcd", R::Valid, true},
+      {code, "abcd", R::InvalidFormat, false},
+      {code, "12a4", R::InvalidFormat, false},
+      {code, "12 4", R::InvalidFormat, false},
+      {code, "\xD9\xA1\xD9\xA2\xD9\xA3\xD9\xA4", R::InvalidFormat, false},  // Arabic-Indic digits
+      {code, "", R::InvalidFormat, false},
       {personal, "", R::Empty, false},
       {personal, " ", R::Valid, true},
   };
@@ -147,6 +151,18 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
   }
   EXPECT_TRUE(Check_Email_Validation::IsValidEmail("a.b-c@d.e.co"));
   EXPECT_FALSE(Check_Email_Validation::IsValidEmail("a@b.c"));
+}
+
+// Without the code's length in the table no texted code is one: the empty code least of all.
+TEST(AuthCodeValidationTest, WithoutTheCodesLengthInTheTableNoCodeIsValid) {
+  Check_Auth_Code_Validation code;
+  for (const char* text : {"", "1234", "0"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(code.GetResult(text), R::InvalidFormat);
+    EXPECT_FALSE(code.IsValid(text));
+  }
+  Constant("Outgame_AuthCode_Length", 6);
+  EXPECT_EQ(code.GetResult("123456"), R::Valid);
 }
 
 TEST_F(InputValidationTest, AnyTopLevelDomainOfTwoOrMoreLettersIsAnAddress) {

@@ -120,6 +120,38 @@ TEST_F(PhoneCommonVerifyTest,
   EXPECT_FALSE(Logged("7700"));
 }
 
+// The dialling code is the country table's: one that is no dialling code (signs of a query,
+// a new line, letters, more digits than any code has, none at all) asks for no number, shows
+// the mandatory-number box, and reaches neither the request nor the log.
+TEST_F(PhoneCommonVerifyTest, ACountryWhoseDiallingCodeIsNoDiallingCodeAsksForNoNumber) {
+  struct Case {
+    const char* country;
+    const char* dial;
+  };
+  const Case cases[] = {{"XA", "44&x=1"}, {"XB", "4\n4"}, {"XC", "4a"},
+                        {"XD", "12345"},  {"XE", ""},     {"XF", "+44"}};
+  for (const Case& c : cases) AddCountry(c.country, c.dial, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.country);
+    Geo(c.country);
+    form_->Init(Req::SignUp, nullptr);
+    ASSERT_EQ(Country(), c.country);
+    Mark();
+    form_->PhoneNumberInput->SetTextWithChangedEvent("07700");
+    form_->OnClickSend();
+    driver.Tick(3);
+    EXPECT_TRUE(Sent().empty());
+    auto boxes = K::Manager_UI_Popup::OpenBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes.front()->MessageText().find("error_popup_phone_mandatory_text"),
+              std::string::npos);
+    boxes.front()->PressOk();
+    driver.Tick();
+    EXPECT_FALSE(form_->AuthCodeRoot->ActiveSelf());
+  }
+  EXPECT_FALSE(Logged("7700"));
+}
+
 TEST_F(PhoneCommonVerifyTest,
        TheFormStartsInTheLocatedCountryWhenItTakesSmsElseInTheFirstSmsCountry) {
   struct Case {

@@ -209,8 +209,11 @@ void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_S
 
 bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode,
                                                    const std::string& myInviteCode) {
-  eng::Log::Info("# inviteCode : " + inviteCode + ", myInviteCode : " + myInviteCode);
-  return !inviteCode.empty() && inviteCode != myInviteCode;
+  // The codes are the players': only whether the link's is given and one's own is logged.
+  const bool valid = !inviteCode.empty() && inviteCode != myInviteCode;
+  eng::Log::Info(std::string("# inviteCode : ") +
+                 (inviteCode.empty() ? "none" : (valid ? "another's" : "one's own")));
+  return valid;
 }
 
 void Handler_Room_Enter_Invited::Handle(const std::shared_ptr<Room_Enter_Invited>& target) {
@@ -231,7 +234,9 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
     co_return;
   }
   const std::string visit = link.Code + "_" + link.Path;
-  eng::Log::Info("# Room_Enter_Invited HandleAsync : " + visit);
+  // The room code is the inviter's and is never logged: only the fields' lengths are.
+  eng::Log::Info("# Room_Enter_Invited HandleAsync : code of " + std::to_string(link.Code.size()) +
+                 " characters, path of " + std::to_string(link.Path.size()) + " characters");
   auto& client = Data::Manager_Client_Info::Instance();
   auto& runtime = client.Info_Runtime_Static();
   if (!runtime.CanVisitDeepLinkCode(link.Key(), visit)) {
@@ -243,7 +248,7 @@ eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
     self->SetComplete(target);
     co_return;
   }
-  eng::Log::Info("# Enter Invited Room : " + link.Code);
+  eng::Log::Info("# Enter Invited Room");
   const auto& leagues = client.LeagueContainer();
   const auto friendsLeague = leagues ? leagues->GetFriendLeagueInfo() : nullptr;
   if (!friendsLeague) {

@@ -23,6 +23,10 @@ void RegisterFanPageHandlers() {
   RegisterHandlerByEventName<Handler_Reward_Fan_Page>(Reward_Fan_Page::kClassName);
 }
 
+bool Handler_Reward_Fan_Page::IsValidRewardCode(const std::string& code) {
+  return Plugins::Deeplink::Reward_Fan_PageLink::IsWellFormedCode(code);
+}
+
 void Handler_Reward_Fan_Page::Handle(const std::shared_ptr<Reward_Fan_Page>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
@@ -32,6 +36,11 @@ eng::task::Task<void> Handler_Reward_Fan_Page::HandleAsync(
   const Plugins::Deeplink::Reward_Fan_PageLink link =
       co_await Plugins::Deeplink::Reward_Fan_PageLink::GetData();
   const std::string key = link.Key();
+  // A refused link reaches nothing: not the visited codes nor the server.
+  if (link.Refused) {
+    self->SetComplete(target);
+    co_return;
+  }
   if (!Data::Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
           key, link.Code)) {
     self->SetComplete(target);

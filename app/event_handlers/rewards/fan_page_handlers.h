@@ -19,7 +19,8 @@ void RegisterFanPageHandlers();
 
 class Handler_Reward_Fan_Page : public Base_Handler<Reward_Fan_Page> {
  public:
-  static bool IsValidRewardCode(const std::string& code) { return !code.empty(); }
+  // A promotion code as the fan-page link may carry one (Reward_Fan_PageLink::IsWellFormedCode).
+  static bool IsValidRewardCode(const std::string& code);
 
  protected:
   void Handle(const std::shared_ptr<Reward_Fan_Page>& target) override;

@@ -566,16 +566,25 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkEntersTheFriendsLeagueOnceAsItsGue
     Events().RaiseEvent(invited);
     ASSERT_TRUE(driver_.TickUntil([&] { return invited->IsComplete(); }, 30));
     Events().StopHandleEvent();
-    // The debug trail names the link and both codes it compared.
-    EXPECT_TRUE(
-        logs.Contains(eng::LogLevel::Info,
-                      std::string("# Room_Enter_Invited HandleAsync : ") + c.code + "_room/61"));
+    // The debug trail gives the link's lengths and how its code compared, never a code: the
+    // link's and one's own are the players'.
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "# Room_Enter_Invited HandleAsync : code of " +
+                                                       std::to_string(std::string(c.code).size()) +
+                                                       " characters, path of 7 characters"));
     if (c.friendsLeague && std::string(c.name) != "SameLinkAgain") {
-      EXPECT_TRUE(logs.Contains(eng::LogLevel::Info,
-                                std::string("# inviteCode : ") + c.code + ", myInviteCode : MINE"));
+      const std::string compared = std::string(c.code).empty()     ? "none"
+                                   : std::string(c.code) == "MINE" ? "one's own"
+                                                                   : "another's";
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "# inviteCode : " + compared));
     }
-    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, std::string("# Enter Invited Room : ") + c.code),
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, "# Enter Invited Room"),
               c.enters || std::string(c.name) == "NoFriendsLeague");
+    for (const auto& entry : logs.Entries()) {
+      if (!std::string(c.code).empty()) {
+        EXPECT_EQ(entry.message.find(c.code), std::string::npos) << entry.message;
+      }
+      EXPECT_EQ(entry.message.find("MINE"), std::string::npos) << entry.message;
+    }
     const auto stored = Events().Stored();
     ASSERT_EQ(stored.size(), c.enters ? 1u : 0u);
     if (c.enters) {
@@ -647,8 +656,8 @@ TEST_F(EnterGameHandlersTest, TheRakebackPopupOpensOnlyForALargerAccumulation) {
 
 // A link's fields are anybody's text: a link whose code is no room code the server issues, or
 // whose path is not a path (a new line that would forge a log line, spaces, a flood of
-// characters), shows the error box, enters no game, keeps no guest choice, is not visited,
-// and reaches the log only as its lengths.
+// characters, a segment that climbs or stays, an escape), shows the error box, enters no game,
+// keeps no guest choice, is not visited, and reaches the log only as its lengths.
 TEST_F(EnterGameHandlersTest, AnInvitationLinkWithAFieldThatIsNoWellFormedValueEntersNothing) {
   auto attribution = std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
   Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
@@ -663,7 +672,9 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkWithAFieldThatIsNoWellFormedValueE
   for (const Case& c :
        {Case{"x\n[error] forged", "room/61"}, Case{"      ", "room/61"}, Case{"ROZ-7QK", "room/61"},
         Case{flood, "room/61"}, Case{"THEIRS", "room/61\n[error] forged"},
-        Case{"THEIRS", "room 61"}, Case{"THEIRS", flood}}) {
+        Case{"THEIRS", "room 61"}, Case{"THEIRS", flood}, Case{"THEIRS", "../room/61"},
+        Case{"THEIRS", "room/../../61"}, Case{"THEIRS", "room/./61"}, Case{"THEIRS", ".."},
+        Case{"THEIRS", "room%0A61"}, Case{"THEIRS", "room/%2e%2e/61"}}) {
     SCOPED_TRACE(std::to_string(c.code.size()) + " / " + std::to_string(c.path.size()));
     Events().Init();
     Events().SetCanRaiseEvent(true);

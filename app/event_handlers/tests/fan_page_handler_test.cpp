@@ -15,6 +15,7 @@
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "events/queue/lobby_start_events.h"
 #include "net/protocol/reward_records.h"
@@ -121,6 +122,36 @@ TEST_F(FanPageHandlerTest, AnEmptyCodeDoesNothingAndIsNotRemembered) {
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
       "fanpage_code", ""));
+}
+
+// The link's code is anybody's text: one that is no promotion code (a forged log line,
+// spaces, a flood, characters of a query) is refused as the link is read: nothing is sent,
+// shown or remembered, and the log has only its length.
+TEST_F(FanPageHandlerTest, ACodeThatIsNoPromotionCodeIsNeitherSentNorRememberedNorLogged) {
+  Promo("CheckPromoCode", S::REWARD_TYPE::GEM);
+  for (const std::string& code :
+       {std::string("FAN42\n[error] forged"), std::string("      "), std::string(100000, 'F'),
+        std::string("FAN42&x=1"), std::string("FAN%0A42"), std::string(33, 'F')}) {
+    SCOPED_TRACE(code.substr(0, 40));
+    Link(code);
+    eng::LogCapture logs;
+    Run();
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+        "fanpage_code", code));
+    EXPECT_TRUE(logs.Contains(
+        eng::LogLevel::Info,
+        "# Reward_Fan_PageLink refused : code of " + std::to_string(code.size()) + " characters"));
+    for (const auto& entry : logs.Entries()) {
+      EXPECT_EQ(entry.message.find(code), std::string::npos) << entry.message.substr(0, 80);
+      EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
+    }
+  }
+  EXPECT_TRUE(Sent("CheckPromoCode").empty());
+  // The longest code taken, and the characters a code may have.
+  EXPECT_TRUE(Ev::Handler_Reward_Fan_Page::IsValidRewardCode(std::string(32, 'F')));
+  EXPECT_TRUE(Ev::Handler_Reward_Fan_Page::IsValidRewardCode("Fan-42_x"));
+  EXPECT_FALSE(Ev::Handler_Reward_Fan_Page::IsValidRewardCode(""));
 }
 
 TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {

@@ -184,7 +184,15 @@ TEST_F(InviteHandlersTest, ARewardLinkWithAFieldThatIsNoWellFormedValueIsNeither
   };
   for (const Case& c : {Case{"FRIEND8\n[error] forged", good_rewards}, Case{"      ", good_rewards},
                         Case{std::string(100000, 'F'), good_rewards},
-                        Case{"FRIEND8", "[" + std::string(100000, ' ') + "]"}}) {
+                        Case{"FRIEND8", "[" + std::string(100000, ' ') + "]"},
+                        // A reward of no known type, or an amount or value out of range.
+                        Case{"FRIEND8", R"([{"type": 77, "value": 1.5, "amount": 0}])"},
+                        Case{"FRIEND8", R"([{"type": 0, "value": 1.5, "amount": 0}])"},
+                        Case{"FRIEND8", R"([{"type": 4294967298, "value": 1.5, "amount": 0}])"},
+                        Case{"FRIEND8", R"([{"type": 2, "value": 1.5, "amount": 4294967297}])"},
+                        Case{"FRIEND8", R"([{"type": 2, "value": 1.5, "amount": -1}])"},
+                        Case{"FRIEND8", R"([{"type": 2, "value": 1e300, "amount": 0}])"},
+                        Case{"FRIEND8", R"([{"type": 2, "value": -3, "amount": 0}])"}}) {
     SCOPED_TRACE(std::to_string(c.code.size()) + " / " + std::to_string(c.rewards.size()));
     plugin_->deepLink = {{"invite_code", c.code}, {"invite_reward", c.rewards}};
     eng::LogCapture logs;
@@ -201,6 +209,7 @@ TEST_F(InviteHandlersTest, ARewardLinkWithAFieldThatIsNoWellFormedValueIsNeither
     for (const auto& entry : logs.Entries()) {
       EXPECT_EQ(entry.message.find(c.code), std::string::npos) << entry.message.substr(0, 80);
       EXPECT_EQ(entry.message.find("forged"), std::string::npos) << entry.message;
+      EXPECT_EQ(entry.message.find("\"type\""), std::string::npos) << entry.message;
     }
   }
   EXPECT_EQ(Sent("CheckPromoCode"), 0u);

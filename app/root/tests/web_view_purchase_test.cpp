@@ -422,4 +422,52 @@ TEST_F(WebViewPurchaseTest, APaymentPageThatRedirectsElsewhereIsJudgedWhereItEnd
   eng::sdk::WebViewObject::SetHttpClient(nullptr);
 }
 
+// The payment page fetched for real from a server that cannot serve it (an answer of 500) or
+// never answers: the purchase ends as a failure with the payment's failure box, the page and
+// the touch blocker gone and nothing sent to complete it. (The load deadline is lowered so the
+// silent server's case ends within a second or two rather than half a minute.)
+TEST_F(WebViewPurchaseTest, APaymentPageThatCannotLoadEndsThePurchaseAsAFailureWithItsBox) {
+  testing_support::LoopbackHttpServer payment;
+  payment.Handle("GET", "/broken", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.status = 500;
+    reply.content_type = "text/html";
+    reply.body = "<html>down</html>";
+    return reply;
+  });
+  payment.Handle("GET", "/silent", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.silent = true;
+    return reply;
+  });
+  auto client = std::make_shared<eng::CurlHttpClient>();
+  client->AttachToFrameLoop();
+  eng::sdk::WebViewObject::SetHttpClient(client);
+  eng::sdk::WebViewObject::LoadPages(true);
+  EXPECT_EQ(Process_Outgame::PaymentPageLoadSeconds(), 30);
+  for (const char* path : {"/broken", "/silent"}) {
+    SCOPED_TRACE(path);
+    script_->ClearCalls();
+    boxes_.clear();
+    answers_.clear();
+    Process_Outgame::SetPaymentPageLoadSeconds(std::string(path) == "/silent" ? 1 : 30);
+    Corvel::Shop::Setting_Payments::SetUrl(payment.BaseUrl() + path);
+    script_->Answer(kPrepare, Prepared("77"));
+    script_->Answer(kComplete, Bought());
+    auto task = Outgame().WebViewPurchase(42, 3, true, Record());
+    ASSERT_TRUE(Run(task, 10));
+    EXPECT_EQ(answers_, std::vector<int>{-1}) << "the opener hears the failure";
+    EXPECT_EQ(Page(), nullptr) << "the page is gone";
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+    Frame();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].message, "<error_popup_paypal_false_text>");
+    EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
+    EXPECT_TRUE(script_->CallsOf("PayPalPurchase").empty());
+    EXPECT_TRUE(Logged("Process_Outgame.WebViewPurchase: the payment page did not load"));
+  }
+  eng::sdk::WebViewObject::LoadPages(false);
+  eng::sdk::WebViewObject::SetHttpClient(nullptr);
+}
+
 }  // namespace web_view_purchase_test

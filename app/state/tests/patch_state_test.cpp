@@ -167,13 +167,13 @@ class PatchStateTest : public ::testing::Test {
   // Lists the bundles in a manifest served at the patch address; listed bytes are what the
   // manifest's MD5 and size describe (served may differ).
   void ServeManifest(const std::vector<std::pair<std::string, Bytes>>& listed,
-                     int64_t sizeOverride = 0) {
+                     std::optional<int64_t> sizeOverride = std::nullopt) {
     AssetBundleMPManifest manifest;
     for (const auto& [name, bytes] : listed) {
       AssetBundleDataMP record;
       record.FileName = name;
       record.MD5 = Md5(bytes);
-      record.FileSize = sizeOverride > 0 ? sizeOverride : static_cast<int64_t>(bytes.size());
+      record.FileSize = sizeOverride ? *sizeOverride : static_cast<int64_t>(bytes.size());
       manifest.Datas.Add(name, record);
     }
     Serve("assetbundledata-mp.data", eng::MessagePackSerializer::Serialize(
@@ -298,7 +298,7 @@ TEST_F(PatchStateTest, WithoutAPatchAddressNothingIsFetchedAndTheStateMovesOn) {
 }
 
 // Each way the patch cannot finish, the box it shows and where each answer leads.
-enum class Fault { NoManifest, CorruptBundle, StorageFull };
+enum class Fault { NoManifest, SilentManifest, CorruptBundle, StorageFull, NegativeSize };
 struct FaultRow {
   const char* name;
   Fault fault;
@@ -320,13 +320,31 @@ TEST_P(PatchFaultTest, WhatCannotBeFetchedShowsItsBoxWhoseAnswerPatchesAgainOrQu
     case Fault::NoManifest:
       SetPatchUrl(empty.BaseUrl() + "/bundles/");
       break;
+    case Fault::SilentManifest:
+      // A server that takes the connection and never answers: the fetch gives up once nothing
+      // has come for the stall limit (lowered, so that the box comes within a second or two).
+      AssetBundleDownloader::SetStallSeconds(1);
+      server_.Handle("GET", "/bundles/assetbundledata-mp.data",
+                     [](const testing_support::HttpServerRequest&) {
+                       testing_support::HttpServerReply reply;
+                       reply.silent = true;
+                       return reply;
+                     });
+      break;
     case Fault::CorruptBundle:
       Serve("a.bundle", corrupt);
       ServeManifest({{"a.bundle", a}});
       break;
     case Fault::StorageFull:
       Serve("a.bundle", a);
+      // A size past any disk's, with the limit of a listed size raised to let it by.
+      AssetBundleDownloader::SetMaxListedBytes(int64_t{1} << 61);
       ServeManifest({{"a.bundle", a}}, int64_t{1} << 60);
+      break;
+    case Fault::NegativeSize:
+      // A size no file has, which summed with the others would let them past the storage check.
+      Serve("a.bundle", a);
+      ServeManifest({{"a.bundle", a}}, -5);
       break;
   }
   const auto state = EnterPatch();
@@ -337,6 +355,9 @@ TEST_P(PatchFaultTest, WhatCannotBeFetchedShowsItsBoxWhoseAnswerPatchesAgainOrQu
   EXPECT_FALSE(box->UseClose());
   EXPECT_EQ(box->HasNoButton(), row.fault != Fault::StorageFull);
   EXPECT_TRUE(NextNames().empty());
+  if (row.fault == Fault::SilentManifest) {
+    EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "Request stalled: no data for 1 s"));
+  }
   if (row.ok) {
     box->PressOk();
   } else {
@@ -368,12 +389,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "The game data could not be downloaded.", "AppState_Patch"},
                       FaultRow{"NoManifestNo", Fault::NoManifest, false, "System_Data_Title",
                                "The game data could not be downloaded.", "AppState_Quit"},
+                      FaultRow{"SilentManifestOk", Fault::SilentManifest, true, "System_Data_Title",
+                               "The game data could not be downloaded.", "AppState_Patch"},
+                      FaultRow{"SilentManifestNo", Fault::SilentManifest, false,
+                               "System_Data_Title", "The game data could not be downloaded.",
+                               "AppState_Quit"},
                       FaultRow{"CorruptBundleOk", Fault::CorruptBundle, true, "System_Data_Title",
                                "The game data could not be downloaded.", "AppState_Patch"},
                       FaultRow{"CorruptBundleNo", Fault::CorruptBundle, false, "System_Data_Title",
                                "The game data could not be downloaded.", "AppState_Quit"},
                       FaultRow{"StorageFull", Fault::StorageFull, true, "Storage_full_title",
-                               "Not enough free storage.", "AppState_Patch"}),
+                               "Not enough free storage.", "AppState_Patch"},
+                      FaultRow{"NegativeSizeOk", Fault::NegativeSize, true, "System_Data_Title",
+                               "The game data could not be downloaded.", "AppState_Patch"}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
 TEST_F(PatchStateTest,

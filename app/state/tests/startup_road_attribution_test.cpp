@@ -155,8 +155,9 @@ TEST_F(AttributionRoadTest,
   EXPECT_EQ(*handled,
             (std::vector<std::string>{"Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited",
                                       "Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited"}));
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# AppState_Lobby Listner : media=fb"));
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# AppState_Lobby Listner : media=tw"));
+  // The attribution data is anybody's text: the log has its length only.
+  EXPECT_EQ(LinesWith("# AppState_Lobby Listner : 8 characters"), 2u);
+  EXPECT_EQ(LinesWith("media="), 0u);
 
   App::AppUpdater_State::EnterGame();
   ASSERT_TRUE(TickUntilState("AppState_Game", 5)) << CurrentName();
@@ -291,18 +292,20 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
 
 INSTANTIATE_TEST_SUITE_P(
     Links, InvitedRoomTest,
-    ::testing::Values(
-        InviteCase{"AnotherPlayersCode", "R9", false, false, true},
-        InviteCase{"TheOwnCode", "MINE", false, false, false},
-        InviteCase{"NoCode", "", false, false, false},
-        InviteCase{"AVisitedCode", "R9", true, false, false},
-        InviteCase{"AGameSceneNext", "R9", false, true, false},
-        InviteCase{"AForgedLineCode", "R9\n[error] forged", false, false, false},
-        InviteCase{"ASpacesCode", "      ", false, false, false},
-        InviteCase{"AFloodCode", std::string(100000, 'R'), false, false, false},
-        InviteCase{"AForgedLinePath", "R9", false, false, false, "rooms/7\n[error] forged"},
-        InviteCase{"ASpacesPath", "R9", false, false, false, "rooms 7"},
-        InviteCase{"AFloodPath", "R9", false, false, false, std::string(100000, '7')}),
+    ::testing::Values(InviteCase{"AnotherPlayersCode", "R9", false, false, true},
+                      InviteCase{"TheOwnCode", "MINE", false, false, false},
+                      InviteCase{"NoCode", "", false, false, false},
+                      InviteCase{"AVisitedCode", "R9", true, false, false},
+                      InviteCase{"AGameSceneNext", "R9", false, true, false},
+                      InviteCase{"AForgedLineCode", "R9\n[error] forged", false, false, false},
+                      InviteCase{"ASpacesCode", "      ", false, false, false},
+                      InviteCase{"AFloodCode", std::string(100000, 'R'), false, false, false},
+                      InviteCase{"AForgedLinePath", "R9", false, false, false,
+                                 "rooms/7\n[error] forged"},
+                      InviteCase{"ASpacesPath", "R9", false, false, false, "rooms 7"},
+                      InviteCase{"AFloodPath", "R9", false, false, false, std::string(100000, '7')},
+                      InviteCase{"AClimbingPath", "R9", false, false, false, "../rooms/7"},
+                      InviteCase{"AnEscapedPath", "R9", false, false, false, "rooms%0A7"}),
     [](const ::testing::TestParamInfo<InviteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

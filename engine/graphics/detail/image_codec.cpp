@@ -4,8 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace eng::image_codec::image_codec_detail {
+
+// Every block the decoder takes goes through these: while a decode runs on this thread they
+// hold its blocks together to the budget the picture's declared size allows (a picture whose
+// data unpacks to more than its pixels need is refused when its buffer would grow past it,
+// whatever framing the data hides in); outside a decode nothing is counted.
+void* BudgetMalloc(std::size_t size);
+void* BudgetRealloc(void* block, std::size_t size);
+void BudgetFree(void* block);
+
+}  // namespace eng::image_codec::image_codec_detail
+
+#define STBI_MALLOC(size) ::eng::image_codec::image_codec_detail::BudgetMalloc(size)
+#define STBI_REALLOC(block, size) ::eng::image_codec::image_codec_detail::BudgetRealloc(block, size)
+#define STBI_FREE(block) ::eng::image_codec::image_codec_detail::BudgetFree(block)
 
 // Static linkage keeps stb's symbols out of the way of any other copy of it in the process.
 #define STB_IMAGE_STATIC
@@ -25,6 +43,100 @@
 
 namespace eng::image_codec {
 namespace image_codec_detail {
+
+namespace {
+
+// One decode's hold on memory: the bytes of the blocks it holds now, and the most it may hold.
+struct DecodeBudget {
+  std::size_t limit = 0;
+  std::size_t held = 0;
+  bool exceeded = false;
+};
+thread_local DecodeBudget* t_budget = nullptr;
+
+// Each block carries its size ahead of the bytes handed out, so a free knows what it gives back.
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t) > sizeof(std::size_t)
+                                         ? alignof(std::max_align_t)
+                                         : sizeof(std::size_t);
+
+std::size_t HeldSize(void* block) {
+  std::size_t size;
+  std::memcpy(&size, static_cast<char*>(block) - kBlockHeader, sizeof(size));
+  return size;
+}
+
+// Whether this decode may go from holding `old_size` bytes in a block to `new_size`.
+bool Admit(std::size_t old_size, std::size_t new_size) {
+  DecodeBudget* budget = t_budget;
+  if (!budget) return true;
+  const std::size_t others = budget->held - old_size;
+  if (new_size > budget->limit || others > budget->limit - new_size) {
+    budget->exceeded = true;
+    return false;
+  }
+  budget->held = others + new_size;
+  return true;
+}
+
+// Holds a decode on this thread to `limit` bytes for as long as it lives.
+class ScopedDecodeBudget {
+ public:
+  explicit ScopedDecodeBudget(std::size_t limit) {
+    budget_.limit = limit;
+    t_budget = &budget_;
+  }
+  ~ScopedDecodeBudget() { t_budget = nullptr; }
+  ScopedDecodeBudget(const ScopedDecodeBudget&) = delete;
+  ScopedDecodeBudget& operator=(const ScopedDecodeBudget&) = delete;
+  bool Exceeded() const { return budget_.exceeded; }
+
+ private:
+  DecodeBudget budget_;
+};
+
+std::size_t DecodeBudgetBytes(std::size_t file_bytes, int width, int height) {
+  // Of a picture that fits its declared size the decoder holds at once at most: the file's
+  // compressed data gathered in a buffer that doubles (twice the file), the data unpacked (at
+  // most twice the unpacked size its header declares, 8 bytes a pixel for 16-bit RGBA), the
+  // pixels it makes of them with an interlaced pass beside them, and their conversion to 8-bit
+  // RGBA: under 48 bytes a pixel, and a mebibyte for its tables and small pictures' rounding.
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  return 2 * file_bytes + 48 * pixels + (std::size_t{1} << 20);
+}
+
+}  // namespace
+
+void* BudgetMalloc(std::size_t size) {
+  if (size > SIZE_MAX - kBlockHeader || !Admit(0, size)) return nullptr;
+  auto* raw = static_cast<char*>(std::malloc(kBlockHeader + size));
+  if (!raw) {
+    Admit(size, 0);
+    return nullptr;
+  }
+  std::memcpy(raw, &size, sizeof(size));
+  return raw + kBlockHeader;
+}
+
+void* BudgetRealloc(void* block, std::size_t size) {
+  if (!block) return BudgetMalloc(size);
+  const std::size_t old_size = HeldSize(block);
+  if (size > SIZE_MAX - kBlockHeader || !Admit(old_size, size)) return nullptr;
+  auto* raw = static_cast<char*>(
+      std::realloc(static_cast<char*>(block) - kBlockHeader, kBlockHeader + size));
+  if (!raw) {
+    Admit(size, old_size);
+    return nullptr;
+  }
+  std::memcpy(raw, &size, sizeof(size));
+  return raw + kBlockHeader;
+}
+
+void BudgetFree(void* block) {
+  if (!block) return;
+  const std::size_t size = HeldSize(block);
+  if (t_budget) t_budget->held -= std::min(size, t_budget->held);
+  std::free(static_cast<char*>(block) - kBlockHeader);
+}
 
 // File rows run top-down, ours bottom-up.
 std::vector<uint8_t> TopDownBytes(int width, int height, std::span<const Color32> pixels) {
@@ -104,10 +216,11 @@ uint64_t PngRawBytes(uint32_t width, uint32_t height, int depth, int color_type,
 }
 
 // The decoder inflates a PNG's pixel data into a buffer that it doubles until the stream
-// ends, whatever the header declared: a tiny picture whose data inflates to gigabytes would
-// take all the memory there is. The stream is inflated here first into one small buffer, and
-// refused as soon as it yields more than the declared pixels need. Anything else amiss is
-// left to the decoder to refuse.
+// ends, whatever the header declared. The decode's memory budget is what bounds that, however
+// the data is framed; this check, for data framed as zlib reads it, inflates the stream first
+// into one small buffer and names the picture whose data yields more than its declared pixels
+// need (exactly, where the budget has room to spare). Anything else amiss is left to the
+// decoder and its budget.
 std::optional<std::string> PngInflateRefusal(std::span<const uint8_t> bytes) {
   static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
@@ -236,8 +349,18 @@ std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* 
   const std::vector<uint8_t> without_empty = image_codec_detail::WithoutEmptyPixelChunks(bytes);
   if (!without_empty.empty()) bytes = without_empty;
   int width = 0, height = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                        &height, &channels, 4);
+  stbi_uc* data = nullptr;
+  {
+    const std::size_t limit =
+        image_codec_detail::DecodeBudgetBytes(bytes.size(), size->first, size->second);
+    image_codec_detail::ScopedDecodeBudget budget(limit);
+    data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                 &channels, 4);
+    if (!data && budget.Exceeded()) {
+      return refuse("picture takes more than the " + std::to_string(limit) +
+                    " bytes of memory its declared size allows");
+    }
+  }
   if (!data) return refuse("not a picture");
   // The pixels read are the ones the header declared.
   if (width != size->first || height != size->second) {

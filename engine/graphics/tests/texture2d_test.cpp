@@ -424,3 +424,120 @@ TEST(Texture2DTest, TheInflateBoundHoldsWhateverTheChunkCuts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deflate's bits, first bit lowest; Huffman codes go in from their highest bit.
+class DeflateBits {
+ public:
+  void Put(uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) PutBit((value >> i) & 1u);
+  }
+  void PutCode(uint32_t code, int length) {
+    for (int i = length - 1; i >= 0; --i) PutBit((code >> i) & 1u);
+  }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  void PutBit(uint32_t bit) {
+    if (used_ % 8 == 0) bytes_.push_back(0);
+    bytes_.back() = static_cast<uint8_t>(bytes_.back() | (bit << (used_ % 8)));
+    ++used_;
+  }
+  std::vector<uint8_t> bytes_;
+  std::size_t used_ = 0;
+};
+
+// One final dynamic deflate block (no zlib framing) of `copies` copies of 258 bytes after a
+// zero literal: about a hundred bytes of output for each bit. Its literal/length code gives
+// the zero literal and the end 2 bits and the length 258 1 bit (a complete code), or 2 bits
+// each with one code of 2 bits left unused (an incomplete code, which zlib refuses and a
+// looser decoder reads all the same).
+std::vector<uint8_t> DynamicBlockOfCopies(std::size_t copies, bool complete_code) {
+  DeflateBits bits;
+  bits.Put(1, 1);  // the final block
+  bits.Put(2, 2);  // dynamic codes
+  bits.Put(286 - 257, 5);
+  bits.Put(1 - 1, 5);   // one distance code
+  bits.Put(18 - 4, 4);  // code length codes through the order's 18th (for length 1)
+  // The code length code's lengths in their order 16 17 18 0 8 7 9 6 10 5 11 4 12 3 13 2 14 1:
+  // symbols 0, 1, 2 and 18 (a run of zeros) of 2 bits each, coded 00, 01, 10, 11.
+  const int order_lengths[18] = {0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2};
+  for (int length : order_lengths) bits.Put(static_cast<uint32_t>(length), 3);
+  const auto length_code = [&bits](int length) { bits.PutCode(static_cast<uint32_t>(length), 2); };
+  const auto zeros = [&bits](int count) {
+    bits.PutCode(3, 2);
+    bits.Put(static_cast<uint32_t>(count - 11), 7);
+  };
+  const int copy_length = complete_code ? 1 : 2;
+  length_code(2);  // the zero literal
+  zeros(138);      // literals 1..255
+  zeros(117);
+  length_code(2);            // the end
+  zeros(28);                 // lengths 257..284
+  length_code(copy_length);  // length 258
+  length_code(1);            // distance 1
+  // Canonical codes. Complete: length 258 "0", zero "10", end "11". Incomplete: zero "00",
+  // end "01", length 258 "10".
+  const uint32_t zero = complete_code ? 2 : 0, end = complete_code ? 3 : 1,
+                 copy = complete_code ? 0 : 2;
+  bits.PutCode(zero, 2);
+  for (std::size_t i = 0; i < copies; ++i) {
+    bits.PutCode(copy, copy_length);
+    bits.PutCode(0, 1);  // distance 1
+  }
+  bits.PutCode(end, 2);
+  return bits.Take();
+}
+
+std::vector<uint8_t> WithZlibHeader(uint8_t cmf, uint8_t flg, std::vector<uint8_t> block) {
+  std::vector<uint8_t> stream{cmf, flg};
+  stream.insert(stream.end(), block.begin(), block.end());
+  stream.insert(stream.end(), 4, 0);  // the check value, never reached
+  return stream;
+}
+
+// However a picture's data is framed (a zlib header zlib refuses for its window, a CgBI chunk
+// after the pixel chunks that makes the data raw deflate, a dynamic block whose code zlib
+// refuses, or plain zlib) data that unpacks to 128 MiB for a 1 x 1 picture is refused with
+// the heap grown by no more than a few mebibytes.
+TEST(Texture2DTest, AnyFramingOfDataPastItsDeclaredPixelsIsRefusedWithinTheDecodeBudget) {
+  if (!testing_support::AllocationsWatched()) GTEST_SKIP() << "allocations are not watched here";
+  const std::size_t copies = (std::size_t{128} << 20) / 258;
+  const std::vector<uint8_t> complete = DynamicBlockOfCopies(copies, true);
+  const std::vector<uint8_t> incomplete = DynamicBlockOfCopies(copies, false);
+  std::vector<uint8_t> cgbi_after_data = testing_support::PngWithData(1, 1, 8, 6, false, complete);
+  {
+    std::vector<uint8_t> chunk;
+    testing_support::declared_png_detail::PutChunk(chunk, "CgBI", {0x50, 0x00, 0x20, 0x06});
+    cgbi_after_data.insert(cgbi_after_data.end() - 12, chunk.begin(), chunk.end());
+  }
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> png;
+  };
+  // 0x88: deflate with a window field of 8 (zlib takes 7 at most); 0x1C makes the header's
+  // check a multiple of 31.
+  const Case cases[] = {
+      {"a zlib header with a window field of 8",
+       testing_support::PngWithData(1, 1, 8, 6, false, WithZlibHeader(0x88, 0x1C, complete))},
+      {"a CgBI chunk after the pixel chunks", cgbi_after_data},
+      {"a dynamic block with an incomplete code",
+       testing_support::PngWithData(1, 1, 8, 6, false, WithZlibHeader(0x78, 0x01, incomplete))},
+      {"plain zlib",
+       testing_support::PngWithData(1, 1, 8, 6, false, WithZlibHeader(0x78, 0x01, complete))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.png.size(), 512u * 1024);
+    std::optional<eng::DecodedImage> image;
+    std::string error;
+    const std::size_t grown = testing_support::HeapGrowthDuring(
+        [&] { image = eng::Texture2D::DecodeImage(c.png, &error); });
+    EXPECT_FALSE(image.has_value());
+    EXPECT_NE(error.find("its declared"), std::string::npos) << error;
+    EXPECT_LT(grown, 8u << 20) << "bytes the heap grew by";
+  }
+}
+
+}  // namespace

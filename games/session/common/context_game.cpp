@@ -272,7 +272,12 @@ void Context_Game::ForgetAcceptedEnd(const std::string& roomId) {
   const bool reserveGone = File_Game_Reserve::Delete();
   const bool continueGone = File_Game_Continue::Delete();
   if (reserveGone && continueGone) {
-    File_Game_Accepted::Delete();
+    // A mark left behind only keeps a later reserve of the same room from being sent: told,
+    // and deleted again at the next accepted end.
+    if (!File_Game_Accepted::Delete()) {
+      eng::Log::Error("Context_Game: the accepted mark of room " + roomId +
+                      " could not be deleted");
+    }
     return;
   }
   eng::Log::Error("Context_Game: the server accepted the end of room " + roomId + " but its " +
@@ -487,7 +492,13 @@ eng::task::Task<bool> Context_Game::IsExistReservedEndGameData(Shared::Game_In_P
   }
   const ModeResponse response =
       co_await Instance().RequestGameEnd(progress.LeagueCategory(), *reserved);
-  if (response.IsSuccess()) ForgetAcceptedEnd(roomId);
+  if (response.IsSuccess()) {
+    ForgetAcceptedEnd(roomId);
+  } else {
+    // Kept for the next start, which sends it again.
+    eng::Log::Error("IsExistReservedEndGameData: the end of room " + roomId +
+                    " could not be sent again; it stays reserved for the next start");
+  }
   co_return true;
 }
 

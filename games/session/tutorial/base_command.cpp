@@ -1,7 +1,11 @@
 #include "games/session/tutorial/base_command.h"
 
 #include <cctype>
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/runtime/culture.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/number_parse.h"
 
 #include "engine/tasks/forget.h"
@@ -94,12 +98,40 @@ bool Base_Command::GetValueBool(int index, bool defaultValue) const {
   return defaultValue;
 }
 
+float Base_Command::GetValueSeconds(int index, float defaultValue) {
+  const float seconds = GetValueFloat(index, defaultValue);
+  if (seconds >= 0 && seconds <= kMaxSeconds) return seconds;
+  RefuseRow(rt::Format("a time outside 0 to {0} s", static_cast<int>(kMaxSeconds)));
+  return 0;
+}
+
+int32_t Base_Command::GetValueCount(int index, int32_t defaultValue) {
+  const int32_t count = GetValueInt(index, defaultValue);
+  if (count >= 0 && count <= kMaxCount) return count;
+  RefuseRow(rt::Format("a count outside 0 to {0}", kMaxCount));
+  return 0;
+}
+
+void Base_Command::RefuseRow(const std::string& reason) {
+  if (_refused) return;
+  _refused = true;
+  CancelTasks();
+  std::string values;
+  for (const std::string& value : _commandValues) values += (values.empty() ? "" : ",") + value;
+  const std::string name = _hasRow && !_row.Command.empty() ? _row.Command : "Command";
+  eng::Log::Error(rt::Format("[{0}] {1}: row \"{2}\" refused", name, reason, values));
+}
+
 void Base_Command::CancelTasks() {
   if (!_cancellationTokenSource.IsCancellationRequested()) _cancellationTokenSource.Cancel();
 }
 
 void Base_Command::DelayedAction(float delay, std::function<void()> action) {
-  const int milliseconds = static_cast<int>(delay * 1000.0f);
+  if (!(delay >= 0 && delay <= kMaxSeconds)) {
+    RefuseRow(rt::Format("a delay outside 0 to {0} s", static_cast<int>(kMaxSeconds)));
+    return;
+  }
+  const int milliseconds = static_cast<int>(std::lround(static_cast<double>(delay) * 1000.0));
   eng::task::Forget(
       base_command::RunAfter(milliseconds, _cancellationTokenSource.Token(), std::move(action)));
 }

@@ -26,6 +26,15 @@ class Window_UI_Tutorial;
 class Base_Command {
  public:
   static constexpr char Separator = ',';
+  // What a table row may give a command: times of 0 to kMaxSeconds (a longer wait, delay or
+  // ramp would hold the tutorial, and the game under it, for good; no step of a tutorial
+  // takes more than a minute), time scales of kMinTimeScale to kMaxTimeScale (a scale near
+  // 0 all but stands the game, a large one races it past any step), counts of 0 to kMaxCount
+  // (far past any row of piles a board shows).
+  static constexpr float kMaxSeconds = 600;
+  static constexpr float kMinTimeScale = 0.05f;
+  static constexpr float kMaxTimeScale = 20;
+  static constexpr int32_t kMaxCount = 64;
 
   virtual ~Base_Command() = default;
 
@@ -58,9 +67,21 @@ class Base_Command {
     return defaultValue;
   }
 
+  // A time at index (the default when missing or unreadable): a number from 0 to kMaxSeconds,
+  // or else the row is refused (RefuseRow) and 0 comes back.
+  float GetValueSeconds(int index, float defaultValue);
+  // A count at index (the default when missing or unreadable): 0 to kMaxCount, or else the
+  // row is refused and 0 comes back.
+  int32_t GetValueCount(int index, int32_t defaultValue);
+  // Refuses the command's row: the error "[<command>] <reason>: row \"<values>\" refused" is
+  // logged (once), and the manager ends the command at once, calling End but never Update.
+  void RefuseRow(const std::string& reason);
+  bool IsRefused() const { return _refused; }
+
   void CancelTasks();
   // Runs action after delay seconds of scaled game time, unless the command's tasks are
-  // canceled first (then silently nothing).
+  // canceled first (then silently nothing). A delay that is no time from 0 to kMaxSeconds
+  // refuses the row instead, and nothing runs.
   void DelayedAction(float delay, std::function<void()> action);
 
  protected:
@@ -71,6 +92,7 @@ class Base_Command {
   std::vector<std::string> _commandValues;
   Data_Tutorial _row;
   bool _hasRow = false;
+  bool _refused = false;
   // Never replaced: a delayed action started after End or Reset is canceled at once.
   eng::task::CancellationTokenSource _cancellationTokenSource;
 };

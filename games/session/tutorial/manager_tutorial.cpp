@@ -241,9 +241,10 @@ void Manager_Tutorial::Update() {
   // Held here: the command may end the tutorial from inside its own calls.
   const std::shared_ptr<Base_Command> current = _currentCommand;
   if (!current) return;
-  current->Update();
+  // A refused row ends its command at once.
+  if (!current->IsRefused()) current->Update();
   if (!stillRunning() || _currentCommand != current) return;
-  if (!current->IsEnd()) return;
+  if (!current->IsRefused() && !current->IsEnd()) return;
   if (!stillRunning() || _currentCommand != current) return;
   OnHandleCommandEnd(current->GetData_Tutorial());
   current->End();

@@ -213,7 +213,11 @@ class Deck_Create_Focus : public Base_Command, public Window_UI_Tutorial::IDimCl
       _finished = true;
       return;
     }
-    const int32_t count = GetValueInt(0, 0);
+    const int32_t count = GetValueCount(0, 0);
+    if (IsRefused()) {
+      _finished = true;
+      return;
+    }
     const std::weak_ptr<const void> alive = _life.Watch();
     for (int32_t i = 1; i <= count; ++i) {
       const int32_t position = GetValueInt(i, 0);

@@ -60,7 +60,7 @@ class Instant_Command : public Base_Command {
 
 class WaitForSeconds : public Base_Command {
  public:
-  void Start() override { _endTime = eng::Time::TimeSinceStart() + GetValueFloat(0, 0); }
+  void Start() override { _endTime = eng::Time::TimeSinceStart() + GetValueSeconds(0, 0); }
   bool IsEnd() override { return eng::Time::TimeSinceStart() >= _endTime; }
 
  private:
@@ -69,7 +69,7 @@ class WaitForSeconds : public Base_Command {
 
 class WaitForSeconds_Real_Time : public Base_Command {
  public:
-  void Start() override { _endTime = eng::Time::RealtimeSinceStartup() + GetValueFloat(0, 0); }
+  void Start() override { _endTime = eng::Time::RealtimeSinceStartup() + GetValueSeconds(0, 0); }
   bool IsEnd() override { return eng::Time::RealtimeSinceStartup() >= _endTime; }
 
  private:
@@ -77,25 +77,24 @@ class WaitForSeconds_Real_Time : public Base_Command {
 };
 
 // The ramp's own timer runs on scaled time, and the game stands while the scale is 0: a start
-// or end scale of 0 or less (or none at all) would freeze the game, so such a row is refused
-// with an error and finishes at once, the scale unchanged.
+// or end scale of 0 or less (or none at all) would freeze the game, one below kMinTimeScale
+// all but freeze it, one past kMaxTimeScale race it, and a ramp past kMaxSeconds never end;
+// such a row is refused with an error and finishes at once, the scale unchanged.
 class TimeScale : public Base_Command {
  public:
   void Start() override {
     _start = GetValueFloat(0, 0);
     _end = GetValueFloat(1, 0);
-    _duration = GetValueFloat(2, 0);
     _timer = 0;
-    _refused = !(_start > 0) || !(_end > 0);
-    if (_refused) {
-      std::string values;
-      for (const std::string& value : CommandValues())
-        values += (values.empty() ? "" : ",") + value;
-      eng::Log::Error(rt::Format(
-          "[TimeScale] a time scale of 0 or less would freeze the game: row \"{0}\" refused",
-          values));
-      return;
+    if (!(_start > 0) || !(_end > 0)) {
+      RefuseRow("a time scale of 0 or less would freeze the game");
+    } else if (!(_start >= kMinTimeScale && _start <= kMaxTimeScale) ||
+               !(_end >= kMinTimeScale && _end <= kMaxTimeScale)) {
+      RefuseRow("a time scale outside 0.05 to 20 would stand or race the game");
     }
+    if (!IsRefused()) _duration = GetValueSeconds(2, 0);
+    _refused = IsRefused();
+    if (_refused) return;
     _ramping = true;
     // The scaler keeps the scale it finds first as the normal one: it must see the one before
     // the ramp.

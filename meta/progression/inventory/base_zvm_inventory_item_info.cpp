@@ -25,9 +25,22 @@ std::string Base_ZVM_Inventory_Item_Info::englishItemName() const {
 }
 
 int32_t Info_ZVM_Multiple_Items_Item::GetMaximumCount() const {
+  return GetMaximumCount(0);
+}
+
+int32_t Info_ZVM_Multiple_Items_Item::GetMaximumCount(int depth) const {
   int32_t smallest = std::numeric_limits<int32_t>::max();
-  for (const auto& member : GetItemInfos())
-    smallest = std::min(smallest, member->GetMaximumCount());
+  if (depth > MAX_BUNDLE_DEPTH) {
+    KVX::KVXLogger::LogErrorFormat(
+        "For virtual multiple-item item {0}, the bundles nest deeper than {1}.", itemID,
+        MAX_BUNDLE_DEPTH);
+    return smallest;
+  }
+  for (const auto& member : GetItemInfos()) {
+    const auto* bundle = dynamic_cast<const Info_ZVM_Multiple_Items_Item*>(member.get());
+    smallest =
+        std::min(smallest, bundle ? bundle->GetMaximumCount(depth + 1) : member->GetMaximumCount());
+  }
   return smallest;
 }
 

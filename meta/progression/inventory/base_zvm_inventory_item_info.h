@@ -61,8 +61,14 @@ class Info_ZVM_Multiple_Items_Item : public Base_ZVM_Inventory_Item_Info {
  public:
   static constexpr int32_t ITEM_CATEGORY_ID = 9000;
 
+  // How deep bundles may nest in bundles: a bundle that lists itself, or a cycle of bundles,
+  // ends there rather than recursing for ever.
+  static constexpr int MAX_BUNDLE_DEPTH = 8;
+
   int32_t GetItemCategoryID() const override { return ITEM_CATEGORY_ID; }
-  // The smallest maximum among the members that resolve; int max when none do.
+  // The smallest maximum among the members that resolve; int max when none do. A member
+  // bundle deeper than MAX_BUNDLE_DEPTH (a bundle in a cycle of bundles) is logged and
+  // counts as none.
   int32_t GetMaximumCount() const override;
   // The members' records through the installed definitions, in member order; a member that
   // does not resolve is logged and skipped.
@@ -70,6 +76,9 @@ class Info_ZVM_Multiple_Items_Item : public Base_ZVM_Inventory_Item_Info {
 
   // The member ids, in authored order.
   std::vector<int32_t> itemIDs;
+
+ private:
+  int32_t GetMaximumCount(int depth) const;
 };
 
 }  // namespace ZVM::Progression::Inventory

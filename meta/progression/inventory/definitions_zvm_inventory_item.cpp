@@ -18,7 +18,7 @@ std::shared_ptr<Definitions_ZVM_Inventory_Item>& Installed() {
 }
 
 // Bundles inside bundles are followed this deep; a bundle that holds itself stops there.
-constexpr int MAX_BUNDLE_DEPTH = 8;
+constexpr int MAX_BUNDLE_DEPTH = Info_ZVM_Multiple_Items_Item::MAX_BUNDLE_DEPTH;
 
 // Totals by id in first-insertion order.
 class OrderedTotals {

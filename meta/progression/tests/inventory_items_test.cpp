@@ -157,6 +157,35 @@ TEST_F(RewardItemTest, LimitsPerKindOfId) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "There is no such item ID as 11."));
 }
 
+// A bundle that lists itself, or a cycle of bundles, ends at the nesting bound: its limit is
+// its other members' (the bundles past the bound logged and counted as none), as the timed
+// check ends there too.
+TEST_F(RewardItemTest, ABundleThatListsItselfOrACycleOfBundlesHasTheLimitOfItsOtherMembers) {
+  auto& definitions = *Definitions_ZVM_Inventory_Item::instance();
+  auto plain = std::make_shared<PlainItem>();
+  plain->itemID = 7;
+  definitions.AddItemInfo(plain);
+  const auto add = [&](int32_t id, std::vector<int32_t> members) {
+    auto bundle = std::make_shared<Info_ZVM_Multiple_Items_Item>();
+    bundle->itemID = id;
+    bundle->itemIDs = std::move(members);
+    bundle->canBeTimeBased = true;
+    definitions.multiItemInfos.push_back(bundle);
+  };
+  add(600, {600, 7});
+  add(601, {602});
+  add(602, {601, 7});
+  add(603, {603});
+  for (const int32_t id : {600, 601, 602}) {
+    SCOPED_TRACE(id);
+    eng::LogCapture log;
+    EXPECT_EQ(definitions.GetMaxCountForItemID(id), 99);
+    EXPECT_FALSE(definitions.IsItemIDTimed(id));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the bundles nest deeper than 8."));
+  }
+  EXPECT_EQ(definitions.GetMaxCountForItemID(603), 2147483647) << "no member but itself";
+}
+
 TEST(ItemNameTest, TheDisplayNameFallsBackToTheAnalyticsNameTheConfigNameAndTheDigits) {
   PlainItem item;
   item.itemID = 42;

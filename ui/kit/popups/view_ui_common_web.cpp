@@ -20,14 +20,16 @@ void Setting_Web_View::Register() {
 
 View_UI_Common_Web* View_UI_Common_Web::Open(const std::string& url,
                                              const std::map<std::string, std::string>& query,
-                                             Callback loadedCallback, Callback webCallback) {
+                                             Callback loadedCallback, Callback webCallback,
+                                             Callback errorCallback) {
   const auto settings = Setting_Web_View::Instance();
   if (!settings) return nullptr;
   UIManager* manager = UIManager::Instance();
   View_UI_Common_Web* popup =
       manager->Add<View_UI_Common_Web>(settings->_webViewGuid, eUILayer::BASE);
   if (!popup) return nullptr;
-  popup->Init(url, query, std::move(loadedCallback), std::move(webCallback));
+  popup->Init(url, query, std::move(loadedCallback), std::move(webCallback),
+              std::move(errorCallback));
   return popup;
 }
 
@@ -43,10 +45,12 @@ std::string View_UI_Common_Web::BuildUri(const std::string& url,
 
 void View_UI_Common_Web::Init(const std::string& url,
                               const std::map<std::string, std::string>& query,
-                              Callback loadedCallback, Callback webCallback) {
+                              Callback loadedCallback, Callback webCallback,
+                              Callback errorCallback) {
   _uri = BuildUri(url, query);
   _loadedCallback = std::move(loadedCallback);
   _webCallback = std::move(webCallback);
+  _errorCallback = std::move(errorCallback);
   OpenWebView();
 }
 
@@ -56,6 +60,8 @@ void View_UI_Common_Web::OpenWebView() {
   view->GetSceneObject()->SetActive(true);
   view->EventOnLoaded().AddListener(rt::Bind(this, &View_UI_Common_Web::OnLoaded));
   view->EventOnJSCall().AddListener(rt::Bind(this, &View_UI_Common_Web::OnWebCall));
+  view->EventOnError().AddListener(rt::Bind(this, &View_UI_Common_Web::OnLoadError));
+  view->EventOnHttpError().AddListener(rt::Bind(this, &View_UI_Common_Web::OnLoadError));
   view->Create(_uri);
 }
 
@@ -64,6 +70,8 @@ void View_UI_Common_Web::CloseWebView() {
   if (!view) return;
   view->EventOnLoaded().RemoveListener(rt::Bind(this, &View_UI_Common_Web::OnLoaded));
   view->EventOnJSCall().RemoveListener(rt::Bind(this, &View_UI_Common_Web::OnWebCall));
+  view->EventOnError().RemoveListener(rt::Bind(this, &View_UI_Common_Web::OnLoadError));
+  view->EventOnHttpError().RemoveListener(rt::Bind(this, &View_UI_Common_Web::OnLoadError));
 }
 
 void View_UI_Common_Web::OnLoaded(std::string message) {
@@ -73,6 +81,10 @@ void View_UI_Common_Web::OnLoaded(std::string message) {
 
 void View_UI_Common_Web::OnWebCall(std::string message) {
   if (const Callback callback = _webCallback) callback(message);
+}
+
+void View_UI_Common_Web::OnLoadError(std::string message) {
+  if (const Callback callback = _errorCallback) callback(message);
 }
 
 void View_UI_Common_Web::OnExit() {

@@ -47,10 +47,12 @@ class View_UI_Common_Web : public Corvel::UIKit::UICorvelPopup {
   eng::ObjPtr<Corvel::UI::Component::UIWebView> _webView;
 
   // Opens the template of Setting_Web_View on the base layer and shows the page; null when
-  // the settings or the template are missing.
+  // the settings or the template are missing. errorCallback hears a page that cannot load:
+  // the web view's error (the reason) and its HTTP error (the status).
   static View_UI_Common_Web* Open(const std::string& url,
                                   const std::map<std::string, std::string>& query,
-                                  Callback loadedCallback, Callback webCallback);
+                                  Callback loadedCallback, Callback webCallback,
+                                  Callback errorCallback = {});
   // The url with its query part replaced by the entries, "key=value" joined by "&" in the
   // map's order (none for an empty map); the url itself when it is not absolute.
   static std::string BuildUri(const std::string& url,
@@ -58,11 +60,12 @@ class View_UI_Common_Web : public Corvel::UIKit::UICorvelPopup {
 
   // Keeps the address and the callbacks, then opens the page.
   void Init(const std::string& url, const std::map<std::string, std::string>& query,
-            Callback loadedCallback, Callback webCallback);
+            Callback loadedCallback, Callback webCallback, Callback errorCallback = {});
   void OpenWebView();
   void CloseWebView();
   void OnLoaded(std::string message);
   void OnWebCall(std::string message);
+  void OnLoadError(std::string message);
   void OnExit() override;
 
   const std::string& Uri() const { return _uri; }
@@ -70,6 +73,7 @@ class View_UI_Common_Web : public Corvel::UIKit::UICorvelPopup {
  private:
   Callback _loadedCallback;
   Callback _webCallback;
+  Callback _errorCallback;
   std::string _uri;
 };
 

@@ -4,15 +4,11 @@
 // handling are in context_game_start_test.cpp.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <memory>
 
 #include "data/client/info_user_login.h"
+#include "foundation/save/save_folder.h"
 #include "games/session/common/tests/context_game_end_fixture.h"
 
 namespace {
@@ -21,35 +17,23 @@ using namespace context_game_end_fixture;
 namespace G = Corvel::Game;
 namespace S = Corvel::Shared;
 
-// Holds a file of the save folder as a failing disk would, for as long as it lives: it can be
-// neither deleted nor replaced (the file system's immutable flag, which root may set where the
-// file system has it). Held() is false where it cannot be had.
-class StuckFile {
+// Holds files of the save folder as a failing disk would, for as long as it lives: a delete
+// or replace of a file of one of the names fails, the file left as it was.
+class StuckFiles {
  public:
-  explicit StuckFile(fs::path path) : path_(std::move(path)) { held_ = Set(true); }
-  ~StuckFile() {
-    if (held_) Set(false);
+  explicit StuckFiles(std::vector<std::string> names) {
+    save_files::SetFileFault(
+        [names = std::move(names)](save_files::FileOperation, const std::string& path) {
+          const std::string file = fs::path(path).filename().string();
+          for (const std::string& name : names) {
+            if (file.rfind(name, 0) == 0) return true;
+          }
+          return false;
+        });
   }
-  StuckFile(const StuckFile&) = delete;
-  StuckFile& operator=(const StuckFile&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  bool Set(bool stuck) {
-    const int fd = ::open(path_.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-      flags = stuck ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-  }
-
-  fs::path path_;
-  bool held_ = false;
+  ~StuckFiles() { save_files::SetFileFault(nullptr); }
+  StuckFiles(const StuckFiles&) = delete;
+  StuckFiles& operator=(const StuckFiles&) = delete;
 };
 
 TEST_F(ContextGameEndTest, TheReservedEndGoesOutByLeagueCategory) {
@@ -147,8 +131,7 @@ TEST_F(ContextGameEndTest, AnAcceptedEndWhoseReserveCannotBeDeletedIsNotSentAgai
   RequestEnd(outcome);
   ASSERT_TRUE(Exists("ReserveData"));
   {
-    StuckFile stuck(File("ReserveData"));
-    if (!stuck.Held()) GTEST_SKIP() << "no immutable flag to be had for the reserve file here";
+    StuckFiles stuck({"ReserveData"});
     Settle();
     EXPECT_EQ(outcome.completed, 1);
     EXPECT_TRUE(Exists("ReserveData"));
@@ -172,6 +155,26 @@ TEST_F(ContextGameEndTest, AnAcceptedEndWhoseReserveCannotBeDeletedIsNotSentAgai
   EXPECT_FALSE(Exists("GameEndAccepted"));
 }
 
+// The server accepted the end and its files are gone, but the accepted mark left by an
+// earlier start cannot be deleted: the failure is reported.
+TEST_F(ContextGameEndTest, AnAcceptedMarkThatCannotBeDeletedIsReported) {
+  Connected();
+  Answer("ILobbyService/GameEnd",
+         Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = kRoom; }));
+  ASSERT_TRUE(G::File_Game_Accepted::Save("R0"));
+  StartMatchIn(LEAGUE_CATEGORY::BASIC);
+  StuckFiles stuck({"GameEndAccepted"});
+  eng::LogCapture log;
+  Outcome outcome;
+  RequestEnd(outcome);
+  Settle();
+  EXPECT_EQ(outcome.completed, 1);
+  EXPECT_FALSE(Exists("ReserveData"));
+  EXPECT_TRUE(Exists("GameEndAccepted"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Context_Game: the accepted mark of room R1 could not be deleted"));
+}
+
 // A reserve or continue file that cannot be written is reported; the end still goes out from
 // memory.
 TEST_F(ContextGameEndTest, AReserveOrContinueFileThatCannotBeWrittenIsReported) {
@@ -181,10 +184,7 @@ TEST_F(ContextGameEndTest, AReserveOrContinueFileThatCannotBeWrittenIsReported) 
   // An older game's files, held by the disk.
   ASSERT_TRUE(G::File_Game_Reserve::Save(G::Param_End_Game::CreateForfeited("R0")));
   ASSERT_TRUE(G::File_Game_Continue::Save(G::Data_Game_Continue{"R0", 0}));
-  StuckFile reserve(File("ReserveData"));
-  StuckFile continued(File("Data_Continue"));
-  if (!reserve.Held() || !continued.Held())
-    GTEST_SKIP() << "no immutable flag to be had for the save files here";
+  StuckFiles stuck({"ReserveData", "Data_Continue"});
   eng::LogCapture log;
   StartMatchIn(LEAGUE_CATEGORY::BASIC);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,

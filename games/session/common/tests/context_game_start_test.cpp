@@ -51,10 +51,16 @@ TEST_F(ContextGameEndTest, ProcContinueGameResendsAReservedEndAndReturnsFalseWha
     impl->hasLocal = true;
     S::GameResume resume;
     resume.gameOption = std::make_shared<S::GameOption>();
+    eng::LogCapture log;
     EXPECT_FALSE(Await(Context().ProcContinueGame(InProgress(), resume)));
     EXPECT_EQ(Exists("ReserveData"), c.filesStay);
     EXPECT_EQ(Exists("Data_Continue"), c.filesStay);
     EXPECT_EQ(entered, 0);
+    // A resend that failed is told: its end stays reserved for the next start.
+    EXPECT_EQ(log.Contains(eng::LogLevel::Error,
+                           "IsExistReservedEndGameData: the end of room R1 could not be sent "
+                           "again; it stays reserved for the next start"),
+              c.filesStay);
   }
   EXPECT_EQ(Render(Received("ILobbyService/GameEnd").back().body), "[\"R1\",88,nil,0,nil,nil]");
 }

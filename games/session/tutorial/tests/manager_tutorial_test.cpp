@@ -330,27 +330,74 @@ TEST_F(ManagerTutorialTest, ASkipDuringATimeScaleRampRestoresTheNormalScale) {
 }
 
 // A scale of 0 or less from the table would stand the game (the ramp's own timer runs on scaled
-// time): the row is refused with its error, the scale stays, and the tutorial goes on to its end.
-TEST_F(ManagerTutorialTest, ATimeScaleRowOfZeroOrLessIsRefusedAndTheTutorialGoesOn) {
-  const std::vector<std::string> rows = {"0,1,1", "1,0,1", "-0.5,1,1", ""};
+// time), one near 0 all but stand it, a huge one race it, and a ramp of 1e30 s never end: the
+// row is refused with its error, the scale stays, and the tutorial goes on to its end.
+TEST_F(ManagerTutorialTest, ATimeScaleRowOutsideAUsableRangeIsRefusedAndTheTutorialGoesOn) {
+  const std::string zero = "a time scale of 0 or less would freeze the game";
+  const std::string range = "a time scale outside 0.05 to 20 would stand or race the game";
+  const std::string time = "a time outside 0 to 600 s";
+  struct Case {
+    std::string row;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"0,1,1", zero},      {"1,0,1", zero},      {"-0.5,1,1", zero},  {"", zero},
+      {"1e-30,1,1", range}, {"1,1e-30,1", range}, {"0.04,1,1", range}, {"1,1e30,1", range},
+      {"21,1,1", range},    {"1,0.5,1e30", time}, {"1,0.5,601", time}, {"1,0.5,-1", time},
+  };
   std::vector<std::string> table;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     const int32_t index = 31 + static_cast<int32_t>(i);
-    table.push_back(Row(index, "TimeScale", rows[i]));
+    table.push_back(Row(index, "TimeScale", cases[i].row));
     table.push_back(Row(index, "WaitForSeconds", "0.3"));
   }
   Start(Table(table));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(rows[i]);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].row);
     ends_.clear();
     ASSERT_TRUE(StartRecorded(31 + static_cast<int32_t>(i)));
     ASSERT_TRUE(driver_.TickUntil([&] { return !ends_.empty(); }, 30)) << "the game stood";
     EXPECT_EQ(ends_, std::vector<bool>{false});
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
-    EXPECT_TRUE(Logged(LogLevel::Error,
-                       "[TimeScale] a time scale of 0 or less would freeze the game: row \"" +
-                           rows[i] + "\" refused"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "[TimeScale] " + cases[i].reason + ": row \"" +
+                                            cases[i].row + "\" refused"));
   }
+}
+
+// A wait or delay the table gives past any step's (1e30 s, more than 600 s, below 0, or past
+// what the milliseconds of a delay can hold) refuses its row with its error and the tutorial
+// goes on; the same wait within the range waits.
+TEST_F(ManagerTutorialTest, AWaitOrDelayOutsideAUsableRangeIsRefusedAndTheTutorialGoesOn) {
+  const std::vector<std::string> waits = {"1e30", "601", "-1", "3e9"};
+  std::vector<std::string> table;
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    const int32_t index = 51 + static_cast<int32_t>(i);
+    table.push_back(Row(index, i % 2 ? "WaitForSeconds_Real_Time" : "WaitForSeconds", waits[i]));
+  }
+  Start(Table(table));
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    SCOPED_TRACE(waits[i]);
+    ends_.clear();
+    ASSERT_TRUE(StartRecorded(51 + static_cast<int32_t>(i)));
+    ASSERT_TRUE(driver_.TickUntil([&] { return !ends_.empty(); }, 30)) << "the tutorial stood";
+    EXPECT_TRUE(Logged(LogLevel::Error,
+                       std::string("[") + (i % 2 ? "WaitForSeconds_Real_Time" : "WaitForSeconds") +
+                           "] a time outside 0 to 600 s: row \"" + waits[i] + "\" refused"));
+  }
+
+  for (const float delay : {1e30f, 3e9f, -1.0f, 601.0f}) {
+    SCOPED_TRACE(delay);
+    Probe probe;
+    int runs = 0;
+    probe.DelayedAction(delay, [&] { ++runs; });
+    EXPECT_TRUE(probe.IsRefused());
+    EXPECT_TRUE(Logged(LogLevel::Error, "[Command] a delay outside 0 to 600 s: row \"\" refused"));
+    driver_.Tick(3);
+    EXPECT_EQ(runs, 0);
+  }
+  Probe fits;
+  fits.DelayedAction(600.0f, [] {});
+  EXPECT_FALSE(fits.IsRefused());
 }
 
 TEST_F(ManagerTutorialTest, FocusKeysWithoutAHoleAndSizelessHolesAreRefused) {

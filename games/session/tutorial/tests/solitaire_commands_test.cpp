@@ -447,6 +447,33 @@ TEST_F(SolitaireCommandsTest,
   }
 }
 
+// A count of piles past any board's (up to the largest the table can write, whose loop would
+// overflow its counter) or below 0 refuses the row with its error: no pile is copied and the
+// tutorial goes on.
+TEST_F(SolitaireCommandsTest, DeckCreateFocusWithACountOutsideAUsableRangeIsRefused) {
+  const std::vector<std::string> counts = {"2147483647", "65", "-1"};
+  std::string rows;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const int index = 90 + static_cast<int>(i);
+    rows += (rows.empty() ? "" : ",") + Row(index, "Deck_Create_Focus", counts[i] + ",3,4") + "," +
+            Row(index, "WaitForSeconds", "0.3");
+  }
+  G::SolitaireRender* board = Open("[" + rows + "]", {{"H6"}});
+  ASSERT_NE(board, nullptr);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    SCOPED_TRACE(counts[i]);
+    ends_.clear();
+    ASSERT_TRUE(StartRecorded(90 + static_cast<int>(i)));
+    ASSERT_TRUE(driver_.TickUntil([&] { return !ends_.empty(); }, 30)) << "the tutorial stood";
+    EXPECT_EQ(ends_, std::vector<bool>{false});
+    EXPECT_TRUE(Made<G::SolitaireDeck>().empty());
+    EXPECT_TRUE(Logged(eng::LogLevel::Error, "[Deck_Create_Focus] a count outside 0 to 64: row \"" +
+                                                 counts[i] + ",3,4\" refused"));
+  }
+  board->Remove();
+  Step(2);
+}
+
 TEST_F(SolitaireCommandsTest, ATouchOnTheDimAfterASkipDuringDeckCreateFocusReachesNoStep) {
   G::SolitaireRender* board = Open("[" + Row(85, "Deck_Create_Focus", "1,7") + "]", {{"H6"}});
   ASSERT_NE(board, nullptr);
