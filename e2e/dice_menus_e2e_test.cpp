@@ -67,14 +67,6 @@ TEST_F(DiceMenusE2eTest, ANewGameOverABegunGameAsksInTheForfeitBoxWithItsTexts) 
       << Tail(first.log, 8000);
 
   // A later start: a new game, begun by its first roll, then the play menu's New Game.
-  const char* kNoPicture =
-      "no message-box picture ships in the content's resources yet: the box "
-      "shows its texts without its image";
-  ExpectFaultLine(
-      "[error] KVXResourcesAssetLoader - Unable to load asset from Resources path: "
-      "MessageBox_Images/Privacy_img_messagebox.png",
-      kNoPicture);
-  ExpectFaultLine("[error] Messagebox image \"Privacy_img_messagebox\" not found!", kNoPicture);
   const ClientRun run = RunClient({"--show", "--match-seed", "2", "--tap", "Btn_Quest", "--tap",
                                    "Button_MiniGame_Dice", "--tap", "Portrait/Play", "--tap",
                                    "PlayButton", "--tap", "LeaguesHubFooter/Play", "--tap", "Roll",
