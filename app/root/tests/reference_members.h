@@ -29,7 +29,8 @@ namespace reference_members {
 struct Sink {
   std::map<std::string, std::string> unset;
   // The handle, and whether the class's own code writes the member's text as it runs.
-  std::function<std::string(const eng::object_detail::Handle*, bool written)> judge;
+  using Judge = std::function<std::string(const eng::object_detail::Handle*, bool written)>;
+  Judge judge;
   bool written = false;
   void Unset(const std::string& path, std::string what = "nothing") {
     unset.emplace(path, std::move(what));
