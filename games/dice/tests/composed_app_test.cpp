@@ -22,6 +22,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "framework/ui/widgets/kvx_long_press_button.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -43,11 +44,15 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "games/dice/tests/label_texts.h"
+#include "meta/leagues/leagues/badge_zvm_leagues.h"
+#include "meta/leagues/leagues/configuration_zvm_leagues.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
@@ -350,6 +355,45 @@ TEST_F(ComposedAppTest, TheHubsEditButtonChoosesTheAvatarAndARestartKeepsItAndTh
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(PictureOf(*row), chosen.avatar);
   EXPECT_EQ(row->avatarName->Text(), "Ada");
+}
+
+// The hub's footer shows the next game's opponent and pulses its play button while the hub is
+// shown; its tier header shows the badge of the player's tier.
+TEST_F(ComposedAppTest, TheHubsFooterShowsTheNextOpponentAndItsHeaderTheTiersBadge) {
+  Start();
+  Rollmere::Manager_Roll_Mere_Avatar& avatar = *world->avatar;
+  ASSERT_GE(avatar.playerAvatars.size(), 2u) << "the shipped avatars";
+  const std::string opponentPicture = avatar.playerAvatars[1].avatar;
+  world->leagues->activeLeaguesPlayers = {
+      ZVM::Leagues::Data_ZVM_Leagues_Participant(true, 0, "me", 1, avatar.playerAvatars[0].avatar),
+      ZVM::Leagues::Data_ZVM_Leagues_Participant(false, 0, "Opal", 4242, opponentPicture)};
+  world->leagues->uiManager->ShowLeaguesHubUI();
+  frames->Tick(10);
+  auto* hub = world->leagues->uiManager->leaguesHubController.Get();
+  ASSERT_NE(hub, nullptr);
+  ZVM::Leagues::Elements_ZVM_Leagues_Hub* shown = hub->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  ZVM::Leagues::View_ZVM_Leagues_Hub_Next_Game* footer = shown->nextGame.Get();
+  ASSERT_NE(footer, nullptr);
+  ASSERT_FALSE(footer->leagueOpponents.empty()) << "the footer has a slot for the opponent";
+  const auto* slot = footer->leagueOpponents[0].Get();
+  ASSERT_NE(slot, nullptr);
+  ASSERT_NE(slot->avatarSprite(), nullptr);
+  EXPECT_EQ(slot->avatarSprite()->Name(), opponentPicture);
+  EXPECT_TRUE(slot->GetSceneObject()->ActiveInHierarchy());
+  ASSERT_NE(footer->nextDealFlasher, nullptr);
+  EXPECT_TRUE(footer->nextDealFlasher->isFlashing()) << "the play button pulses";
+
+  ZVM::Leagues::View_ZVM_Leagues_Hub_Player_Tier* tier = shown->playerTier.Get();
+  ASSERT_NE(tier, nullptr);
+  ASSERT_NE(tier->leaguesBadge, nullptr);
+  const auto& tiers = world->leagues->leaguesConfiguration->tierDefinitions;
+  const int32_t current = world->leagues->GetHumanPlayerCurrentLeagueTier(false);
+  ASSERT_TRUE(current >= 0 && static_cast<std::size_t>(current) < tiers.size());
+  ASSERT_NE(tier->leaguesBadge->leagueTierBadgeBase, nullptr);
+  EXPECT_EQ(tier->leaguesBadge->leagueTierBadgeBase->GetSprite(),
+            tiers[static_cast<std::size_t>(current)].GetBadgeSprites()[0]);
+  EXPECT_TRUE(tier->leaguesBadge->GetSceneObject()->ActiveInHierarchy());
 }
 
 // No shipped dice screen shows a text key: the board of a dealt game and every popup the dice

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/leagues/leagues/badge_zvm_leagues.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
@@ -45,6 +47,19 @@ eng::SceneObject* Layouts(eng::SceneObject* root) {
   eng::SceneObject* layouts = eng::UiBuilder::Stretched(root, "Layouts");
   layouts->SetActive(false);
   return layouts;
+}
+
+// A tier badge filling its object: the base picture with the prize and the laurel layered on
+// it (each shown only for a tier that has its sprite).
+Badge_ZVM_Leagues* MakeBadge(eng::SceneObject* object) {
+  auto* badge = object->AddComponent<Badge_ZVM_Leagues>();
+  badge->leagueTierBadgeBase =
+      eng::UiBuilder::Stretched(object, "Base")->AddComponent<eng::Image>();
+  badge->leagueTierBadgePrize =
+      eng::UiBuilder::Stretched(object, "Prize")->AddComponent<eng::Image>();
+  badge->leagueTierBadgeLaurel =
+      eng::UiBuilder::Stretched(object, "Laurel")->AddComponent<eng::Image>();
+  return badge;
 }
 
 // A row of the leaderboard, its height in units: the list stacks its rows from the bottom.
@@ -87,6 +102,7 @@ Controller_ZVM_Leagues_Hub* BuildHub() {
   e->buttonHelp = SharedButton(object, "Help", 0.1f, 0.95f, 0.12f, 0.05f);
   eng::SceneObject* tierObject = SharedNode(object, "Tier", 0.5f, 0.85f, 0.8f, 0.1f);
   e->playerTier = tierObject->AddComponent<View_ZVM_Leagues_Hub_Player_Tier>();
+  e->playerTier->leaguesBadge = MakeBadge(SharedNode(tierObject, "Badge", 0.1f, 0.5f, 0.15f, 0.9f));
   e->playerTier->leagueTierLabel = SharedText(tierObject, "Title", 0.5f, 0.7f, 1.0f, 0.4f);
   e->playerTier->leagueTierProgressLabel =
       SharedText(tierObject, "Progress", 0.5f, 0.25f, 1.0f, 0.4f);
@@ -113,6 +129,18 @@ View_ZVM_Leagues_Hub_Next_Game* BuildFooter() {
   footer->leagueGameStatusContainer = SharedNode(object, "Status", 0.5f, 0.75f, 0.8f, 0.3f);
   footer->leagueGameStatusLabel = footer->leagueGameStatusContainer->AddComponent<eng::Label>();
   footer->buttonPlay = SharedButton<KVX::KVXTMPButton>(object, "Play", 0.5f, 0.3f, 0.5f, 0.45f);
+  // The play button's picture pulses while the hub is shown.
+  auto* flasher = footer->buttonPlay->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
+  flasher->graphic = footer->buttonPlay->TargetGraphic();
+  flasher->materialWithColorAdd = std::make_shared<eng::Material>();
+  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                          flasher->flashStartingColor);
+  footer->nextDealFlasher = flasher;
+  // The next game's opponent (a dice league game is one against one), beside the button.
+  eng::SceneObject* opponent = SharedNode(object, "Opponent", 0.88f, 0.3f, 0.15f, 0.45f);
+  auto* slot = opponent->AddComponent<View_ZVM_Leagues_Hub_Avatar>();
+  slot->avatarIcon = opponent->AddComponent<eng::Image>();
+  footer->leagueOpponents = {slot};
   object->SetActive(false);
   return footer;
 }
@@ -138,10 +166,7 @@ Controller_ZVM_Leagues_Promotion* BuildPromotion() {
   element->headerLabel = SharedText(layout, "Header", 0.5f, 0.85f);
   element->newTierLabel = SharedText(layout, "NewTier", 0.5f, 0.75f);
   element->leagueInfoLabel = SharedText(layout, "Info", 0.5f, 0.35f, 0.8f, 0.1f);
-  eng::SceneObject* badgeLayers = SharedNode(layout, "TierBadge", 0.5f, 0.55f, 0.3f, 0.15f);
-  element->leaguesBadge = badgeLayers->AddComponent<Badge_ZVM_Leagues>();
-  element->leaguesBadge->leagueTierBadgeBase =
-      eng::UiBuilder::Stretched(badgeLayers, "Base")->AddComponent<eng::Image>();
+  element->leaguesBadge = MakeBadge(SharedNode(layout, "TierBadge", 0.5f, 0.55f, 0.3f, 0.15f));
   element->confettiParticles =
       eng::UiBuilder::Stretched(layout, "Confetti")->AddComponent<eng::ParticleSystem>();
   element->confettiParticles->Main().maxParticles = 500;
