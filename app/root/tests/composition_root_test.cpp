@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "account/profile/editors/change_profile_template.h"
+#include "account/profile/editors/popup_ui_ceremony_edit.h"
 #include "account/profile/editors/popup_ui_common_decoration_select.h"
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
@@ -33,6 +34,7 @@
 #include "app/services/debug/sr_options.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/location/tests/location_script.h"
+#include "appcore/scenes/activities.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_localize.h"
@@ -66,6 +68,7 @@
 #include "engine/runtime/json.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
+#include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -74,6 +77,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
@@ -1381,6 +1385,74 @@ TEST_F(CompositionRootTest,
       return request.method == "/ICashService/GetInfo_Withdrawal";
     });
   }));
+}
+
+// The shortcut activities of the decoration and ceremony editors open, beside the profile
+// editor, the editor they name on the tab they name, and end once both have closed.
+TEST_F(CompositionRootTest, TheDecorationAndCeremonyActivitiesOpenTheirOwnEditorsOnTheirTabs) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
+  const auto open = []<class T>(T*) { return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE); };
+  using Corvel::Account::Popup_UI_Ceremony_Edit;
+  using Corvel::UI::Up_UI_Common_Change_Profile_Pop;
+  using Corvel::UI::Decoration::Popup_UI_Common_Decoration_Select;
+  struct Row {
+    const char* type;
+    const char* value;
+    std::function<UIBase*()> editor;
+    std::function<bool(UIBase*)> onItsTab;
+  };
+  const std::vector<Row> rows = {
+      {"Popup_Open_Decoration", "BORDER",
+       [&] { return open(static_cast<Popup_UI_Common_Decoration_Select*>(nullptr)); },
+       [](UIBase* editor) {
+         // The tab shown is the one whose toggle is on.
+         for (const auto& tab :
+              static_cast<Popup_UI_Common_Decoration_Select*>(editor)->TabButtons) {
+           if (tab.Toggle && tab.Toggle->IsOn()) return tab.Inventory == Sh::INVENTORY::BORDER;
+         }
+         return false;
+       }},
+      {"OpenCeremonyPopup", "Special",
+       [&] { return open(static_cast<Popup_UI_Ceremony_Edit*>(nullptr)); },
+       [](UIBase* editor) {
+         return static_cast<Popup_UI_Ceremony_Edit*>(editor)->CurrentTab() ==
+                Corvel::Account::eCeremonyTab::Special;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    auto activity = App::Factory_Activity::Instance().Create(row.type, row.value);
+    ASSERT_NE(activity, nullptr);
+    auto ended = std::make_shared<bool>(false);
+    eng::task::Forget([](std::shared_ptr<App::Base_Activity> running,
+                         std::shared_ptr<bool> done) -> eng::task::Task<void> {
+      co_await running->Start();
+      *done = true;
+    }(activity, ended));
+    ASSERT_TRUE(StepUntil(
+        root, [&] { return row.editor() != nullptr; }, 600))
+        << Corvel::UI::ScreenPicture();
+    EXPECT_NE(open(static_cast<Up_UI_Common_Change_Profile_Pop*>(nullptr)), nullptr);
+    EXPECT_TRUE(StepUntil(
+        root, [&] { return row.onItsTab(row.editor()); }, 600));
+    row.editor()->Remove();
+    StepUntil(
+        root, [&] { return row.editor() == nullptr; }, 600);
+    EXPECT_FALSE(*ended) << "the profile editor is still open";
+    auto* profile = open(static_cast<Up_UI_Common_Change_Profile_Pop*>(nullptr));
+    ASSERT_NE(profile, nullptr);
+    profile->Remove();
+    EXPECT_TRUE(StepUntil(
+        root, [&] { return *ended; }, 600));
+  }
 }
 
 // When the last mission of a cash level finishes, the lobby opens the shipped withdraw popup of

@@ -617,6 +617,12 @@ const Manager_Roll_Mere_UI::Definitions* Manager_Roll_Mere_UI::prefabDefs() cons
 void Manager_Roll_Mere_UI::OnCreate() {
   Manager_ZVM_Standard_UI::OnCreate();
   if (eng::Label* label = debugFPSLabel.Get()) label->GetSceneObject()->SetActive(false);
+  // The settings menu's "How to play" shows the standard game's pages from the first.
+  Settings_Roll_Mere_User::menuLinks().showHowToPlay =
+      [self = eng::ObjPtr<Manager_Roll_Mere_UI>(this)] {
+        if (Manager_Roll_Mere_UI* ui = self.Get())
+          ui->ShowHowToPlayPopup(GameType::Standard, 0, false, {});
+      };
 }
 
 bool Manager_Roll_Mere_UI::IsTabletScreen() const {

@@ -47,7 +47,9 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "testing/frame_driver.h"
 #include "testing/ui_driver.h"
@@ -163,6 +165,24 @@ TEST_F(ComposedAppTest, TheInfoPanelsSettingsButtonOpensTheSettingsPopup) {
   elements->_btnPlayOn->Press();
   frames->Tick(20);
   EXPECT_FALSE(world->ui->IsViewDisplayed(popup)) << "keep playing closes it";
+}
+
+// The settings menu's "How to play" line opens the standard game's how-to pages.
+TEST_F(ComposedAppTest, TheSettingsMenusHowToPlayLineOpensTheHowToPages) {
+  Start();
+  const auto entries = Rollmere::Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  const auto link = std::find_if(entries.begin(), entries.end(),
+                                 [](const auto& e) { return e->ID == "HowToPlay"; });
+  ASSERT_NE(link, entries.end());
+  auto* row = dynamic_cast<ZVM::Shell::Link_ZVM_List_View_Entry_Model*>(link->get());
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->onSelected) << "the line takes its taps";
+  row->onSelected();
+  frames->Tick(2);
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* pages = world->ui->tutorialView.Get();
+  ASSERT_NE(pages, nullptr);
+  EXPECT_TRUE(world->ui->IsViewDisplayed(pages));
+  EXPECT_EQ(world->ui->GetTopDisplayedView(), pages);
 }
 
 // A situational hint of the match (the second game's first turn asks the player to tap the
