@@ -219,11 +219,11 @@ void ComposeUiRoot(World_Roll_Mere_Match& world) {
   auto* scaler = screen->GetComponent<KVX::KVXCanvasScaler>();
   if (scaler == nullptr) scaler = screen->AddComponent<KVX::KVXCanvasScaler>();
   ui->uiRootCanvas = KVX::KVXCanvasPair(screen->GetComponent<eng::Canvas>(), scaler);
+  // The camera the screen's canvas is seen through, else the scene's main one: the app adds
+  // none of its own, which would take the main camera's place for the whole client.
   eng::Canvas* canvas = screen->GetComponent<eng::Canvas>();
   eng::Camera* camera = canvas != nullptr ? canvas->WorldCamera() : nullptr;
-  if (camera == nullptr)
-    camera = eng::SceneObject::Create("UICamera", world.root)->AddComponent<eng::Camera>();
-  ui->uiCamera = camera;
+  ui->uiCamera = camera != nullptr ? camera : eng::Camera::Main();
   eng::EventSystem* events = eng::EventSystem::Current();
   if (events == nullptr) events = world.root->AddComponent<eng::EventSystem>();
   ui->eventSystem = events;
