@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_scaler.h"
@@ -27,6 +28,7 @@
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/manager_roll_mere_progression.h"
@@ -229,7 +231,8 @@ TEST_F(ComposedAppTest, TheScreenChangeFitsTheCanvasAndTheDragThreshold) {
   ASSERT_NE(root.item1.Get(), nullptr);
   KVX::KVXCanvasScaler* scaler = root.item2.Get();
   ASSERT_NE(scaler, nullptr);
-  EXPECT_NE(world->ui->GetUiCamera(), nullptr);
+  // The UI is seen through the scene's camera: the app adds none of its own.
+  EXPECT_EQ(world->ui->GetUiCamera(), eng::Camera::Main());
   const bool portrait =
       world->ui->currentLayout.orientation == KVX::KVXLayout::LayoutOrientations::Portrait;
   EXPECT_EQ(scaler->ReferenceResolution(),
@@ -261,6 +264,38 @@ TEST_F(ComposedAppTest, TheLoadingIndicatorShowsAfterItsDelayAndGoesWhenTheLoadi
   frames->Tick(20);
   EXPECT_FALSE(world->ui->IsViewDisplayed(indicator));
   EXPECT_FALSE(indicator->inputBlocker->ActiveInHierarchy());
+}
+
+// The how-to pages that must be read to their end flash their next button while the player
+// waits on a page, and their close button once the last page is reached.
+TEST_F(ComposedAppTest, TheHowToPagesFlashTheirNextButtonThenTheirCloseButton) {
+  Start();
+  for (const Rollmere::GameType type : {Rollmere::GameType::Standard, Rollmere::GameType::Plus}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    world->ui->DismissAllViewsImmediately();
+    frames->Tick(2);
+    world->ui->ShowHowToPlayPopup(type, 0, true, nullptr);
+    frames->Tick(2);
+    auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(world->ui->tutorialView.Get());
+    ASSERT_NE(help, nullptr) << "the help pages' controller";
+    auto* pages =
+        dynamic_cast<ZVM::Shell::Elements_ZVMFTUE_Help*>(help->currentlyDisplayedElement());
+    ASSERT_NE(pages, nullptr);
+    KVX::KVXImageFlasher* next = pages->nextButtonFlasher.Get();
+    KVX::KVXImageFlasher* close = pages->closeButtonFlasher.Get();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(next->GetSceneObject(), pages->nextButton->GetSceneObject());
+    EXPECT_EQ(close->GetSceneObject(), pages->closeButton->GetSceneObject());
+    // The flash starts once the page has been shown for its countdown.
+    for (int i = 0; i < 200 && !next->isFlashing(); ++i) frames->Tick(1);
+    EXPECT_TRUE(next->isFlashing());
+    EXPECT_FALSE(close->isFlashing());
+    help->ShowPage(help->GetPageCount() - 1);
+    for (int i = 0; i < 200 && !close->isFlashing(); ++i) frames->Tick(1);
+    EXPECT_TRUE(close->isFlashing()) << "the last page reached";
+    EXPECT_FALSE(next->isFlashing());
+  }
 }
 
 // A situational hint of the match (the second game's first turn asks the player to tap the
