@@ -71,6 +71,27 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   ExpectNoRawKeys(charge);
 }
 
+// The same refusal, then the charge popup's close button: the popup closes and the lobby under
+// it takes taps again, so the same entry is tried once more and refused again.
+TEST_F(LobbyPopupsE2eTest, TheChargePopupsCloseButtonClosesItAndTheLobbyTakesTapsAgain) {
+  StartStandin({"--scenario", "league-game-short", "--status",
+                "/ILobbyService/GameStart=NOT_ENOUGH_ENTRY_FEE"});
+  const ClientRun run = Reach("Popup_UI_Common_Charge",
+                              {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                               "--tap", "Popup_UI_Common_Charge/Button_Close", "--tap",
+                               "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"});
+  ASSERT_EQ(run.code, 0) << Tail(run.log);
+  const std::string closed = PictureAfter(run.log, "after tap Popup_UI_Common_Charge/Button_Close");
+  ASSERT_FALSE(closed.empty()) << Tail(run.log);
+  EXPECT_EQ(closed.find("Popup_UI_Common_Charge"), std::string::npos)
+      << "closed, the popup is off the screen\n"
+      << closed;
+  EXPECT_EQ(CallsOf("/ILobbyService/GameStart"), 2) << "the lobby's entry tapped again";
+  EXPECT_FALSE(WindowSection(EndPicture(run.log), "Popup_UI_Common_Charge").empty())
+      << "the second refusal opens the popup again\n"
+      << Tail(run.log);
+}
+
 // The same refusal while the special offer 71 runs (the banner the lobby's strip shows; its
 // popup, opened at the lobby's entry, is closed first): the charge popup's shop group shows the
 // offer's banner above the $2 deposit, and the banner's button opens the offer's own popup over

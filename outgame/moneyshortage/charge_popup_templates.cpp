@@ -21,8 +21,8 @@ namespace Corvel::Outgame::MoneyShortage::Templates {
 
 using eng::UiBuilder;
 using UI::Templates::CaptionedButton;
-using UI::Templates::CloseButton;
 using UI::Templates::FixedText;
+using UI::Templates::RemovingCloseButton;
 
 namespace charge_popup_templates {
 
@@ -88,7 +88,7 @@ eng::SceneObject* ChargePopup() {
   }
   CaptionedButton(root, "Button_Charge_Shop", {0, -760}, {500, 110}, "Shop", popup,
                   &Popup_UI_Common_Charge::OnClicked_Shop);
-  CloseButton(root, popup, {420, 800});
+  RemovingCloseButton(root, popup, {420, 800});
   return root;
 }
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "account/profile/editors/change_profile_template.h"
+#include "account/profile/editors/popup_ui_ceremony_edit.h"
 #include "account/profile/editors/popup_ui_common_decoration_select.h"
 #include "account/profile/editors/profile_select_templates.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
@@ -33,6 +35,7 @@
 #include "app/services/debug/sr_options.h"
 #include "app/state/app_updater_state.h"
 #include "appcore/location/tests/location_script.h"
+#include "appcore/scenes/activities.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/dice_game_over_platform.h"
 #include "appcore/services/manager_localize.h"
@@ -55,6 +58,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
@@ -68,6 +72,7 @@
 #include "engine/runtime/json.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
+#include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -76,6 +81,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/popups/offer_popup_port.h"
@@ -1418,6 +1424,230 @@ TEST_F(CompositionRootTest,
       return request.method == "/ICashService/GetInfo_Withdrawal";
     });
   }));
+}
+
+// The shortcut activities of the decoration and ceremony editors open, beside the profile
+// editor, the editor they name on the tab they name, and end once both have closed.
+TEST_F(CompositionRootTest, TheDecorationAndCeremonyActivitiesOpenTheirOwnEditorsOnTheirTabs) {
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
+  const auto open = []<class T>(T*) { return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE); };
+  using Corvel::Account::Popup_UI_Ceremony_Edit;
+  using Corvel::UI::Up_UI_Common_Change_Profile_Pop;
+  using Corvel::UI::Decoration::Popup_UI_Common_Decoration_Select;
+  struct Row {
+    const char* type;
+    const char* value;
+    std::function<UIBase*()> editor;
+    std::function<bool(UIBase*)> onItsTab;
+  };
+  const std::vector<Row> rows = {
+      {"Popup_Open_Decoration", "BORDER",
+       [&] { return open(static_cast<Popup_UI_Common_Decoration_Select*>(nullptr)); },
+       [](UIBase* editor) {
+         // The tab shown is the one whose toggle is on.
+         for (const auto& tab :
+              static_cast<Popup_UI_Common_Decoration_Select*>(editor)->TabButtons) {
+           if (tab.Toggle && tab.Toggle->IsOn()) return tab.Inventory == Sh::INVENTORY::BORDER;
+         }
+         return false;
+       }},
+      {"OpenCeremonyPopup", "Special",
+       [&] { return open(static_cast<Popup_UI_Ceremony_Edit*>(nullptr)); },
+       [](UIBase* editor) {
+         return static_cast<Popup_UI_Ceremony_Edit*>(editor)->CurrentTab() ==
+                Corvel::Account::eCeremonyTab::Special;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    auto activity = App::Factory_Activity::Instance().Create(row.type, row.value);
+    ASSERT_NE(activity, nullptr);
+    auto ended = std::make_shared<bool>(false);
+    eng::task::Forget([](std::shared_ptr<App::Base_Activity> running,
+                         std::shared_ptr<bool> done) -> eng::task::Task<void> {
+      co_await running->Start();
+      *done = true;
+    }(activity, ended));
+    ASSERT_TRUE(StepUntil(
+        root, [&] { return row.editor() != nullptr; }, 600))
+        << Corvel::UI::ScreenPicture();
+    EXPECT_NE(open(static_cast<Up_UI_Common_Change_Profile_Pop*>(nullptr)), nullptr);
+    EXPECT_TRUE(StepUntil(
+        root, [&] { return row.onItsTab(row.editor()); }, 600));
+    row.editor()->Remove();
+    StepUntil(
+        root, [&] { return row.editor() == nullptr; }, 600);
+    EXPECT_FALSE(*ended) << "the profile editor is still open";
+    auto* profile = open(static_cast<Up_UI_Common_Change_Profile_Pop*>(nullptr));
+    ASSERT_NE(profile, nullptr);
+    profile->Remove();
+    EXPECT_TRUE(StepUntil(
+        root, [&] { return *ended; }, 600));
+  }
+}
+
+// Popups whose close button does something other than close the popup, each with the words
+// that say what it does. A listed popup whose close button closes it fails as stale.
+const std::map<std::string, std::string> kCloseDoesNotClose = {};
+
+// Popups that do not show their close button when opened bare over the lobby, each with why. A
+// listed popup that shows it, and so is tried, fails as stale.
+const std::map<std::string, std::string> kCloseNotShownHere = {
+    {"ui/prefabs/popup_ui_waiting_advertisement",
+     "its close button closes it only once the wait for the advertisement has run out "
+     "(CanClosePopup); the lobby here loads no advertisement to wait for"},
+    {"ui/prefabs/withdraw_ui_common",
+     "the wizard opens on its start panel and shows its close button from its first step on "
+     "(each step's entry sets it); its steps' closes are tried by the wizard's own tests"},
+};
+
+// What a popup is opened with for its close button to show.
+const std::map<std::string, std::vector<std::pair<std::string, bool>>> kOpenedWith = {
+    // The sign-in shows its close button only when asked to.
+    {"ui/prefabs/popup_ui_common_sign_in", {{"UseClose", true}}},
+};
+
+// Every registered popup template with a close button, opened over the settled lobby: a press of
+// its close button closes it (a player is never left with a popup whose close only refuses).
+TEST_F(CompositionRootTest, EveryRegisteredPopupsCloseButtonClosesIt) {
+  namespace Kit = Corvel::UIKit;
+  options_.goal_state.clear();
+  options_.max_frames = -1;
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
+  ASSERT_TRUE(StepUntil(
+      root, [] { return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering(); },
+      6000));
+  // The GUID the content's resource map gives each template path.
+  std::map<std::string, std::string> guids;
+  {
+    std::ifstream in(Content() / "resource_map.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const rt::Json map = rt::Json::Parse(text);
+    for (const rt::JsonMember& member : map.AsObject()) {
+      std::string path = member.value.AsString();
+      constexpr std::string_view prefix = "assets/resources/";
+      if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
+      std::transform(path.begin(), path.end(), path.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      guids.emplace(path, member.name);
+    }
+  }
+  // The popup's close button: a button whose name says close ("Button_Close", "ButtonClose",
+  // "Button_Country_Close", ...).
+  const auto closeButton = [](eng::SceneObject* top) -> eng::SceneObject* {
+    std::vector<eng::SceneObject*> stack{top};
+    while (!stack.empty()) {
+      eng::SceneObject* at = stack.back();
+      stack.pop_back();
+      std::string name = at->Name();
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (name.find("close") != std::string::npos && at->GetComponent<eng::Button>()) return at;
+      for (eng::SceneObject* child : at->Children()) stack.push_back(child);
+    }
+    return nullptr;
+  };
+  // The popup templates with a close button, each made once under an inactive holder.
+  std::vector<std::string> popups;
+  eng::SceneObject* holder = eng::SceneObject::Create("Holder");
+  holder->SetActive(false);
+  for (const std::string& name : eng::TemplateRegistry::Names()) {
+    eng::SceneObject* made = eng::Instantiate(name, holder);
+    if (!made) continue;
+    if (made->GetComponent<Kit::UICorvelPopup>() && closeButton(made)) popups.push_back(name);
+    eng::DestroyImmediate(made);
+  }
+  eng::DestroyImmediate(holder);
+  ASSERT_FALSE(popups.empty());
+
+  // The withdrawal wizard asks only where the phone's place allows cash.
+  location_testing::ScriptAllowedDevice();
+  const std::vector<UIBase*> lobby = UIManager::Instance()->Windows(eUILayer::BASE);
+  const auto isOpen = [](UIBase* window) {
+    const std::vector<UIBase*> open = UIManager::Instance()->Windows(eUILayer::BASE);
+    return std::find(open.begin(), open.end(), window) != open.end();
+  };
+  std::vector<std::string> stayed;
+  std::vector<std::string> closed;
+  std::vector<std::string> untried;
+  for (const std::string& name : popups) {
+    SCOPED_TRACE(name);
+    // By the GUID of the resource map, else of the bundles' map.
+    const auto guid = guids.find(name);
+    std::string opened = guid == guids.end() ? std::string() : guid->second;
+    if (opened.empty()) opened = ResourcesLoader::Instance()->GetPathToGUID(name);
+    UIParams params;
+    if (const auto with = kOpenedWith.find(name); with != kOpenedWith.end()) {
+      for (const auto& [key, value] : with->second) params.Set(key, rt::Box(value));
+    }
+    UIBase* window =
+        UIManager::Instance()->Add<UIBase>(opened.empty() ? name : opened, eUILayer::BASE, &params);
+    const eng::ObjPtr<UIBase> popup(window);
+    eng::SceneObject* button = nullptr;
+    StepUntil(
+        root,
+        [&] {
+          button = popup ? closeButton(popup->GetSceneObject()) : nullptr;
+          return button && button->ActiveInHierarchy() && isOpen(popup.Get());
+        },
+        120);
+    if (!popup || !button || !button->ActiveInHierarchy() || !isOpen(popup.Get())) {
+      untried.push_back(name);
+    } else {
+      eng::PointerEventData data;
+      data.button = eng::PointerButton::Left;
+      eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+          button, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+      const bool gone = StepUntil(
+          root, [&] { return !popup || !isOpen(popup.Get()); }, 300);
+      (gone ? closed : stayed).push_back(name);
+    }
+    // Back to the bare lobby: whatever the try left open above it goes.
+    Kit::Manager_UI_Popup::CloseAll();
+    for (UIBase* left : UIManager::Instance()->Windows(eUILayer::BASE)) {
+      if (std::find(lobby.begin(), lobby.end(), left) == lobby.end()) left->Remove();
+    }
+    StepUntil(
+        root, [&] { return UIManager::Instance()->Windows(eUILayer::BASE).size() == lobby.size(); },
+        300);
+  }
+  std::vector<std::string> unlisted;
+  for (const std::string& name : stayed) {
+    if (!kCloseDoesNotClose.contains(name)) unlisted.push_back(name);
+  }
+  std::vector<std::string> stale;
+  for (const auto& [name, words] : kCloseDoesNotClose) {
+    if (std::find(stayed.begin(), stayed.end(), name) == stayed.end()) stale.push_back(name);
+  }
+  // A template of an asset bundle opens by the GUID of the bundles' map, which holds only the
+  // bundles downloaded: over the lobby here it is not tried (the e2e roads open those).
+  std::vector<std::string> notShown;
+  for (const std::string& name : untried) {
+    if (name.rfind("Assets/Bundles/", 0) != 0 && !kCloseNotShownHere.contains(name))
+      notShown.push_back(name);
+  }
+  for (const auto& [name, why] : kCloseNotShownHere) {
+    if (std::find(untried.begin(), untried.end(), name) == untried.end()) stale.push_back(name);
+  }
+  EXPECT_EQ(unlisted, std::vector<std::string>{}) << "popups whose close button leaves them open";
+  EXPECT_EQ(notShown, std::vector<std::string>{})
+      << "popups that showed no close button to press over the lobby";
+  EXPECT_EQ(stale, std::vector<std::string>{}) << "listed popups that are tried and close";
+  EXPECT_GE(closed.size(), 30u) << "the popups tried";
 }
 
 // When the last mission of a cash level finishes, the lobby opens the shipped withdraw popup of

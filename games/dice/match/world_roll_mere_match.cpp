@@ -1,13 +1,22 @@
 #include "games/dice/match/world_roll_mere_match.h"
 
+#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/services/audio/kvx_music_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_loading_indicator.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/definitions_roll_mere_inventory.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
@@ -171,6 +180,57 @@ void ComposeApp(World_Roll_Mere_Match& world) {
   world.diceApp = world.root->AddComponent<Manager_Roll_Mere_App>();
 }
 
+// The shared background dimmer the dimmable screens are dimmed over: a full-screen dark
+// graphic among the screens, shown only while a screen uses it.
+KVX::KVXBackgroundDimmerShared* BuildSharedDimmer(eng::SceneObject* screen) {
+  eng::SceneObject* object = eng::UiBuilder::Stretched(screen, "BackgroundDimmer");
+  object->SetActive(false);
+  auto* image = object->AddComponent<eng::Image>();
+  image->SetColor(eng::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  auto* dimmer = object->AddComponent<KVX::KVXBackgroundDimmerShared>();
+  dimmer->target = image;
+  return dimmer;
+}
+
+// The loading indicator over every screen: a full-screen touch blocker, and its visuals (a
+// spinner and a cancel button) shown after the caller's delay.
+KVX::KVXLoadingIndicator* BuildLoadingIndicator(eng::SceneObject* screen) {
+  eng::SceneObject* object = eng::UiBuilder::Stretched(screen, "LoadingIndicator");
+  object->SetActive(false);
+  eng::SceneObject* blocker = eng::UiBuilder::Stretched(object, "InputBlocker");
+  blocker->AddComponent<KVX::KVXNonDrawableGraphic>();
+  eng::SceneObject* visuals = eng::UiBuilder::Stretched(object, "Visuals");
+  eng::UiBuilder::Stretched(visuals, "Spinner")->AddComponent<eng::Image>();
+  auto* indicator = object->AddComponent<KVX::KVXLoadingIndicator>();
+  indicator->inputBlocker = blocker;
+  indicator->visuals = visuals;
+  indicator->safeAreaContainer = eng::LayoutRect::Of(visuals);
+  indicator->cancelButton = eng::UiBuilder::Button(visuals, "Cancel", {0, -300}, {300, 100});
+  indicator->presentationTarget = visuals->GetTransform();
+  return indicator;
+}
+
+// What a scene gives the dice UI manager: the screen's canvas and its scaler, the camera the
+// UI is seen through, the event system that takes the touches (the running one, else the
+// app's own), the shared background dimmer and the loading indicator.
+void ComposeUiRoot(World_Roll_Mere_Match& world) {
+  Manager_Roll_Mere_UI* ui = world.ui.Get();
+  eng::SceneObject* screen = world.screen.Get();
+  auto* scaler = screen->GetComponent<KVX::KVXCanvasScaler>();
+  if (scaler == nullptr) scaler = screen->AddComponent<KVX::KVXCanvasScaler>();
+  ui->uiRootCanvas = KVX::KVXCanvasPair(screen->GetComponent<eng::Canvas>(), scaler);
+  // The camera the screen's canvas is seen through, else the scene's main one: the app adds
+  // none of its own, which would take the main camera's place for the whole client.
+  eng::Canvas* canvas = screen->GetComponent<eng::Canvas>();
+  eng::Camera* camera = canvas != nullptr ? canvas->WorldCamera() : nullptr;
+  ui->uiCamera = camera != nullptr ? camera : eng::Camera::Main();
+  eng::EventSystem* events = eng::EventSystem::Current();
+  if (events == nullptr) events = world.root->AddComponent<eng::EventSystem>();
+  ui->eventSystem = events;
+  ui->sharedBackgroundDimmer = BuildSharedDimmer(screen);
+  ui->loadingIndicator = BuildLoadingIndicator(screen);
+}
+
 }  // namespace
 
 World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
@@ -222,6 +282,7 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.ui->gameContainer().rectTransform =
       eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
   if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());
+  ComposeUiRoot(world);
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
   world.audio->SetAudioHooks(world.audioHooks);

@@ -11,16 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
+#include "framework/core/util/kvx_util_screen.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "framework/ui/widgets/kvx_long_press_button.h"
@@ -40,6 +46,8 @@
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/faces/template_roll_mere_faces.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
@@ -54,6 +62,7 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
@@ -173,6 +182,110 @@ TEST_F(ComposedAppTest, TheInfoPanelsSettingsButtonOpensTheSettingsPopup) {
   elements->_btnPlayOn->Press();
   frames->Tick(20);
   EXPECT_FALSE(world->ui->IsViewDisplayed(popup)) << "keep playing closes it";
+}
+
+// The checkpoint popup is dimmed over the shared background dimmer, and a tap on the dimmer
+// outside it closes it; the results screen fades the same dimmer in.
+TEST_F(ComposedAppTest, ADimmablePopupIsDimmedAndATapOutsideClosesTheCheckpoint) {
+  Start();
+  KVX::KVXBackgroundDimmerShared* dimmer = world->ui->sharedBackgroundDimmer.Get();
+  ASSERT_NE(dimmer, nullptr) << "the composed app's shared dimmer";
+  world->ui->ShowCheckpointPopup();
+  frames->Tick(20);
+  Rollmere::Controller_Checkpoint* checkpoint = world->ui->checkpointPopupController.Get();
+  ASSERT_NE(checkpoint, nullptr);
+  ASSERT_TRUE(world->ui->IsViewDisplayed(checkpoint));
+  ASSERT_FALSE(dimmer->users.empty());
+  EXPECT_EQ(dimmer->users.back().user, static_cast<KVX::KVXIDimmableView*>(checkpoint));
+  EXPECT_TRUE(dimmer->isVisible()) << "dimmed behind the popup";
+  dimmer->OnEventTriggerClicked();
+  frames->Tick(20);
+  EXPECT_FALSE(world->ui->IsViewDisplayed(checkpoint)) << "the tap outside closes it";
+  EXPECT_TRUE(dimmer->users.empty());
+
+  world->ui->DismissAllViewsImmediately();
+  frames->Tick(2);
+  world->ui->ShowGameResultsPopup(false, nullptr);
+  frames->Tick(20);
+  Rollmere::Controller_Game_Results* results = world->ui->gameResultsController.Get();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->bgDim.Get(), static_cast<KVX::KVXBackgroundDimmer*>(dimmer));
+  EXPECT_TRUE(dimmer->isVisible()) << "the results are dimmed behind";
+}
+
+// Each screen change fits the dice UI manager's canvas to the screen's orientation and the drag
+// threshold of the event system to the screen's density.
+TEST_F(ComposedAppTest, TheScreenChangeFitsTheCanvasAndTheDragThreshold) {
+  Start();
+  const KVX::KVXCanvasPair& root = world->ui->GetUIRootCanvas();
+  ASSERT_NE(root.item1.Get(), nullptr);
+  KVX::KVXCanvasScaler* scaler = root.item2.Get();
+  ASSERT_NE(scaler, nullptr);
+  // The UI is seen through the scene's camera: the app adds none of its own.
+  EXPECT_EQ(world->ui->GetUiCamera(), eng::Camera::Main());
+  const bool portrait =
+      world->ui->currentLayout.orientation == KVX::KVXLayout::LayoutOrientations::Portrait;
+  EXPECT_EQ(scaler->ReferenceResolution(),
+            portrait ? eng::Vector2(1080, 1920) : eng::Vector2(1920, 1080));
+  EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), portrait ? 0.0f : 1.0f);
+  eng::EventSystem* events = world->ui->eventSystem.Get();
+  ASSERT_NE(events, nullptr);
+  EXPECT_TRUE(events->DragThresholdIsScreenFitted());
+  EXPECT_EQ(events->PixelDragThreshold(),
+            KVX::KVXUIManager::DragThresholdForDpi(KVX::KVXUtil::GetScreenDPI(),
+                                                   world->ui->defaultDragThreshold));
+}
+
+// The loading indicator the data-rights screens and the customisation preview ask for: an
+// operation is given an id, blocks touches at once, shows after its delay and goes when it ends.
+TEST_F(ComposedAppTest, TheLoadingIndicatorShowsAfterItsDelayAndGoesWhenTheLoadingEnds) {
+  Start();
+  const uint32_t id = world->ui->ShowLoadingIndicator(nullptr, 0.2f, false);
+  ASSERT_NE(id, 0u) << "an operation of the composed app's indicator";
+  KVX::KVXLoadingIndicator* indicator = world->ui->loadingIndicator.Get();
+  ASSERT_NE(indicator, nullptr);
+  ASSERT_NE(indicator->inputBlocker.Get(), nullptr);
+  EXPECT_TRUE(indicator->inputBlocker->ActiveInHierarchy()) << "touches blocked at once";
+  EXPECT_FALSE(world->ui->IsViewDisplayed(indicator)) << "not before its delay";
+  frames->Tick(20);
+  EXPECT_TRUE(world->ui->IsViewDisplayed(indicator));
+  EXPECT_TRUE(indicator->visuals->ActiveInHierarchy());
+  world->ui->DismissLoadingIndicator(id);
+  frames->Tick(20);
+  EXPECT_FALSE(world->ui->IsViewDisplayed(indicator));
+  EXPECT_FALSE(indicator->inputBlocker->ActiveInHierarchy());
+}
+
+// The how-to pages that must be read to their end flash their next button while the player
+// waits on a page, and their close button once the last page is reached.
+TEST_F(ComposedAppTest, TheHowToPagesFlashTheirNextButtonThenTheirCloseButton) {
+  Start();
+  for (const Rollmere::GameType type : {Rollmere::GameType::Standard, Rollmere::GameType::Plus}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    world->ui->DismissAllViewsImmediately();
+    frames->Tick(2);
+    world->ui->ShowHowToPlayPopup(type, 0, true, nullptr);
+    frames->Tick(2);
+    auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(world->ui->tutorialView.Get());
+    ASSERT_NE(help, nullptr) << "the help pages' controller";
+    auto* pages =
+        dynamic_cast<ZVM::Shell::Elements_ZVMFTUE_Help*>(help->currentlyDisplayedElement());
+    ASSERT_NE(pages, nullptr);
+    KVX::KVXImageFlasher* next = pages->nextButtonFlasher.Get();
+    KVX::KVXImageFlasher* close = pages->closeButtonFlasher.Get();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(next->GetSceneObject(), pages->nextButton->GetSceneObject());
+    EXPECT_EQ(close->GetSceneObject(), pages->closeButton->GetSceneObject());
+    // The flash starts once the page has been shown for its countdown.
+    for (int i = 0; i < 200 && !next->isFlashing(); ++i) frames->Tick(1);
+    EXPECT_TRUE(next->isFlashing());
+    EXPECT_FALSE(close->isFlashing());
+    help->ShowPage(help->GetPageCount() - 1);
+    for (int i = 0; i < 200 && !close->isFlashing(); ++i) frames->Tick(1);
+    EXPECT_TRUE(close->isFlashing()) << "the last page reached";
+    EXPECT_FALSE(next->isFlashing());
+  }
 }
 
 // A situational hint of the match (the second game's first turn asks the player to tap the

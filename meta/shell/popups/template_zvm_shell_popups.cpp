@@ -6,6 +6,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
@@ -104,11 +106,13 @@ eng::SceneObject* BuildPlayMenu() {
   return made.root;
 }
 
-eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char* const* pageKeys,
-                             int pages) {
-  auto made =
-      MakeLayoutTemplate<Controller_ZVM_Paginated_Popup, Elements_ZVM_Paginated_Popup>(name);
-  Elements_ZVM_Paginated_Popup* e = made.layout;
+namespace {
+
+template <class Controller, class Elements>
+KVX::KVXLayoutTemplate<Controller, Elements> MakePaged(const char* name, const char* headerKey,
+                                                       const char* const* pageKeys, int pages) {
+  auto made = MakeLayoutTemplate<Controller, Elements>(name);
+  Elements* e = made.layout;
   eng::SceneObject* object = made.object;
   e->header = SharedText(object, "Header", 0.5f, 0.88f);
   if (headerKey != nullptr) e->header->SetText(Translated(headerKey));
@@ -132,6 +136,34 @@ eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char
     if (pageKeys[i] != nullptr) page->_pageText->SetText(Translated(pageKeys[i]));
     e->pages.emplace_back(page);
   }
+  return made;
+}
+
+// A flasher that pulses the button's picture with the flash material's added colour.
+KVX::KVXImageFlasher* Flasher(KVX::KVXTMPButton* button) {
+  auto* flasher = button->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
+  flasher->graphic = button->TargetGraphic();
+  flasher->materialWithColorAdd = std::make_shared<eng::Material>();
+  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                          flasher->flashStartingColor);
+  return flasher;
+}
+
+}  // namespace
+
+eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char* const* pageKeys,
+                             int pages) {
+  return MakePaged<Controller_ZVM_Paginated_Popup, Elements_ZVM_Paginated_Popup>(name, headerKey,
+                                                                                 pageKeys, pages)
+      .root;
+}
+
+eng::SceneObject* BuildHelpPaged(const char* name, const char* headerKey,
+                                 const char* const* pageKeys, int pages) {
+  auto made =
+      MakePaged<Controller_ZVMFTUE_Help, Elements_ZVMFTUE_Help>(name, headerKey, pageKeys, pages);
+  made.layout->nextButtonFlasher = Flasher(made.layout->nextButton.Get());
+  made.layout->closeButtonFlasher = Flasher(made.layout->closeButton.Get());
   return made.root;
 }
 

@@ -1,7 +1,8 @@
 // The shell's popups as object templates, for a game's template paths:
 // - the in-game settings popup ("Music", "Sound" and "Vibration" switches, "KeepPlaying",
 //   "EndGame" and "Close");
-// - the paged popup of a game's welcome, how-to-play and help pages;
+// - the paged popup of a game's pages, and that of its help pages (a welcome, how to play),
+//   whose next and close buttons flash;
 // - the play menu (its header, the column its buttons are made in, "Cancel", and the button
 //   template, an icon and a localised label, waiting switched off);
 // - the toast system, which the features fill with their own toasts, and the basic toast (the
@@ -47,6 +48,10 @@ eng::SceneObject* BuildPlayMenu();
 // header's, or a page of a picture alone).
 eng::SceneObject* BuildPaged(const char* name, const char* headerKey, const char* const* pageKeys,
                              int pages);
+// The same as a game's help pages (a welcome, how to play): the next and close buttons carry
+// the flashers that draw the eye to them while the pages must be read to their end.
+eng::SceneObject* BuildHelpPaged(const char* name, const char* headerKey,
+                                 const char* const* pageKeys, int pages);
 eng::SceneObject* BuildToastSystem();
 eng::SceneObject* BuildBasicToast();
 eng::SceneObject* BuildBadge();

@@ -20,8 +20,8 @@ namespace Corvel::UI::VIP::Templates {
 
 using eng::UiBuilder;
 using UI::Templates::CaptionedButton;
-using UI::Templates::CloseButton;
 using UI::Templates::FixedText;
+using UI::Templates::RemovingCloseButton;
 namespace VipPopup = UI::Popup::VIP;
 
 namespace vip_popup_templates {
@@ -54,7 +54,7 @@ eng::SceneObject* RankGuidePopup() {
             "Earn VIP points with every deposit to reach Bronze, Silver, Gold and Diamond. "
             "Each rank raises your benefits. Keep your rank by depositing enough each month.");
   OkButton(root, "Button_Rank_Guide_OK", popup, -450);
-  CloseButton(root, popup);
+  RemovingCloseButton(root, popup);
   return root;
 }
 
@@ -138,7 +138,7 @@ eng::SceneObject* BenefitPopup(const std::string& columnGuid, const std::string&
   popup->ScrollGrid.HorizontalScrollRect = View(root, "Columns", {110, 520}, {760, 100});
   popup->ScrollGrid.VerticalScrollRect = View(root, "Rows", {-380, -60}, {220, 1060});
   popup->ScrollGrid.ContentsScrollRect = View(root, "Cells", {110, -60}, {760, 1060});
-  CloseButton(root, popup, {440, 680});
+  RemovingCloseButton(root, popup, {440, 680});
   return root;
 }
 

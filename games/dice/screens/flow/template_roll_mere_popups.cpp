@@ -253,11 +253,11 @@ eng::SceneObject* BuildWelcomePlus() {
       "WelcomePlus", "ROLLMERE_SETTINGS_HOW_TO_PLAY", kPlusPages, kPlusPageCount);
 }
 eng::SceneObject* BuildHowToPlay() {
-  return ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
+  return ZVM::Shell::Template_ZVM_Shell_Popups::BuildHelpPaged(
       "HowToPlay", "ROLLMERE_SETTINGS_HOW_TO_PLAY", kStandardPages, kStandardPageCount);
 }
 eng::SceneObject* BuildHowToPlayPlus() {
-  return ZVM::Shell::Template_ZVM_Shell_Popups::BuildPaged(
+  return ZVM::Shell::Template_ZVM_Shell_Popups::BuildHelpPaged(
       "HowToPlayPlus", "ROLLMERE_SETTINGS_HOW_TO_PLAY", kPlusPages, kPlusPageCount);
 }
 
