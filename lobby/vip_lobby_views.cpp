@@ -29,7 +29,6 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
     }
   }
   Show(RankIcon, !locked);
-  Show(UnlockCondition, locked);
   if (VIP::Component::Icon_UIVIP_Rank* icon = _vipRankIcon.Get()) {
     icon->GetSceneObject()->SetActive(!locked);
     if (!locked) icon->Set(tier);
@@ -43,7 +42,6 @@ void Rank_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(RankIcon);
   remap.Remap(_vipRankIcon);
   remap.Remap(RankName);
-  remap.Remap(UnlockCondition);
 }
 
 }  // namespace Corvel::UI::Lobby::CommonTop

@@ -28,7 +28,6 @@ class Rank_UI_Lobby_VIP : public eng::Cloneable<Rank_UI_Lobby_VIP> {
   eng::ObjPtr<eng::SceneObject> RankIcon;
   eng::ObjPtr<VIP::Component::Icon_UIVIP_Rank> _vipRankIcon;
   eng::ObjPtr<eng::Label> RankName;
-  eng::ObjPtr<eng::SceneObject> UnlockCondition;
   // The background sprite of each tier (0 NONE to 9 RAINBOW); LOCK takes the first.
   std::vector<std::string> tierBG;
 

@@ -73,7 +73,6 @@ class RollingVipTest : public window_stack_fixture::WindowStackTest {
     rank->RankIcon = eng::SceneObject::Create("Icon", rank->GetSceneObject());
     rank->RankName =
         eng::SceneObject::Create("Name", rank->GetSceneObject())->AddComponent<eng::Label>();
-    rank->UnlockCondition = eng::SceneObject::Create("Unlock", rank->GetSceneObject());
     rank_ = rank;
     strip_->_ranks.emplace_back(rank);
     auto* lounge =
@@ -107,7 +106,6 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   strip_->delay = 3.0f;
   strip_->Set(S::VIP_TIER::LOCK);
   EXPECT_FALSE(rank_->RankIcon->ActiveSelf());
-  EXPECT_TRUE(rank_->UnlockCondition->ActiveSelf());
   EXPECT_EQ(rank_->RankName->Text(), "rank -1") << "the lock's text";
   EXPECT_TRUE(lounge_->offGameObject->ActiveSelf());
   EXPECT_FALSE(lounge_->onGameObject->ActiveSelf());
@@ -130,7 +128,6 @@ TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnP
   EXPECT_FALSE(strip_->IsRolling());
   EXPECT_FALSE(strip_->_VIPLock->ActiveSelf());
   EXPECT_TRUE(rank_->RankIcon->ActiveSelf());
-  EXPECT_FALSE(rank_->UnlockCondition->ActiveSelf());
   EXPECT_EQ(rank_->RankName->Text(), "rank 3");
   EXPECT_TRUE(lounge_->onGameObject->ActiveSelf());
   driver_.TickFor(10.0);

@@ -222,7 +222,6 @@ TEST_F(TopCommonMenuPortsTest, TheLobbysVipStripInTheBannerFollowsTheTierWhileTh
                    ->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
   rank->RankIcon = Child(rank->GetSceneObject(), "Icon");
   rank->RankName = Child(rank->GetSceneObject(), "Name")->AddComponent<eng::Label>();
-  rank->UnlockCondition = Child(rank->GetSceneObject(), "Unlock");
   strip->_ranks.emplace_back(rank);
   Manager_Client_Info::Instance().Info_User_Vip().Set(nullptr);
   bar->Init();

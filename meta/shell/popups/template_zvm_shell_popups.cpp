@@ -6,6 +6,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -164,6 +165,13 @@ eng::SceneObject* BuildHelpPaged(const char* name, const char* headerKey,
       MakePaged<Controller_ZVMFTUE_Help, Elements_ZVMFTUE_Help>(name, headerKey, pageKeys, pages);
   made.layout->nextButtonFlasher = Flasher(made.layout->nextButton.Get());
   made.layout->closeButtonFlasher = Flasher(made.layout->closeButton.Get());
+  // The shade behind the pages, which the popup fades in from clear as it shows and out again
+  // as it goes: its colour here is where the fade ends.
+  eng::SceneObject* shade = eng::UiBuilder::Stretched(made.root, "Background");
+  shade->GetTransform()->SetAsFirstSibling();
+  auto* image = shade->AddComponent<eng::Image>();
+  image->SetColor(eng::Color{0.0f, 0.0f, 0.0f, 0.6f});
+  made.controller->backgroundImage = image;
   return made.root;
 }
 
