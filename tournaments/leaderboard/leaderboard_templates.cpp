@@ -81,6 +81,20 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   p->FreeEntryAdPlayRoot = UiBuilder::Node(root, "FreeEntryAd", {0, 0}, {200, 80});
   p->FreeEntryPlayAgainTextRoot = UiBuilder::Node(root, "FreeEntryText", {0, 0}, {200, 80});
   p->FreeRollButtonRoot = UiBuilder::Node(root, "FreeRoll", {0, 0}, {200, 80});
+  // A free-roll league's play again, one button per entry kind: its caption while plays are
+  // left, else the countdown to the league's settlement.
+  auto freeRoll = [&](const char* name, eng::ObjPtr<eng::Button>& button,
+                      eng::ObjPtr<eng::Label>& text, eng::ObjPtr<Component_Corvel_Timer>& timer) {
+    button = UiBuilder::Child<eng::Button>(p->FreeRollButtonRoot.Get(), name, {0, 0}, {200, 80});
+    eng::SceneObject* object = button->GetSceneObject();
+    text = UiBuilder::Child<eng::Label>(object, "PlayText", {0, 0}, {200, 80});
+    text->SetText("Play again");
+    timer = UiBuilder::Child<Component_Corvel_Timer>(object, "Timer", {0, 0}, {200, 80});
+    timer->_RemainTime = timer->GetSceneObject()->AddComponent<eng::Label>();
+  };
+  freeRoll("FreeRollFree", p->FreeRollFreeButton, p->FreeRollFreePlayText, p->FreeRollFreeTimer);
+  freeRoll("FreeRollGem", p->FreeRollGemButton, p->FreeRollGemPlayText, p->FreeRollGemTimer);
+  freeRoll("FreeRollCash", p->FreeRollCashButton, p->FreeRollCashPlayText, p->FreeRollCashTimer);
   p->SpinGoBtn = UiBuilder::Node(root, "SpinGo", {0, 0}, {200, 80});
   p->SpinGoWatchAd = UiBuilder::Node(p->SpinGoBtn.Get(), "SpinGoWatchAd", {0, 0}, {200, 80});
   p->SpinGoCashButton =
