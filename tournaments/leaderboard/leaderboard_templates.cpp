@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/profile/message_ui_ceremony.h"
+#include "account/profile/profile_templates.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
@@ -105,10 +106,10 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
       p->SpinGoBtn.Get(), "SpinGoCashTimer", {0, 0}, {200, 80});
   p->RoomIdText = UiBuilder::Child<eng::Label>(root, "RoomId", {0, 0}, {200, 80});
   p->EventGaugeRoot = UiBuilder::Node(root, "EventGaugeRoot", {0, 0}, {200, 80});
+  // The winner's ceremony line: the message, and the special entry's text with its badge or
+  // the emoji.
   p->_ceremonyMessage =
-      UiBuilder::Child<Account::Message_UI_Ceremony>(root, "Ceremony", {0, 0}, {200, 80});
-  p->_ceremonyMessage->_ceremonyText = UiBuilder::Child<eng::Label>(
-      p->_ceremonyMessage->GetSceneObject(), "CeremonyText", {0, 0}, {200, 80});
+      ::Corvel::UI::Templates::CeremonyLine(root, "Ceremony", {0, 0}, std::string());
   // The ceremony opens with its own animation; the idle state holds it once open.
   p->CeremonyAnim = p->_ceremonyMessage->GetSceneObject()->AddComponent<eng::Animator>();
   auto ceremony = std::make_shared<eng::AnimatorController>("Ceremony");
