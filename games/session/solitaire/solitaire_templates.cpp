@@ -103,6 +103,19 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   board->waste = pile(DeckType::Waste, "Waste", {700, 1700, 0});
   board->stock = pile(DeckType::Stock, "Stock", {950, 1700, 0});
   board->stock->GetSceneObject()->AddComponent<eng::Image>();
+  // Behind the stock: its picture, and the count of free recycles left while there are any.
+  eng::SceneObject* stockBg = eng::SceneObject::Create("StockBg", root);
+  stockBg->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700},
+                                                      {142, 200});
+  board->StockBg = stockBg->AddComponent<eng::Image>();
+  board->StockBg->SetRaycastTarget(false);
+  stockBg->SetSiblingIndex(board->stock->GetSceneObject()->SiblingIndex());
+  eng::SceneObject* freeCount = eng::SceneObject::Create("StockFreeCount", root);
+  freeCount->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1570},
+                                                        {200, 40});
+  board->StockFreeCount = freeCount->AddComponent<eng::Label>();
+  board->StockFreeCount->SetRaycastTarget(false);
+  freeCount->SetActive(false);
   board->run = pile(DeckType::Stack, "Run", {540, 960, 0});
   // Taps on the stock land on a relay drawn above its cards.
   eng::SceneObject* stockTap = eng::SceneObject::Create("StockTap", root);

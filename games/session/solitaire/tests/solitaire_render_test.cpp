@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include "engine/input/input.h"
+#include "foundation/util/foundation_ports.h"
 
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 
@@ -216,6 +217,29 @@ TEST_F(SolitaireBoardTest, ThreeCardsLandWithTheSoundOfAnEmptyOrAnOccupiedTablea
     logs_.clear();
     board->Remove();
     Step(2);
+  }
+}
+
+// The shipped board's stock, drawn after a move: while free recycles are left, the count of
+// them under the stock with the free mark's text; without any, no count.
+TEST_F(SolitaireBoardTest, TheStockShowsTheFreeRecyclesLeftWhileThereAreAny) {
+  for (int32_t free : {2, 0}) {
+    SCOPED_TRACE(free);
+    G::SolitaireRender* board =
+        Open(DeckText({}), false, false,
+             [free](Corvel::GameLogic::SolitaireGame& game) { game.LimitFreeUseReload = free; });
+    ASSERT_NE(board, nullptr);
+    Deal();
+    board->OnPointerClick(board->stock.Get());  // a card turned: the board is drawn anew
+    Step(10);
+    ASSERT_NE(board->StockBg, nullptr);
+    ASSERT_NE(board->StockFreeCount, nullptr);
+    EXPECT_EQ(board->StockFreeCount->GetSceneObject()->ActiveSelf(), free > 0);
+    if (free > 0) {
+      EXPECT_EQ(board->StockFreeCount->Text(),
+                std::to_string(free) +
+                    Corvel::Util::FoundationPorts::GetString("offer_global_free_product"));
+    }
   }
 }
 
