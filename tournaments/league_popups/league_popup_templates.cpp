@@ -1,5 +1,9 @@
 #include "tournaments/league_popups/league_popup_templates.h"
 
+#include <memory>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -163,8 +167,19 @@ eng::SceneObject* CreateRoomPopup() {
                   &P::OnClickedShare);
   CaptionedButton(root, "Button_Create_Room_Rules", {-250, -350}, {240, 110}, "Rules", popup,
                   &P::OnClickedRules);
-  CaptionedButton(root, "Button_Create_Room_Play", {150, -350}, {400, 110}, "Play", popup,
-                  &P::OnClickedEnterGame);
+  eng::Button* play = CaptionedButton(root, "Button_Create_Room_Play", {150, -350}, {400, 110},
+                                      "Play", popup, &P::OnClickedEnterGame);
+  // The play button pulses while a room can be made.
+  eng::SceneObject* playObject = play->GetSceneObject();
+  auto pulse = std::make_shared<eng::AnimationClip>("Pulse");
+  pulse->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                  eng::AnimationCurve::Linear(0, 1, 0.5f, 1.05f));
+  pulse->SetCurve("", eng::AnimatedProperty::LocalScaleY,
+                  eng::AnimationCurve::Linear(0, 1, 0.5f, 1.05f));
+  auto looks = std::make_shared<eng::AnimatorController>("Button_Create_Room_Play");
+  looks->AddState("Pulse", pulse, true);
+  popup->_playButtonAnimator = playObject->AddComponent<eng::Animator>();
+  popup->_playButtonAnimator->SetRuntimeAnimatorController(looks);
   CloseButton(root, popup);
   return root;
 }

@@ -15,6 +15,7 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/runtime/format.h"
@@ -433,6 +434,27 @@ TEST_F(LeaguePopupsTest, ARoomThatCannotBeCreatedShowsTheInvalidNoteAndIgnoresTa
   driver_.Tick(3);
   EXPECT_NE(Shown<Popup_UI_League_Create_Room>(), nullptr);
   EXPECT_TRUE(listener_->entered.empty());
+}
+
+// The shipped popup's play button pulses while a room can be made and stands still while none
+// can.
+TEST_F(LeaguePopupsTest, TheCreatePopupsPlayButtonPulsesOnlyWhileARoomCanBeMade) {
+  for (bool creatable : {true, false}) {
+    SCOPED_TRACE(creatable);
+    auto league = League(S::LEAGUE_CATEGORY::FRIENDS, 4);
+    if (!creatable) {
+      league->Value()->FriendLeagueTimer = 0;
+      league->FriendLeagueEndTimeUtc =
+          Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromMinutes(5);
+    }
+    auto* popup = Open<Popup_UI_League_Create_Room>("g-create", league);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Active(popup->_SelectPlayerArea), creatable);
+    ASSERT_NE(popup->_playButtonAnimator, nullptr);
+    EXPECT_EQ(popup->_playButtonAnimator->GetSceneObject()->Name(), "Button_Create_Room_Play");
+    EXPECT_EQ(popup->_playButtonAnimator->Enabled(), creatable);
+    Close(popup);
+  }
 }
 
 TEST_F(LeaguePopupsTest, CopyingTheCodeTwiceRestartsTheFadeFromTransparent) {
