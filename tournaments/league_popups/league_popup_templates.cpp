@@ -86,6 +86,8 @@ void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* p,
                                                            {0, 0}, {200, 60});
   p->_adsPlayRoot = UiBuilder::Node(root, "AdsPlay", {0, 0}, {200, 60});
   p->_adsPlayIcon = UiBuilder::Node(root, "AdsIcon", {0, 0}, {200, 60});
+  // The VIP mark of a free entry the player's rank grants.
+  p->_vipBenefitRoot = UiBuilder::Node(root, "VipBenefit", {0, 0}, {200, 60});
   p->GemPendingButtonRoot = UiBuilder::Node(root, "GemPending", {0, 0}, {200, 60});
   p->CashPendingButtonRoot = UiBuilder::Node(root, "CashPending", {0, 0}, {200, 60});
 }

@@ -254,6 +254,27 @@ TEST_F(LeaguePopupsTest, AUsedUpFreeEntryCountsDownToTheNextAdvertWithoutSaleTag
   EXPECT_TRUE(Active(popup->_adsPlayIcon));
 }
 
+// The shipped popup's VIP mark: shown for a free-entry league whose free entries are used up
+// but whose VIP advert entry is still open, hidden once that is used too.
+TEST_F(LeaguePopupsTest, TheVipMarkShowsWhileTheRankGrantsAnotherFreeEntry) {
+  for (int32_t vipUsed : {0, 1}) {
+    SCOPED_TRACE(vipUsed);
+    auto league = League(S::LEAGUE_CATEGORY::FREE_ENTRY);
+    auto entry = rt::New<S::Info_Free_Entry>();
+    entry->freeEntryDaily = 1;
+    entry->userFreeEntryCount = 1;
+    entry->adsEntryDaily = 3;
+    entry->vipAdsEntryDaily = 1;
+    entry->userVipAdsEntryDaily = vipUsed;
+    league->Value()->Info_Free_Entry = entry;
+    auto* popup = Open<Popup_UI_League_Reward>("g-reward", league);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_vipBenefitRoot, nullptr);
+    EXPECT_EQ(Active(popup->_vipBenefitRoot), vipUsed == 0);
+    Close(popup);
+  }
+}
+
 TEST_F(LeaguePopupsTest, TheSaleTagShowsTheRateHeldToAHundredPercent) {
   for (int32_t sale : {150, 30, 0}) {
     SCOPED_TRACE(sale);
