@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -179,6 +181,14 @@ eng::SceneObject* Result() {
     shown->SetRaycastTarget(false);
     *label = shown;
   }
+  // The world record holder: avatar, name and score, shown while a valid record is known.
+  eng::SceneObject* world = eng::UiBuilder::Node(root, "WorldRecord", {0, 300}, {800, 200});
+  world->SetActive(false);
+  result->WorldRecordRoot = world;
+  result->WorldRankerProfile =
+      ::Corvel::UI::Templates::ProfileAvatar(world, "WorldRankerProfile", {-300, 0}, {150, 150});
+  result->WorldRankerIdText = eng::UiBuilder::Text(world, "WorldRankerId", {50, 40}, {400, 60});
+  result->WorldRankerScore = eng::UiBuilder::Text(world, "WorldRankerScore", {50, -40}, {400, 60});
   eng::SceneObject* ok = eng::SceneObject::Create("OK", root);
   ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0},
                                                  {300, 120});

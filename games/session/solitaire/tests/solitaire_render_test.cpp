@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include "account/profile/ui_avatar.h"
 #include "engine/input/input.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/common/game_records.h"
+#include "games/session/widgets/game_widgets.h"
 
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 
@@ -241,6 +244,30 @@ TEST_F(SolitaireBoardTest, TheStockShowsTheFreeRecyclesLeftWhileThereAreAny) {
                     Corvel::Util::FoundationPorts::GetString("offer_global_free_product"));
     }
   }
+}
+
+// The shipped result screen shows the world record holder's name and score with the avatar
+// while a valid record is known, and nothing of it without one.
+TEST_F(SolitaireBoardTest, TheShippedResultShowsTheWorldRecordHolderOnlyWithAValidRecord) {
+  eng::SceneObject* object = BuildResult();
+  auto* result = object->GetComponent<Corvel::App::UISolitaireResult>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_NE(result->WorldRecordRoot, nullptr);
+  ASSERT_NE(result->WorldRankerProfile, nullptr);
+  ASSERT_NE(result->WorldRankerIdText, nullptr);
+  ASSERT_NE(result->WorldRankerScore, nullptr);
+  Corvel::Game::Info_World_Record record;
+  record.WorldRankerId = "Champion";
+  record.WorldRankerScore = 123456;
+  record.WorldRankerProfile = std::make_shared<Corvel::Shared::Profile_User>();
+  result->SetWorldRecord(&record);
+  EXPECT_TRUE(result->WorldRecordRoot->ActiveSelf());
+  EXPECT_EQ(result->WorldRankerProfile->Profile(), record.WorldRankerProfile);
+  EXPECT_EQ(result->WorldRankerIdText->Text(), "Champion");
+  EXPECT_EQ(result->WorldRankerScore->Text(), "123,456");
+  result->SetWorldRecord(nullptr);
+  EXPECT_FALSE(result->WorldRecordRoot->ActiveSelf());
+  eng::DestroyImmediate(object);
 }
 
 TEST_F(SolitaireBoardTest, TheTimerTurnsRedAtThirtySecondsOrLess) {
