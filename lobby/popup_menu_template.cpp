@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "lobby/popup_menu.h"
+#include "ui/kit/text_ui_currency.h"
 #include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/icon_uivip_rank.h"
 
@@ -45,6 +49,22 @@ eng::SceneObject* SideMenu() {
   menu->UserNickName.emplace_back(
       UiBuilder::Text(panel, SideMenuNicknameName, {0, 700}, {600, 80}));
   menu->UidText = UiBuilder::Text(panel, "Text_Menu_Uid", {0, 620}, {600, 80});
+  // The player's avatar, whose tap opens the profile editor, and level with the rewards of a
+  // level-up.
+  Account::UIAvatar* avatar =
+      UI::Templates::ProfileAvatar(panel, SideMenuAvatarName, {-230, 820}, {100, 100});
+  avatar->GetSceneObject()->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<Account::UIAvatar>(avatar)] {
+        if (Account::UIAvatar* live = held.Get()) live->OnClick();
+      });
+  menu->Avatar = avatar;
+  eng::SceneObject* levelObject = UiBuilder::Node(panel, SideMenuLevelName, {-100, 820}, {120, 60});
+  auto* level = levelObject->AddComponent<Account::UILevel>();
+  level->LevelText = UiBuilder::Text(levelObject, "Text_Menu_Level", {0, 0}, {120, 60});
+  eng::SceneObject* rewards = UiBuilder::Node(levelObject, "LevelRewards", {150, 0}, {300, 60});
+  rewards->AddComponent<eng::Label>();
+  level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();
+  menu->Level = level;
   // The VIP rank beside the nickname: one icon per tier (NONE to RAINBOW) and the rank's name
   // in its name font.
   eng::SceneObject* rank = UiBuilder::Node(panel, SideMenuVipRankName, {260, 700}, {160, 80});

@@ -14,6 +14,8 @@ namespace Corvel::Lobby::Templates {
 
 inline constexpr const char* SideMenuName = "PopupMenu";
 inline constexpr const char* SideMenuVipRankName = "VIP_Rank";
+inline constexpr const char* SideMenuAvatarName = "Avatar_Menu";
+inline constexpr const char* SideMenuLevelName = "Level_Menu";
 inline constexpr const char* SideMenuLoginButtonName = "Button_Menu_Login";
 inline constexpr const char* SideMenuSignOutButtonName = "Button_Menu_SignOut";
 inline constexpr const char* SideMenuCloseButtonName = "Button_Menu_Close";

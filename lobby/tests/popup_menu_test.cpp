@@ -619,6 +619,29 @@ TEST_F(PopupMenuTest, TheAvatarOpensTheProfileEditorAndTheLevelFollowsALevelUpWi
   EXPECT_EQ(level->LevelText->Text(), "7");
 }
 
+// The shipped menu's avatar opens the profile editor when tapped, and its level shows the new
+// level once a level-up with rewards is checked.
+TEST_F(PopupMenuTest, TheShippedMenusAvatarOpensTheProfileEditorAndItsLevelFollowsALevelUp) {
+  namespace T = L::Templates;
+  testing_support::UiDriver ui(driver_);
+  Account(true);
+  L::PopupMenu* menu = UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE);
+  ASSERT_NE(menu, nullptr);
+  driver_.Tick();
+  ASSERT_TRUE(ui.Tap(T::SideMenuAvatarName)) << ui.Dump();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenChangeProfile"}));
+  ASSERT_NE(menu->Level, nullptr);
+  ASSERT_NE(menu->Level->LevelText, nullptr);
+  auto info = rt::New<S::InfoLevel>();
+  info->level = 7;
+  info->maxExp = 10;
+  D::Manager_Client_Info::Instance().Info_User_Level().Set(info);
+  S::ItemTypeValue reward;
+  menu->OnCheckReward_Level_UpComplete({reward});
+  EXPECT_EQ(menu->Level->LevelText->Text(), "7");
+  EXPECT_TRUE(menu->Level->LevelText->GetSceneObject()->ActiveInHierarchy());
+}
+
 // The shipped menu tapped as a player taps it: a guest holding cash is asked by its login line
 // to save the account first, and the box's OK saves it; a member's sign-out button asks, and
 // the OK logs out and closes the menu; the close button closes it.

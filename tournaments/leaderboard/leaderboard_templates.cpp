@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/profile/message_ui_ceremony.h"
+#include "account/profile/profile_templates.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
@@ -81,6 +82,20 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   p->FreeEntryAdPlayRoot = UiBuilder::Node(root, "FreeEntryAd", {0, 0}, {200, 80});
   p->FreeEntryPlayAgainTextRoot = UiBuilder::Node(root, "FreeEntryText", {0, 0}, {200, 80});
   p->FreeRollButtonRoot = UiBuilder::Node(root, "FreeRoll", {0, 0}, {200, 80});
+  // A free-roll league's play again, one button per entry kind: its caption while plays are
+  // left, else the countdown to the league's settlement.
+  auto freeRoll = [&](const char* name, eng::ObjPtr<eng::Button>& button,
+                      eng::ObjPtr<eng::Label>& text, eng::ObjPtr<Component_Corvel_Timer>& timer) {
+    button = UiBuilder::Child<eng::Button>(p->FreeRollButtonRoot.Get(), name, {0, 0}, {200, 80});
+    eng::SceneObject* object = button->GetSceneObject();
+    text = UiBuilder::Child<eng::Label>(object, "PlayText", {0, 0}, {200, 80});
+    text->SetText("Play again");
+    timer = UiBuilder::Child<Component_Corvel_Timer>(object, "Timer", {0, 0}, {200, 80});
+    timer->_RemainTime = timer->GetSceneObject()->AddComponent<eng::Label>();
+  };
+  freeRoll("FreeRollFree", p->FreeRollFreeButton, p->FreeRollFreePlayText, p->FreeRollFreeTimer);
+  freeRoll("FreeRollGem", p->FreeRollGemButton, p->FreeRollGemPlayText, p->FreeRollGemTimer);
+  freeRoll("FreeRollCash", p->FreeRollCashButton, p->FreeRollCashPlayText, p->FreeRollCashTimer);
   p->SpinGoBtn = UiBuilder::Node(root, "SpinGo", {0, 0}, {200, 80});
   p->SpinGoWatchAd = UiBuilder::Node(p->SpinGoBtn.Get(), "SpinGoWatchAd", {0, 0}, {200, 80});
   p->SpinGoCashButton =
@@ -91,10 +106,10 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
       p->SpinGoBtn.Get(), "SpinGoCashTimer", {0, 0}, {200, 80});
   p->RoomIdText = UiBuilder::Child<eng::Label>(root, "RoomId", {0, 0}, {200, 80});
   p->EventGaugeRoot = UiBuilder::Node(root, "EventGaugeRoot", {0, 0}, {200, 80});
+  // The winner's ceremony line: the message, and the special entry's text with its badge or
+  // the emoji.
   p->_ceremonyMessage =
-      UiBuilder::Child<Account::Message_UI_Ceremony>(root, "Ceremony", {0, 0}, {200, 80});
-  p->_ceremonyMessage->_ceremonyText = UiBuilder::Child<eng::Label>(
-      p->_ceremonyMessage->GetSceneObject(), "CeremonyText", {0, 0}, {200, 80});
+      ::Corvel::UI::Templates::CeremonyLine(root, "Ceremony", {0, 0}, std::string());
   // The ceremony opens with its own animation; the idle state holds it once open.
   p->CeremonyAnim = p->_ceremonyMessage->GetSceneObject()->AddComponent<eng::Animator>();
   auto ceremony = std::make_shared<eng::AnimatorController>("Ceremony");

@@ -1,5 +1,9 @@
 #include "tournaments/league_popups/league_popup_templates.h"
 
+#include <memory>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -82,6 +86,8 @@ void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* p,
                                                            {0, 0}, {200, 60});
   p->_adsPlayRoot = UiBuilder::Node(root, "AdsPlay", {0, 0}, {200, 60});
   p->_adsPlayIcon = UiBuilder::Node(root, "AdsIcon", {0, 0}, {200, 60});
+  // The VIP mark of a free entry the player's rank grants.
+  p->_vipBenefitRoot = UiBuilder::Node(root, "VipBenefit", {0, 0}, {200, 60});
   p->GemPendingButtonRoot = UiBuilder::Node(root, "GemPending", {0, 0}, {200, 60});
   p->CashPendingButtonRoot = UiBuilder::Node(root, "CashPending", {0, 0}, {200, 60});
 }
@@ -163,8 +169,19 @@ eng::SceneObject* CreateRoomPopup() {
                   &P::OnClickedShare);
   CaptionedButton(root, "Button_Create_Room_Rules", {-250, -350}, {240, 110}, "Rules", popup,
                   &P::OnClickedRules);
-  CaptionedButton(root, "Button_Create_Room_Play", {150, -350}, {400, 110}, "Play", popup,
-                  &P::OnClickedEnterGame);
+  eng::Button* play = CaptionedButton(root, "Button_Create_Room_Play", {150, -350}, {400, 110},
+                                      "Play", popup, &P::OnClickedEnterGame);
+  // The play button pulses while a room can be made.
+  eng::SceneObject* playObject = play->GetSceneObject();
+  auto pulse = std::make_shared<eng::AnimationClip>("Pulse");
+  pulse->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                  eng::AnimationCurve::Linear(0, 1, 0.5f, 1.05f));
+  pulse->SetCurve("", eng::AnimatedProperty::LocalScaleY,
+                  eng::AnimationCurve::Linear(0, 1, 0.5f, 1.05f));
+  auto looks = std::make_shared<eng::AnimatorController>("Button_Create_Room_Play");
+  looks->AddState("Pulse", pulse, true);
+  popup->_playButtonAnimator = playObject->AddComponent<eng::Animator>();
+  popup->_playButtonAnimator->SetRuntimeAnimatorController(looks);
   CloseButton(root, popup);
   return root;
 }

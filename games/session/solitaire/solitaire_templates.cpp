@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -103,6 +105,19 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   board->waste = pile(DeckType::Waste, "Waste", {700, 1700, 0});
   board->stock = pile(DeckType::Stock, "Stock", {950, 1700, 0});
   board->stock->GetSceneObject()->AddComponent<eng::Image>();
+  // Behind the stock: its picture, and the count of free recycles left while there are any.
+  eng::SceneObject* stockBg = eng::SceneObject::Create("StockBg", root);
+  stockBg->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700},
+                                                      {142, 200});
+  board->StockBg = stockBg->AddComponent<eng::Image>();
+  board->StockBg->SetRaycastTarget(false);
+  stockBg->SetSiblingIndex(board->stock->GetSceneObject()->SiblingIndex());
+  eng::SceneObject* freeCount = eng::SceneObject::Create("StockFreeCount", root);
+  freeCount->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1570},
+                                                        {200, 40});
+  board->StockFreeCount = freeCount->AddComponent<eng::Label>();
+  board->StockFreeCount->SetRaycastTarget(false);
+  freeCount->SetActive(false);
   board->run = pile(DeckType::Stack, "Run", {540, 960, 0});
   // Taps on the stock land on a relay drawn above its cards.
   eng::SceneObject* stockTap = eng::SceneObject::Create("StockTap", root);
@@ -166,6 +181,14 @@ eng::SceneObject* Result() {
     shown->SetRaycastTarget(false);
     *label = shown;
   }
+  // The world record holder: avatar, name and score, shown while a valid record is known.
+  eng::SceneObject* world = eng::UiBuilder::Node(root, "WorldRecord", {0, 300}, {800, 200});
+  world->SetActive(false);
+  result->WorldRecordRoot = world;
+  result->WorldRankerProfile =
+      ::Corvel::UI::Templates::ProfileAvatar(world, "WorldRankerProfile", {-300, 0}, {150, 150});
+  result->WorldRankerIdText = eng::UiBuilder::Text(world, "WorldRankerId", {50, 40}, {400, 60});
+  result->WorldRankerScore = eng::UiBuilder::Text(world, "WorldRankerScore", {50, -40}, {400, 60});
   eng::SceneObject* ok = eng::SceneObject::Create("OK", root);
   ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0},
                                                  {300, 120});

@@ -153,6 +153,57 @@ TEST_F(LeaderboardButtonsTest, TheSpinAndGoAdvertOpensTheLeagueAgainAtOnce) {
   EXPECT_TRUE(Active(popup->PlayAgainButton));
 }
 
+// A free-roll league's play again, by its entry fee: the free, gem or cash button alone, with its
+// caption while plays are left, and once they are used up its countdown to the settlement in the
+// caption's place, the button closed until then.
+TEST_F(LeaderboardButtonsTest, AFreeRollLeaguesPlayAgainShowsItsCaptionOrItsCountdownByItsFee) {
+  struct Case {
+    const char* name;
+    int32_t gemFee;
+    int32_t cashFee;
+    int32_t playsLeft;
+    int kind;  // 0 free, 1 gem, 2 cash
+  };
+  for (const Case& c : {Case{"free", 0, 0, 1, 0}, Case{"gem", 10, 0, 2, 1},
+                        Case{"cash", 0, 2, 1, 2}, Case{"gem used up", 10, 0, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    auto league = League(S::LEAGUE_CATEGORY::FREE_ROLL);
+    league->Value()->EntryFeeGem = c.gemFee;
+    league->Value()->EntryFeeCash = rt::Decimal(c.cashFee);
+    league->Value()->Info_Free_Roll = rt::New<S::Info_Free_Roll>();
+    league->Value()->Info_Free_Roll->enablePlayCount = c.playsLeft;
+    league->Value()->Info_Free_Roll->settlementDateTime =
+        Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(60);
+    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}), true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->FreeRollButtonRoot));
+    const eng::ObjPtr<eng::Button> buttons[] = {popup->FreeRollFreeButton, popup->FreeRollGemButton,
+                                                popup->FreeRollCashButton};
+    const eng::ObjPtr<eng::Label> texts[] = {
+        popup->FreeRollFreePlayText, popup->FreeRollGemPlayText, popup->FreeRollCashPlayText};
+    const eng::ObjPtr<Component_Corvel_Timer> timers[] = {
+        popup->FreeRollFreeTimer, popup->FreeRollGemTimer, popup->FreeRollCashTimer};
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE(kind);
+      ASSERT_NE(buttons[kind], nullptr);
+      EXPECT_EQ(Active(buttons[kind]), kind == c.kind);
+    }
+    const bool usedUp = c.playsLeft < 1;
+    ASSERT_NE(texts[c.kind], nullptr);
+    ASSERT_NE(timers[c.kind], nullptr);
+    EXPECT_EQ(buttons[c.kind]->Interactable(), !usedUp);
+    EXPECT_EQ(Active(texts[c.kind]), !usedUp);
+    EXPECT_EQ(texts[c.kind]->Text(), "Play again");
+    EXPECT_EQ(Active(timers[c.kind]), usedUp);
+    EXPECT_EQ(timers[c.kind]->IsRunning(), usedUp);
+    if (usedUp) {
+      ASSERT_NE(timers[c.kind]->_RemainTime, nullptr);
+      EXPECT_FALSE(timers[c.kind]->_RemainTime->Text().empty()) << "the countdown reads its time";
+    }
+    Close(popup);
+  }
+}
+
 // The collect count is the flow's to raise once the server granted the collect
 // (leaderboard_collect_flow_test.cpp): the button's press alone leaves it.
 TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCallsBack) {

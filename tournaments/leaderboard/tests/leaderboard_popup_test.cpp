@@ -9,9 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "account/profile/icon_ui_achievement.h"
+#include "account/profile/ui_emoji.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
+#include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -360,6 +363,42 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
           << "nothing asked once gone";
     }
   }
+}
+
+// A winner's special ceremony on the shipped popup: its text under the message with the
+// achievement badge; an emoji ceremony shows the emoji instead.
+TEST_F(LeaderboardPopupTest, TheWinnersSpecialCeremonyShowsItsTextAndBadgeOrItsEmoji) {
+  using Corvel::Data::eCeremonyType;
+  auto& ceremonies = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
+  for (eCeremonyType type : {eCeremonyType::Special, eCeremonyType::Emoji}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ceremonies.Clear();
+    auto entry = std::make_shared<Corvel::Data::Data_Ceremony>();
+    entry->Index = 10500002;
+    entry->Type = type;
+    entry->LocalizeKey = "ceremony_10500002";
+    ceremonies.AddData(entry);
+    S::Result_Game_Room winner = Result("a", 1, 100);
+    winner.ceremoneySpecial = entry->Index;
+    Popup_UI_Leaderboard* popup =
+        Open(Room(S::GameRoomStatus::CLOSE, {winner, Result(kMe, 2, 50)}));
+    ASSERT_NE(popup, nullptr);
+    auto* message = popup->_ceremonyMessage.Get();
+    ASSERT_TRUE(message->GetSceneObject()->ActiveSelf());
+    const bool special = type == eCeremonyType::Special;
+    ASSERT_NE(message->_ceremonySpecialText, nullptr);
+    ASSERT_NE(message->_achievement, nullptr);
+    ASSERT_NE(message->_emoji, nullptr);
+    EXPECT_EQ(Active(message->_ceremonySpecialText), special);
+    EXPECT_EQ(Active(message->_achievement), special);
+    EXPECT_EQ(Active(message->_emoji), !special);
+    if (special) {
+      EXPECT_EQ(message->_ceremonySpecialText->Text(),
+                Corvel::Util::FoundationPorts::GetString("ceremony_10500002"));
+    }
+    Close(popup);
+  }
+  ceremonies.Clear();
 }
 
 }  // namespace leaderboard_popup_test

@@ -15,6 +15,7 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/runtime/format.h"
@@ -253,6 +254,27 @@ TEST_F(LeaguePopupsTest, AUsedUpFreeEntryCountsDownToTheNextAdvertWithoutSaleTag
   EXPECT_TRUE(Active(popup->_adsPlayIcon));
 }
 
+// The shipped popup's VIP mark: shown for a free-entry league whose free entries are used up
+// but whose VIP advert entry is still open, hidden once that is used too.
+TEST_F(LeaguePopupsTest, TheVipMarkShowsWhileTheRankGrantsAnotherFreeEntry) {
+  for (int32_t vipUsed : {0, 1}) {
+    SCOPED_TRACE(vipUsed);
+    auto league = League(S::LEAGUE_CATEGORY::FREE_ENTRY);
+    auto entry = rt::New<S::Info_Free_Entry>();
+    entry->freeEntryDaily = 1;
+    entry->userFreeEntryCount = 1;
+    entry->adsEntryDaily = 3;
+    entry->vipAdsEntryDaily = 1;
+    entry->userVipAdsEntryDaily = vipUsed;
+    league->Value()->Info_Free_Entry = entry;
+    auto* popup = Open<Popup_UI_League_Reward>("g-reward", league);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_vipBenefitRoot, nullptr);
+    EXPECT_EQ(Active(popup->_vipBenefitRoot), vipUsed == 0);
+    Close(popup);
+  }
+}
+
 TEST_F(LeaguePopupsTest, TheSaleTagShowsTheRateHeldToAHundredPercent) {
   for (int32_t sale : {150, 30, 0}) {
     SCOPED_TRACE(sale);
@@ -433,6 +455,27 @@ TEST_F(LeaguePopupsTest, ARoomThatCannotBeCreatedShowsTheInvalidNoteAndIgnoresTa
   driver_.Tick(3);
   EXPECT_NE(Shown<Popup_UI_League_Create_Room>(), nullptr);
   EXPECT_TRUE(listener_->entered.empty());
+}
+
+// The shipped popup's play button pulses while a room can be made and stands still while none
+// can.
+TEST_F(LeaguePopupsTest, TheCreatePopupsPlayButtonPulsesOnlyWhileARoomCanBeMade) {
+  for (bool creatable : {true, false}) {
+    SCOPED_TRACE(creatable);
+    auto league = League(S::LEAGUE_CATEGORY::FRIENDS, 4);
+    if (!creatable) {
+      league->Value()->FriendLeagueTimer = 0;
+      league->FriendLeagueEndTimeUtc =
+          Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromMinutes(5);
+    }
+    auto* popup = Open<Popup_UI_League_Create_Room>("g-create", league);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Active(popup->_SelectPlayerArea), creatable);
+    ASSERT_NE(popup->_playButtonAnimator, nullptr);
+    EXPECT_EQ(popup->_playButtonAnimator->GetSceneObject()->Name(), "Button_Create_Room_Play");
+    EXPECT_EQ(popup->_playButtonAnimator->Enabled(), creatable);
+    Close(popup);
+  }
 }
 
 TEST_F(LeaguePopupsTest, CopyingTheCodeTwiceRestartsTheFadeFromTransparent) {

@@ -45,6 +45,14 @@ eng::Button* CaptionedPart(eng::SceneObject* parent, const char* name, const cha
   return button;
 }
 
+// A countdown whose remaining time its own label shows.
+Component_Corvel_Timer* TimerPart(eng::SceneObject* parent, const char* name, bool active) {
+  eng::SceneObject* object = Part(parent, name, active);
+  auto* timer = object->AddComponent<Component_Corvel_Timer>();
+  timer->_RemainTime = object->AddComponent<eng::Label>();
+  return timer;
+}
+
 // An animator whose states are the keys' clips (looping, empty: which one plays is what
 // shows) and the holder that plays them by key.
 Holder_Animation_Clip* Looks(eng::SceneObject* object, std::initializer_list<const char*> keys) {
@@ -114,19 +122,35 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   eng::Label* createText = TextPart(create, "CreateText");
   createText->SetText("Create a room");
   m_Capacity.CreateText = createText->GetSceneObject();
-  eng::SceneObject* timer = Part(create, "CreateTimer", false);
-  auto* countdown = timer->AddComponent<Component_Corvel_Timer>();
-  countdown->_RemainTime = timer->AddComponent<eng::Label>();
-  m_Capacity.CreateTimer = countdown;
+  m_Capacity.CreateTimer = TimerPart(create, "CreateTimer", false);
 
   eng::SceneObject* play = Part(root, "PlayButton");
   m_PlayButton.Root = play;
   m_PlayButton.GemButtonRoot = Part(play, "GemButtonRoot", false);
   m_PlayButton.GemButton = ButtonPart(m_PlayButton.GemButtonRoot.Get(), "GemButton");
+  // A gem or cash button shows its caption while it opens, else the wait until it does.
+  eng::SceneObject* gem = m_PlayButton.GemButton->GetSceneObject();
+  m_PlayButton.GemButtonTextRoot = Part(gem, "GemButtonTextRoot", false);
+  TextPart(m_PlayButton.GemButtonTextRoot.Get(), "GemButtonText")->SetText("Play");
+  m_PlayButton.GemTimer = TimerPart(gem, "GemTimer", false);
   m_PlayButton.CashButtonRoot = Part(play, "CashButtonRoot", false);
   m_PlayButton.CashButton = ButtonPart(m_PlayButton.CashButtonRoot.Get(), "CashButton");
+  eng::SceneObject* cash = m_PlayButton.CashButton->GetSceneObject();
+  m_PlayButton.CashTimer = TimerPart(cash, "CashTimer", false);
+  // A spin-and-go button waiting for its next opening counts down on its own panel.
+  m_PlayButton.SpinGoCashTimerPanel = Part(cash, "SpinGoCashTimerPanel", false);
+  m_PlayButton.SpinGoCashTimer =
+      TimerPart(m_PlayButton.SpinGoCashTimerPanel.Get(), "SpinGoCashTimer", true);
+  // An advert-entry league's button: the advert mark with the entry fee it stands for.
+  m_PlayButton.CashWatchAdButton = Part(cash, "CashWatchAdButton", false);
+  m_PlayButton.CashWatchAdPrice =
+      TextPart(m_PlayButton.CashWatchAdButton.Get(), "CashWatchAdPrice");
   m_PlayButton.FreeButtonRoot = Part(play, "FreeButtonRoot", false);
   m_PlayButton.FreeButton = ButtonPart(m_PlayButton.FreeButtonRoot.Get(), "FreeButton");
+  // A free button with no play left counts down to the next one.
+  m_PlayButton.FreeTimer = TimerPart(m_PlayButton.FreeButton->GetSceneObject(), "FreeTimer", true);
+  // The VIP mark of a free entry the player's rank grants.
+  m_PlayButton.VipBenefitRoot = Part(play, "VipBenefitRoot", false);
   m_PlayButton.FriendsButtonRoot = Part(play, "FriendsButtonRoot", false);
   m_PlayButton.FriendsButton =
       CaptionedPart(m_PlayButton.FriendsButtonRoot.Get(), "FriendsButton", "Join a room");

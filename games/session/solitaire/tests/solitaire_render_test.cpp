@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include "account/profile/ui_avatar.h"
 #include "engine/input/input.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/session/common/game_records.h"
+#include "games/session/widgets/game_widgets.h"
 
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 
@@ -217,6 +221,53 @@ TEST_F(SolitaireBoardTest, ThreeCardsLandWithTheSoundOfAnEmptyOrAnOccupiedTablea
     board->Remove();
     Step(2);
   }
+}
+
+// The shipped board's stock, drawn after a move: while free recycles are left, the count of
+// them under the stock with the free mark's text; without any, no count.
+TEST_F(SolitaireBoardTest, TheStockShowsTheFreeRecyclesLeftWhileThereAreAny) {
+  for (int32_t free : {2, 0}) {
+    SCOPED_TRACE(free);
+    G::SolitaireRender* board =
+        Open(DeckText({}), false, false,
+             [free](Corvel::GameLogic::SolitaireGame& game) { game.LimitFreeUseReload = free; });
+    ASSERT_NE(board, nullptr);
+    Deal();
+    board->OnPointerClick(board->stock.Get());  // a card turned: the board is drawn anew
+    Step(10);
+    ASSERT_NE(board->StockBg, nullptr);
+    ASSERT_NE(board->StockFreeCount, nullptr);
+    EXPECT_EQ(board->StockFreeCount->GetSceneObject()->ActiveSelf(), free > 0);
+    if (free > 0) {
+      EXPECT_EQ(board->StockFreeCount->Text(),
+                std::to_string(free) +
+                    Corvel::Util::FoundationPorts::GetString("offer_global_free_product"));
+    }
+  }
+}
+
+// The shipped result screen shows the world record holder's name and score with the avatar
+// while a valid record is known, and nothing of it without one.
+TEST_F(SolitaireBoardTest, TheShippedResultShowsTheWorldRecordHolderOnlyWithAValidRecord) {
+  eng::SceneObject* object = BuildResult();
+  auto* result = object->GetComponent<Corvel::App::UISolitaireResult>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_NE(result->WorldRecordRoot, nullptr);
+  ASSERT_NE(result->WorldRankerProfile, nullptr);
+  ASSERT_NE(result->WorldRankerIdText, nullptr);
+  ASSERT_NE(result->WorldRankerScore, nullptr);
+  Corvel::Game::Info_World_Record record;
+  record.WorldRankerId = "Champion";
+  record.WorldRankerScore = 123456;
+  record.WorldRankerProfile = std::make_shared<Corvel::Shared::Profile_User>();
+  result->SetWorldRecord(&record);
+  EXPECT_TRUE(result->WorldRecordRoot->ActiveSelf());
+  EXPECT_EQ(result->WorldRankerProfile->Profile(), record.WorldRankerProfile);
+  EXPECT_EQ(result->WorldRankerIdText->Text(), "Champion");
+  EXPECT_EQ(result->WorldRankerScore->Text(), "123,456");
+  result->SetWorldRecord(nullptr);
+  EXPECT_FALSE(result->WorldRecordRoot->ActiveSelf());
+  eng::DestroyImmediate(object);
 }
 
 TEST_F(SolitaireBoardTest, TheTimerTurnsRedAtThirtySecondsOrLess) {

@@ -6,6 +6,7 @@
 
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/tests/league_banner_fixture.h"
@@ -477,6 +478,57 @@ TEST_F(LeagueCardTest, TheShippedCardColoursItsPrizeAmountByThePrizesKind) {
     EXPECT_EQ(eng::Color32(gradient.topLeft), c.top);
     EXPECT_EQ(eng::Color32(gradient.bottomRight), c.bottom);
     EXPECT_EQ(eng::Color32(card->GameDescText->GetColor()), c.title);
+  }
+  eng::DestroyImmediate(object);
+}
+
+// The shipped card's play button: an open gem league shows the button's caption, one that opens
+// later the countdown to its opening in the caption's place, and an advert-entry cash league
+// the advert mark with the entry fee it stands for.
+TEST_F(LeagueCardTest, TheShippedCardsPlayButtonShowsItsCaptionItsCountdownOrItsAdvertPrice) {
+  eng::SceneObject* object =
+      Corvel::UI::LeagueList::WithBannerParts(Corvel::Lobby::Templates::LeagueCard());
+  auto* card = object->GetComponent<L::List_UI_Lobby_League>();
+  struct Case {
+    const char* name;
+    S::LEAGUE_CATEGORY category;
+    int32_t opensInSeconds;  // a time-guaranteed league's end
+    bool cash;
+    const char* caption;  // the part showing in the button's place
+    const char* hidden;   // the part it stands for
+    std::string text;     // what the shown part reads
+    std::string orText;   // or, a countdown read as its first second goes
+  };
+  const Case cases[] = {
+      {"open gem league", S::LEAGUE_CATEGORY::BASIC, 0, false, "GemButtonTextRoot", "GemTimer",
+       "Play", ""},
+      {"gem league opening later", S::LEAGUE_CATEGORY::TIME_GUARANTEED, 90, false, "GemTimer",
+       "GemButtonTextRoot", Corvel::Util::Extension::GetTextTime(91),
+       Corvel::Util::Extension::GetTextTime(90.5)},
+      {"advert-entry cash league", S::LEAGUE_CATEGORY::ADS_ENTRY, 0, true, "CashWatchAdButton",
+       "SpinGoCashTimerPanel", Corvel::Util::Extension::ToCashText(rt::Decimal(2), true), ""},
+  };
+  int32_t id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto league = Versus(id++, 1, 2, c.category);
+    if (c.cash) {
+      league->Value()->EntryFeeGem = 0;
+      league->Value()->EntryFeeCash = rt::Decimal(2);
+    }
+    if (c.opensInSeconds > 0)
+      league->FriendLeagueEndTimeUtc = clock_->now.AddSeconds(c.opensInSeconds);
+    card->SetData(league, recorder_, 1);
+    eng::SceneObject* shown = Part(card, c.caption);
+    ASSERT_NE(shown, nullptr) << c.caption;
+    EXPECT_TRUE(shown->ActiveSelf()) << c.caption;
+    ASSERT_NE(Part(card, c.hidden), nullptr) << c.hidden;
+    EXPECT_FALSE(Part(card, c.hidden)->ActiveSelf()) << c.hidden;
+    eng::Label* label = shown->GetComponentInChildren<eng::Label>(true);
+    ASSERT_NE(label, nullptr);
+    if (c.orText.empty() || label->Text() != c.orText) {
+      EXPECT_EQ(label->Text(), c.text);
+    }
   }
   eng::DestroyImmediate(object);
 }
