@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -16,6 +18,30 @@
 #include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace Corvel::UI::Results::Templates {
+
+void ResultRowParts(Component_UI_Base_Result* row, eng::SceneObject* cell) {
+  const auto part = [cell](const char* name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, cell);
+    object->AddComponent<eng::LayoutRect>();
+    return object;
+  };
+  row->PlayerBgFxRoot = part("MyRowFx");
+  row->RankingBadgeImage = part("RankBadge")->AddComponent<eng::Image>();
+  if (!row->RankingText) row->RankingText = part("Rank")->AddComponent<eng::Label>();
+  row->TieRoot = part("Tie");
+  row->WinnerIconFx = part("WinnerFx");
+  row->RankingPrizeRibbon = part("PrizeRibbon");
+  for (const auto& [type, name] :
+       {std::pair{PrizeType::Gem, "PrizeGem"}, std::pair{PrizeType::Cash, "PrizeCash"}}) {
+    Info_UI_Result_Prize prize;
+    prize.PrizeType = type;
+    prize.Root = part(name);
+    eng::Label* amount =
+        eng::SceneObject::Create("Amount", prize.Root.Get())->AddComponent<eng::Label>();
+    (type == PrizeType::Gem ? prize.PrizeGem : prize.PrizeCash) = amount;
+    row->ResultPrizeInfos.push_back(prize);
+  }
+}
 
 void RegisterResultsListCells() {
   eng::TemplateRegistry::Register(RoomRowName, [] {
@@ -31,6 +57,7 @@ void RegisterResultsListCells() {
     // What a user reads on the row: the player's rank and the room's outcome.
     row->RankingText = eng::SceneObject::Create("Rank", cell)->AddComponent<eng::Label>();
     row->ResultDescText = eng::SceneObject::Create("Desc", cell)->AddComponent<eng::Label>();
+    ResultRowParts(row, cell);
     return cell;
   });
   for (const char* name : {CurrentTitleName, CompletedTitleName}) {
