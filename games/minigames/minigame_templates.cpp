@@ -448,23 +448,51 @@ eng::SceneObject* FruitKnifeEffect() {
 }
 
 eng::SceneObject* RewardClaim() {
+  using UI::Popup::AdvertisingRewardCollection;
   eng::SceneObject* root = UiBuilder::Stretched(nullptr, RewardClaimName);
   root->AddComponent<eng::Image>();
-  auto* popup = root->AddComponent<UI::Popup::AdvertisingRewardCollection>();
+  auto* popup = root->AddComponent<AdvertisingRewardCollection>();
   for (int i = 0; i < 3; ++i) {
     eng::SceneObject* block =
         UiBuilder::Node(root, "Reward_" + std::to_string(i + 1),
                         {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
     popup->rewardGameObjs.emplace_back(block);
+    popup->rewardIcons.emplace_back(
+        UiBuilder::Node(block, "Icon_Reward", {0, 60}, {100, 100})->AddComponent<eng::Image>());
     popup->normalNumText.emplace_back(
         CurrencyAmount(block, "Text_Reward_" + std::to_string(i + 1), {0, 0}));
   }
+  // The plus marks between the prize blocks.
+  popup->addText = UiBuilder::Node(root, "Plus_1", {-150, 200}, {40, 40});
+  popup->addText_2 = UiBuilder::Node(root, "Plus_2", {150, 200}, {40, 40});
   popup->normalButton = UiBuilder::Node(root, "Button_Reward_Claim", {-250, -300}, {400, 140});
-  ButtonFor(popup->normalButton.Get(), popup,
-            &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
+  ButtonFor(popup->normalButton.Get(), popup, &AdvertisingRewardCollection::NormalOnClickClaim);
   popup->moreButton = UiBuilder::Node(root, "Button_Reward_Claim_Ad", {250, -300}, {400, 140});
-  ButtonFor(popup->moreButton.Get(), popup,
-            &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
+  ButtonFor(popup->moreButton.Get(), popup, &AdvertisingRewardCollection::DoubleOnClickClaim);
+  popup->leagueBaseButton =
+      UiBuilder::Node(root, "Button_Reward_Claim_League", {0, -300}, {400, 140});
+  ButtonFor(popup->leagueBaseButton.Get(), popup, &AdvertisingRewardCollection::NormalOnClickClaim);
+  popup->attendanceButton =
+      UiBuilder::Node(root, "Button_Reward_Claim_Attendance", {0, -300}, {400, 140});
+  ButtonFor(popup->attendanceButton.Get(), popup, &AdvertisingRewardCollection::NormalOnClickClaim);
+  // What each claim hands over, on its button.
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const float x = static_cast<float>(i - 1) * 120.0f;
+    popup->normalNumButtonTexts.emplace_back(
+        CurrencyAmount(popup->normalButton.Get(), "Text_Claim_" + n, {x, -20}));
+    popup->doubleNumButtonTexts.emplace_back(
+        CurrencyAmount(popup->moreButton.Get(), "Text_Claim_Ad_" + n, {x, -20}));
+  }
+  popup->doubleMultipleText =
+      UiBuilder::Node(popup->moreButton.Get(), "Times_2", {0, 40}, {80, 40});
+  popup->otherMultipleText = UiBuilder::Node(popup->moreButton.Get(), "Times_N", {0, 40}, {80, 40});
+  popup->adsExtraRewardObj = UiBuilder::Node(popup->moreButton.Get(), "Extra", {0, 40}, {80, 40});
+  popup->NormalClaimedX1 = UiBuilder::Node(popup->normalButton.Get(), "Times_1", {0, 40}, {80, 40});
+  popup->NormalClaimedText =
+      UiBuilder::Text(popup->normalButton.Get(), "Text_Claim", {0, 40}, {200, 40})
+          ->GetSceneObject();
+  popup->NormalClaimedText->GetComponent<eng::Label>()->SetText("Claim");
   return root;
 }
 

@@ -19,6 +19,8 @@
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/quest/renewal_ui_quest_sub_component.h"
+#include "quests/reddot/ui_red_dot.h"
+#include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"
@@ -100,6 +102,11 @@ eng::SceneObject* NormalPage(const std::string& rowGuid) {
   auto* icon = iconObject->AddComponent<Icon_UI_Quest_Normal_Tab_Main_Reward>();
   icon->RewardRoot = Child("RewardRoot", iconObject);
   icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
+  // The main reward's amount, with its currency's icon.
+  auto* amount = ChildWith<UIKit::Amount_UI_Currency>("RewardAmount", icon->RewardRoot.Get());
+  amount->Icon = ChildWith<eng::Image>("Icon", amount->GetSceneObject());
+  amount->Text = ChildWith<eng::Label>("Text", amount->GetSceneObject());
+  icon->RewardAmount = amount;
   // The complete clip calls for the complete sound 0.05 s in.
   eng::Animator* animator =
       eng::AddStateAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"});
@@ -123,6 +130,17 @@ eng::SceneObject* CategoryButton() {
   timer->_RemainTime = ChildWith<eng::Label>("TimerText", timer->GetSceneObject());
   tab->TimerText = timer;
   tab->Btn_On = Child("On", root);
+  // The category's badge: a dot while something in it waits.
+  eng::SceneObject* dot = Child("RedDot", root);
+  auto* badge = dot->AddComponent<RedDot::UIRedDot>();
+  badge->_redDot = Child("Dot", dot);
+  badge->_redDot->AddComponent<eng::Image>();
+  eng::SceneObject* countBadge = Child("CountBadge", dot);
+  countBadge->AddComponent<eng::Image>();
+  countBadge->SetActive(false);
+  badge->_countBadge = countBadge;
+  badge->_count = ChildWith<eng::Label>("Count", countBadge);
+  tab->RedDot = badge;
   return root;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appcore/scenes/settings_outgame.h"
+#include "data/items/ui_item_base.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
@@ -159,6 +160,11 @@ eng::SceneObject* SeasonalRewardIcon() {
       UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultProfile", {0, 0}, {120, 120});
   icon->DefaultBackground =
       UiBuilder::Node(icon->ItemRewardRoot.Get(), "DefaultBackground", {0, 0}, {120, 120});
+  // The item a reward grants, drawn by its id.
+  auto* item = UiBuilder::Node(icon->ItemRewardRoot.Get(), "ItemIcon", {0, 0}, {120, 120})
+                   ->AddComponent<Item::UI::UIItemBase>();
+  item->ItemObjectRoot = UiBuilder::Node(item->GetSceneObject(), "Root", {0, 0}, {120, 120});
+  icon->ItemRewardIcon = item;
   icon->RewardIconAnim = eng::AddStateAnimator(root, {"Normal", "Active", "Received"});
   icon->RewardIconAnimNormalKey = "Normal";
   icon->RewardIconAnimActiveKey = "Active";

@@ -77,7 +77,11 @@ eng::SceneObject* RewardClaimPopup() {
   }
   popup->doubleMultipleText = UiBuilder::Node(more, "Times2", {180, 0}, {60, 60});
   popup->otherMultipleText = UiBuilder::Node(more, "TimesN", {180, 0}, {60, 60});
+  popup->adsExtraRewardObj = UiBuilder::Node(more, "Extra", {180, 0}, {60, 60});
   popup->NormalClaimedX1 = UiBuilder::Node(normal, "Times1", {180, 0}, {60, 60});
+  eng::Label* claimText = UiBuilder::Text(normal, "ClaimText", {180, 0}, {120, 60});
+  claimText->SetText("Claim");
+  popup->NormalClaimedText = claimText->GetSceneObject();
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "account/profile/profile_templates.h"
 #include "cash/mine/cash_mine_templates.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +30,11 @@ void RegisterRankRow() {
     row->RankingText = UiBuilder::Text(cell, "Text_Rank", {-380, 0}, {500, 60});
     row->TieRoot = UiBuilder::Node(cell, "Tie", {-420, 30}, {30, 30});
     row->PlayerBgFxRoot = UiBuilder::Node(cell, "MeFx", {0, 0}, {900, 110});
+    row->RankingBadgeImage = UiBuilder::Child<eng::Image>(cell, "RankBadge", {-420, 0}, {80, 80});
+    row->WinnerIconFx = UiBuilder::Node(cell, "WinnerFx", {-420, 0}, {100, 100});
+    row->Avatar = UI::Templates::ProfileAvatar(cell, "Avatar", {-300, 0}, {80, 80});
+    // The ribbon of a rank that shares the dividend.
+    row->RankingPrizeRibbon = UiBuilder::Node(cell, "PrizeRibbon", {330, 0}, {240, 110});
     row->NameText = UiBuilder::Text(cell, "Text_Name", {-150, 0}, {500, 60});
     row->ScoreRoot = UiBuilder::Node(cell, "ScoreRoot", {120, 0}, {200, 60});
     row->ScoreText = UiBuilder::Text(row->ScoreRoot.Get(), "Text_Score", {0, 0}, {500, 60});

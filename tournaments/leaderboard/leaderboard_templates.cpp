@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -21,6 +22,7 @@
 #include "tournaments/leaderboard/controller_ui_leaderboard_infinity_scroll_view.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "tournaments/results/component_ui_leaderboard_ranking.h"
+#include "tournaments/results/results_list_templates.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/player_ui_sound.h"
 
@@ -41,7 +43,28 @@ eng::SceneObject* PopupOfPaths() {
 eng::SceneObject* RankingRow() {
   eng::SceneObject* cell = eng::SceneObject::Create(RankingRowName);
   cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-  cell->AddComponent<Results::Component_UI_Leaderboard_Ranking>();
+  auto* row = cell->AddComponent<Results::Component_UI_Leaderboard_Ranking>();
+  row->BgImage = cell->AddComponent<eng::Image>();
+  Results::Templates::ResultRowParts(row, cell);
+  row->PrizeBgImage = UiBuilder::Child<eng::Image>(cell, "PrizeBg", {140, 0}, {100, 80});
+  row->Avatar = UI::Templates::ProfileAvatar(cell, "Avatar", {-120, 0}, {80, 80});
+  row->NameRoot = UiBuilder::Node(cell, "NameRoot", {0, 20}, {160, 40});
+  row->NameText = UiBuilder::Child<eng::Label>(row->NameRoot.Get(), "Name", {0, 0}, {160, 40});
+  row->ScoreRoot = UiBuilder::Node(cell, "ScoreRoot", {0, -20}, {160, 40});
+  row->ScoreText = UiBuilder::Child<eng::Label>(row->ScoreRoot.Get(), "Score", {0, 0}, {160, 40});
+  row->DescTextRoot = UiBuilder::Node(cell, "DescRoot", {0, -20}, {160, 40});
+  row->PlayingDescText =
+      UiBuilder::Child<eng::Label>(row->DescTextRoot.Get(), "PlayingDesc", {0, 0}, {160, 40});
+  row->NotPlayingDescText =
+      UiBuilder::Child<eng::Label>(row->DescTextRoot.Get(), "NotPlayingDesc", {0, 0}, {160, 40});
+  row->SearchIconRoot = UiBuilder::Node(row->DescTextRoot.Get(), "SearchIcon", {-100, 0}, {40, 40});
+  row->FailedToFindIconRoot =
+      UiBuilder::Node(row->DescTextRoot.Get(), "FailedToFindIcon", {-100, 0}, {40, 40});
+  // Shown instead of the rank while the room is not complete.
+  eng::Label* none = UiBuilder::Child<eng::Label>(cell, "NullRank", {-170, 0}, {40, 40});
+  none->SetText("-");
+  row->NullText = none->GetSceneObject();
+  row->ShowReplayButton = UiBuilder::Child<eng::Button>(cell, "ShowReplay", {170, 0}, {60, 60});
   return cell;
 }
 

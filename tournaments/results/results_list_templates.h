@@ -9,6 +9,10 @@ namespace eng {
 class SceneObject;
 }  // namespace eng
 
+namespace Corvel::UI::Results {
+class Component_UI_Base_Result;
+}  // namespace Corvel::UI::Results
+
 namespace Corvel::UI::Results::Templates {
 
 // The resource name (below "UI/Prefabs/") the client registers the list under.
@@ -23,6 +27,11 @@ inline constexpr float ViewHeight = 800.0f;
 inline constexpr float RowHeight = 100.0f;
 inline constexpr float TitleHeight = 50.0f;
 inline constexpr float IndicatorHeight = 60.0f;
+
+// The parts every result row shows on `cell`: its rank badge and number (kept when the row has
+// one), the tie mark, the own-row highlight, the winner effect, the prize ribbon and the gem
+// and cash prize displays.
+void ResultRowParts(Component_UI_Base_Result* row, eng::SceneObject* cell);
 
 // Registers the room row and the two titles; registering again replaces them.
 void RegisterResultsListCells();

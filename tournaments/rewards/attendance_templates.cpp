@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -57,6 +58,9 @@ Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
   cell->_receivedCheckRoot = UiBuilder::Node(object, "Check", {0, -80}, {60, 60});
   cell->_specialRewardObj = UiBuilder::Node(object, "BoxMark", {80, 100}, {50, 50});
   cell->_specialReward = cell->_specialRewardObj->AddComponent<eng::Image>();
+  // The day's looks by its receive state.
+  cell->_animator = eng::AddStateAnimator(
+      object, {"NotYetReceived", "CanReceive", "AlreadyReceived", "OnReceive"});
   return cell;
 }
 
@@ -67,6 +71,10 @@ Item_UI_Attendance_Special_Reward* SpecialItem(int index, eng::SceneObject* row)
   item->_RemainObj = UiBuilder::Node(object, "Remain", {0, -50}, {220, 40});
   item->_RemainDay = item->_RemainObj->AddComponent<eng::Label>();
   item->_receivedCheckRoot = UiBuilder::Node(object, "Check", {0, 0}, {60, 60});
+  // The day the box opens on, and the box's looks by its receive state.
+  item->_DayText.emplace_back(UiBuilder::Text(object, "DayText", {0, 50}, {220, 40}));
+  item->_animator = eng::AddStateAnimator(
+      object, {"Lock", "Unlock", "CanReceive", "AlreadyReceived", "Recieve", "LockTouch"});
   return item;
 }
 

@@ -19,6 +19,7 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
@@ -347,6 +348,19 @@ TEST_F(AttendanceHandlerTest, TheShippedCalendarsCollectAndClaimButtonsSendToday
   ASSERT_NE(today, nullptr);
   EXPECT_TRUE(today->ActiveSelf());
   EXPECT_EQ(today->FindChild("Reward")->GetComponent<eng::Label>()->Text(), "10");
+  // Each day and special box takes the looks of its receive state; a box names its day.
+  const auto state = [](const eng::SceneObject* object, const char* name) {
+    const auto* animator = object ? object->GetComponent<eng::Animator>() : nullptr;
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+  };
+  EXPECT_TRUE(state(today, "CanReceive"));
+  EXPECT_TRUE(state(root->FindChild("Day1"), "AlreadyReceived"));
+  ASSERT_FALSE(calendar->_uiAttendanceSpecialRewardItems.empty());
+  const auto& box = calendar->_uiAttendanceSpecialRewardItems[0];
+  ASSERT_FALSE(box->_DayText.empty());
+  EXPECT_FALSE(box->_DayText[0]->Text().empty());
+  EXPECT_TRUE(state(box->GetSceneObject(), "Unlock") || state(box->GetSceneObject(), "Lock") ||
+              state(box->GetSceneObject(), "CanReceive"));
   EXPECT_FALSE(root->FindChild("Day6")->ActiveSelf())
       << "a day the calendar does not hold is hidden";
   eng::SceneObject* collect = root->FindChild("BtnCollectAds");

@@ -287,6 +287,10 @@ TEST_F(NormalPageTest, TheMainRewardLocksBelowItsTargetAndIsClaimedWithItsQuestI
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->MainQuestDescText->Text(), "Weekly quests");
   EXPECT_EQ(page->CompleteRewardBox->GetSprite(), page->DescWeekly);
+  // The main reward icon shows the quest's reward.
+  ASSERT_NE(page->MainRewardIcon->RewardAmount.Get(), nullptr);
+  ASSERT_NE(page->MainRewardIcon->RewardAmount->Text.Get(), nullptr);
+  EXPECT_EQ(page->MainRewardIcon->RewardAmount->Text->Text(), "50");
   eng::Animator* icon = page->MainRewardIcon->RewardAnim.Get();
   EXPECT_EQ(StateOf(icon), "Progress");
   page->MainRewardIcon->CollectMainRewardButton->Press();
@@ -530,7 +534,8 @@ TEST_F(QuestListTest, TheShippedTabShowsTheListedGoalsAndTheReachedGoalsCollectS
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
   Settle(10);
-  // The goal reached stands first; the category button ends with its countdown.
+  // The goal reached stands first, the main reward shows its amount; the category button ends
+  // with its countdown.
   const std::string picture = eng::UiPicture::Of(*root);
   // The category button is named after its category: quest 5 of the normal tab.
   const std::string buttonName = "[Button_UI_Quest_Category_Tab_Normal_5]";
@@ -538,7 +543,7 @@ TEST_F(QuestListTest, TheShippedTabShowsTheListedGoalsAndTheReachedGoalsCollectS
             "\"Daily quests\"\n[Gauge]\n\"1/2\"\n"
             "[Bar]\n\"1/1\"\n\"Play 1 games\"\n[Collect]\n\"10\"\n"
             "[Bar]\n\"2/3\"\n\"Play 3 games x3\"\n[Go]\n\"10\"\n"
-            "[CollectMain]\n")
+            "\"50\"\n[CollectMain]\n")
       << picture;
   const std::size_t button = picture.find(buttonName);
   ASSERT_NE(button, std::string::npos) << picture;

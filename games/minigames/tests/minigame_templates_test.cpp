@@ -29,6 +29,7 @@
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/slice_ui_fruit.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
@@ -283,6 +284,52 @@ TEST_F(LuckyCardTemplateTest, TheCardsWaitOutTheShuffleAndTurnOverAsPicked) {
   ASSERT_TRUE(
       driver_.TickUntilWithin([&] { return other->State() == LuckyCard::eState::OPEN; }, 20.0));
   EXPECT_TRUE(other->_animatorController->GetCurrentAnimatorStateInfo(0).IsName(other->_Open));
+}
+
+using RewardClaimTemplateTest = MiniGameTemplatesTest;
+
+// The shipped prize claim of a game won with two prizes and an announced advert extra: the plus
+// marks stand between the prizes, each claim button shows what it hands over, the advert claim
+// marks the extra and the plain claim its caption.
+TEST_F(RewardClaimTemplateTest, EachClaimButtonShowsWhatItHandsOverAndThePrizesTheirPlusMarks) {
+  using UI::Popup::AdvertisingRewardCollection;
+  UI::Popup::AdvertisingRewardCollectionParam param;
+  param.miniGameType = MiniGameType::CutFruit;
+  param.MINIGAME_ID = static_cast<int32_t>(S::MINIGAME_ID::FRUIT_SLICE);
+  param.rewards = {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30)),
+                   S::ItemTypeValue(S::REWARD_TYPE::TICKET, rt::Decimal(2))};
+  param.adsExtraRewards = {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))};
+  auto* popup = UIManager::Instance()->AddWithParam<AdvertisingRewardCollection>(
+      "g-claim",
+      [param](UIParams& params) { params.Set(AdvertisingRewardCollection::ParamReward, param); },
+      eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  driver_.TickFor(2.0);
+  eng::SceneObject* root = popup->GetSceneObject();
+  const auto shown = [&](const char* name) {
+    eng::SceneObject* object = root->Find(name);
+    return object != nullptr && object->ActiveInHierarchy();
+  };
+  const auto text = [&](const char* name) {
+    eng::SceneObject* object = root->Find(name);
+    eng::Label* label = object ? object->GetComponent<eng::Label>() : nullptr;
+    return label ? label->Text() : std::string("(none)");
+  };
+  EXPECT_TRUE(shown("Plus_1"));
+  EXPECT_TRUE(shown("Plus_2"));
+  EXPECT_EQ(text("Button_Reward_Claim/Text_Claim_1/Text"), text("Reward_1/Text_Reward_1/Text"));
+  EXPECT_EQ(text("Button_Reward_Claim/Text_Claim_2/Text"), text("Reward_2/Text_Reward_2/Text"));
+  EXPECT_NE(text("Button_Reward_Claim/Text_Claim_1/Text"), "(none)");
+  EXPECT_NE(text("Button_Reward_Claim_Ad/Text_Claim_Ad_1/Text"),
+            text("Button_Reward_Claim/Text_Claim_1/Text"))
+      << "the advert claim shows the prize with its extra";
+  EXPECT_TRUE(shown("Button_Reward_Claim_Ad/Text_Claim_Ad_2"));
+  EXPECT_FALSE(shown("Button_Reward_Claim_Ad/Text_Claim_Ad_3"));
+  EXPECT_TRUE(shown("Button_Reward_Claim_Ad/Extra"));
+  EXPECT_FALSE(shown("Button_Reward_Claim_Ad/Times_2"));
+  EXPECT_TRUE(shown("Button_Reward_Claim/Text_Claim"));
+  EXPECT_EQ(text("Button_Reward_Claim/Text_Claim"), "Claim");
+  EXPECT_FALSE(shown("Button_Reward_Claim/Times_1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,9 @@
 // pull-down reload against a loopback game server, and the back key under the touch blocker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "outgame/replay_popups.h"
 #include "services/plugins_provider.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
+#include "tournaments/results/component_ui_leaderboard_ranking.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -77,6 +80,32 @@ TEST_F(LeaderboardPopupTest, UnrankedPlayersSortLastAndTheOwnEntryLeadsItsRank) 
   for (const auto& cell : Cells(popup)) order.push_back(cell->accountUlid.Value());
   EXPECT_EQ(order, (std::vector<std::string>{"b", kMe, "a", "z"}));
   EXPECT_TRUE(Cells(popup)[1]->IsMe);
+}
+
+// The shipped rows of a finished room read each player's name and score, with the own row
+// highlighted and a pressable replay button.
+TEST_F(LeaderboardPopupTest, TheShippedRowsShowEachPlayersNameAndScore) {
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result("b", 2, 90)}));
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(3);
+  std::vector<std::string> shown;
+  std::vector<eng::Component*> rows;
+  std::function<void(eng::SceneObject*)> collect = [&](eng::SceneObject* object) {
+    if (auto* row = object->GetComponent<Corvel::UI::Results::Component_UI_Leaderboard_Ranking>();
+        row && object->ActiveInHierarchy() && row->ResultInfo()) {
+      ASSERT_NE(row->NameText.Get(), nullptr);
+      ASSERT_NE(row->ScoreText.Get(), nullptr);
+      EXPECT_TRUE(row->NameText->GetSceneObject()->ActiveInHierarchy());
+      EXPECT_TRUE(row->ScoreText->GetSceneObject()->ActiveInHierarchy());
+      shown.push_back(row->NameText->Text() + " " + row->ScoreText->Text());
+    }
+    for (eng::SceneObject* child : object->Children()) collect(child);
+  };
+  collect(popup->GetSceneObject());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"player a 100", "player b 90"}));
+  Close(popup);
 }
 
 TEST_F(LeaderboardPopupTest, OpenSeatsOfAnUnfinishedRoomShowPlaceholders) {

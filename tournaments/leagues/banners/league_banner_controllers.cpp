@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/holder_animation_clip.h"
@@ -97,6 +98,10 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   eng::SceneObject* prize = Part(root, "PrizeRoot", false);
   m_PrizePool.PrizeRoot = prize;
   m_PrizePool.PrizePoolText = CurrencyPart(prize, "PrizePoolText");
+  // The prize pool is drawn in the status's gradient and outline colours.
+  eng::SceneObject* prizeText = m_PrizePool.PrizePoolText->GetSceneObject();
+  m_Background.PrizeText = prizeText->GetComponent<eng::Label>();
+  m_Background.textMesh = prizeText->AddComponent<DX::TextMeshProOutline>();
   m_PrizePool.UpToRoot = Part(prize, "UpTo", false);
   m_PrizePool.FriendsIconRoot = Part(root, "FriendsIcon", false);
   m_PrizePool.PracticeIconRoot = Part(root, "PracticeIcon", false);
@@ -104,11 +109,14 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
 
   eng::SceneObject* fee = Part(root, "EntryFee");
   m_EntryFee.EntryFee = fee;
+  m_EntryFee.Root = fee->GetComponent<eng::LayoutRect>();
+  m_Background.bg_Enterfee = Part(fee, "EntryFeeBg")->AddComponent<eng::Image>();
   m_EntryFee.EntryFeeRoot = Part(fee, "EntryFeeRoot", false);
   m_EntryFee.EntryFeeText = CurrencyPart(m_EntryFee.EntryFeeRoot.Get(), "EntryFeeText");
   m_EntryFee.EntryIconRoot = Part(fee, "EntryIcon", false);
   m_EntryFee.EntryFreeTextRoot = Part(fee, "EntryFreeTextRoot", false);
   m_EntryFee.EntryFreeText = TextPart(m_EntryFee.EntryFreeTextRoot.Get(), "EntryFreeText");
+  m_EntryFee.SaleValueText = TextPart(fee, "SaleValueText");
 
   m_Capacity.CapacityRoot = Part(root, "CapacityRoot", false);
   m_Capacity.CapacityText = TextPart(m_Capacity.CapacityRoot.Get(), "CapacityText");
@@ -136,6 +144,9 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   m_PlayButton.CashButtonRoot = Part(play, "CashButtonRoot", false);
   m_PlayButton.CashButton = ButtonPart(m_PlayButton.CashButtonRoot.Get(), "CashButton");
   eng::SceneObject* cash = m_PlayButton.CashButton->GetSceneObject();
+  // The cash button's caption, shown while the button takes a press.
+  m_PlayButton.CashButtonTextRoot = Part(cash, "CashButtonTextRoot");
+  TextPart(m_PlayButton.CashButtonTextRoot.Get(), "CashCaption")->SetText("Play");
   m_PlayButton.CashTimer = TimerPart(cash, "CashTimer", false);
   // A spin-and-go button waiting for its next opening counts down on its own panel.
   m_PlayButton.SpinGoCashTimerPanel = Part(cash, "SpinGoCashTimerPanel", false);
@@ -157,6 +168,8 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
 
   eng::SceneObject* lock = Part(root, "Lock", false);
   m_Lock.Root = lock;
+  // A press on the lock plays its push.
+  m_Lock.RootButton = lock->AddComponent<eng::Button>();
   m_Lock.AnimationHolder = Looks(lock, {"PushLock", "Paused", "Unlock"});
   m_Lock.Text = TextPart(lock, "LockText");
   // The lock's icon draws its level or maintenance sprite by name from the shared icon table.
@@ -172,6 +185,7 @@ void League_Banner_Controllers::BuildParts(eng::SceneObject& card) {
   eng::SceneObject* mark = Part(root, "MultiEvent", false);
   m_MultiEvent.Root = mark;
   m_MultiEvent.Text = TextPart(mark, "MultiEventText");
+  m_MultiEvent.OpenEventPopupButton = mark->AddComponent<eng::Button>();
 }
 
 Lobby::LeagueList::BannerControllers League_Banner_Controllers::FindOrAdd(eng::SceneObject& card) {

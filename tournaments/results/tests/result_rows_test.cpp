@@ -14,6 +14,7 @@
 #include "data/client/info_user_lobby.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/fx/shine_effect.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/selectable.h"
 #include "testing/popup_recorder.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
+#include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -81,46 +83,11 @@ class ResultRowsTest : public results_fixture::ResultsTest {
   static eng::ObjPtr<eng::SceneObject> Node(eng::SceneObject* root, const char* name) {
     return eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, root));
   }
+  // The row as the client ships it.
   static Component_UI_Tournaments_Result* MakeRow() {
-    eng::SceneObject* root = eng::SceneObject::Create("Row");
-    root->AddComponent<eng::LayoutRect>();
-    auto* row = root->AddComponent<Component_UI_Tournaments_Result>();
-    row->RankingText = Part<eng::Label>(root, "Rank");
-    row->RankingPrizeRibbon = Node(root, "Ribbon");
-    row->TieRoot = Node(root, "Tie");
-    row->WinnerIconFx = Node(root, "WinnerFx");
-    row->WinnerIconShiny = Part<eng::ShineEffect>(root, "Shiny");
-    row->PrizeRoot = Node(root, "Prize");
-    for (PrizeType kind : {PrizeType::Gem, PrizeType::Cash}) {
-      Info_UI_Result_Prize prize;
-      prize.PrizeType = kind;
-      prize.Root = Node(row->PrizeRoot.Get(), kind == PrizeType::Gem ? "GemPrize" : "CashPrize");
-      prize.PrizeGem = Part<eng::Label>(prize.Root.Get(), "Gem");
-      prize.PrizeCash = Part<eng::Label>(prize.Root.Get(), "Cash");
-      row->ResultPrizeInfos.push_back(prize);
-    }
-    row->TournamentsDateText = Part<eng::Label>(root, "Date");
-    row->TournamentsMemberCountText = Part<eng::Label>(root, "Members");
-    row->Reward_CollectButton = Part<eng::Button>(root, "Collect");
-    row->AdIcon = Node(row->Reward_CollectButton->GetSceneObject(), "AdIcon");
-    row->ResultDescText = Part<eng::Label>(root, "Desc");
-    row->RefundButton = Part<eng::Button>(root, "Refund");
-    row->AdRefundContainer = Node(root, "AdRefund");
-    row->AdRefundButton = Part<eng::Button>(row->AdRefundContainer.Get(), "AdRefundButton");
-    row->AdRefundText = Part<eng::Label>(row->AdRefundContainer.Get(), "AdRefundText");
-    row->CollectBgRoot = Node(root, "CollectBg");
-    row->ReceivedBgRoot = Node(root, "ReceivedBg");
-    row->PendingProgressGauge = Node(root, "Gauge");
-    row->_IconEntryFee = Part<eng::LayoutRect>(root, "FeeIcon");
-    row->EntryFeeDescText = Part<eng::Label>(root, "FeeDesc");
-    row->EntryFeeInfo.Root = Part<eng::LayoutRect>(root, "Fee");
-    row->EntryFeeInfo.EntryFeeGem = Part<eng::Label>(root, "FeeGem");
-    row->EntryFeeInfo.EntryFeeCash = Part<eng::Label>(root, "FeeCash");
-    row->FriendsInviteButton = Part<eng::Button>(root, "Invite");
-    row->OpenLeaderboardButton = Part<eng::Button>(root, "Leaderboard");
-    row->CorvelTourPointRoot = Node(root, "TourPoint");
-    row->CorvelTourPointText = Part<eng::Label>(row->CorvelTourPointRoot.Get(), "TourPointText");
-    return row;
+    Corvel::UI::Results::Templates::RegisterResultsListCells();
+    eng::SceneObject* root = eng::Instantiate(Corvel::UI::Results::Templates::RoomRowName);
+    return root ? root->GetComponent<Component_UI_Tournaments_Result>() : nullptr;
   }
   Component_UI_Tournaments_Result* Show(const S::Info_Game_Room_Result& room) {
     Component_UI_Tournaments_Result* row = MakeRow();

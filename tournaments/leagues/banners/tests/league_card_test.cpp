@@ -103,6 +103,23 @@ class LeagueCardTest : public LeagueBannerTest {
   testing_support::TempDataFolder data_;
 };
 
+// A cash league's open play button shows its caption; a league on sale shows its sale rate.
+TEST_F(LeagueCardTest, ACashButtonShowsItsCaptionAndASaleItsRate) {
+  auto cash = Versus(5, 1, 4);
+  cash->Value()->EntryFeeGem = 0;
+  cash->Value()->EntryFeeCash = rt::Decimal(2);
+  card_->SetData(cash, recorder_, 3);
+  ASSERT_TRUE(Shown(card_, "CashButtonRoot"));
+  EXPECT_TRUE(Shown(card_, "CashButtonTextRoot"));
+  EXPECT_EQ(TextOf(card_, "CashCaption"), "Play");
+
+  auto sale = Versus(6, 1, 4);
+  sale->Value()->EntryFeeSale = 30;
+  sale->Value()->DisplayEntryFeeGem = 14;
+  card_->SetData(sale, recorder_, 3);
+  EXPECT_EQ(TextOf(card_, "SaleValueText"), "30%");
+}
+
 // Only the play button gives way to the lock: the badge keeps showing as its label says.
 TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonOnly) {
   struct Case {
