@@ -1,11 +1,13 @@
 // The plus game's screens as the game scene composes them: the face wheel page, its preview and
 // scorecard buttons, the customisation's buttons, the popups they open and the back key over
-// them, played in the composed app's own match; and the results screen that ends a match, with
-// both sides' pictures.
+// them, played in the composed app's own match; the results screen that ends a match, with
+// both sides' pictures; and the plain first game's scripted turns as the shipped hints lead them.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -16,12 +18,15 @@
 #include "framework/core/kvx_input_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
@@ -386,6 +391,82 @@ TEST_F(ComposedPlusGameTest, TheStoredHandheldSwitchWalksTheFirstGameByTheShippe
   ASSERT_NE(roll, nullptr);
   taps.TapAt(taps.ScreenCenter(*roll->GetSceneObject()));
   EXPECT_TRUE(frames->TickUntilWithin([&] { return human->rollIndex == 1; }, 10.0));
+}
+
+// The plain first game (no hand-held tutorial) rolls the shipped script's dice; a player who
+// holds what each turn's keep hint says rolls into the hand its scoring hint waits for, so each
+// of the three scripted turns ends on its scoring hint: the four sixes, the large straight, the
+// full house (the turns the hand-held tutorial walks on the same script).
+TEST_F(ComposedPlusGameTest, TheFirstGamesKeepHintsRollIntoTheHandsItsScoringHintsWaitFor) {
+  Start();
+  ASSERT_FALSE(Driver().handheldFTUETypeForStandard);
+  State().SetGameType(Rollmere::GameType::Standard);
+  Driver().DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return Driver().IsPlayerTurn(); }, 60.0));
+  ASSERT_TRUE(Driver().IsFTUEDeal());
+  const Rollmere::Library_Roll_Mere_Scripted_Hint* hints = Driver().standardFTUEHintLibrary();
+  ASSERT_NE(hints, nullptr) << "the shipped hints are loaded";
+  const Rollmere::Model_Roll_Mere_Game* human = Driver().humanGameModel();
+  ASSERT_NE(human, nullptr);
+  testing_support::UiDriver taps(*frames);
+  const auto settled = [&] {
+    return Driver().IsPlayerTurn() && !Ui().gameContainer().HasActiveTweeners() &&
+           Ui().GetTopDisplayedView() == nullptr;
+  };
+  const auto tap = [&](const eng::Button* button) {
+    ASSERT_TRUE(Live(button));
+    taps.TapAt(taps.ScreenCenter(*button->GetSceneObject()));
+    frames->Tick(2);
+  };
+  const auto roll = [&](int32_t rollIndex) {
+    ASSERT_TRUE(frames->TickUntilWithin(settled, 30.0));
+    tap(Ui().actionButtonController->GetActiveRollButtonForGameState());
+    ASSERT_TRUE(
+        frames->TickUntilWithin([&] { return human->rollIndex == rollIndex && settled(); }, 30.0));
+  };
+  using T = Rollmere::Slot_Roll_Mere_ScoreType;
+  struct Turn {
+    const char* keep;
+    const char* score;
+    T slot;
+    int32_t points;
+  };
+  const Turn turns[] = {{"T1_KeepSixes", "T1_ScoreTheSixes", T::Sixes, 24},
+                        {"T2_KeepTheRun", "T2_ScoreTheStraight", T::LargeStraight, 40},
+                        {"T3_KeepThePairs", "T3_ScoreTheFullHouse", T::FullHouse, 25}};
+  for (std::size_t turn = 0; turn < std::size(turns); ++turn) {
+    const Turn& c = turns[turn];
+    SCOPED_TRACE(c.keep);
+    ASSERT_EQ(human->turnIndex, static_cast<int32_t>(turn));
+    roll(1);
+    const Rollmere::Hint_Roll_Mere_Scripted* keep = hints->TryGetBestHintForGameModel(*human, -1);
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(keep->ID, c.keep);
+    const std::optional<Rollmere::Move_Roll_Mere_Game> hold = keep->GetHintMove(*human);
+    ASSERT_TRUE(hold.has_value());
+    for (int32_t die = 0; die < Rollmere::Hand_Roll_Mere::NUM_DICE; ++die) {
+      if (hold->diceToHold[static_cast<std::size_t>(die)] ==
+          Driver().IsDiceHeld(Rollmere::Logic_Roll_Mere_Game::HUMAN, die))
+        continue;
+      tap(Ui().dicePlayerTray->GetButtonForDieIndex(die));
+      ASSERT_TRUE(frames->TickUntilWithin(settled, 10.0));
+    }
+    roll(2);
+    std::string hand;
+    for (int32_t value : human->hand.GetDiceValues()) hand += std::to_string(value) + " ";
+    const Rollmere::Hint_Roll_Mere_Scripted* score = hints->TryGetBestHintForGameModel(*human, -1);
+    EXPECT_TRUE(score != nullptr && score->ID == c.score) << "the hand " << hand;
+    // The hint's category is scored whatever the hand, so that the next turn is the script's.
+    const int32_t slot = human->GetIndexFromSlotType(c.slot);
+    tap(Ui().scoreCardController->GetButtonOfScoreSlot(slot));
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] { return Driver().currentSelectedSlotIndex() == slot && settled(); }, 10.0));
+    tap(Ui().actionButtonController->GetActiveScoreButtonForGameState());
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] { return human->turnIndex == static_cast<int32_t>(turn) + 1 && settled(); }, 30.0));
+    EXPECT_EQ(human->allScoreSlots[static_cast<std::size_t>(slot)].slot.scoredValue, c.points)
+        << "the hand " << hand;
+  }
 }
 
 // The stored switch without a step to stand on (no steps, an empty list, a stored step past
