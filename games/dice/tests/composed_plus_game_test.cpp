@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -40,6 +41,7 @@
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "testing/frame_driver.h"
 #include "testing/ui_driver.h"
 
@@ -391,6 +393,34 @@ TEST_F(ComposedPlusGameTest, TheStoredHandheldSwitchWalksTheFirstGameByTheShippe
   ASSERT_NE(roll, nullptr);
   taps.TapAt(taps.ScreenCenter(*roll->GetSceneObject()));
   EXPECT_TRUE(frames->TickUntilWithin([&] { return human->rollIndex == 1; }, 10.0));
+}
+
+// The play menu's buttons are named after their buttons, so that a touch tells them apart: a
+// new game and a new plus game with no game in progress, only the skip button in a first game.
+TEST_F(ComposedPlusGameTest, ThePlayMenusButtonsAreNamedAfterTheirButtons) {
+  Start();
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    Ui().UpdatePlayMenu();
+    ZVM::Shell::Controller_ZVM_Play_Menu* menu = Ui().playMenu();
+    auto* layout = menu != nullptr ? menu->currentlyDisplayedElement() : nullptr;
+    if (layout == nullptr && menu != nullptr && !menu->layoutPrefabs.empty())
+      layout = menu->layoutPrefabs.front().Get();
+    if (layout == nullptr) return names;
+    for (const auto& button : layout->allButtons) {
+      if (!button || !button->GetSceneObject()->ActiveSelf()) continue;
+      const eng::Label* label = button->label.Get();
+      names.push_back(button->GetSceneObject()->Name() + " \"" +
+                      (label != nullptr ? label->Text() : std::string()) + "\"");
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"NewGame \"New Game\"", "Plus \"New Plus Game\""}));
+  State().SetGameType(Rollmere::GameType::Standard);
+  Driver().DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return Driver().IsPlayerTurn(); }, 60.0));
+  ASSERT_TRUE(Driver().IsFTUEDeal());
+  EXPECT_EQ(shown(), (std::vector<std::string>{"SkipTutorial \"Skip Tutorial\""}));
 }
 
 // The plain first game (no hand-held tutorial) rolls the shipped script's dice; a player who
