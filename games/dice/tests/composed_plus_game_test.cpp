@@ -129,6 +129,27 @@ class ComposedPlusGameTest : public localization_test_support::LocalizationRun {
   std::unique_ptr<World_Roll_Mere_Match> world;
 };
 
+// The shipped checkpoint lists reach the composed app's match: a plus game past the first
+// ones starts at its first checkpoint, waiting for the wheel's spin with the spin button shown.
+TEST_F(ComposedPlusGameTest, APlusGameWaitsForItsFirstSpinAtTheShippedCheckpoint) {
+  Start();
+  EXPECT_FALSE(Driver().currentPlusCheckpointTurnNumbers.empty()) << "the lists are shipped";
+  DealThirdPlusGame();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] {
+        auto* shown = Ui().actionButtonController->currentlyDisplayedElement();
+        return Driver().IsWaitingForWheelSpin() && shown != nullptr &&
+               Live(shown->spinButton.Get());
+      },
+      30.0))
+      << "the spin button waits for the player";
+  EXPECT_EQ(State().currentWheelSpinCount, 0);
+  Ui().actionButtonController->currentlyDisplayedElement()->spinButton->Press();
+  EXPECT_TRUE(
+      frames->TickUntilWithin([&] { return Displayed(Ui().wheelPageController.Get()); }, 10.0))
+      << "the spin opens the wheel";
+}
+
 // In the third plus game a player who never looked at the dice preview or the scorecard is
 // shown the two at the second spin instead of the claims; the back key keeps the page; the
 // preview button opens its popup and then the claims, whose keep button leads to the
