@@ -272,6 +272,8 @@ class DicePlayer final : public GamePlayer {
     // Between games: the finished game's road, then the play menu's plus game and the hub's
     // Play, which deals it.
     if (!driver.IsGameInProgress() && !driver.IsPlatformMatch()) {
+      // A player waits for a screen coming or going to stand before touching the next one.
+      if (ui.IsViewAnimating()) return Waiting(touches);
       // The first plus game is dealt by the run's own taps, each later one from the menu the
       // finished game's road ends on.
       if (auto* menu = ui.playMenu(); driver.IsGameComplete() && menu && ui.IsViewDisplayed(menu)) {
