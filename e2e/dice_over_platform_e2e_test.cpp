@@ -42,7 +42,7 @@ TEST_F(DiceOverPlatformE2eTest, TheQuestTabsDiceButtonPlaysTheDiceAppOverThePlat
                                    "--tap",
                                    "Portrait/Play",
                                    "--tap",
-                                   "PlayButton",
+                                   "NewGame",
                                    "--tap",
                                    "LeaguesHubFooter/Play",
                                    "--tap",
@@ -66,7 +66,8 @@ TEST_F(DiceOverPlatformE2eTest, TheQuestTabsDiceButtonPlaysTheDiceAppOverThePlat
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(Count(opened, "scene RollMereGameScene"), 1u);
   EXPECT_EQ(Count(opened, "[Portrait(Clone)/Play] \"Play\""), 1u);
-  EXPECT_EQ(Count(opened, "[PlayButton(Clone)] \"New Game\""), 1u);
+  EXPECT_EQ(Count(opened, "[NewGame] \"New Game\""), 1u);
+  EXPECT_EQ(Count(opened, "[Plus] \"New Plus Game\""), 1u);
   EXPECT_EQ(Count(opened, "window Top_Common_Menu(Clone) (hidden)"), 1u);
   EXPECT_EQ(Count(opened, "window Bottom_Common_Menu(Clone) (hidden)"), 1u);
 

@@ -704,6 +704,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     if (tapsMade < options.taps.size())
       return "tap " + std::to_string(tapsMade + 1) + " of " + std::to_string(options.taps.size()) +
              " (" + options.taps[tapsMade].name + ")";
+    if (options.player_busy) {
+      if (std::string playing = options.player_busy(); !playing.empty()) return playing;
+    }
     if (const int calls = eng::NetActivity::InFlight(); calls > 0)
       return std::to_string(calls) + " call(s) or download(s) in flight";
     if (eng::task::WorkerPool::PendingCount() > 0) return "work on the worker threads";

@@ -134,6 +134,10 @@ struct RootOptions {
   std::function<bool(const eng::SceneObject&)> tap_ready;
   // Asked before every frame (a signal's flag): true ends the run as stopped.
   std::function<bool()> stop_requested;
+  // What the run's own player (the headless client's --autoplay) is still on its way to, or ""
+  // when it has nothing left to do: while it names something the screen has not settled, as
+  // while a tap is left, and a run that ends without its goal names it as what it waited for.
+  std::function<std::string()> player_busy;
 };
 
 enum class RunEnd { GoalReached, Quit, TimedOut, FrameLimit, Stopped, NotStarted };

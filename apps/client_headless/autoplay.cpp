@@ -101,4 +101,12 @@ void Autoplayer::Frame() {
   touches_.Step();
 }
 
+std::string Autoplayer::Road() const {
+  for (const GamePlayer* player :
+       {solitaire_.get(), bubble_.get(), rozed_.get(), dice_.get(), minigames_.get()}) {
+    if (std::string road = player->Road(); !road.empty()) return road;
+  }
+  return {};
+}
+
 }  // namespace client_headless::autoplay

@@ -54,6 +54,10 @@ class GamePlayer {
   // Prints the screen's picture under that heading, when the run shows pictures (none set
   // otherwise): a player shows the screen at the moments of its game worth seeing.
   std::function<void(const std::string& when)> show;
+
+  // The road the player is still on (the run's screen does not settle meanwhile), "" when it
+  // plays as it comes with no end of its own in view.
+  virtual std::string Road() const { return {}; }
 };
 
 std::unique_ptr<GamePlayer> MakeSolitairePlayer();
@@ -68,6 +72,8 @@ class Autoplayer {
   explicit Autoplayer(std::function<void(const std::string& when)> show = {});
   ~Autoplayer();
   void Frame();
+  // The first road a game's player is still on, "" when none is.
+  std::string Road() const;
 
  private:
   Touches touches_;

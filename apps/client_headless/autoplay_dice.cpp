@@ -16,7 +16,13 @@
 // opens the avatar selector, where the next avatar is taken and the name typed ("Ada") before
 // the hub is closed. With CORVEL_DICE_AUTOPLAY=titles, on the results screen, the progression
 // bar's title line opens the title list (its picture shown, its rows logged) and the darkening
-// below it closes it again before Next.
+// below it closes it again before Next. With CORVEL_DICE_AUTOPLAY=plus, in the dice app opened
+// from the quest tab, the player deals plus games from the toolbar's play menu (the hub's Play
+// starts each) and plays them as they come: the first games' help pages closed, the spin button,
+// the wheel's claims (the dice preview first where the page asks for it), the customisation's
+// placement and its done, the unlock and preview popups closed, each finished game's results
+// and hub left; once the third plus game's second spin is claimed and the game goes on, it logs
+// so and makes no further move.
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -41,16 +47,24 @@
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/faces/button_roll_mere_die_face.h"
+#include "games/dice/screens/faces/controller_roll_mere_customization.h"
+#include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -63,12 +77,14 @@
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
@@ -103,6 +119,9 @@ class DicePlayer final : public GamePlayer {
     auto ui = Manager_Roll_Mere_UI::gameInstance();
     if (!ui) return;
     ReportHintBanner(*ui.Get());
+    // With CORVEL_DICE_AUTOPLAY=plus the player plays the app's own plus games, from the play
+    // menu through their screens, until the third one goes on after its second spin.
+    if (Mode() == "plus" && PlayPlusGames(*driver, *ui.Get(), touches)) return;
     if (driver->IsGameComplete()) {
       // The board as the match ends, once its last scores have counted up and before the
       // results screen fades its score card out.
@@ -135,7 +154,7 @@ class DicePlayer final : public GamePlayer {
       return;
     // Once a match, at the start of the player's fourth turn, the toolbar's leagues hub and
     // settings menu are opened and closed again, as a player looks around.
-    if (LookAround(*driver, *ui.Get(), touches)) return;
+    if (Mode() != "plus" && LookAround(*driver, *ui.Get(), touches)) return;
     if (VisitMoreGames(*driver, *ui.Get(), touches)) return;
     if (AskForTheFirstHint(*driver, *ui.Get(), touches)) return;
     // The first game's question whether to skip the rest of it: answered by its play button,
@@ -191,7 +210,145 @@ class DicePlayer final : public GamePlayer {
     Tap(touches, buttons->GetActiveScoreButtonForGameState());
   }
 
+  std::string Road() const override {
+    return Mode() == "plus" && !plusDone_ ? "the dice player's plus games" : std::string();
+  }
+
  private:
+  // The plus road (CORVEL_DICE_AUTOPLAY=plus). True while it acts or waits, so that the board's
+  // own moves wait too; false hands the frame to the board's player.
+  bool PlayPlusGames(Logic_Roll_Mere_Game& driver, Manager_Roll_Mere_UI& ui, Touches& touches) {
+    Rollmere::State_Roll_Mere_Game* state = driver.activeGameState();
+    const int32_t plusGames = Rollmere::Statistics_Roll_Mere::instance().numPlusGamesEverDealt;
+    const bool plus = state && state->gameType == Rollmere::GameType::Plus && plusGames > 0;
+    if (plusDone_) return true;
+    // The menu's deal has been dealt: its hub is gone.
+    if (driver.IsGameInProgress()) menuPlusTapped_ = false;
+    if (plus && plusGames == 3 && state->currentWheelSpinCount >= 2 &&
+        state->currentFacesToApply.empty() && state->currentWheelSpinIndex == -1 &&
+        driver.IsPlayerTurn() && ui.GetTopDisplayedView() == nullptr &&
+        !ui.gameContainer().HasActiveTweeners()) {
+      plusDone_ = true;
+      if (show) show("dice plus game goes on");
+      eng::Log::Info("autoplay: dice plus game 3 goes on after its second spin at turn " +
+                     std::to_string(driver.humanGameModel()->turnIndex + 1));
+      return true;
+    }
+    KVX::KVXIPresentableUIView* top = ui.GetTopDisplayedView();
+    // A help popup (the first games' welcome, the league's help): its close.
+    if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVM_Paginated_Popup*>(top)) {
+      auto* page = help->currentlyDisplayedElement();
+      return TapPlus(touches, page ? page->GetCloseButton() : nullptr, "help close");
+    }
+    if (auto* unlock = dynamic_cast<Rollmere::Controller_Roll_Mere_Unlock_Popup*>(top)) {
+      auto* shown = unlock->currentlyDisplayedElement();
+      return TapPlus(touches, shown ? shown->closeButton.Get() : nullptr, "unlock popup close");
+    }
+    if (auto* preview = dynamic_cast<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup*>(top)) {
+      auto* shown = preview->currentlyDisplayedElement();
+      return TapPlus(touches, shown ? shown->closeButton.Get() : nullptr, "dice preview close");
+    }
+    if (auto* page = dynamic_cast<Rollmere::Controller_Roll_Mere_Wheel_Page*>(top)) {
+      auto* shown = page->currentlyDisplayedElement();
+      if (!shown) return Waiting(touches);
+      if (page->isShowingFTUEDicePreviewDice) {
+        if (Live(shown->FTUEDieFacePreviewButton.Get()))
+          ShowSecondSpin(plusGames, state, "dice wheel page asks for the dice preview");
+        return TapPlus(touches, shown->FTUEDieFacePreviewButton.Get(), "wheel's dice preview");
+      }
+      for (const auto& [button, what] :
+           {std::pair{shown->ftueKeepOneButton.Get(), "wheel's keep"},
+            std::pair{shown->keepOneButton.Get(), "wheel's keep"},
+            std::pair{shown->keepBothButton.Get(), "wheel's keep both"}}) {
+        if (!Live(button)) continue;
+        ShowSecondSpin(plusGames, state, "dice wheel page claims");
+        return TapPlus(touches, button, what);
+      }
+      return Waiting(touches);
+    }
+    if (auto* screen = dynamic_cast<Rollmere::Controller_Roll_Mere_Customization*>(top)) {
+      auto* shown = screen->currentlyDisplayedElement();
+      if (!shown) return Waiting(touches);
+      if (Live(shown->submitButton.Get()))
+        return TapPlus(touches, shown->submitButton.Get(), "customisation's done");
+      for (const auto& face : shown->originalFaceButtons) {
+        if (face && Live(face->button.Get()))
+          return TapPlus(touches, face->button.Get(), "customisation's first die face");
+      }
+      return Waiting(touches);
+    }
+    if (auto* flush = dynamic_cast<Rollmere::Controller_Roll_Mere_FTUE_Flush*>(top)) {
+      auto* shown = flush->currentlyDisplayedElement();
+      return TapPlus(touches, shown ? shown->continueButton.Get() : nullptr,
+                     "flush popup's continue");
+    }
+    // Between games: the finished game's road, then the play menu's plus game and the hub's
+    // Play, which deals it.
+    if (!driver.IsGameInProgress() && !driver.IsPlatformMatch()) {
+      // A player waits for a screen coming or going to stand before touching the next one.
+      if (ui.IsViewAnimating()) return Waiting(touches);
+      // The first plus game is dealt by the run's own taps, each later one from the menu the
+      // finished game's road ends on.
+      if (auto* menu = ui.playMenu(); driver.IsGameComplete() && menu && ui.IsViewDisplayed(menu)) {
+        auto* shown = menu->currentlyDisplayedElement();
+        for (const auto& button : shown ? shown->allButtons : decltype(shown->allButtons){}) {
+          if (!button || button->GetSceneObject()->Name() != "Plus" || !Live(button.Get()))
+            continue;
+          menuPlusTapped_ = true;
+          return TapPlus(touches, button.Get(), "play menu's Plus");
+        }
+        return Waiting(touches);
+      }
+      const auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+      auto* hub =
+          leagues && leagues->uiManager ? leagues->uiManager->leaguesHubController.Get() : nullptr;
+      // The hub a deal opened (the first from the run's own taps, later ones from the menu).
+      if (hub && ui.IsViewDisplayed(hub) && (!driver.IsGameComplete() || menuPlusTapped_)) {
+        for (auto* footer :
+             hub->GetSceneObject()
+                 ->GetComponentsInChildren<ZVM::Leagues::View_ZVM_Leagues_Hub_Next_Game>()) {
+          if (!Live(footer->buttonPlay.Get())) continue;
+          TapPlus(touches, footer->buttonPlay.Get(), "hub's Play");
+          // The deal takes its time: a touch again only if the hub still stands after it.
+          touches.Wait(60);
+          return true;
+        }
+        return Waiting(touches);
+      }
+      if (driver.IsGameComplete() && !menuPlusTapped_ && WalkEndOfGameRoad(ui, touches))
+        return true;
+    }
+    if (top != nullptr) return false;
+    // The spin button a checkpoint of a plus game shows.
+    Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui.actionButtonController.Get();
+    if (plus && driver.IsWaitingForWheelSpin() && buttons) {
+      auto* shown = buttons->currentlyDisplayedElement();
+      if (shown && Live(shown->spinButton.Get()))
+        return TapPlus(touches, shown->spinButton.Get(), "spin button");
+    }
+    return false;
+  }
+
+  // The third plus game's second spin: the page's picture, once for each of its layouts.
+  void ShowSecondSpin(int32_t plusGames, const Rollmere::State_Roll_Mere_Game* state,
+                      const std::string& when) {
+    if (show && state && plusGames == 3 && state->currentWheelSpinCount == 2 &&
+        shownWheel_.insert(when).second)
+      show(when);
+  }
+
+  bool TapPlus(Touches& touches, const eng::Button* button, const std::string& what) {
+    if (!Live(button)) return Waiting(touches);
+    eng::Log::Info("autoplay: dice taps the " + what);
+    touches.Tap(ScreenCenter(*button->GetSceneObject()));
+    touches.Wait(20);
+    return true;
+  }
+  static bool Waiting(Touches& touches) {
+    touches.Wait(2);
+    return true;
+  }
+
   // The hint bot's move for the hand as it stands at the turn's roll: chosen once a roll, so
   // the holds the touches change do not change the plan halfway.
   const Rollmere::Move_Roll_Mere_Game* Plan(Logic_Roll_Mere_Game& driver) {
@@ -943,6 +1100,9 @@ class DicePlayer final : public GamePlayer {
   bool loggedResults_ = false;
   int titlesStep_ = 0;
   int titlesWaits_ = 0;
+  bool plusDone_ = false;
+  std::set<std::string> shownWheel_;
+  bool menuPlusTapped_ = false;
   std::set<std::string> shownRoad_;
 };
 

@@ -676,15 +676,17 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   // The web view fetches the pages it is told to load and reports them loaded or failed, as the
   // device's would; it draws nothing and runs no script.
   eng::sdk::WebViewObject::LoadPages(true);
+  // The headless player's road, while it is on one, holds the screen from settling.
+  auto player = std::make_shared<std::unique_ptr<autoplay::Autoplayer>>();
+  run.player_busy = [player] { return *player ? (*player)->Road() : std::string(); };
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;
   ScreenShow screen;
-  std::unique_ptr<autoplay::Autoplayer> player;
   if (flags.autoplay) {
     std::function<void(const std::string&)> show;
     if (flags.show) show = [](const std::string& when) { ScreenShow::Show(when); };
-    player = std::make_unique<autoplay::Autoplayer>(std::move(show));
+    *player = std::make_unique<autoplay::Autoplayer>(std::move(show));
   }
   // The texts of --show-at-log met by a logged line, shown once the frame is over (never from
   // inside the log call, which may come from the middle of a scene change).
@@ -702,7 +704,7 @@ int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
       ScreenShow::Show("at the log line \"" + text + "\"");
     lobby.Look();
     guides->Look(flags.show);
-    if (player) player->Frame();
+    if (*player) (*player)->Frame();
     if (flags.show) screen.AfterFrame(root.Outcome(), root.Finished());
     // The last lobby's pages while they still stand.
     if (root.Finished()) tabPictures = lobby.TabPictures();

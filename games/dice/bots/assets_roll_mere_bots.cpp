@@ -29,6 +29,10 @@ std::shared_ptr<Progression_Roll_Mere_Wheel> Assets_Roll_Mere_Bots::LoadWheelPro
   return bot_assets_detail::Load<Progression_Roll_Mere_Wheel>(WHEEL_PROGRESSION_PATH);
 }
 
+std::shared_ptr<Checkpoints_Roll_Mere> Assets_Roll_Mere_Bots::LoadCheckpoints() {
+  return bot_assets_detail::Load<Checkpoints_Roll_Mere>(CHECKPOINTS_PATH);
+}
+
 std::shared_ptr<Script_Roll_Mere_Roller> Assets_Roll_Mere_Bots::LoadRollerScript(
     std::string_view path) {
   return bot_assets_detail::Load<Script_Roll_Mere_Roller>(path);
@@ -107,6 +111,7 @@ void Assets_Roll_Mere_Bots::ApplyLeagueDefinitions(
   }
 }
 
+RT_JSON_DEFINE(Checkpoints_Roll_Mere)
 RT_JSON_DEFINE(Tier_Roll_Mere_League)
 RT_JSON_DEFINE(Definitions_Roll_Mere_League)
 RT_JSON_DEFINE(Tier_Roll_Mere_Bots)

@@ -116,6 +116,22 @@ class Definitions_Roll_Mere_League {
 };
 RT_JSON_DECLARE(Definitions_Roll_Mere_League)
 
+// The turn indices at which a match pauses at a checkpoint (a plus game's checkpoint spins the
+// face wheel), one list per game type: the match driver's configured default lists.
+struct Checkpoints_Roll_Mere {
+  std::vector<int32_t> defaultCheckpointTurnNumbers;
+  std::vector<int32_t> defaultPlusCheckpointTurnNumbers;
+
+  template <class V>
+  static void Describe(V& v) {
+    using R = Checkpoints_Roll_Mere;
+    v.Type(rt::RecordType("Checkpoints_Roll_Mere"));
+    v.Member(rt::Field("defaultCheckpointTurnNumbers", &R::defaultCheckpointTurnNumbers));
+    v.Member(rt::Field("defaultPlusCheckpointTurnNumbers", &R::defaultPlusCheckpointTurnNumbers));
+  }
+};
+RT_JSON_DECLARE(Checkpoints_Roll_Mere)
+
 class Assets_Roll_Mere_Bots {
  public:
   Assets_Roll_Mere_Bots() = delete;
@@ -125,6 +141,7 @@ class Assets_Roll_Mere_Bots {
   static constexpr std::string_view LEAGUE_BOT_TIERS_PATH = "Settings/Dice/LeagueBotTiers";
   static constexpr std::string_view LEAGUE_DEFINITIONS_PATH = "Settings/Dice/LeagueDefinitions";
   static constexpr std::string_view WHEEL_PROGRESSION_PATH = "Settings/Dice/WheelProgression";
+  static constexpr std::string_view CHECKPOINTS_PATH = "Settings/Dice/Checkpoints";
   static constexpr std::string_view FIRST_GAME_ROLLER_PATH =
       "Settings/Dice/RollerScripts/FirstGame";
   static constexpr std::string_view PLUS_FIRST_GAME_ROLLER_PATH =
@@ -134,6 +151,8 @@ class Assets_Roll_Mere_Bots {
   static std::shared_ptr<Definition_Roll_Mere_Bot_Parameters> LoadBotParameters(
       std::string_view path);
   static std::shared_ptr<Progression_Roll_Mere_Wheel> LoadWheelProgression();
+  // The shipped checkpoint lists (none when the file is missing).
+  static std::shared_ptr<Checkpoints_Roll_Mere> LoadCheckpoints();
   static std::shared_ptr<Script_Roll_Mere_Roller> LoadRollerScript(std::string_view path);
   // The league tiers of the authored tier list, each with its loaded bot parameter assets.
   static std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> LoadLeagueBotTiers();

@@ -101,6 +101,11 @@ void LoadFirstGames(Logic_Roll_Mere_Game& driver) {
   driver.plusFTUEHintLibrary_ =
       Library_Roll_Mere_Scripted_Hint::Load(Library_Roll_Mere_Scripted_Hint::PLUS_PATH);
   driver.wheelProgression = Assets_Roll_Mere_Bots::LoadWheelProgression();
+  // The checkpoint lists a match falls back on when it holds none of its own.
+  if (const auto checkpoints = Assets_Roll_Mere_Bots::LoadCheckpoints()) {
+    driver.defaultCheckpointTurnNumbers = checkpoints->defaultCheckpointTurnNumbers;
+    driver.defaultPlusCheckpointTurnNumbers = checkpoints->defaultPlusCheckpointTurnNumbers;
+  }
 }
 
 namespace {

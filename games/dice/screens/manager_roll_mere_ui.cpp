@@ -992,6 +992,7 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
   using ZVM::Shell::Config_ZVM_Play_Button;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  // Each button's view is named after its button, so that a touch can tell them apart.
   ZVM::Shell::Config_ZVM_Play_Buttons buttons;
   // Inside a platform match the platform deals: no new game of the app's own is offered.
   if (logic != nullptr && logic->IsPlatformMatch()) return buttons;
@@ -1001,6 +1002,7 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
         [self] {
           if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleSkipTutorialButtonPressed();
         }));
+    buttons.back()->objectName = "SkipTutorial";
     return buttons;
   }
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
@@ -1010,6 +1012,7 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
           ui->DealNewGameFromPlayMenu(GameType::Standard, false, false);
         }
       }));
+  buttons.back()->objectName = "NewGame";
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
       RollmerePlayMenuButtons::Plus, LocKeyFromName("ROLLMERE_NEW_PLUS_GAME"), nullptr, [self] {
         if (Manager_Roll_Mere_UI* ui = self.Get()) {
@@ -1017,6 +1020,7 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
           ui->DealNewGameFromPlayMenu(GameType::Plus, false, false);
         }
       }));
+  buttons.back()->objectName = "Plus";
   return buttons;
 }
 

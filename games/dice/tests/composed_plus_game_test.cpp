@@ -1,13 +1,16 @@
 // The plus game's screens as the game scene composes them: the face wheel page, its preview and
 // scorecard buttons, the customisation's buttons, the popups they open and the back key over
-// them, played in the composed app's own match; and the results screen that ends a match, with
-// both sides' pictures.
+// them, played in the composed app's own match; the results screen that ends a match, with
+// both sides' pictures; and the plain first game's scripted turns as the shipped hints lead them.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -16,12 +19,15 @@
 #include "framework/core/kvx_input_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
@@ -35,6 +41,7 @@
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "testing/frame_driver.h"
 #include "testing/ui_driver.h"
 
@@ -121,6 +128,27 @@ class ComposedPlusGameTest : public localization_test_support::LocalizationRun {
   std::unique_ptr<testing_support::FrameDriver> frames;
   std::unique_ptr<World_Roll_Mere_Match> world;
 };
+
+// The shipped checkpoint lists reach the composed app's match: a plus game past the first
+// ones starts at its first checkpoint, waiting for the wheel's spin with the spin button shown.
+TEST_F(ComposedPlusGameTest, APlusGameWaitsForItsFirstSpinAtTheShippedCheckpoint) {
+  Start();
+  EXPECT_FALSE(Driver().currentPlusCheckpointTurnNumbers.empty()) << "the lists are shipped";
+  DealThirdPlusGame();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] {
+        auto* shown = Ui().actionButtonController->currentlyDisplayedElement();
+        return Driver().IsWaitingForWheelSpin() && shown != nullptr &&
+               Live(shown->spinButton.Get());
+      },
+      30.0))
+      << "the spin button waits for the player";
+  EXPECT_EQ(State().currentWheelSpinCount, 0);
+  Ui().actionButtonController->currentlyDisplayedElement()->spinButton->Press();
+  EXPECT_TRUE(
+      frames->TickUntilWithin([&] { return Displayed(Ui().wheelPageController.Get()); }, 10.0))
+      << "the spin opens the wheel";
+}
 
 // In the third plus game a player who never looked at the dice preview or the scorecard is
 // shown the two at the second spin instead of the claims; the back key keeps the page; the
@@ -386,6 +414,110 @@ TEST_F(ComposedPlusGameTest, TheStoredHandheldSwitchWalksTheFirstGameByTheShippe
   ASSERT_NE(roll, nullptr);
   taps.TapAt(taps.ScreenCenter(*roll->GetSceneObject()));
   EXPECT_TRUE(frames->TickUntilWithin([&] { return human->rollIndex == 1; }, 10.0));
+}
+
+// The play menu's buttons are named after their buttons, so that a touch tells them apart: a
+// new game and a new plus game with no game in progress, only the skip button in a first game.
+TEST_F(ComposedPlusGameTest, ThePlayMenusButtonsAreNamedAfterTheirButtons) {
+  Start();
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    Ui().UpdatePlayMenu();
+    ZVM::Shell::Controller_ZVM_Play_Menu* menu = Ui().playMenu();
+    auto* layout = menu != nullptr ? menu->currentlyDisplayedElement() : nullptr;
+    if (layout == nullptr && menu != nullptr && !menu->layoutPrefabs.empty())
+      layout = menu->layoutPrefabs.front().Get();
+    if (layout == nullptr) return names;
+    for (const auto& button : layout->allButtons) {
+      if (!button || !button->GetSceneObject()->ActiveSelf()) continue;
+      const eng::Label* label = button->label.Get();
+      names.push_back(button->GetSceneObject()->Name() + " \"" +
+                      (label != nullptr ? label->Text() : std::string()) + "\"");
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"NewGame \"New Game\"", "Plus \"New Plus Game\""}));
+  State().SetGameType(Rollmere::GameType::Standard);
+  Driver().DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return Driver().IsPlayerTurn(); }, 60.0));
+  ASSERT_TRUE(Driver().IsFTUEDeal());
+  EXPECT_EQ(shown(), (std::vector<std::string>{"SkipTutorial \"Skip Tutorial\""}));
+}
+
+// The plain first game (no hand-held tutorial) rolls the shipped script's dice; a player who
+// holds what each turn's keep hint says rolls into the hand its scoring hint waits for, so each
+// of the three scripted turns ends on its scoring hint: the four sixes, the large straight, the
+// full house (the turns the hand-held tutorial walks on the same script).
+TEST_F(ComposedPlusGameTest, TheFirstGamesKeepHintsRollIntoTheHandsItsScoringHintsWaitFor) {
+  Start();
+  ASSERT_FALSE(Driver().handheldFTUETypeForStandard);
+  State().SetGameType(Rollmere::GameType::Standard);
+  Driver().DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return Driver().IsPlayerTurn(); }, 60.0));
+  ASSERT_TRUE(Driver().IsFTUEDeal());
+  const Rollmere::Library_Roll_Mere_Scripted_Hint* hints = Driver().standardFTUEHintLibrary();
+  ASSERT_NE(hints, nullptr) << "the shipped hints are loaded";
+  const Rollmere::Model_Roll_Mere_Game* human = Driver().humanGameModel();
+  ASSERT_NE(human, nullptr);
+  testing_support::UiDriver taps(*frames);
+  const auto settled = [&] {
+    return Driver().IsPlayerTurn() && !Ui().gameContainer().HasActiveTweeners() &&
+           Ui().GetTopDisplayedView() == nullptr;
+  };
+  const auto tap = [&](const eng::Button* button) {
+    ASSERT_TRUE(Live(button));
+    taps.TapAt(taps.ScreenCenter(*button->GetSceneObject()));
+    frames->Tick(2);
+  };
+  const auto roll = [&](int32_t rollIndex) {
+    ASSERT_TRUE(frames->TickUntilWithin(settled, 30.0));
+    tap(Ui().actionButtonController->GetActiveRollButtonForGameState());
+    ASSERT_TRUE(
+        frames->TickUntilWithin([&] { return human->rollIndex == rollIndex && settled(); }, 30.0));
+  };
+  using T = Rollmere::Slot_Roll_Mere_ScoreType;
+  struct Turn {
+    const char* keep;
+    const char* score;
+    T slot;
+    int32_t points;
+  };
+  const Turn turns[] = {{"T1_KeepSixes", "T1_ScoreTheSixes", T::Sixes, 24},
+                        {"T2_KeepTheRun", "T2_ScoreTheStraight", T::LargeStraight, 40},
+                        {"T3_KeepThePairs", "T3_ScoreTheFullHouse", T::FullHouse, 25}};
+  for (std::size_t turn = 0; turn < std::size(turns); ++turn) {
+    const Turn& c = turns[turn];
+    SCOPED_TRACE(c.keep);
+    ASSERT_EQ(human->turnIndex, static_cast<int32_t>(turn));
+    roll(1);
+    const Rollmere::Hint_Roll_Mere_Scripted* keep = hints->TryGetBestHintForGameModel(*human, -1);
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(keep->ID, c.keep);
+    const std::optional<Rollmere::Move_Roll_Mere_Game> hold = keep->GetHintMove(*human);
+    ASSERT_TRUE(hold.has_value());
+    for (int32_t die = 0; die < Rollmere::Hand_Roll_Mere::NUM_DICE; ++die) {
+      if (hold->diceToHold[static_cast<std::size_t>(die)] ==
+          Driver().IsDiceHeld(Rollmere::Logic_Roll_Mere_Game::HUMAN, die))
+        continue;
+      tap(Ui().dicePlayerTray->GetButtonForDieIndex(die));
+      ASSERT_TRUE(frames->TickUntilWithin(settled, 10.0));
+    }
+    roll(2);
+    std::string hand;
+    for (int32_t value : human->hand.GetDiceValues()) hand += std::to_string(value) + " ";
+    const Rollmere::Hint_Roll_Mere_Scripted* score = hints->TryGetBestHintForGameModel(*human, -1);
+    EXPECT_TRUE(score != nullptr && score->ID == c.score) << "the hand " << hand;
+    // The hint's category is scored whatever the hand, so that the next turn is the script's.
+    const int32_t slot = human->GetIndexFromSlotType(c.slot);
+    tap(Ui().scoreCardController->GetButtonOfScoreSlot(slot));
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] { return Driver().currentSelectedSlotIndex() == slot && settled(); }, 10.0));
+    tap(Ui().actionButtonController->GetActiveScoreButtonForGameState());
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] { return human->turnIndex == static_cast<int32_t>(turn) + 1 && settled(); }, 30.0));
+    EXPECT_EQ(human->allScoreSlots[static_cast<std::size_t>(slot)].slot.scoredValue, c.points)
+        << "the hand " << hand;
+  }
 }
 
 // The stored switch without a step to stand on (no steps, an empty list, a stored step past

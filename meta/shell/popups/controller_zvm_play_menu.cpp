@@ -36,6 +36,9 @@ using controller_zvm_play_menu::Type;
 
 void Button_ZVM_Play_Menu_Elements::LoadConfig(const Config_ZVM_Play_Button& config) {
   buttonId_ = config.id;
+  eng::SceneObject* object = GetSceneObject();
+  if (madeName_.empty()) madeName_ = object->Name();
+  object->SetName(config.objectName.empty() ? madeName_ : config.objectName);
   if (_buttonIcon) _buttonIcon->SetSprite(config.icon);
   if (_buttonText) _buttonText->SetOverrideId(config.labelLocKey);
   OnClick().RemoveAllListeners();

@@ -67,6 +67,9 @@ struct Config_ZVM_Play_Button {
   KVX::Localization::LocKey labelLocKey = KVX::Localization::LocKey::INVALID_KEY;
   std::shared_ptr<eng::Sprite> icon;
   Action clickAction;
+  // The name the button's view takes while it shows this record, so that each button of a menu
+  // can be told from the others by name; empty keeps the name the view was made with.
+  std::string objectName;
 };
 
 // The records of a menu, in order; a null entry is skipped.
@@ -81,8 +84,9 @@ class Button_ZVM_Play_Menu_Elements
   eng::Image* buttonIcon() const { return _buttonIcon.Get(); }
   KVX::Localization::LocalizeText* buttonText() const { return _buttonText.Get(); }
 
-  // Takes the record's id and icon, shows its label's translation and makes its callback the
-  // button's only click listener.
+  // Takes the record's id, icon and object name (or the view's own name when the record names
+  // none), shows its label's translation and makes its callback the button's only click
+  // listener.
   void LoadConfig(const Config_ZVM_Play_Button& config);
   // The weekly-events badge: this shell shows none.
   virtual void SetWeeklyEventsBadge(bool enabled, std::shared_ptr<eng::Texture2D> texture,
@@ -98,6 +102,8 @@ class Button_ZVM_Play_Menu_Elements
 
  private:
   int32_t buttonId_ = 0;
+  // The name the view was made with, taken back by a record that names none.
+  std::string madeName_;
 };
 
 // A button that stacks with its neighbours into one rounded block.

@@ -215,6 +215,27 @@ TEST(ControllerZVMPlayMenuTest, FewerRecordsHideTheRestAndReshapeTheNewLastButto
   EXPECT_EQ(ShapeOf(s.Simple(2)), (Shape{"half", false, true, true}));
 }
 
+// A button's view takes its record's object name while it shows the record, and its own name
+// again for a record that names none.
+TEST(ControllerZVMPlayMenuTest, AButtonIsNamedByItsRecordOrKeepsItsOwnName) {
+  Scene s;
+  Config_ZVM_Play_Buttons records = Records({3, 7}, &s.calls);
+  records[0]->objectName = "NewGame";
+  records[1]->objectName = "Variant";
+  s.menu->ConfigureWithButtons(records);
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const auto& button : s.Layout()->allButtons)
+      shown.push_back(button->GetSceneObject()->Name());
+    return shown;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"NewGame", "Variant"}));
+  Config_ZVM_Play_Buttons again = Records({9, 11}, &s.calls);
+  again[1]->objectName = "Practice";
+  s.menu->ConfigureWithButtons(again);
+  EXPECT_EQ(names(), (std::vector<std::string>{"PlayButton(Clone)", "Practice"}));
+}
+
 TEST(ControllerZVMPlayMenuTest, AMissingRecordIsSkipped) {
   Scene s;
   Config_ZVM_Play_Buttons records = Records({3, 7}, &s.calls);
