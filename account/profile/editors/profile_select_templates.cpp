@@ -68,7 +68,19 @@ void RegisterDecorationCell() {
     auto* cell = row->AddComponent<Decoration::Cell_UI_Decoration>();
     eng::SceneObject* slot = UiBuilder::Node(row, "Slot", {0, 0}, {150, 150});
     slot->AddComponent<eng::Image>();
-    cell->ItemSlot = slot->AddComponent<Item::UI::Slot_UI_Inventory_Item>();
+    auto* item = slot->AddComponent<Item::UI::Slot_UI_Inventory_Item>();
+    cell->ItemSlot = item;
+    // The cell's marks, each off until the cell's item asks for it: the frame of the picked
+    // item, the tick of the one worn and the padlock of one not owned.
+    auto mark = [slot](const char* name, eng::Vector2 at, eng::Vector2 size) {
+      eng::SceneObject* object = UiBuilder::Node(slot, name, at, size);
+      object->AddComponent<eng::Image>()->SetRaycastTarget(false);
+      object->SetActive(false);
+      return object;
+    };
+    item->SelectedRoot = mark(DecorationSelectedName, {0, 0}, {160, 160});
+    item->EquippedRoot = mark(DecorationEquippedName, {50, 50}, {40, 40});
+    item->LockObjects.emplace_back(mark(DecorationLockName, {0, 0}, {60, 60}));
     return row;
   });
 }

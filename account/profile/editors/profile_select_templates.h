@@ -18,6 +18,11 @@ inline constexpr const char* SelectListName = "List_Select_Items";
 inline constexpr const char* DecorationApplyName = "Button_Decoration_Apply";
 inline constexpr const char* AvatarConfirmName = "Button_Avatar_Confirm";
 inline constexpr const char* SelectCloseName = "Button_Select_Close";
+// A decoration cell's marks: the picked item's frame, the worn item's tick, a locked item's
+// padlock.
+inline constexpr const char* DecorationSelectedName = "Mark_Selected";
+inline constexpr const char* DecorationEquippedName = "Mark_Equipped";
+inline constexpr const char* DecorationLockName = "Mark_Lock";
 
 // Registers the list row both popups build their items from.
 void RegisterDecorationCell();

@@ -356,6 +356,43 @@ TEST_F(DecorationSelectTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
 // and a border picked from its tabs and lists are sent with apply. A success closes the selection
 // and the editor shows the new pair; a refusal keeps the selection with its box and the editor
 // and the stored profile keep the old pair.
+// The shipped cells' marks as a player sees them: the worn avatar ticked, a locked one under its
+// padlock, the tapped one framed and the frame gone from the one picked before.
+TEST_F(DecorationSelectTest, TheShippedCellsMarkTheWornTheLockedAndThePickedItem) {
+  StoreProfile("");
+  UIParams params;
+  params.Set(Popup_UI_Common_Decoration_Select::InitialInventoryKey, rt::Box(INVENTORY::AVATAR));
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Decoration_Select>(
+      "g-shipped-deco", eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  auto shown = [&](int32_t itemId, const char* mark) {
+    eng::SceneObject* row = Row(*popup, itemId);
+    eng::SceneObject* object = row ? row->FindChild(mark) : nullptr;
+    return object != nullptr && object->ActiveInHierarchy();
+  };
+  namespace T = Corvel::UI::Templates;
+  struct Case {
+    int32_t item;
+    bool equipped, locked;
+  };
+  for (const Case& c : {Case{kAvatarSaved, true, false}, Case{kAvatarOwned, false, false},
+                        Case{kAvatarLocked, false, true}}) {
+    SCOPED_TRACE(c.item);
+    ASSERT_NE(Row(*popup, c.item), nullptr);
+    EXPECT_EQ(shown(c.item, T::DecorationEquippedName), c.equipped);
+    EXPECT_EQ(shown(c.item, T::DecorationLockName), c.locked);
+  }
+  Tap(Row(*popup, kAvatarOwned));
+  driver_.Tick();
+  EXPECT_TRUE(shown(kAvatarOwned, T::DecorationSelectedName));
+  EXPECT_FALSE(shown(kAvatarLocked, T::DecorationSelectedName));
+  Tap(Row(*popup, kAvatarLocked));
+  driver_.Tick();
+  EXPECT_TRUE(shown(kAvatarLocked, T::DecorationSelectedName));
+  EXPECT_FALSE(shown(kAvatarOwned, T::DecorationSelectedName));
+}
+
 TEST_F(DecorationSelectTest, TheShippedPopupsSendThePickedAvatarAndBorderFromTheEditor) {
   struct Case {
     S::ErrorCode answer;
