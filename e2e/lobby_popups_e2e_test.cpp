@@ -61,7 +61,7 @@ TEST_F(LobbyPopupsE2eTest, ALeagueEntryRefusedForLackOfMoneyOpensTheChargePopup)
   EXPECT_EQ(Texts(charge),
             (std::vector<std::string>{
                 "\"Not enough to enter\"", "\"Here is how to get more:\"",
-                "\"$0.50\" \"Prize Pool\" \"$0.90\" \"$0.50\" \"1 vs 1\"",
+                "\"$0.50\" \"Prize Pool\" \"$0.90\" \"$0.50\" \"1 vs 1\"", "\"Play\"",
                 "\"Nothing more to show here right now\"", "\"$2\"", "\"$2\"", "\"$0.20\"",
                 "\"10%\"", "\"Nothing more to show here right now\"", "\"Your free gift is ready\"",
                 "\"Collect\"", "\"Nothing more to show here right now\"", "\"Shop\""}))
@@ -143,9 +143,9 @@ TEST_F(LobbyPopupsE2eTest, AGemLeagueEntryRefusedForLackOfGemsOffersTheGemGroups
   EXPECT_EQ(Texts(charge),
             (std::vector<std::string>{
                 "\"Not enough to enter\"", "\"Here is how to get more:\"",
-                "\"20\" \"Prize Pool\" \"36\" \"20\" \"1 vs 1\"",
-                "\"$1\" \"Prize Pool\" \"$1.80\" \"$1\" \"1 vs 1\"", "\"$5\"", "\"$5\"", "\"300\"",
-                "\"Nothing more to show here right now\"", "\"Your free gift is ready\"",
+                "\"20\" \"Prize Pool\" \"36\" \"20\" \"1 vs 1\"", "\"Play\"",
+                "\"$1\" \"Prize Pool\" \"$1.80\" \"$1\" \"1 vs 1\"", "\"Play\"", "\"$5\"", "\"$5\"",
+                "\"300\"", "\"Nothing more to show here right now\"", "\"Your free gift is ready\"",
                 "\"Collect\"", "\"Nothing more to show here right now\"", "\"Shop\""}))
       << charge;
   ExpectNoRawKeys(charge);

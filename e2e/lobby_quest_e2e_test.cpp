@@ -52,6 +52,7 @@ TEST_F(
                         "    \"Play gamesRepeat 3 times\"\n"
                         "    [Go]\n"
                         "    \"10\"\n"
+                        "    \"50\"\n"
                         "    [CollectMain]\n"
                         "    [Button_UI_Quest_Category_Tab_Normal_7] \"DAILY\" "),
             std::string::npos)
@@ -82,7 +83,7 @@ TEST_F(
   EXPECT_NE(end.find("    [Gauge]\n    \"1/2\"\n    [Bar]\n    \"2/3\"\n    \"Play gamesRepeat 3 "
                      "times\"\n    [Go]\n"
                      "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    "
-                     "[CollectMain]\n"),
+                     "\"50\"\n    [CollectMain]\n"),
             std::string::npos)
       << end;
   EXPECT_NE(end.find("[Btn_Quest] \"Quests\"\n"), std::string::npos) << end;

@@ -267,10 +267,12 @@ void KVXBackgroundDimmer::OnEventTriggerClicked() {
 void KVXBackgroundDimmerShared::AddUser(KVXIDimmableView* user,
                                         OnBackgroundDimmerClicked delOnTouch) {
   if (user == nullptr) return;
+  DropGoneUsers();
   GetSceneObject()->SetActive(true);
   auto* component = dynamic_cast<eng::Component*>(user);
   DimUser record{user, component != nullptr ? component->GetTransform() : nullptr,
-                 std::move(delOnTouch)};
+                 std::move(delOnTouch), eng::ObjPtr<eng::Component>(component),
+                 component != nullptr};
   const bool safeUser = user->ShouldDoSafeAreaDim();
   if (safeUser) {
     useCustomEndColor = true;
@@ -293,7 +295,14 @@ void KVXBackgroundDimmerShared::AddUser(KVXIDimmableView* user,
   Dim(isVisible(), nullptr);
 }
 
+void KVXBackgroundDimmerShared::DropGoneUsers() {
+  users.erase(std::remove_if(users.begin(), users.end(),
+                             [](const DimUser& record) { return record.Gone(); }),
+              users.end());
+}
+
 void KVXBackgroundDimmerShared::RemoveUser(KVXIDimmableView* user) {
+  DropGoneUsers();
   bool removedWasSafe = false;
   const auto before = users.size();
   for (const DimUser& record : users) {
@@ -326,6 +335,7 @@ void KVXBackgroundDimmerShared::RemoveUser(KVXIDimmableView* user) {
 }
 
 void KVXBackgroundDimmerShared::OnEventTriggerClicked() {
+  DropGoneUsers();
   if (users.empty()) return;
   OnBackgroundDimmerClicked action = users.back().delOnTouch;
   if (action) action(this);

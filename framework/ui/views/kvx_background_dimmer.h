@@ -91,19 +91,32 @@ class KVXBackgroundDimmer : public eng::Cloneable<KVXBackgroundDimmer> {
 class KVXBackgroundDimmerShared
     : public eng::Cloneable<KVXBackgroundDimmerShared, KVXBackgroundDimmer> {
  public:
+  // A view dimmed for. A view that is a component is watched: once it is destroyed (without
+  // being removed, as a screen torn down with its scene is) its record is dropped before the
+  // dimmer next looks at its users.
   struct DimUser {
     KVXIDimmableView* user = nullptr;
     eng::ObjPtr<eng::Transform> userTransform;
     OnBackgroundDimmerClicked delOnTouch;
+    eng::ObjPtr<eng::Component> component;
+    bool isComponent = false;
+
+    bool Gone() const { return isComponent && !component; }
   };
 
   void AddUser(KVXIDimmableView* user, OnBackgroundDimmerClicked delOnTouch);
   void RemoveUser(KVXIDimmableView* user);
-  bool HasUsers() const { return !users.empty(); }
+  bool HasUsers() const {
+    return std::any_of(users.begin(), users.end(), [](const DimUser& r) { return !r.Gone(); });
+  }
   // Runs the top user's click action, when there is a user with one.
   void OnEventTriggerClicked() override;
 
   std::vector<DimUser> users;
+
+ private:
+  // Drops the records of views destroyed since they were added.
+  void DropGoneUsers();
 };
 
 }  // namespace KVX

@@ -36,7 +36,7 @@ TEST(LocKeyTest, TheShippedCatalogueHasNoCollisions) {
   std::vector<std::string> collisions;
   const LocKeyCatalogue catalogue = LocKeyCatalogue::Parse(text.str(), &collisions);
   EXPECT_TRUE(collisions.empty()) << collisions.front();
-  EXPECT_EQ(catalogue.Count(), 1791);
+  EXPECT_EQ(catalogue.Count(), 1796);
   const std::set<int32_t> distinct(catalogue.Numbers().begin(), catalogue.Numbers().end());
   EXPECT_EQ(distinct.size(), catalogue.Numbers().size());
   EXPECT_FALSE(distinct.contains(0));

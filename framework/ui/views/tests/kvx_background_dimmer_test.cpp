@@ -72,6 +72,28 @@ TEST(KVXBackgroundDimmer, ASecondDimmingViewTakesTheDimmerAndGivesItBack) {
   EXPECT_EQ(scene.dimmer->users.back().user, first);
 }
 
+// A dimmed view destroyed without being dismissed (its scene torn down under it) leaves the
+// dimmer to the views still shown: the dimmer neither calls into the destroyed view nor keeps
+// dimming for it.
+TEST(KVXBackgroundDimmer, AViewDestroyedWhileDimmedLeavesTheDimmerToTheOthers) {
+  Scene scene;
+  auto* first = scene.MakeView<DimmableView>("First");
+  auto* second = scene.MakeView<DimmableView>("Second");
+  scene.ui->ShowView(first);
+  scene.ui->ShowView(second);
+  scene.Settle();
+  ASSERT_EQ(scene.dimmer->users.size(), 2u);
+
+  eng::DestroyImmediate(second->GetSceneObject());
+  EXPECT_TRUE(scene.dimmer->HasUsers()) << "the first view is still dimmed for";
+  // A tap on the dimmer goes to the view still shown, never to the destroyed one.
+  scene.dimmer->OnEventTriggerClicked();
+  scene.Settle();
+  EXPECT_FALSE(scene.ui->IsViewDisplayed(first)) << "the first view's tap-outside dismissal";
+  EXPECT_FALSE(scene.dimmer->HasUsers());
+  EXPECT_TRUE(scene.dimmer->users.empty());
+}
+
 TEST(KVXBackgroundDimmer, ACustomEndColourSurvivesAClear) {
   Scene scene;
   scene.ui->SetBackgroundDimmerColor({0.2f, 0, 0, 0.5f});
