@@ -3,8 +3,9 @@
 // shipped number faces and bonus texts, the action buttons slide between their places and look
 // off while nothing can be scored, the first spin dims the board under its banner, the info
 // panel's countdown button explains the wheel, and dice landing in a cell play the hit effect
-// the shipped score qualities give; the checkpoint's boxes hold each side's picture and the
-// results' league points grow in.
+// the shipped score qualities give; the info panel's cash bubble pops up and goes at a tap,
+// the opening's pictures rest on their markers; the checkpoint's boxes hold each side's picture and
+// the results' league points grow in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -330,6 +331,57 @@ TEST_F(ComposedBoardTest, ThePlayersTumblePlaysItsHitEffect) {
   EXPECT_TRUE(
       frames->TickUntilWithin([&] { return eng::SceneObject::FindInWorld(name) != nullptr; }, 60.0))
       << name;
+}
+
+// The cash bubble pops up over the info panel when the manager refreshes it (a rewarded video
+// in the hub), and a tap on it puts it away at once.
+TEST_F(ComposedBoardTest, TheInfoPanelsCashBubblePopsUpAndATapPutsItAway) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->cashBubble, nullptr) << "the panel has a cash bubble";
+  eng::SceneObject* bubble = view->cashBubble.Get();
+  EXPECT_FALSE(bubble->ActiveInHierarchy()) << "off until asked for";
+  Ui().RefreshCashBubble();
+  frames->Tick(1);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+  auto* button = bubble->GetComponent<eng::Button>();
+  ASSERT_NE(button, nullptr) << "the bubble takes a tap";
+  button->Press();
+  frames->Tick(1);
+  EXPECT_FALSE(bubble->ActiveInHierarchy()) << "the tap puts it away";
+}
+
+// After the opening each player's picture rests on its marker beside its total, and a player
+// without an opponent sees no opponent's picture.
+TEST_F(ComposedBoardTest, TheOpeningsPicturesRestOnTheirMarkers) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* side;
+    eng::CanvasGroup* group;
+    eng::LayoutRect* marker;
+  } sides[] = {
+      {"player", view->playerAvatarCanvasGroup.Get(), view->playerAvatarDefaultPosition.Get()},
+      {"opponent", view->opponentAvatarCanvasGroup.Get(),
+       view->opponentAvatarDefaultPosition.Get()}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    ASSERT_TRUE(side.group != nullptr && side.marker != nullptr);
+    EXPECT_TRUE(side.group->GetSceneObject()->ActiveInHierarchy());
+    const eng::Vector3 at = side.group->GetTransform()->Position();
+    const eng::Vector3 rest = side.marker->GetTransform()->Position();
+    EXPECT_NEAR(at.x, rest.x, 0.01f);
+    EXPECT_NEAR(at.y, rest.y, 0.01f);
+  }
+  panel->SetNoOpponentVisuals(true);
+  EXPECT_FALSE(view->opponentAvatarCanvasGroup->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(view->playerAvatarCanvasGroup->GetSceneObject()->ActiveInHierarchy());
 }
 
 // At a checkpoint each side's picture stands in its score box, so that it goes with its score
