@@ -244,6 +244,8 @@ Info_Common_Personal* PersonalInfoForm(eng::SceneObject* host, const std::string
   eng::SceneObject* state = UiBuilder::Node(host, "StateCode", {0, y - 120}, {600, 80});
   auto* stateCode = state->AddComponent<Code_UI_State>();
   stateCode->_stateName.SetComponent(UiBuilder::Text(state, "Text_State", {0, 0}, {500, 80}));
+  // The mark that asks for a state while none is chosen.
+  stateCode->_warningRoot = UiBuilder::Node(state, "Warning", {220, 0}, {60, 60});
   form->StateCode = stateCode;
   form->StateCodeButton = UiBuilder::Node(host, stateButtonName, {300, y - 120}, {100, 80})
                               ->AddComponent<eng::Button>();

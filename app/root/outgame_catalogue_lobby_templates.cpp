@@ -33,6 +33,7 @@
 #include "shop/vip/lounge/vip_popup_templates.h"
 #include "tournaments/help/help_popup_templates.h"
 #include "tournaments/league_popups/league_popup_templates.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "tournaments/leagues/spin_and_go/spin_and_go_templates.h"
 #include "tournaments/rewards/level_up_template.h"
 #include "tournaments/rewards/reward_give_up_template.h"
@@ -148,8 +149,10 @@ void RegisterOutgameCatalogueLobbyTemplates() {
   RegisterPrefabTemplate(Charge::ChargePopupName, &Charge::ChargePopup);
   eng::TemplateRegistry::Register("Assets/Bundles/Common/Prefab_Bundle/UI_Charge_SubComponent",
                                   &Charge::RewardRow);
+  // The league row is the lobby's league card, its controllers and coloured texts built in.
   eng::TemplateRegistry::Register(
-      "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent", &Charge::LeagueRow);
+      "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent",
+      [] { return UI::LeagueList::WithBannerParts(Charge::LeagueRow()); });
   eng::TemplateRegistry::Register("Assets/Bundles/Common/Prefab_Bundle/UI_Charge_Shop_SubComponent",
                                   &UI::LobbyTab::Shop::Templates::ChargeShopRow);
   // The VIP lounge's rank guide, point maintenance, unlock, rank-up and benefit grid.

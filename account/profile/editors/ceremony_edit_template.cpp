@@ -14,8 +14,10 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/template_buttons.h"
@@ -153,6 +155,16 @@ void RegisterCeremonyEditCells() {
     auto* line =
         UiBuilder::Node(row, "Achievement", {0, -35}, {700, 60})->AddComponent<Achievement_UI>();
     line->DescText = UiBuilder::Text(line->GetSceneObject(), "Text_Goal", {0, 0}, {700, 60});
+    // The goal's progress: a bar with its count, both shown only while the goal is not reached.
+    eng::SceneObject* bar =
+        UiBuilder::Node(line->GetSceneObject(), "ProgressBar", {0, -40}, {500, 24});
+    bar->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    line->ProgressBar = bar->AddComponent<eng::Slider>();
+    eng::SceneObject* fill = UiBuilder::Node(bar, "Fill", {0, 0}, {500, 24});
+    fill->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    line->ProgressBar->SetFillRect(fill->GetComponent<eng::LayoutRect>());
+    line->ProgressBar->SetValueWithoutNotify(0.0f);
+    line->ProgressText = UiBuilder::Text(bar, "Text_Progress", {0, 0}, {500, 24});
     cell->_uiAchievement = line;
     row->AddComponent<eng::Button>()->OnClick().AddListener(
         [held = eng::ObjPtr<Special_UI_Ceremony_Infinity>(cell)] {

@@ -189,6 +189,26 @@ TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLo
   EXPECT_EQ(form_->StateInput.Text(), "");
 }
 
+// The shipped form's state widget marks a missing state while the player can still choose one,
+// and drops the mark once a state is chosen or the widget no longer takes taps.
+TEST_F(InfoCommonPersonalTest, TheStateWidgetMarksAMissingStateUntilOneIsChosen) {
+  Answer("IAccountService/GetMemberInfo", Stored("", "US"));
+  InitAndLoad();
+  Code_UI_State* widget = form_->StateCode.Get();
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->_warningRoot, nullptr) << "the state widget has no warning mark";
+  form_->SetState(nullptr);
+  EXPECT_TRUE(widget->_warningRoot->ActiveSelf()) << "no state chosen";
+  auto state = std::make_shared<Corvel::Data::StateData>();
+  state->Code = "CA";
+  state->CountryCode = "US";
+  form_->SetState(state);
+  EXPECT_FALSE(widget->_warningRoot->ActiveSelf()) << "a state chosen";
+  widget->SetInteractable(false);
+  form_->SetState(nullptr);
+  EXPECT_FALSE(widget->_warningRoot->ActiveSelf()) << "a widget taking no taps asks for nothing";
+}
+
 TEST_F(InfoCommonPersonalTest,
        SaveSendsTheSevenTextsAndTheCountryAndTheClientDataHoldsTheSentRecord) {
   Answer("IAccountService/GetMemberInfo", Stored(""));

@@ -18,6 +18,7 @@
 #include "app/root/composition_root.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
+#include "data/info/league_info.h"
 #include "data/tables/lookup_tables.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
@@ -26,12 +27,15 @@
 #include "engine/core/template_registry.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/json_record.h"
+#include "engine/text/label.h"
 #include "foundation/core/md5_util.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "lobby/list_ui_lobby_league.h"
 #include "outgame/moneyshortage/charge_popup_templates.h"
 #include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "outgame/moneyshortage/supplier_money.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/windows/gradient_controller.h"
 
 namespace {
 
@@ -238,6 +242,58 @@ TEST_F(ShippedCataloguesTest, EveryChargePopupSupplierHasItsRowTextsAndTemplate)
     }
   }
   eng::DestroyImmediate(shipped);
+}
+
+// The charge popup's league row as it ships is the lobby's league card: its prize amount takes
+// the green gradient for a cash prize and the gold one for any other, the prize pool's title
+// and the capacity text their colours with it.
+TEST_F(ShippedCataloguesTest, TheChargePopupsLeagueRowColoursItsPrizeByThePrizesKind) {
+  namespace S = Corvel::Shared;
+  App::CompositionRoot root(options_);
+  root.Build();
+  eng::SceneObject* row =
+      eng::Instantiate("Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent");
+  ASSERT_NE(row, nullptr);
+  auto* card = row->GetComponent<Corvel::Lobby::List_UI_Lobby_League>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->PrizeText, nullptr) << "the row's prize amount has no gradient";
+  ASSERT_NE(card->PrizeText->targetText, nullptr);
+  ASSERT_NE(card->GameDescText, nullptr);
+  ASSERT_NE(card->GamePlayerText, nullptr);
+  struct Case {
+    S::REWARD_TYPE type;
+    eng::Color32 top, bottom, title, players;
+  };
+  const Case cases[] = {
+      {S::REWARD_TYPE::CASH,
+       {215, 246, 219, 255},
+       {143, 225, 191, 255},
+       {8, 66, 42, 255},
+       {208, 255, 227, 255}},
+      {S::REWARD_TYPE::GEM,
+       {254, 242, 200, 255},
+       {252, 207, 155, 255},
+       {137, 100, 48, 255},
+       {255, 251, 233, 255}},
+  };
+  const rt::DateTime now(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rt::ToString(c.type));
+    auto record = rt::New<S::League>();
+    record->Id = id++;
+    record->EntryFeeGem = 10;
+    record->IsAvailableEntry = true;
+    auto league = Corvel::Data::LeagueInfo::Create(record, now);
+    league->PrizePool = S::ItemTypeValue(c.type, rt::Decimal(5));
+    card->SetData(league, {}, 1);
+    const auto& gradient = card->PrizeText->targetText->ColorGradient();
+    EXPECT_EQ(eng::Color32(gradient.topLeft), c.top);
+    EXPECT_EQ(eng::Color32(gradient.bottomRight), c.bottom);
+    EXPECT_EQ(eng::Color32(card->GameDescText->GetColor()), c.title);
+    EXPECT_EQ(eng::Color32(card->GamePlayerText->GetColor()), c.players);
+  }
+  eng::DestroyImmediate(row);
 }
 
 }  // namespace

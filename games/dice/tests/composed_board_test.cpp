@@ -3,14 +3,18 @@
 // shipped number faces and bonus texts, the action buttons slide between their places and look
 // off while nothing can be scored, the first spin dims the board under its banner, the info
 // panel's countdown button explains the wheel, and dice landing in a cell play the hit effect
-// the shipped score qualities give.
+// the shipped score qualities give; the info panel's cash bubble pops up and goes at a tap,
+// the opening's pictures rest on their markers; the checkpoint's boxes hold each side's picture and
+// the results' league points grow in.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -28,6 +32,9 @@
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/label_texts.h"
@@ -324,6 +331,107 @@ TEST_F(ComposedBoardTest, ThePlayersTumblePlaysItsHitEffect) {
   EXPECT_TRUE(
       frames->TickUntilWithin([&] { return eng::SceneObject::FindInWorld(name) != nullptr; }, 60.0))
       << name;
+}
+
+// The cash bubble pops up over the info panel when the manager refreshes it (a rewarded video
+// in the hub), and a tap on it puts it away at once.
+TEST_F(ComposedBoardTest, TheInfoPanelsCashBubblePopsUpAndATapPutsItAway) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->cashBubble, nullptr) << "the panel has a cash bubble";
+  eng::SceneObject* bubble = view->cashBubble.Get();
+  EXPECT_FALSE(bubble->ActiveInHierarchy()) << "off until asked for";
+  Ui().RefreshCashBubble();
+  frames->Tick(1);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+  auto* button = bubble->GetComponent<eng::Button>();
+  ASSERT_NE(button, nullptr) << "the bubble takes a tap";
+  button->Press();
+  frames->Tick(1);
+  EXPECT_FALSE(bubble->ActiveInHierarchy()) << "the tap puts it away";
+}
+
+// After the opening each player's picture rests on its marker beside its total, and a player
+// without an opponent sees no opponent's picture.
+TEST_F(ComposedBoardTest, TheOpeningsPicturesRestOnTheirMarkers) {
+  DealToPlayersTurn();
+  Rollmere::Controller_Roll_Mere_Game_Info_Panel* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  Rollmere::Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* side;
+    eng::CanvasGroup* group;
+    eng::LayoutRect* marker;
+  } sides[] = {
+      {"player", view->playerAvatarCanvasGroup.Get(), view->playerAvatarDefaultPosition.Get()},
+      {"opponent", view->opponentAvatarCanvasGroup.Get(),
+       view->opponentAvatarDefaultPosition.Get()}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    ASSERT_TRUE(side.group != nullptr && side.marker != nullptr);
+    EXPECT_TRUE(side.group->GetSceneObject()->ActiveInHierarchy());
+    const eng::Vector3 at = side.group->GetTransform()->Position();
+    const eng::Vector3 rest = side.marker->GetTransform()->Position();
+    EXPECT_NEAR(at.x, rest.x, 0.01f);
+    EXPECT_NEAR(at.y, rest.y, 0.01f);
+  }
+  panel->SetNoOpponentVisuals(true);
+  EXPECT_FALSE(view->opponentAvatarCanvasGroup->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(view->playerAvatarCanvasGroup->GetSceneObject()->ActiveInHierarchy());
+}
+
+// At a checkpoint each side's picture stands in its score box, so that it goes with its score
+// when the boxes swap for a change of lead.
+TEST_F(ComposedBoardTest, TheCheckpointShowsEachSidesPictureInItsBox) {
+  DealToPlayersTurn();
+  Ui().ShowCheckpointPopup();
+  frames->Tick(20);
+  Rollmere::Controller_Checkpoint* checkpoint = Ui().checkpointPopupController.Get();
+  ASSERT_NE(checkpoint, nullptr);
+  ASSERT_TRUE(Ui().IsViewDisplayed(checkpoint));
+  Rollmere::Elements_Checkpoint* shown = checkpoint->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  const struct {
+    const char* side;
+    Rollmere::Box_Results_Score* box;
+    eng::SpritePtr picture;
+  } sides[] = {{"player", shown->playerScoreBox.Get(), Rollmere::UsersAvatarSprite()},
+               {"opponent", shown->opponentScoreBox.Get(), Rollmere::OpponentAvatarSprite()}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    ASSERT_NE(side.box, nullptr);
+    ASSERT_NE(side.box->avatar, nullptr) << "the box holds its side's picture";
+    ASSERT_NE(side.picture, nullptr) << "the side has a picture";
+    EXPECT_EQ(side.box->avatar->GetSprite(), side.picture);
+    EXPECT_TRUE(side.box->avatar->GetSceneObject()->ActiveInHierarchy());
+  }
+}
+
+// The results' league points grow in as they show, and the screen waits for them to stand at
+// their size before its animations are complete.
+TEST_F(ComposedBoardTest, TheResultsLeaguePointsGrowInAsTheyShow) {
+  DealToPlayersTurn();
+  Ui().ShowGameResultsPopup(false, nullptr);
+  frames->Tick(20);
+  Rollmere::Controller_Game_Results* results = Ui().gameResultsController.Get();
+  ASSERT_NE(results, nullptr);
+  Rollmere::Elements_Game_Results* shown = results->currentlyDisplayedElement();
+  ASSERT_TRUE(shown != nullptr && shown->playerScoreBox);
+  Rollmere::Box_Results_Score* box = shown->playerScoreBox.Get();
+  ASSERT_NE(box->leaguesPointsContainer, nullptr);
+  eng::Transform* points = box->leaguesPointsContainer->GetTransform();
+  const float length = box->PlayLeaguesPointsAnimation();
+  EXPECT_GT(length, 0.0f) << "the reveal has a clip to wait for";
+  EXPECT_TRUE(box->leaguesPointsContainer->ActiveInHierarchy());
+  frames->Tick(1);
+  EXPECT_LT(points->LocalScale().x, 1.0f) << "the points start small";
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] { return points->LocalScale().x == 1.0f && points->LocalScale().y == 1.0f; }, 10.0))
+      << "and grow to their size";
 }
 
 }  // namespace composed_board_test

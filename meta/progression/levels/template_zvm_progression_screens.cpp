@@ -17,6 +17,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/localized_label_template.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
@@ -167,6 +168,12 @@ eng::SceneObject* BuildLevelUp() {
   Elements_ZVM_Level_Up* e = made.layout;
   eng::SceneObject* object = made.object;
   made.controller->delayBeforeAutoProgressionRefresh = 0.5f;
+  // Its dimmer, under the layout, darkens the game while the new level is celebrated.
+  eng::SceneObject* dim = eng::UiBuilder::Stretched(made.root, "Dimmer");
+  dim->SetAsFirstSibling();
+  auto* shade = dim->AddComponent<eng::Image>();
+  made.controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
+  made.controller->bgDim->target = shade;
   SharedText(object, "Title", 0.5f, 0.85f);
   e->levelTextParent = SharedNode(object, "LevelText", 0.5f, 0.7f, 0.4f, 0.12f);
   e->txtLevelShadow = Localized(e->levelTextParent.Get(), "Shadow", 0.5f, 0.5f, 1.0f, 1.0f);

@@ -18,11 +18,13 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
+#include "meta/progression/levels/template_zvm_progression_screens.h"
 #include "meta/progression/tests/progression_test_support.h"
 
 namespace level_up_screen_test {
@@ -125,6 +127,24 @@ class LevelUpScreenTest : public localization_test_support::LocalizationRun {
   Manager_ZVM_Progression* progression = nullptr;
   Screens screens;
 };
+
+// The shipped level-up screen darkens what lies under it with its own dimmer while it shows.
+TEST_F(LevelUpScreenTest, TheShippedScreenDimsWhatLiesUnderIt) {
+  eng::SceneObject* root = ZVM::Progression::Template_ZVM_Progression_Screens::BuildLevelUp();
+  root->SetActive(false);
+  auto* templ = root->GetComponent<Controller_ZVM_Level_Up>();
+  ASSERT_NE(templ, nullptr);
+  Controller_ZVM_Level_Up* made =
+      scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+  eng::DestroyImmediate(root);
+  made->SetData(7, nullptr, "You've earned a title", [] {});
+  scene->ui->ShowView(made);
+  scene->Settle();
+  KVX::KVXBackgroundDimmer* dimmer = made->dimmer();
+  ASSERT_NE(dimmer, nullptr) << "the shipped screen has no dimmer";
+  ASSERT_NE(dimmer->target, nullptr);
+  EXPECT_TRUE(dimmer->isVisible());
+}
 
 TEST_F(LevelUpScreenTest, TheLevelLineThePictureAndTheRewardText) {
   struct Case {

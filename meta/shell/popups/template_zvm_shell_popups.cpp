@@ -242,8 +242,9 @@ eng::SceneObject* BuildGenderPicker() {
   // Its own dimmer, under the layout: the picker asks before anything else goes on.
   eng::SceneObject* dim = eng::UiBuilder::Stretched(made.root, "Dimmer");
   dim->SetAsFirstSibling();
-  dim->AddComponent<eng::Image>();
+  auto* shade = dim->AddComponent<eng::Image>();
   made.controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
+  made.controller->bgDim->target = shade;
   SharedNode(object, "Panel", 0.5f, 0.5f, 0.8f, 0.4f)->AddComponent<eng::Image>();
   e->buttonImageFemale =
       SharedButton<KVX::KVXTMPButton>(object, "ButtonImageFemale", 0.3f, 0.55f, 0.25f, 0.15f);

@@ -129,6 +129,10 @@ TEST_F(GenderPickerTest, TheShownPickersDimmerIsItsOwnCopy) {
   KVX::KVXBackgroundDimmer* dimmer = s.picker->dimmer();
   ASSERT_NE(dimmer, nullptr);
   EXPECT_EQ(dimmer->GetSceneObject()->Parent(), s.picker->GetSceneObject());
+  // Its shade is its own picture, and the shown picker darkens what lies under it.
+  ASSERT_NE(dimmer->target, nullptr) << "the dimmer has no shade to dim with";
+  EXPECT_EQ(dimmer->target->GetSceneObject(), dimmer->GetSceneObject());
+  EXPECT_TRUE(dimmer->isVisible());
 }
 
 TEST_F(GenderPickerTest, AMissingButtonIsLoggedAndSkipped) {

@@ -7,7 +7,9 @@
 #include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
@@ -153,8 +155,18 @@ eng::SceneObject* BenefitColumn() {
 
 eng::SceneObject* BenefitRow() {
   eng::SceneObject* object = UiBuilder::Node(nullptr, BenefitRowName, {0, 0}, {220, 90});
-  object->AddComponent<Benefit_Benefit_UI_VIP_Category>()->Text =
-      UiBuilder::Text(object, "Text", {0, 0}, {220, 90});
+  auto* header = object->AddComponent<Benefit_Benefit_UI_VIP_Category>();
+  header->Text = UiBuilder::Text(object, "Text", {0, 0}, {220, 90});
+  // The badge of a limited benefit, and the info button whose tooltip explains the benefit.
+  header->IsLimited = UiBuilder::Node(object, "IsLimited", {-90, 30}, {40, 30});
+  header->IsLimited->AddComponent<eng::Image>();
+  eng::Button* info =
+      UiBuilder::Button(object, "Button_Info", {90, 0}, {40, 40},
+                        [held = eng::ObjPtr<Benefit_Benefit_UI_VIP_Category>(header)] {
+                          if (Benefit_Benefit_UI_VIP_Category* live = held.Get())
+                            live->OnClickInfo();
+                        });
+  header->Button = eng::LayoutRect::Of(info->GetSceneObject());
   return object;
 }
 

@@ -15,6 +15,7 @@
 
 #include "account/login/process/process_login.h"
 #include "account/profile/achievement_ui.h"
+#include "account/profile/editors/ceremony_edit_template.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "data/client/info_user_profile.h"
@@ -25,6 +26,7 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -477,6 +479,33 @@ TEST_F(CeremonyEditTest, ClosingClearsTheBadgesOfTheTabsShown) {
   popup->Remove();
   ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
   EXPECT_EQ(badges_->cleared.size(), 4u);  // both shown tabs once more at the exit
+}
+
+// The shipped special cell's achievement line: a goal under way shows its bar at the reached
+// share with the count, a reached one hides the bar.
+TEST_F(CeremonyEditTest, TheShippedSpecialCellShowsTheGoalsProgressUntilItIsReached) {
+  Corvel::Account::Templates::RegisterCeremonyEditCells();
+  eng::SceneObject* cell = eng::Instantiate(Corvel::Account::Templates::CeremonySpecialRowName);
+  ASSERT_NE(cell, nullptr);
+  auto* line = cell->GetComponentInChildren<Corvel::Account::Achievement_UI>(true);
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(line->ProgressBar, nullptr) << "the shipped line has no progress bar";
+  ASSERT_NE(line->ProgressText, nullptr) << "the shipped line has no progress count";
+  S::QuestSubs sub;
+  sub.goalType = S::QUEST_GOAL_TYPE::_NONE;
+  sub.currentValue = 1;
+  sub.targetValue = 4;
+  line->SetAchieve(sub);
+  EXPECT_TRUE(line->ProgressBar->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(line->ProgressBar->Value(), 0.25f);
+  EXPECT_EQ(line->ProgressText->Text(), "1/4");
+  EXPECT_TRUE(line->ProgressText->GetSceneObject()->ActiveInHierarchy());
+  sub.currentValue = 4;
+  line->SetAchieve(sub);
+  EXPECT_FALSE(line->ProgressBar->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(line->ProgressText->GetSceneObject()->ActiveInHierarchy())
+      << "the count goes with its bar";
+  eng::DestroyImmediate(cell);
 }
 
 }  // namespace popup_ui_ceremony_edit_test

@@ -698,6 +698,12 @@ void Controller_Roll_Mere_Game_Info_Panel::Init(const KVX::KVXLayout& currentLay
       button->OnClick().AddListener(
           rt::Bind(this, &Controller_Roll_Mere_Game_Info_Panel::OnDiceFacePreviewButtonPressed));
     }
+    // A tap on the cash bubble puts it away.
+    if (eng::SceneObject* bubble = view->cashBubble.Get()) {
+      if (auto* button = bubble->GetComponent<eng::Button>())
+        button->OnClick().AddListener(
+            rt::Bind(view, &Elements_Roll_Mere_Game_Info_Panel::OnPressCashBubble));
+    }
     if (eng::Button* button = view->turnsTillSpinButton.Get()) {
       button->OnClick().AddListener(
           rt::Bind(this, &Controller_Roll_Mere_Game_Info_Panel::OnTurnsTillSpinButtonPressed));

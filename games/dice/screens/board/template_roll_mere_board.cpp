@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
@@ -528,6 +529,22 @@ eng::SceneObject* BuildGameInfo() {
   auto* header = Shell<Controller_Roll_Mere_Game_Info_Panel, Elements_Roll_Mere_Game_Info_Panel>(
       "GameInfo", &root, &panel);
   eng::SceneObject* layout = header->GetSceneObject();
+  // The band's backdrop, which reaches under the safe area or the toolbar, and the centre panel
+  // the results fade out; behind the totals their backer and its glow, which fade in at the
+  // opening.
+  eng::SceneObject* background =
+      UiBuilder::Node(layout, "Background", {0, 0}, {0, 0}, Share(0.5f, 0.945f, 1.0f, 0.05f));
+  Unraycast(background);
+  header->backgroundPanel = eng::LayoutRect::Of(background);
+  eng::SceneObject* center =
+      UiBuilder::Node(layout, "CenterPanel", {0, 0}, {0, 0}, Share(0.5f, 0.945f, 0.5f, 0.05f));
+  Unraycast(center);
+  header->centerPanelCanvasGroup = center->AddComponent<eng::CanvasGroup>();
+  eng::SceneObject* backer =
+      UiBuilder::Node(layout, "ScoreBacker", {0, 0}, {0, 0}, Share(0.5f, 0.96f, 0.7f, 0.025f));
+  Unraycast(backer);
+  header->scoreBackerImage = backer->AddComponent<eng::CanvasGroup>();
+  header->scoreBackerGlow = Unraycast(UiBuilder::Stretched(backer, "Glow"));
   header->playerScoreText = UiBuilder::Text(
       UiBuilder::Node(layout, "PlayerTotal", {0, 0}, {0, 0}, Share(0.25f, 0.96f, 0.2f, 0.02f)),
       "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
@@ -539,12 +556,17 @@ eng::SceneObject* BuildGameInfo() {
       UiBuilder::Button(layout, "Settings", {0, 0}, {0, 0}, Share(0.5f, 0.96f, 0.04f, 0.02f));
   // Beside each total, its player's picture with the league rank beneath it (and its shadow).
   auto avatar = [&](const char* name, float x, eng::ObjPtr<eng::Label>& rank,
-                    eng::ObjPtr<eng::Label>& shadow) {
+                    eng::ObjPtr<eng::Label>& shadow, eng::ObjPtr<eng::CanvasGroup>& group,
+                    eng::ObjPtr<eng::LayoutRect>& rest) {
     eng::SceneObject* object =
         UiBuilder::Node(layout, name, {0, 0}, {0, 0}, Share(x, 0.96f, 0.03f, 0.02f));
     auto* view = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
     view->avatarIcon = object->AddComponent<eng::Image>();
     view->avatarIcon->SetRaycastTarget(false);
+    // The group the opening flies in and fades, and the marker it comes to rest on.
+    group = object->AddComponent<eng::CanvasGroup>();
+    rest = eng::LayoutRect::Of(UiBuilder::Node(layout, std::string(name) + "Rest", {0, 0}, {0, 0},
+                                               Share(x, 0.96f, 0.03f, 0.02f)));
     eng::SceneObject* rankObject = UiBuilder::Node(layout, std::string(name) + "Rank", {0, 0},
                                                    {0, 0}, Share(x, 0.928f, 0.03f, 0.008f));
     shadow =
@@ -553,14 +575,27 @@ eng::SceneObject* BuildGameInfo() {
     return view;
   };
   header->playerAvatarView =
-      avatar("PlayerAvatar", 0.08f, header->playerRankText, header->playerRankTextShadow);
+      avatar("PlayerAvatar", 0.08f, header->playerRankText, header->playerRankTextShadow,
+             header->playerAvatarCanvasGroup, header->playerAvatarDefaultPosition);
   header->opponentAvatarView =
-      avatar("OpponentAvatar", 0.92f, header->opponentRankText, header->opponentRankTextShadow);
+      avatar("OpponentAvatar", 0.92f, header->opponentRankText, header->opponentRankTextShadow,
+             header->opponentAvatarCanvasGroup, header->opponentAvatarDefaultPosition);
+  // The player's account picture (avatar, border and background) beside the league one.
+  header->avatar =
+      header->playerAvatarView->GetSceneObject()->AddComponent<Corvel::Account::UIAvatar>();
   // The game start's "versus" between the pictures, shown only while the game opens.
   header->versusText = Untouched(
       UiBuilder::Text(layout, "Versus", {0, 0}, {0, 0}, Share(0.5f, 0.928f, 0.04f, 0.008f)));
   header->versusText->SetText(Translated("ROLLMERE_VERSUS"));
   header->versusText->GetSceneObject()->SetActive(false);
+  // The opening's banner sweeping across the band with its line, off until the opening.
+  eng::SceneObject* banner =
+      UiBuilder::Node(layout, "TutorialBanner", {0, 0}, {0, 0}, Share(0.5f, 0.9f, 0.6f, 0.02f));
+  header->tutorialBanner = Unraycast(banner);
+  banner->SetActive(false);
+  header->tutorialText = Untouched(
+      UiBuilder::Text(layout, "TutorialText", {0, 0}, {0, 0}, Share(0.5f, 0.9f, 0.6f, 0.02f)));
+  header->tutorialText->GetSceneObject()->SetActive(false);
   // Whose turn it is: a marker under each total, the animator showing the one whose turn it is.
   eng::SceneObject* turn =
       UiBuilder::Node(layout, "TurnDisplay", {0, 0}, {0, 0}, Share(0.5f, 0.943f, 0.45f, 0.003f));
@@ -593,6 +628,15 @@ eng::SceneObject* BuildGameInfo() {
   header->_hintButton = hint;
   header->countdownText = Untouched(
       UiBuilder::Text(layout, "Countdown", {0, 0}, {0, 0}, Share(0.62f, 0.928f, 0.06f, 0.008f)));
+  // The cash bubble that pops up over the player's total for a few seconds; a tap on its button
+  // puts it away.
+  eng::Button* bubble =
+      UiBuilder::Button(layout, "CashBubble", {0, 0}, {0, 0}, Share(0.25f, 0.915f, 0.12f, 0.012f));
+  eng::SceneObject* bubbleObject = bubble->GetSceneObject();
+  header->cashBubble = bubbleObject;
+  header->cashBubbleText =
+      Untouched(UiBuilder::Text(bubbleObject, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()));
+  bubbleObject->SetActive(false);
   return root;
 }
 

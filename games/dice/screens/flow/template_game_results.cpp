@@ -29,11 +29,24 @@ eng::Label* Text(eng::SceneObject* parent, const char* name) {
   return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
 }
 
+}  // namespace
+
+std::shared_ptr<eng::AnimationClip> LeaguesPointsClip() {
+  auto clip = std::make_shared<eng::AnimationClip>("LeaguesPointsIn");
+  for (auto property : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+    clip->SetCurve("", property, eng::AnimationCurve::Linear(0, 0, kLeaguesPointsRevealSeconds, 1));
+  return clip;
+}
+
+namespace {
+
 Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
   auto* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>();
   auto* box = object->AddComponent<Box_Results_Score>();
+  box->currentRoundScoreText = Text(object, "Round");
   box->totalScoreText = Text(object, "Total");
+  box->countEffectText = Text(object, "CountEffect");
   // The side's picture, in a group that shows with the total.
   auto* avatars = eng::SceneObject::Create("Avatars", object);
   box->avatarsCanvasGroup = avatars->AddComponent<eng::CanvasGroup>();
@@ -43,6 +56,8 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
   box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())
                                 ->AddComponent<eng::Image>();
   box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
+  box->leaguesPointsAnimation = box->leaguesPointsContainer->AddComponent<eng::Animation>();
+  box->leaguesPointsAnimation->SetClip(LeaguesPointsClip());
   return box;
 }
 
@@ -114,9 +129,15 @@ eng::SceneObject* Build() {
   content->leaguesBadge = badge->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues>();
   content->leaguesBadge->leagueTierBadgeBase =
       eng::SceneObject::Create("Base", badge)->AddComponent<eng::Image>();
+  content->leaguesBadge->leagueTierBadgePrize =
+      eng::SceneObject::Create("Prize", badge)->AddComponent<eng::Image>();
+  content->leaguesBadge->leagueTierBadgeLaurel =
+      eng::SceneObject::Create("Laurel", badge)->AddComponent<eng::Image>();
   content->leaguesHeaderLabel = Text(league, "Tier");
   content->leaguesSubHeaderLabel = Text(league, "Sub");
   header->leaguesHeaderContent = content;
+  header->leaguesContent = league;
+  header->leaguesSubHeaderLabel = content->leaguesSubHeaderLabel;
   layout->headerView = header;
   layout->playerScoreDummy = eng::SceneObject::Create("PlayerCopy", object);
   layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
@@ -138,6 +159,8 @@ eng::SceneObject* Build() {
   layout->godRayGroup = eng::SceneObject::Create("Rays", object);
   layout->playerScoreBox = Box(object, "PlayerBox");
   layout->opponentScoreBox = Box(object, "OpponentBox");
+  // The opponent's picture goes with the opponent's box.
+  layout->opponentAvatarParent = layout->opponentScoreBox->avatarsCanvasGroup->GetSceneObject();
   results->layoutPrefabs.emplace_back(layout);
   return root;
 }

@@ -7,15 +7,23 @@
 // end of every match.
 #pragma once
 
+#include <memory>
+
 namespace eng {
+class AnimationClip;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace Rollmere::Template_Game_Results {
 
 // The name the template is registered under, and the asset path that loads it.
 inline constexpr const char* Name = "UI/Dice/Results";
 inline constexpr const char* AssetPath = "Assets/Game/Resources/UI/Dice/Results.prefab";
+
+// The league points' reveal on a score box (here and on the checkpoint): the points grow to
+// their size over this many seconds, the wait before the results' animations are complete.
+inline constexpr float kLeaguesPointsRevealSeconds = 0.5f;
+std::shared_ptr<eng::AnimationClip> LeaguesPointsClip();
 
 // A new screen object with its Controller_Game_Results at the root.
 eng::SceneObject* Build();

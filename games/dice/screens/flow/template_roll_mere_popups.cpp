@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animation.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -28,6 +29,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "meta/shell/popups/popup_continue_game.h"
@@ -57,17 +59,25 @@ std::string AssetPath(const char* name) {
   return std::string("Assets/Game/Resources/") + name + ".prefab";
 }
 
-// A score box: its total, gleam and league points (badge and text).
+// A score box: its round and total scores, its side's picture, gleam and league points (badge,
+// text and their reveal).
 Box_Results_Score* ScoreBox(eng::SceneObject* parent, const char* name, float y) {
   eng::SceneObject* object = SharedNode(parent, name, 0.5f, y, 1.0f, 0.5f);
   auto* box = object->AddComponent<Box_Results_Score>();
+  eng::SceneObject* avatars = SharedNode(object, "Avatars", 0.08f, 0.5f, 0.15f, 0.8f);
+  box->avatarsCanvasGroup = avatars->AddComponent<eng::CanvasGroup>();
+  box->avatar = eng::UiBuilder::Stretched(avatars, "Avatar")->AddComponent<eng::Image>();
+  box->currentRoundScoreText = SharedText(object, "Round", 0.3f, 0.5f, 0.4f, 0.8f);
   box->totalScoreText = SharedText(object, "Total", 0.3f, 0.5f, 0.4f, 0.8f);
+  box->countEffectText = SharedText(object, "CountEffect", 0.3f, 0.5f, 0.4f, 0.8f);
   box->gleamEffectImage = eng::UiBuilder::Stretched(object, "Gleam")->AddComponent<eng::Image>();
   box->leaguesPointsContainer = SharedNode(object, "Points", 0.75f, 0.5f, 0.4f, 0.8f);
   box->leaguesPointsBadge = eng::UiBuilder::Stretched(box->leaguesPointsContainer.Get(), "Badge")
                                 ->AddComponent<eng::Image>();
   box->leaguesPointsLabel =
       SharedText(box->leaguesPointsContainer.Get(), "PointsText", 0.5f, 0.5f, 1.0f, 1.0f);
+  box->leaguesPointsAnimation = box->leaguesPointsContainer->AddComponent<eng::Animation>();
+  box->leaguesPointsAnimation->SetClip(Template_Game_Results::LeaguesPointsClip());
   return box;
 }
 
@@ -146,10 +156,6 @@ eng::SceneObject* BuildCheckpoint() {
   auto made = MakeLayoutTemplate<Controller_Checkpoint, Elements_Checkpoint>("Checkpoint");
   Elements_Checkpoint* layout = made.layout;
   eng::SceneObject* object = made.object;
-  layout->playerAvatar =
-      SharedNode(object, "PlayerAvatar", 0.15f, 0.65f, 0.15f, 0.1f)->AddComponent<eng::Image>();
-  layout->opponentAvatar =
-      SharedNode(object, "OpponentAvatar", 0.15f, 0.45f, 0.15f, 0.1f)->AddComponent<eng::Image>();
   layout->playerScoreText = SharedText(object, "PlayerText", 0.5f, 0.65f, 0.4f, 0.06f);
   layout->opponentScoreText = SharedText(object, "OpponentText", 0.5f, 0.45f, 0.4f, 0.06f);
   // The boxes take the upper or the lower half of their holder, the leader above; before the
@@ -157,6 +163,9 @@ eng::SceneObject* BuildCheckpoint() {
   eng::SceneObject* scores = SharedNode(object, "Scores", 0.6f, 0.55f, 0.6f, 0.3f);
   layout->opponentScoreBox = ScoreBox(scores, "OpponentBox", 0.75f);
   layout->playerScoreBox = ScoreBox(scores, "PlayerBox", 0.25f);
+  // Each side's picture stands in its box, and so moves with it when the lead changes.
+  layout->playerAvatar = layout->playerScoreBox->avatar;
+  layout->opponentAvatar = layout->opponentScoreBox->avatar;
   layout->continueButton = SharedButton(object, "Continue", 0.5f, 0.2f, 0.4f, 0.08f);
   return made.root;
 }

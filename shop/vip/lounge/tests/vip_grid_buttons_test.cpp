@@ -20,6 +20,7 @@
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/button_uivip_content.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
+#include "shop/vip/lounge/vip_popup_templates.h"
 #include "ui/kit/component_corvel_timer.h"
 
 namespace {
@@ -42,14 +43,8 @@ class VipGridTest : public VipLoungeTest {
       header->Select->SetActive(false);
       return object;
     });
-    Template("g-row", "Row", [] {
-      eng::SceneObject* object = NewObject("Row");
-      auto* header = object->AddComponent<VipUi::Benefit_Benefit_UI_VIP_Category>();
-      header->Text = NewLabel("Text", object);
-      header->IsLimited = NewObject("Badge", object);
-      header->Button = NewObject("Info", object)->GetComponent<eng::LayoutRect>();
-      return object;
-    });
+    // The row headers as the client ships them.
+    Template("g-row", "Row", [] { return Corvel::UI::VIP::Templates::BenefitRow(); });
     Template("g-cell", "Cell", [] {
       eng::SceneObject* object = NewObject("Cell");
       auto* cell = object->AddComponent<VipUi::Cell_Benefit_UI_VIP_Value>();
@@ -259,9 +254,14 @@ TEST_F(VipGridTest, ASecondInfoButtonClosesTheFirstTooltip) {
   VipUi::Grid_Vip_Scroll grid;
   Build(grid);
   grid.Init(Tiers());
-  grid.Rows[0]->OnClickInfo();
+  // The info buttons of the shipped row headers open the tooltips.
+  for (int row : {0, 1}) {
+    ASSERT_NE(grid.Rows[row]->Button, nullptr);
+    ASSERT_NE(grid.Rows[row]->Button->GetComponent<eng::Button>(), nullptr);
+  }
+  grid.Rows[0]->Button->GetComponent<eng::Button>()->OnClick().Invoke();
   EXPECT_EQ(TipText(eUILayer::SYSTEM), "Info8");
-  grid.Rows[1]->OnClickInfo();
+  grid.Rows[1]->Button->GetComponent<eng::Button>()->OnClick().Invoke();
   EXPECT_EQ(TipText(eUILayer::SYSTEM), "Info11");
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::SYSTEM), 1);
   grid.Rows[1]->Release();
