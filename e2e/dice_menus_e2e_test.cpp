@@ -60,7 +60,7 @@ TEST_F(DiceMenusE2eTest, ANewGameOverABegunGameAsksInTheForfeitBoxWithItsTexts) 
   // The first game, the guided one, played to its end by the headless player.
   const ClientRun first =
       RunClient({"--autoplay", "--show", "--match-seed", "1", "--tap", "Btn_Quest", "--tap",
-                 "Button_MiniGame_Dice", "--tap", "Portrait/Play", "--tap", "PlayButton", "--tap",
+                 "Button_MiniGame_Dice", "--tap", "Portrait/Play", "--tap", "NewGame", "--tap",
                  "LeaguesHubFooter/Play", "--tap", "LeaguesHelp/Close", "--tap", "Welcome/Close"});
   ASSERT_EQ(first.code, 0) << Tail(first.log, 8000);
   ASSERT_NE(first.log.find("game: the dice screens: ShowGameResultsPopup"), std::string::npos)
@@ -69,8 +69,8 @@ TEST_F(DiceMenusE2eTest, ANewGameOverABegunGameAsksInTheForfeitBoxWithItsTexts) 
   // A later start: a new game, begun by its first roll, then the play menu's New Game.
   const ClientRun run = RunClient({"--show", "--match-seed", "2", "--tap", "Btn_Quest", "--tap",
                                    "Button_MiniGame_Dice", "--tap", "Portrait/Play", "--tap",
-                                   "PlayButton", "--tap", "LeaguesHubFooter/Play", "--tap", "Roll",
-                                   "--tap", "Portrait/Play", "--tap", "PlayButton"});
+                                   "NewGame", "--tap", "LeaguesHubFooter/Play", "--tap", "Roll",
+                                   "--tap", "Portrait/Play", "--tap", "NewGame"});
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   const std::vector<std::string> box = EndPicture(run.log);
   ASSERT_FALSE(box.empty());

@@ -29,7 +29,7 @@ TEST_F(DiceScorecardInfoE2eTest, TheScorecardsUpperBonusInfoButtonOpensItsExplan
   StartStandin();
   const ClientRun run =
       RunClient({"--show", "--tap", "Btn_Quest", "--tap", "Button_MiniGame_Dice", "--tap",
-                 "Portrait/Play", "--tap", "PlayButton", "--tap", "LeaguesHubFooter/Play", "--tap",
+                 "Portrait/Play", "--tap", "NewGame", "--tap", "LeaguesHubFooter/Play", "--tap",
                  "LeaguesHelp/Close", "--tap", "Welcome/Close", "--tap", "UpperBonusInfo"});
   ASSERT_EQ(run.code, 0) << Tail(run.log, 8000);
   for (const std::string& line : Lines(run.log))
