@@ -296,6 +296,20 @@ class CompositionRootTest : public ::testing::Test {
     return root.Outcome().last_state == "AppState_Lobby" && eng::SceneLoader::PendingLoads() == 0 &&
            eng::SceneLoader::GetActiveScene().Name() == "LobbyScene";
   }
+  // The lobby reached and settled: no box open, no call under way and no wait indicator up.
+  static bool SettledInTheLobby(App::CompositionRoot& root) {
+    namespace Kit = Corvel::UIKit;
+    return StepUntil(
+               root, [&root] { return InTheLobbyScene(root); }, 6000) &&
+           StepUntil(
+               root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600) &&
+           StepUntil(
+               root,
+               [] {
+                 return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering();
+               },
+               6000);
+  }
   CompositionRootTest() {
     eng::Engine::ResetWorld();
     // The shipped content, pointed at the loopback servers as a run's copy is.
@@ -947,14 +961,8 @@ TEST_F(CompositionRootTest, TheShippedMessageBoxesOpenOnTheSystemLayerAndTheirBu
   App::CompositionRoot root(options_);
   root.Build();
   root.Start();
-  ASSERT_TRUE(StepUntil(
-      root, [&root] { return InTheLobbyScene(root); }, 6000));
-  ASSERT_TRUE(StepUntil(
-      root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
   // The lobby settled: no call under way, so no wait indicator comes up over the boxes.
-  ASSERT_TRUE(StepUntil(
-      root, [] { return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering(); },
-      6000));
+  ASSERT_TRUE(SettledInTheLobby(root));
   struct Case {
     const char* window;
     bool twoButtons;
@@ -1524,13 +1532,7 @@ TEST_F(CompositionRootTest, EveryRegisteredPopupsCloseButtonClosesIt) {
   App::CompositionRoot root(options_);
   root.Build();
   root.Start();
-  ASSERT_TRUE(StepUntil(
-      root, [&root] { return InTheLobbyScene(root); }, 6000));
-  ASSERT_TRUE(StepUntil(
-      root, [] { return Kit::Manager_UI_Popup::OpenBoxes().empty(); }, 600));
-  ASSERT_TRUE(StepUntil(
-      root, [] { return eng::NetActivity::InFlight() == 0 && !Kit::Manager_Indicator::Covering(); },
-      6000));
+  ASSERT_TRUE(SettledInTheLobby(root));
   // The GUID the content's resource map gives each template path.
   std::map<std::string, std::string> guids;
   {
