@@ -100,6 +100,12 @@ Controller_ZVM_Leagues_Promotion::Controller_ZVM_Leagues_Promotion(
 
 void Controller_ZVM_Leagues_Promotion::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Leagues_Promotion> self(this);
+  // A tap beside the popup, on its own dimmer, closes it as the back key does.
+  if (KVX::KVXBackgroundDimmer* dim = bgDim.Get()) {
+    dim->onClicked = [self](KVX::KVXBackgroundDimmer*) {
+      if (Controller_ZVM_Leagues_Promotion* popup = self.Get()) popup->Dismiss();
+    };
+  }
   ForEachLayout([](Element_ZVM_Leagues_Promotion* element) { element->Init(); });
   if (!self) return;
   if (Element_ZVM_Leagues_Promotion* shown = currentlyDisplayedElement())
@@ -134,9 +140,13 @@ void Controller_ZVM_Leagues_Promotion::ViewWasDismissed() {
 }
 
 bool Controller_ZVM_Leagues_Promotion::HandleBackButtonPressed() {
+  Dismiss();
+  return true;
+}
+
+void Controller_ZVM_Leagues_Promotion::Dismiss() {
   if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
     ui->DismissView(this, nullptr, nullptr, true, true, true);
-  return true;
 }
 
 const KVX::KVXPresentationParams* Controller_ZVM_Leagues_Promotion::GetPresentationParams() {

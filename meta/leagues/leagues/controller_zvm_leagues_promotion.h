@@ -78,6 +78,10 @@ class Controller_ZVM_Leagues_Promotion
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  // Through the UI manager, with its default sound; a second call while it goes does nothing.
+  void Dismiss();
 };
 
 }  // namespace ZVM::Leagues

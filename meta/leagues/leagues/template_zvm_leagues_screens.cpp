@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_layout_template.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
@@ -161,6 +162,13 @@ Controller_ZVM_Leagues_Promotion* BuildPromotion() {
   eng::SceneObject* root = eng::UiBuilder::Stretched(nullptr, "LeaguesPromotion");
   root->SetActive(false);
   auto* popup = root->AddComponent<Controller_ZVM_Leagues_Promotion>();
+  // Its own dimmer, under the layout: clear (the UI manager's shared dimmer darkens what lies
+  // behind), it takes the taps beside the popup, which close it, so none reaches the hub.
+  eng::SceneObject* dim = eng::UiBuilder::Stretched(root, "Dimmer");
+  auto* shade = dim->AddComponent<eng::Image>();
+  shade->SetColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
+  popup->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
+  popup->bgDim->target = shade;
   eng::SceneObject* layout = eng::UiBuilder::Stretched(Layouts(root), "Any");
   auto* element = layout->AddComponent<Element_ZVM_Leagues_Promotion>();
   element->headerLabel = SharedText(layout, "Header", 0.5f, 0.85f);

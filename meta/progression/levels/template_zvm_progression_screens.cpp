@@ -205,6 +205,9 @@ eng::SceneObject* BuildExperience() {
   }
   header->standardAnimationClip = Clip("Standard", 1.5f);
   header->bonusAnimationClip = Clip("Bonus", 3.0f);
+  // The XP particles leave from the "+XP" text and fly into the bar.
+  header->_particleSpawnPos =
+      SharedNode(root, "ParticleSpawn", 0.5f, 0.7f, 0.02f, 0.02f)->GetTransform();
   return root;
 }
 

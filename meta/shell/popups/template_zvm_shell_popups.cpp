@@ -1,5 +1,6 @@
 #include "meta/shell/popups/template_zvm_shell_popups.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,10 @@ eng::SceneObject* BuildSettingsPopup() {
       MakeLayoutTemplate<Controller_UI_Settings_Popup, Elements_UI_Settings_Popup>("SettingsPopup");
   Elements_UI_Settings_Popup* layout = made.layout;
   eng::SceneObject* object = made.object;
-  SharedText(object, "Title", 0.5f, 0.85f, 0.6f, 0.06f)->SetText(Translated("ZVM_SETTINGS"));
+  made.controller->rootGroup = made.root->AddComponent<eng::CanvasGroup>();
+  layout->rootGroup = object->AddComponent<eng::CanvasGroup>();
+  layout->header = SharedText(object, "Title", 0.5f, 0.85f, 0.6f, 0.06f);
+  layout->header->SetText(Translated("ZVM_SETTINGS"));
   struct Switch {
     eng::ObjPtr<Corvel::UI::Slider_UI_Toggle>* toggle;
     const char* name;
@@ -115,6 +119,8 @@ KVX::KVXLayoutTemplate<Controller, Elements> MakePaged(const char* name, const c
   auto made = MakeLayoutTemplate<Controller, Elements>(name);
   Elements* e = made.layout;
   eng::SceneObject* object = made.object;
+  made.controller->rootGroup = made.root->template AddComponent<eng::CanvasGroup>();
+  e->rootGroup = object->AddComponent<eng::CanvasGroup>();
   e->header = SharedText(object, "Header", 0.5f, 0.88f);
   if (headerKey != nullptr) e->header->SetText(Translated(headerKey));
   e->closeButton = SharedButton<KVX::KVXTMPButton>(object, "Close", 0.88f, 0.94f, 0.12f, 0.05f);
@@ -217,6 +223,14 @@ eng::SceneObject* BuildVictory() {
   victory->particleParent = eng::UiBuilder::Stretched(object, "Particles");
   victory->shineCircle = SharedNode(object, "Shine", 0.5f, 0.6f, 0.6f, 0.3f);
   victory->vignette = eng::UiBuilder::Stretched(object, "Vignette");
+  // Four sparkles at the banner's corners, shown with the full celebration only.
+  const float corners[][2] = {{0.15f, 0.8f}, {0.85f, 0.8f}, {0.15f, 0.4f}, {0.85f, 0.4f}};
+  for (size_t i = 0; i < std::size(corners); ++i) {
+    eng::SceneObject* star =
+        SharedNode(object, "Star" + std::to_string(i), corners[i][0], corners[i][1], 0.06f, 0.04f);
+    star->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    victory->quadStars.emplace_back(eng::LayoutRect::Of(star));
+  }
   return object;
 }
 

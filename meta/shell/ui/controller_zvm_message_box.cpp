@@ -1,10 +1,15 @@
 #include "meta/shell/ui/controller_zvm_message_box.h"
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -103,19 +108,23 @@ Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name
   return layout;
 }
 
-// The template's styles: no sprites, white labels.
-std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> DefaultStyles() {
-  auto styles = std::make_shared<Data_ZVM_Message_Box_Button_Style>();
-  styles->Initialize();
-  return styles;
+// A plain picture of one colour, for a button's background.
+std::shared_ptr<eng::Sprite> PlainSprite(const char* name, const eng::Color& color) {
+  constexpr int kSide = 4;
+  auto texture = std::make_shared<eng::Texture2D>(kSide, kSide);
+  texture->Fill(eng::Color32(color));
+  texture->Apply();
+  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, kSide, kSide));
+  sprite->SetName(name);
+  return sprite;
 }
 }  // namespace controller_zvm_message_box
 
 using controller_zvm_message_box::BuildLayout;
-using controller_zvm_message_box::DefaultStyles;
 using controller_zvm_message_box::Devices;
 using controller_zvm_message_box::Easing;
 using controller_zvm_message_box::Orientations;
+using controller_zvm_message_box::PlainSprite;
 
 Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::CreateDefaultTemplate() {
   eng::SceneObject* root = eng::SceneObject::Create("MessageBox");
@@ -123,12 +132,32 @@ Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::CreateDefaultTemplate() 
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   root->AddComponent<eng::CanvasGroup>();
   auto* box = root->AddComponent<Controller_ZVM_Message_Box>();
-  box->buttonStyleData = DefaultStyles();
+  box->buttonStyleData = DefaultButtonStyles();
   eng::SceneObject* layouts = eng::SceneObject::Create("Layouts", root);
   layouts->SetActive(false);
   box->layoutPrefabs.emplace_back(BuildLayout(layouts, "Phone", Devices::Phone, 1000, 600));
   box->layoutPrefabs.emplace_back(BuildLayout(layouts, "Tablet", Devices::Tablet, 1200, 500));
   return box;
+}
+
+std::shared_ptr<const Data_ZVM_Message_Box_Button_Style>
+Controller_ZVM_Message_Box::DefaultButtonStyles() {
+  // In the colours a system colour converts from (ConvertSystemColorToButtonColor).
+  const std::pair<const char*, eng::Color> looks[] = {
+      {"Blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+      {"Green", {0.0f, 1.0f, 0.0f, 1.0f}},
+      {"Red", {1.0f, 0.0f, 0.0f, 1.0f}},
+      {"Grey", {0.5f, 0.5f, 0.5f, 1.0f}},
+      {"Gold", {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}}};
+  auto styles = std::make_shared<Data_ZVM_Message_Box_Button_Style>();
+  styles->Initialize();
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    const std::shared_ptr<eng::Sprite> sprite = PlainSprite(looks[i].first, looks[i].second);
+    styles->phoneStyles[i].sprite = sprite;
+    styles->tabletStyles[i].sprite = sprite;
+  }
+  styles->fallbackStyle = styles->phoneStyles[static_cast<size_t>(ButtonColor::Grey)];
+  return styles;
 }
 
 Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::Create(eng::SceneObject* parent) {

@@ -75,6 +75,10 @@ class Controller_ZVM_Message_Box
   // A box made from the default template under the parent and initialised with the UI
   // manager's layouts (a phone in portrait, any layout supported, without a UI manager).
   static Controller_ZVM_Message_Box* Create(eng::SceneObject* parent);
+  // The shell's button looks, which its template and the games' boxes share: a button shows a
+  // plain background of its colour (blue for Blue, gold for Gold...) under a white label, on
+  // phones and tablets alike.
+  static std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> DefaultButtonStyles();
 
   Controller_ZVM_Message_Box() = default;
   Controller_ZVM_Message_Box(const Controller_ZVM_Message_Box& other);

@@ -129,6 +129,8 @@ eng::SceneObject* BuildWarning() {
   auto made =
       MakeLayoutTemplate<Controller_Roll_Mere_Warning, Elements_Roll_Mere_Warning>("Warning");
   made.root->AddComponent<eng::CanvasGroup>();
+  // Its buttons look like every message box's.
+  made.controller->buttonStyleData = ZVM::Shell::Controller_ZVM_Message_Box::DefaultButtonStyles();
   Elements_Roll_Mere_Warning* layout = made.layout;
   eng::SceneObject* object = made.object;
   layout->titleText = SharedText(object, "Title", 0.5f, 0.8f);
