@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
+#include "data/items/profile_data.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -24,12 +28,16 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/flow/box_results_score.h"
@@ -37,7 +45,9 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "games/dice/tests/label_texts.h"
+#include "meta/shell/popups/controller_zvm_display_score.h"
 #include "testing/frame_driver.h"
 
 namespace composed_board_test {
@@ -163,6 +173,9 @@ TEST_F(ComposedBoardTest, ADealtCardShowsItsFacesBonusTextsAndBadges) {
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << group->GetSceneObject()->Name();
   }
+  ASSERT_FALSE(card->plusModeUI.empty()) << "the card's template carries the plus mark";
+  for (const auto& part : card->plusModeUI)
+    EXPECT_FALSE(part->ActiveInHierarchy()) << "a standard game hides " << part->Name();
   ASSERT_EQ(card->numberImages.size(), 4u);
   for (std::size_t k = 0; k < card->numberImages.size(); ++k) {
     const auto& sprite = card->numberImages[k]->GetSprite();
@@ -434,4 +447,46 @@ TEST_F(ComposedBoardTest, TheResultsLeaguePointsGrowInAsTheyShow) {
       << "and grow to their size";
 }
 
+// Reaching the upper bonus plays its words with the sparkle between them over the player's
+// column, in the shipped texts; each goes again when its part of the celebration ends.
+TEST_F(ComposedBoardTest, AReachedUpperBonusPlaysItsWordsAndSparkle) {
+  DealToPlayersTurn();
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  ASSERT_NE(card, nullptr);
+  eng::Label* bonus = card->upperBonusAnimatingTextBonus.Get();
+  eng::Label* achieved = card->upperBonusAnimatingTextAchieved.Get();
+  eng::ParticleSystem* sparkle = card->upperBonusAnimatingTextParticle.Get();
+  ASSERT_NE(bonus, nullptr) << "the card's template carries the bonus word";
+  ASSERT_NE(achieved, nullptr) << "the card's template carries the achieved word";
+  ASSERT_NE(sparkle, nullptr) << "the card's template carries the sparkle";
+  EXPECT_EQ(bonus->Text(), "Bonus");
+  EXPECT_EQ(achieved->Text(), "Achieved!");
+  for (eng::Component* piece :
+       {static_cast<eng::Component*>(bonus), static_cast<eng::Component*>(achieved),
+        static_cast<eng::Component*>(sparkle)}) {
+    EXPECT_FALSE(piece->GetSceneObject()->ActiveInHierarchy())
+        << piece->GetSceneObject()->Name() << " waits for the bonus";
+  }
+  auto tween = Ui().scoreCardController->GetUpperBonusProgressTween(true, 55, 67, S::Fours);
+  ASSERT_NE(tween, nullptr);
+  tween->Start();
+  bool sawBonus = false;
+  bool sawAchieved = false;
+  bool sawSparkle = false;
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] {
+        sawBonus = sawBonus || bonus->GetSceneObject()->ActiveInHierarchy();
+        sawAchieved = sawAchieved || achieved->GetSceneObject()->ActiveInHierarchy();
+        sawSparkle =
+            sawSparkle || (sparkle->GetSceneObject()->ActiveInHierarchy() && sparkle->IsPlaying());
+        return sawBonus && sawAchieved && sawSparkle && !bonus->GetSceneObject()->ActiveSelf() &&
+               !achieved->GetSceneObject()->ActiveSelf() &&
+               !sparkle->GetSceneObject()->ActiveSelf();
+      },
+      30.0));
+  EXPECT_TRUE(sawBonus) << "the bonus word showed";
+  EXPECT_TRUE(sawAchieved) << "the achieved word showed";
+  EXPECT_TRUE(sawSparkle) << "the sparkle played";
+  EXPECT_FALSE(sparkle->IsPlaying()) << "and stopped";
+}
 }  // namespace composed_board_test

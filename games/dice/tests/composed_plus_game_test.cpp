@@ -571,6 +571,26 @@ TEST_F(ComposedPlusGameTest, TheStoredHandheldSwitchWithoutAStepLeavesTheBoardTo
   }
 }
 
+// A plus game's card shows the plus game's mark, in the shipped text.
+TEST_F(ComposedPlusGameTest, APlusGamesCardShowsThePlusMark) {
+  Start();
+  DealThirdPlusGame();
+  Rollmere::Elements_Roll_Mere_Scorecard* card =
+      Ui().scoreCardController->currentlyDisplayedElement();
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->plusModeUI.empty()) << "the card's template carries the plus mark";
+  for (const auto& part : card->plusModeUI) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->ActiveInHierarchy()) << part->Name();
+  }
+  std::vector<std::string> texts;
+  for (const auto& part : card->plusModeUI) {
+    for (eng::Label* label : part->GetComponentsInChildren<eng::Label>(true))
+      texts.push_back(label->Text());
+  }
+  EXPECT_EQ(texts, std::vector<std::string>{"Plus"});
+}
+
 // A face placed on one side: the completion's copies of the rows show the die before and after
 // the change, and the screen closes for as long as the one-face completion clip plays.
 TEST_F(ComposedPlusGameTest, APlacedFaceFillsTheCompletionRowsAndClosesForItsClip) {
