@@ -447,6 +447,46 @@ TEST_F(ComposedBoardTest, TheResultsLeaguePointsGrowInAsTheyShow) {
       << "and grow to their size";
 }
 
+// The table behind the board shows the picture of the screen's orientation; the five-of-a-kind
+// celebration and the players' bubbles stand on the layer over the board.
+TEST_F(ComposedBoardTest, TheTablesPictureFollowsTheOrientationBelowTheGameplayLayer) {
+  eng::Image* portrait = Ui().backgroundPortrait.Get();
+  eng::Image* landscape = Ui().backgroundLandscape.Get();
+  ASSERT_NE(portrait, nullptr) << "the screen carries the portrait table";
+  ASSERT_NE(landscape, nullptr) << "the screen carries the landscape table";
+  eng::LayoutRect* layer = Ui().gameplayUIRoot.Get();
+  ASSERT_NE(layer, nullptr) << "the screen carries the gameplay layer";
+  struct Case {
+    const char* name;
+    int32_t width;
+    int32_t height;
+    bool portrait;
+  };
+  const Case cases[] = {{"landscape", 1920, 1080, false}, {"portrait", 1080, 1920, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Screen::SetSize(c.width, c.height);
+    EXPECT_TRUE(frames->TickUntilWithin(
+        [&] {
+          return portrait->GetSceneObject()->ActiveInHierarchy() == c.portrait &&
+                 landscape->GetSceneObject()->ActiveInHierarchy() == !c.portrait;
+        },
+        10.0))
+        << "exactly the table of the orientation shows";
+  }
+  eng::Transform* board = Ui().gameContainer().rectTransform->GetTransform();
+  ASSERT_EQ(board->Parent(), portrait->GetTransform()->Parent());
+  EXPECT_LT(portrait->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
+  EXPECT_LT(landscape->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
+  EXPECT_GT(layer->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "over the board";
+  auto* celebration = Ui().quintzoCelebrationController.Get();
+  ASSERT_NE(celebration, nullptr);
+  EXPECT_EQ(celebration->GetSceneObject()->Parent(), layer->GetSceneObject());
+  auto* bubbles = Ui().playerBubblesController.Get();
+  ASSERT_NE(bubbles, nullptr);
+  EXPECT_EQ(bubbles->GetSceneObject()->Parent(), layer->GetSceneObject());
+}
+
 // Reaching the upper bonus plays its words with the sparkle between them over the player's
 // column, in the shipped texts; each goes again when its part of the celebration ends.
 TEST_F(ComposedBoardTest, AReachedUpperBonusPlaysItsWordsAndSparkle) {
