@@ -529,4 +529,51 @@ TEST_F(ComposedBoardTest, AReachedUpperBonusPlaysItsWordsAndSparkle) {
   EXPECT_TRUE(sawSparkle) << "the sparkle played";
   EXPECT_FALSE(sparkle->IsPlaying()) << "and stopped";
 }
+
+// The settling popup against a coach: each side's score backing is lit for a win and grey for
+// a loss, and the player's picture shows the avatar, border and background asked for.
+TEST_F(ComposedBoardTest, TheSettlingPopupLightsTheWinnersScoreAndShowsThePlayersPicture) {
+  using Corvel::Shared::INVENTORY;
+  struct Case {
+    const char* name;
+    int32_t score;
+    int32_t coach;
+    bool playerLit;
+  };
+  const Case cases[] = {
+      {"a win", 120, 100, true}, {"a tie", 100, 100, true}, {"a loss", 90, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corvel::GameLogic::Yacht::AvatarMap picture;
+    picture.Add(INVENTORY::AVATAR, 3);
+    picture.Add(INVENTORY::BORDER, 7);
+    picture.Add(INVENTORY::BACKGROUND, 11);
+    Ui().ShowDisplayScorePopup(c.score, 15, c.coach, picture, false, nullptr, nullptr);
+    ASSERT_NE(Ui().displayScorePopup(), nullptr);
+    ZVM::Shell::Controller_ZVM_DisplayScore* view = Ui().displayScorePopup()->View();
+    ASSERT_NE(view, nullptr);
+    ZVM::Shell::Elements_UI_DisplayScore_Popup* shown = view->currentlyDisplayedElement();
+    ASSERT_NE(shown, nullptr);
+    eng::Image* mine = shown->scoreBg.Get();
+    eng::Image* coach = shown->scoreBgRobot.Get();
+    ASSERT_NE(mine, nullptr) << "the popup's template carries the player's backing";
+    ASSERT_NE(coach, nullptr) << "the popup's template carries the coach's backing";
+    EXPECT_TRUE(mine->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(coach->GetSceneObject()->ActiveInHierarchy());
+    ASSERT_NE(mine->GetSprite(), nullptr);
+    ASSERT_NE(coach->GetSprite(), nullptr);
+    EXPECT_EQ(mine->GetSprite()->Name(), c.playerLit ? "SettleScore" : "SettleScoreGray");
+    EXPECT_EQ(coach->GetSprite()->Name(),
+              c.playerLit ? "SettleScoreGrayRobot" : "SettleScoreRobot");
+    Corvel::Account::UIAvatar* avatar = shown->avatar.Get();
+    ASSERT_NE(avatar, nullptr) << "the popup's template carries the player's picture";
+    EXPECT_TRUE(avatar->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(avatar->AvatarId(), 3);
+    const Corvel::Item::ProfileData& profile = avatar->ShownProfile();
+    EXPECT_EQ(profile.GetBorder(), 7);
+    EXPECT_EQ(profile.GetBackground(), 11);
+    Ui().DismissAllViewsImmediately();
+    frames->Tick(2);
+  }
+}
 }  // namespace composed_board_test
