@@ -576,4 +576,45 @@ TEST_F(ComposedBoardTest, TheSettlingPopupLightsTheWinnersScoreAndShowsThePlayer
     frames->Tick(2);
   }
 }
+
+// The info panel's hint button asks for a hint as the toolbar's does: after the turn's last
+// roll a hint lights on the board (the best category's cell or the button to press).
+TEST_F(ComposedBoardTest, TheInfoPanelsHintButtonLightsAHintOnTheBoard) {
+  // No hint comes by itself: only the button asks.
+  struct NoAutoHints {
+    NoAutoHints() { settings.areAutoHintsEnabled = false; }
+    ~NoAutoHints() { settings.areAutoHintsEnabled = was; }
+    Rollmere::Settings_Roll_Mere_User& settings = Rollmere::Settings_Roll_Mere_User::instance();
+    const bool was = settings.areAutoHintsEnabled;
+  } noAutoHints;
+  DealToPlayersTurn();
+  for (int roll = 0; roll < 3; ++roll) {
+    Driver().OnRollButtonPressed();
+    ASSERT_TRUE(Settled());
+  }
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+  ASSERT_TRUE(card != nullptr && buttons != nullptr);
+  auto lit = [&] {
+    std::vector<eng::Image*> highlights = {buttons->rollButtonHintHighlight.Get(),
+                                           buttons->freeRollButtonHintHighlight.Get(),
+                                           buttons->scoreButtonHintHighlight.Get()};
+    for (const auto& cell : card->playerScoreCells)
+      highlights.push_back(cell.hintHighlightImage.Get());
+    for (eng::Image* image : highlights) {
+      if (image != nullptr && image->GetSceneObject()->ActiveInHierarchy()) return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(lit()) << "no hint before the button";
+  auto* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  auto* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  KVX::KVXButton* hint = view->_hintButton.Get();
+  ASSERT_NE(hint, nullptr) << "the panel's template carries the button";
+  ASSERT_TRUE(hint->GetSceneObject()->ActiveInHierarchy() && hint->IsInteractable());
+  hint->Press();
+  EXPECT_TRUE(frames->TickUntilWithin(lit, 10.0)) << "the hint lights on the board";
+}
 }  // namespace composed_board_test
