@@ -215,6 +215,20 @@ KVX::KVXLoadingIndicator* BuildLoadingIndicator(eng::SceneObject* screen) {
   return indicator;
 }
 
+// What the dice UI manager takes from the board's screen: the board's rectangle, the table's
+// pictures behind it and the gameplay layer over it.
+void ComposeBoardScreen(World_Roll_Mere_Match& world) {
+  namespace Board = Template_Roll_Mere_Board;
+  Manager_Roll_Mere_UI* ui = world.ui.Get();
+  eng::SceneObject* screen = world.screen.Get();
+  ui->gameContainer().rectTransform = eng::LayoutRect::Of(screen->FindChild("Board"));
+  ui->backgroundPortrait =
+      screen->FindChild(Board::BackgroundPortraitName)->GetComponent<eng::Image>();
+  ui->backgroundLandscape =
+      screen->FindChild(Board::BackgroundLandscapeName)->GetComponent<eng::Image>();
+  ui->gameplayUIRoot = eng::LayoutRect::Of(screen->FindChild(Board::GameplayUIName));
+}
+
 // What a scene gives the dice UI manager: the screen's canvas and its scaler, the camera the
 // UI is seen through, the event system that takes the touches (the running one, else the
 // app's own), the shared background dimmer and the loading indicator.
@@ -284,8 +298,7 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
       options.composeApp ? LoadAnimationParameters()
                          : WithBoardArt(std::make_shared<Parameters_Roll_Mere_Animations>());
   world.screen = Template_Roll_Mere_Board::BuildScreen();
-  world.ui->gameContainer().rectTransform =
-      eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
+  ComposeBoardScreen(world);
   if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());
   ComposeUiRoot(world);
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();

@@ -1,10 +1,15 @@
 #include "games/dice/screens/popup_roll_mere_display_score.h"
 
+#include <memory>
 #include <utility>
 
+#include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -27,6 +32,14 @@ eng::Label* LabelNamed(eng::SceneObject* parent, const char* name) {
   return Child(parent, name)->AddComponent<eng::Label>();
 }
 
+// A plain picture for the backings the game's art dresses.
+eng::SpritePtr Plain(const char* name) {
+  static const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  eng::SpritePtr sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
+  sprite->SetName(name);
+  return sprite;
+}
+
 KVX::KVXTMPButton* ButtonNamed(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* object = Child(parent, name);
   auto* button = object->AddComponent<KVX::KVXTMPButton>();
@@ -42,6 +55,16 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
   auto* controller = root->AddComponent<ZVM::Shell::Controller_ZVM_DisplayScore>();
   eng::SceneObject* layout = Child(root, "Layout");
   auto* elements = layout->AddComponent<ZVM::Shell::Elements_UI_DisplayScore_Popup>();
+  // The two scores' backings, behind the texts: lit for the side that won, grey for the side
+  // that lost. They take no touches.
+  elements->scoreBg = Child(layout, "scoreBg")->AddComponent<eng::Image>();
+  elements->scoreBg->SetRaycastTarget(false);
+  elements->spriteSettleScore = Plain("SettleScore");
+  elements->spriteSettleScoreGray = Plain("SettleScoreGray");
+  elements->scoreBgRobot = Child(layout, "scoreBgRobot")->AddComponent<eng::Image>();
+  elements->scoreBgRobot->SetRaycastTarget(false);
+  elements->spriteSettleScoreRobot = Plain("SettleScoreRobot");
+  elements->spriteSettleScoreGrayRobot = Plain("SettleScoreGrayRobot");
   elements->textMyScore = LabelNamed(layout, "textMyScore");
   elements->textYourScore = LabelNamed(layout, "textYourScore");
   elements->textTimeBonus = LabelNamed(layout, "textTimeBonus");
@@ -50,6 +73,8 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
   elements->textMatchPointDifference = LabelNamed(layout, "textMatchPointDifference");
   elements->textYouTitle = LabelNamed(layout, "textYouTitle");
   elements->textRobotTitle = LabelNamed(layout, "textRobotTitle");
+  // The player's picture: avatar, border and background in their slots.
+  elements->avatar = Corvel::UI::Templates::ProfileAvatar(layout, "avatar", {0, 0}, {160, 160});
   elements->victory = Child(layout, "victory");
   elements->defeated = Child(layout, "defeated");
   elements->tipsText = Child(layout, "tipsText");

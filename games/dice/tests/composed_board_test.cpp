@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
+#include "data/items/profile_data.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -24,12 +28,16 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/flow/box_results_score.h"
@@ -37,7 +45,9 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "games/dice/tests/label_texts.h"
+#include "meta/shell/popups/controller_zvm_display_score.h"
 #include "testing/frame_driver.h"
 
 namespace composed_board_test {
@@ -163,6 +173,9 @@ TEST_F(ComposedBoardTest, ADealtCardShowsItsFacesBonusTextsAndBadges) {
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << group->GetSceneObject()->Name();
   }
+  ASSERT_FALSE(card->plusModeUI.empty()) << "the card's template carries the plus mark";
+  for (const auto& part : card->plusModeUI)
+    EXPECT_FALSE(part->ActiveInHierarchy()) << "a standard game hides " << part->Name();
   ASSERT_EQ(card->numberImages.size(), 4u);
   for (std::size_t k = 0; k < card->numberImages.size(); ++k) {
     const auto& sprite = card->numberImages[k]->GetSprite();
@@ -434,4 +447,174 @@ TEST_F(ComposedBoardTest, TheResultsLeaguePointsGrowInAsTheyShow) {
       << "and grow to their size";
 }
 
+// The table behind the board shows the picture of the screen's orientation; the five-of-a-kind
+// celebration and the players' bubbles stand on the layer over the board.
+TEST_F(ComposedBoardTest, TheTablesPictureFollowsTheOrientationBelowTheGameplayLayer) {
+  eng::Image* portrait = Ui().backgroundPortrait.Get();
+  eng::Image* landscape = Ui().backgroundLandscape.Get();
+  ASSERT_NE(portrait, nullptr) << "the screen carries the portrait table";
+  ASSERT_NE(landscape, nullptr) << "the screen carries the landscape table";
+  eng::LayoutRect* layer = Ui().gameplayUIRoot.Get();
+  ASSERT_NE(layer, nullptr) << "the screen carries the gameplay layer";
+  struct Case {
+    const char* name;
+    int32_t width;
+    int32_t height;
+    bool portrait;
+  };
+  const Case cases[] = {{"landscape", 1920, 1080, false}, {"portrait", 1080, 1920, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Screen::SetSize(c.width, c.height);
+    EXPECT_TRUE(frames->TickUntilWithin(
+        [&] {
+          return portrait->GetSceneObject()->ActiveInHierarchy() == c.portrait &&
+                 landscape->GetSceneObject()->ActiveInHierarchy() == !c.portrait;
+        },
+        10.0))
+        << "exactly the table of the orientation shows";
+  }
+  eng::Transform* board = Ui().gameContainer().rectTransform->GetTransform();
+  ASSERT_EQ(board->Parent(), portrait->GetTransform()->Parent());
+  EXPECT_LT(portrait->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
+  EXPECT_LT(landscape->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
+  EXPECT_GT(layer->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "over the board";
+  auto* celebration = Ui().quintzoCelebrationController.Get();
+  ASSERT_NE(celebration, nullptr);
+  EXPECT_EQ(celebration->GetSceneObject()->Parent(), layer->GetSceneObject());
+  auto* bubbles = Ui().playerBubblesController.Get();
+  ASSERT_NE(bubbles, nullptr);
+  EXPECT_EQ(bubbles->GetSceneObject()->Parent(), layer->GetSceneObject());
+}
+
+// Reaching the upper bonus plays its words with the sparkle between them over the player's
+// column, in the shipped texts; each goes again when its part of the celebration ends.
+TEST_F(ComposedBoardTest, AReachedUpperBonusPlaysItsWordsAndSparkle) {
+  DealToPlayersTurn();
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  ASSERT_NE(card, nullptr);
+  eng::Label* bonus = card->upperBonusAnimatingTextBonus.Get();
+  eng::Label* achieved = card->upperBonusAnimatingTextAchieved.Get();
+  eng::ParticleSystem* sparkle = card->upperBonusAnimatingTextParticle.Get();
+  ASSERT_NE(bonus, nullptr) << "the card's template carries the bonus word";
+  ASSERT_NE(achieved, nullptr) << "the card's template carries the achieved word";
+  ASSERT_NE(sparkle, nullptr) << "the card's template carries the sparkle";
+  EXPECT_EQ(bonus->Text(), "Bonus");
+  EXPECT_EQ(achieved->Text(), "Achieved!");
+  for (eng::Component* piece :
+       {static_cast<eng::Component*>(bonus), static_cast<eng::Component*>(achieved),
+        static_cast<eng::Component*>(sparkle)}) {
+    EXPECT_FALSE(piece->GetSceneObject()->ActiveInHierarchy())
+        << piece->GetSceneObject()->Name() << " waits for the bonus";
+  }
+  auto tween = Ui().scoreCardController->GetUpperBonusProgressTween(true, 55, 67, S::Fours);
+  ASSERT_NE(tween, nullptr);
+  tween->Start();
+  bool sawBonus = false;
+  bool sawAchieved = false;
+  bool sawSparkle = false;
+  EXPECT_TRUE(frames->TickUntilWithin(
+      [&] {
+        sawBonus = sawBonus || bonus->GetSceneObject()->ActiveInHierarchy();
+        sawAchieved = sawAchieved || achieved->GetSceneObject()->ActiveInHierarchy();
+        sawSparkle =
+            sawSparkle || (sparkle->GetSceneObject()->ActiveInHierarchy() && sparkle->IsPlaying());
+        return sawBonus && sawAchieved && sawSparkle && !bonus->GetSceneObject()->ActiveSelf() &&
+               !achieved->GetSceneObject()->ActiveSelf() &&
+               !sparkle->GetSceneObject()->ActiveSelf();
+      },
+      30.0));
+  EXPECT_TRUE(sawBonus) << "the bonus word showed";
+  EXPECT_TRUE(sawAchieved) << "the achieved word showed";
+  EXPECT_TRUE(sawSparkle) << "the sparkle played";
+  EXPECT_FALSE(sparkle->IsPlaying()) << "and stopped";
+}
+
+// The settling popup against a coach: each side's score backing is lit for a win and grey for
+// a loss, and the player's picture shows the avatar, border and background asked for.
+TEST_F(ComposedBoardTest, TheSettlingPopupLightsTheWinnersScoreAndShowsThePlayersPicture) {
+  using Corvel::Shared::INVENTORY;
+  struct Case {
+    const char* name;
+    int32_t score;
+    int32_t coach;
+    bool playerLit;
+  };
+  const Case cases[] = {
+      {"a win", 120, 100, true}, {"a tie", 100, 100, true}, {"a loss", 90, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corvel::GameLogic::Yacht::AvatarMap picture;
+    picture.Add(INVENTORY::AVATAR, 3);
+    picture.Add(INVENTORY::BORDER, 7);
+    picture.Add(INVENTORY::BACKGROUND, 11);
+    Ui().ShowDisplayScorePopup(c.score, 15, c.coach, picture, false, nullptr, nullptr);
+    ASSERT_NE(Ui().displayScorePopup(), nullptr);
+    ZVM::Shell::Controller_ZVM_DisplayScore* view = Ui().displayScorePopup()->View();
+    ASSERT_NE(view, nullptr);
+    ZVM::Shell::Elements_UI_DisplayScore_Popup* shown = view->currentlyDisplayedElement();
+    ASSERT_NE(shown, nullptr);
+    eng::Image* mine = shown->scoreBg.Get();
+    eng::Image* coach = shown->scoreBgRobot.Get();
+    ASSERT_NE(mine, nullptr) << "the popup's template carries the player's backing";
+    ASSERT_NE(coach, nullptr) << "the popup's template carries the coach's backing";
+    EXPECT_TRUE(mine->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(coach->GetSceneObject()->ActiveInHierarchy());
+    ASSERT_NE(mine->GetSprite(), nullptr);
+    ASSERT_NE(coach->GetSprite(), nullptr);
+    EXPECT_EQ(mine->GetSprite()->Name(), c.playerLit ? "SettleScore" : "SettleScoreGray");
+    EXPECT_EQ(coach->GetSprite()->Name(),
+              c.playerLit ? "SettleScoreGrayRobot" : "SettleScoreRobot");
+    Corvel::Account::UIAvatar* avatar = shown->avatar.Get();
+    ASSERT_NE(avatar, nullptr) << "the popup's template carries the player's picture";
+    EXPECT_TRUE(avatar->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(avatar->AvatarId(), 3);
+    const Corvel::Item::ProfileData& profile = avatar->ShownProfile();
+    EXPECT_EQ(profile.GetBorder(), 7);
+    EXPECT_EQ(profile.GetBackground(), 11);
+    Ui().DismissAllViewsImmediately();
+    frames->Tick(2);
+  }
+}
+
+// The info panel's hint button asks for a hint as the toolbar's does: after the turn's last
+// roll a hint lights on the board (the best category's cell or the button to press).
+TEST_F(ComposedBoardTest, TheInfoPanelsHintButtonLightsAHintOnTheBoard) {
+  // No hint comes by itself: only the button asks.
+  struct NoAutoHints {
+    NoAutoHints() { settings.areAutoHintsEnabled = false; }
+    ~NoAutoHints() { settings.areAutoHintsEnabled = was; }
+    Rollmere::Settings_Roll_Mere_User& settings = Rollmere::Settings_Roll_Mere_User::instance();
+    const bool was = settings.areAutoHintsEnabled;
+  } noAutoHints;
+  DealToPlayersTurn();
+  for (int roll = 0; roll < 3; ++roll) {
+    Driver().OnRollButtonPressed();
+    ASSERT_TRUE(Settled());
+  }
+  Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+  ASSERT_TRUE(card != nullptr && buttons != nullptr);
+  auto lit = [&] {
+    std::vector<eng::Image*> highlights = {buttons->rollButtonHintHighlight.Get(),
+                                           buttons->freeRollButtonHintHighlight.Get(),
+                                           buttons->scoreButtonHintHighlight.Get()};
+    for (const auto& cell : card->playerScoreCells)
+      highlights.push_back(cell.hintHighlightImage.Get());
+    for (eng::Image* image : highlights) {
+      if (image != nullptr && image->GetSceneObject()->ActiveInHierarchy()) return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(lit()) << "no hint before the button";
+  auto* panel = Ui().gameInfoPanelController.Get();
+  ASSERT_NE(panel, nullptr);
+  auto* view = panel->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  KVX::KVXButton* hint = view->_hintButton.Get();
+  ASSERT_NE(hint, nullptr) << "the panel's template carries the button";
+  ASSERT_TRUE(hint->GetSceneObject()->ActiveInHierarchy() && hint->IsInteractable());
+  hint->Press();
+  EXPECT_TRUE(frames->TickUntilWithin(lit, 10.0)) << "the hint lights on the board";
+}
 }  // namespace composed_board_test

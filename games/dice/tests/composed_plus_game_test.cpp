@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -18,6 +19,7 @@
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_input_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/kvx_presentation_params.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/hint_roll_mere_scripted.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
@@ -37,6 +39,7 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -566,6 +569,111 @@ TEST_F(ComposedPlusGameTest, TheStoredHandheldSwitchWithoutAStepLeavesTheBoardTo
     EXPECT_TRUE(frames->TickUntilWithin([&] { return human->rollIndex == 1; }, 10.0))
         << "the tap reached the roll button";
   }
+}
+
+// A plus game's card shows the plus game's mark, in the shipped text.
+TEST_F(ComposedPlusGameTest, APlusGamesCardShowsThePlusMark) {
+  Start();
+  DealThirdPlusGame();
+  Rollmere::Elements_Roll_Mere_Scorecard* card =
+      Ui().scoreCardController->currentlyDisplayedElement();
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->plusModeUI.empty()) << "the card's template carries the plus mark";
+  for (const auto& part : card->plusModeUI) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->ActiveInHierarchy()) << part->Name();
+  }
+  std::vector<std::string> texts;
+  for (const auto& part : card->plusModeUI) {
+    for (eng::Label* label : part->GetComponentsInChildren<eng::Label>(true))
+      texts.push_back(label->Text());
+  }
+  EXPECT_EQ(texts, std::vector<std::string>{"Plus"});
+}
+
+// A face placed on one side: the completion's copies of the rows show the die before and after
+// the change, and the screen closes for as long as the one-face completion clip plays.
+TEST_F(ComposedPlusGameTest, APlacedFaceFillsTheCompletionRowsAndClosesForItsClip) {
+  Start();
+  DealThirdPlusGame();
+  State().currentFacesToApply = {Rollmere::Face_Yacht_Die({Rollmere::DieSymbolEnum::Wild})};
+  Ui().ShowDiceCustomizationPopup();
+  auto* customization = Ui().customizationController.Get();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] { return Displayed(customization) && !Ui().IsViewAnimating(); }, 10.0));
+  Rollmere::Elements_Roll_Mere_Customization* screen = customization->currentlyDisplayedElement();
+  ASSERT_NE(screen, nullptr);
+  const std::size_t sides = Driver().humanGameModel()->currentDieFaces.size();
+  ASSERT_EQ(screen->dummyCurrentFaceButtons.size(), screen->originalFaceButtons.size())
+      << "the screen's template carries the completion's rows";
+  ASSERT_EQ(screen->dummyNewFaceButtons.size(), screen->firstReplacementFaceButtons.size());
+  for (const auto& face : screen->dummyNewFaceButtons) {
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->IsVisible()) << "hidden until the completion fills them";
+  }
+  ASSERT_TRUE(Live(screen->submitButton.Get()));
+  screen->submitButton->Press();
+  ASSERT_EQ(screen->selectedFaceIndexes.size(), 1u) << "one side was placed";
+  const auto side = static_cast<std::size_t>(screen->selectedFaceIndexes.front());
+  auto shows = [](const Rollmere::Button_Roll_Mere_Die_Face& face) {
+    return std::make_pair(face.valueImage->GetSprite(),
+                          face.wildOverlayImage->GetSceneObject()->ActiveSelf());
+  };
+  for (std::size_t i = 0; i < sides; ++i) {
+    SCOPED_TRACE(i);
+    const Rollmere::Button_Roll_Mere_Die_Face& before = *screen->dummyCurrentFaceButtons[i];
+    const Rollmere::Button_Roll_Mere_Die_Face& after = *screen->dummyNewFaceButtons[i];
+    EXPECT_TRUE(before.IsVisible());
+    EXPECT_TRUE(after.IsVisible());
+    EXPECT_EQ(shows(before), shows(*screen->originalFaceButtons[i]));
+    EXPECT_EQ(shows(after), shows(*screen->firstReplacementFaceButtons[i]));
+    EXPECT_EQ(after.wildOverlayImage->GetSceneObject()->ActiveSelf(), i == side)
+        << "the placed side is the wild one";
+  }
+  const KVX::KVXPresentationParams* closing = customization->GetPresentationParams();
+  ASSERT_NE(closing, nullptr);
+  EXPECT_EQ(closing, screen->singleFacePresentationParams.get());
+  ASSERT_NE(screen->singleFaceReplacementClip, nullptr);
+  EXPECT_FLOAT_EQ(closing->dismissParameters().tweenDuration,
+                  screen->singleFaceReplacementClip->Length());
+  EXPECT_TRUE(frames->TickUntilWithin([&] { return !Displayed(customization); }, 10.0));
+}
+
+// The first plus game's customisation hint shows its text on the banner's backing, and both
+// go with the banner.
+TEST_F(ComposedPlusGameTest, TheFirstPlusGamesCustomisationHintShowsOnItsBacking) {
+  Start();
+  Rollmere::Statistics_Roll_Mere& statistics = Rollmere::Statistics_Roll_Mere::instance();
+  statistics.numStandardGamesEverDealt = 2;
+  statistics.numPlusGamesEverDealt = 0;
+  statistics.numGamesEverDealt = 2;
+  State().SetGameType(Rollmere::GameType::Plus);
+  Driver().DealNextGame();
+  ASSERT_TRUE(frames->TickUntilWithin([&] { return Driver().IsPlayerTurn(); }, 60.0));
+  ASSERT_TRUE(Driver().IsFTUEPlusDeal());
+  State().currentWheelSpinCount = 2;
+  State().currentFacesToApply = {Rollmere::Face_Yacht_Die({Rollmere::DieSymbolEnum::Wild})};
+  Ui().ShowDiceCustomizationPopup();
+  auto* customization = Ui().customizationController.Get();
+  ASSERT_TRUE(frames->TickUntilWithin(
+      [&] { return Displayed(customization) && !Ui().IsViewAnimating(); }, 10.0));
+  Rollmere::Elements_Roll_Mere_Customization* screen = customization->currentlyDisplayedElement();
+  ASSERT_NE(screen, nullptr);
+  Rollmere::Banner_Roll_Mere_Modular_Hint* banner = screen->hintBanner.Get();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(
+      frames->TickUntilWithin([&] { return banner->GetSceneObject()->ActiveInHierarchy(); }, 10.0));
+  ASSERT_NE(banner->hintTextTMP, nullptr);
+  EXPECT_EQ(banner->hintTextTMP->Text(), "Slide the new face onto the die you want it on.");
+  eng::Image* backing = banner->bgImage.Get();
+  ASSERT_NE(backing, nullptr) << "the banner's template carries its backing";
+  EXPECT_TRUE(backing->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_NE(backing->GetSprite(), nullptr);
+  EXPECT_LT(backing->GetTransform()->SiblingIndex(),
+            banner->hintTextTMP->GetTransform()->SiblingIndex())
+      << "drawn behind the text";
+  banner->CancelHintUI();
+  EXPECT_FALSE(backing->GetSceneObject()->ActiveInHierarchy());
 }
 
 }  // namespace composed_plus_game_test

@@ -337,6 +337,23 @@ eng::SceneObject* BuildScorecard() {
   elements->upperBonusAnimatingTextAddition = UiBuilder::Text(
       playerBonus.complete, "RisingBonusPoints", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   elements->upperBonusAnimatingTextAddition->GetSceneObject()->SetActive(false);
+  // The words of a reached bonus over the player's column, with the sparkle between them: each
+  // hidden until the bonus's celebration shows it.
+  auto word = [&](const char* name, float y, const char* key) {
+    eng::Label* label = Untouched(
+        UiBuilder::Text(player, name, {0, 0}, {0, 0}, Share(0.5f, bonusY + y, 0.3f, half * 2)));
+    label->SetText(Translated(key));
+    label->GetSceneObject()->SetActive(false);
+    return label;
+  };
+  elements->upperBonusAnimatingTextBonus =
+      word("BonusWord", 0.06f, "ROLLMERE_BONUS_ACHIEVED_BONUS_TEXT");
+  elements->upperBonusAnimatingTextAchieved =
+      word("AchievedWord", 0.03f, "ROLLMERE_BONUS_ACHIEVED_ACHIEVED_TEXT");
+  eng::SceneObject* sparkle = UiBuilder::Node(player, "BonusWordSparkle", {0, 0}, {0, 0},
+                                              Share(0.5f, bonusY + 0.045f, 0.3f, half));
+  elements->upperBonusAnimatingTextParticle = sparkle->AddComponent<eng::ParticleSystem>();
+  sparkle->SetActive(false);
   const Bonus opponentBonus =
       bonus(opponent, "OpponentUpperBonus", 0.82f, 0.1f, elements->opponentUpperBonusInProgressRoot,
             elements->opponentUpperBonusCompleteRoot, elements->opponentUpperBonusText,
@@ -364,6 +381,14 @@ eng::SceneObject* BuildScorecard() {
       Untouched(UiBuilder::Text(elements->playerBonusQuintzoImage->GetSceneObject(), "Count",
                                 {0, 0}, {0, 0}, eng::UiAnchors::Span()));
   elements->opponentBonusQuintzoImage = badge(opponent, "OpponentBonusQuintzoBadge", 0.94f);
+  // The plus game's mark above the category icons, shown only while a plus game is on the card.
+  eng::SceneObject* plusMark = UiBuilder::Node(categories, "PlusMark", {0, 0}, {0, 0},
+                                               Share(0.15f, kCardTop + kRowHeight, 0.1f, half));
+  Unraycast(plusMark);
+  Untouched(UiBuilder::Text(plusMark, "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span()))
+      ->SetText(Translated("ROLLMERE_PLUS_GAMEMODE_NAME"));
+  plusMark->SetActive(false);
+  elements->plusModeUI.emplace_back(plusMark);
   // The number faces of the upper rows from the fifth on (the sevens and eights of plus games),
   // on their rows' icons.
   for (std::size_t k = 0; k < 4; ++k) {
@@ -711,7 +736,14 @@ eng::SceneObject* BuildScreen() {
   eng::SceneObject* screen = eng::SceneObject::Create("DiceScreen");
   screen->AddComponent<eng::LayoutRect>();
   screen->AddComponent<eng::Canvas>()->UpdatePlacement();
+  // The table behind the board, one picture per orientation (the UI manager shows the one that
+  // fits); they take no touches.
+  for (const char* name : {BackgroundPortraitName, BackgroundLandscapeName}) {
+    Unraycast(UiBuilder::Stretched(screen, name))->SetColor(eng::Color(0.05f, 0.3f, 0.2f, 1.0f));
+  }
   UiBuilder::Stretched(screen, "Board");
+  // The layer over the board for its celebrations and the players' bubbles.
+  UiBuilder::Stretched(screen, GameplayUIName);
   return screen;
 }
 

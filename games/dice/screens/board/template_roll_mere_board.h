@@ -61,7 +61,10 @@ std::shared_ptr<Definitions_Roll_Mere_Face> FaceDefinitions();
 std::shared_ptr<Icons_Roll_Mere_Scoring> ScoringIcons();
 
 // The screen the board is drawn on: a root canvas covering the screen with the board's
-// rectangle stretched over it.
+// rectangle stretched over it, the table's pictures behind it and the gameplay layer over it.
+inline constexpr const char* BackgroundPortraitName = "BackgroundPortrait";
+inline constexpr const char* BackgroundLandscapeName = "BackgroundLandscape";
+inline constexpr const char* GameplayUIName = "GameplayUI";
 eng::SceneObject* BuildScreen();
 
 }  // namespace Rollmere::Template_Roll_Mere_Board

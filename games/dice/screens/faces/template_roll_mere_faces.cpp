@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/ui/views/kvx_layout_template.h"
+#include "framework/ui/views/kvx_presentation_params.h"
 #include "games/dice/bots/view_roll_mere_wheel.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
@@ -61,13 +62,6 @@ Button_Roll_Mere_Die_Face* WheelFace(eng::SceneObject* parent, const char* name,
   return face;
 }
 
-Banner_Roll_Mere_Modular_Hint* HintBanner(eng::SceneObject* parent, const char* name, float y) {
-  auto* banner = Part<Banner_Roll_Mere_Modular_Hint>(parent, name, 0.5f, y, 0.9f, 0.08f);
-  banner->hintTextTMP = Whole<eng::Label>(banner->GetSceneObject(), "Text");
-  banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  return banner;
-}
-
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
   clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
@@ -90,6 +84,17 @@ eng::SpritePtr Plain(const char* name) {
   eng::SpritePtr sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
   sprite->SetName(name);
   return sprite;
+}
+
+// A hint strip: its backing behind the text, fading as one; the backing takes no touches.
+Banner_Roll_Mere_Modular_Hint* HintBanner(eng::SceneObject* parent, const char* name, float y) {
+  auto* banner = Part<Banner_Roll_Mere_Modular_Hint>(parent, name, 0.5f, y, 0.9f, 0.08f);
+  banner->bgImage = Whole<eng::Image>(banner->GetSceneObject(), "Background");
+  banner->bgImage->SetSprite(Plain("HintBannerBackground"));
+  banner->bgImage->SetRaycastTarget(false);
+  banner->hintTextTMP = Whole<eng::Label>(banner->GetSceneObject(), "Text");
+  banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+  return banner;
 }
 
 std::string AssetPath(const char* name) {
@@ -304,6 +309,31 @@ eng::SceneObject* BuildCustomization() {
     layout->customizationCompleteOptionalWildEffects.emplace_back(
         eng::SceneObject::Create("Wild", dummy));
   }
+  // The completion's copies of the step's "before" and "after" rows, hidden until it fills them.
+  auto dummyRow = [&](const char* name, float y, Elements::FaceRow& list) {
+    eng::SceneObject* rowObject = SharedNode(holder, name, 0.5f, y, 0.9f, 0.06f);
+    constexpr float kWidth = 1.0f / kSides;
+    for (int i = 0; i < kSides; ++i) {
+      Button_Roll_Mere_Die_Face* face =
+          FaceButton(rowObject, (std::string(name) + std::to_string(i)).c_str(),
+                     kWidth * (static_cast<float>(i) + 0.5f), 0.5f, kWidth, 1.0f);
+      face->SetButtonEnabled(false);
+      face->SetVisible(false);
+      list.emplace_back(face);
+    }
+  };
+  dummyRow("DummyCurrent", 0.65f, layout->dummyCurrentFaceButtons);
+  dummyRow("DummyNew", 0.45f, layout->dummyNewFaceButtons);
+  // A finished screen closes for as long as its completion clip plays the dummy die.
+  auto closingFor = [](const std::shared_ptr<eng::AnimationClip>& clip) {
+    auto params = std::make_shared<KVX::KVXPresentationParams>();
+    params->_dismissParameters =
+        KVX::KVXPresentationParameter(clip->Length(), KVX::KVXTweenerBase::TweenEasing::Linear,
+                                      KVX::KVXAnchor::Center, KVX::KVXAnchor::Bottom);
+    return params;
+  };
+  layout->singleFacePresentationParams = closingFor(layout->singleFaceReplacementClip);
+  layout->twoFacePresentationParams = closingFor(layout->twoFaceReplacementClip);
   return made.root;
 }
 
