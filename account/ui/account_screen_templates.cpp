@@ -58,6 +58,15 @@ UIButton* AccountLabelledButton(eng::SceneObject* parent, const std::string& nam
   return button;
 }
 
+// A text under parent showing the key's sentence, whose links the window above it takes.
+eng::Label* LinkText(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                     const std::string& key) {
+  eng::Label* text = UiBuilder::Text(parent, name, at, {600, 80});
+  UIText(text).SetLocalizeKey(key);
+  text->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
+  return text;
+}
+
 // A button calling the popup's handler while the popup lives.
 template <class T, class Handler>
 void Bind(eng::Button* button, T* popup, Handler handler) {
@@ -547,21 +556,18 @@ eng::SceneObject* AccountMyScreen() {
   UIButton* copy = AccountLabelledButton(header, AccountCopyButtonName, {350, -100});
   my->CopyUlidText.SetComponent(copy->m_Text.GetComponent());
   Bind(copy, my, [](Account_UI_Common_My& live) { live.OnClicked_CopyUlid(); });
-  // The password change, the personal information and the deletion, under the menu.
-  using Component::eTextLinkType;
+  // Under the menu: the password change and the deletion are texts whose links the screen
+  // takes while open; the personal information is a button.
   eng::SceneObject* menu = my->MenuRoot.Get();
-  my->ChangePasswordButtonRoot = UiBuilder::Node(menu, "ChangePasswordRoot", {0, -50}, {300, 100});
-  Bind(AccountLabelledButton(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordButtonName,
-                             {0, 0}, "myaccount_change_password_button"),
-       my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenChangePassword); });
+  my->ChangePasswordButtonRoot = UiBuilder::Node(menu, "ChangePasswordRoot", {0, -50}, {600, 80});
+  LinkText(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordLinkName, {0, 0},
+           "myaccount_change_password_text");
   Bind(AccountLabelledButton(menu, AccountPersonalButtonName, {0, -170},
                              "myaccount_personal_info_button"),
        my, [](Account_UI_Common_My& live) {
          eng::task::Forget(::Corvel::Account::Process_Login::Instance().OpenPersonalInfo({&live}));
        });
-  Bind(AccountLabelledButton(menu, AccountUnregisterButtonName, {0, -290},
-                             "myaccount_unregist_button"),
-       my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenDeleteAccount); });
+  LinkText(menu, AccountUnregisterLinkName, {0, -290}, "myaccount_unregist_text");
   return root;
 }
 

@@ -71,9 +71,9 @@ inline constexpr const char* AccountConfirmButtonName = "Button_Account_Confirm"
 inline constexpr const char* AccountPrevButtonName = "Button_Account_Prev";
 inline constexpr const char* AccountCloseButtonName = "Button_Account_Close";
 inline constexpr const char* AccountCopyButtonName = "Button_Account_Copy_Ulid";
-inline constexpr const char* AccountChangePasswordButtonName = "Button_Account_Change_Password";
+inline constexpr const char* AccountChangePasswordLinkName = "Text_Account_Change_Password";
 inline constexpr const char* AccountPersonalButtonName = "Button_Account_Personal_Info";
-inline constexpr const char* AccountUnregisterButtonName = "Button_Account_Unregister";
+inline constexpr const char* AccountUnregisterLinkName = "Text_Account_Unregister";
 
 inline constexpr const char* PersonalInfoName = "Info_UI_Common_Personal";
 inline constexpr const char* PersonalConfirmButtonName = "Button_Personal_Confirm";

@@ -7,19 +7,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
+#include "account/login/screens/process_login_screens.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_screen_templates.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/email_ui_common_verify.h"
+#include "account/ui/password_popups.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "account/ui/unregister_popups.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
@@ -27,16 +36,21 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
+#include "data/tables/localize_ports.h"
 #include "engine/input/clipboard.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/text_utility.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
@@ -116,6 +130,11 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
              &Corvel::UI::Templates::AccountConnectedScreen);
     Template("g-my-shipped", "Account_UI_Common_My_Shipped",
              &Corvel::UI::Templates::AccountMyScreen);
+    // The popups the my-account screen's links open, as the client ships them.
+    Template("g-change", "Password_UI_Common_Change_Shipped",
+             &Corvel::UI::Templates::PasswordChangePopup);
+    Template("g-unregist-warning", "Up_UI_Common_Unregist_Warning_Pop_Shipped",
+             &Corvel::UI::Templates::UnregisterWarningPopup);
     // The verification popup as the client ships it.
     Template("g-verify", "Email_UI_Common_Verify", &Corvel::UI::Templates::EmailVerifyPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
@@ -353,6 +372,80 @@ TEST_F(AccountScreensTest, TheShippedMyAccountScreenIsAwaitedUntilItsCloseWhichR
   ASSERT_TRUE(TickUntil([&] { return *closed; }));
   driver_.Tick(3);
   EXPECT_EQ(removals, 1);
+}
+
+// The shipped English login texts, as the client's tables hold them.
+std::shared_ptr<editable_localize_tables::Tables> ShippedLoginTexts() {
+  const char* source = std::getenv("CORVEL_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(source ? source : ".") /
+                   "content/Resources/localizebasic/English/Localize_Login.json");
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string texts = read.str();
+  auto tables = std::make_shared<editable_localize_tables::Tables>();
+  static const std::regex entry(R"re(\{"LocalizeKey": "([^"]+)", "value": "([^"]*)"\})re");
+  for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry);
+       it != std::sregex_iterator(); ++it)
+    tables->texts[(*it)[1].str()] = (*it)[2].str();
+  return tables;
+}
+
+// The window of that class open on the base layer, if any.
+template <class T>
+T* Shown() {
+  return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE);
+}
+
+// Taps the link of the named text where the text shows it; false when the text or its link
+// is not shown.
+bool TapLink(testing_support::UiDriver& ui, const char* text, const char* link) {
+  eng::SceneObject* object = ui.Find(text);
+  const eng::Label* label = object ? object->GetComponent<eng::Label>() : nullptr;
+  const eng::LayoutRect* rect = object ? eng::LayoutRect::Of(object) : nullptr;
+  if (!label || !rect) return false;
+  const std::optional<eng::Vector2> point =
+      eng::TextUtility::LinkScreenPoint(*label, link, eng::RectUtility::EventCameraFor(*rect));
+  if (!point) return false;
+  ui.TapAt(*point);
+  return true;
+}
+
+// The shipped my-account screen's password-change and deletion lines are texts whose links the
+// screen hears once open: each opens its popup over the screen, which stays open; the screen's
+// close then runs the popup's exit once.
+TEST_F(AccountScreensTest,
+       TheShippedMyAccountScreensTextLinksAreHeardAfterItOpensAndItsCloseRunsItsExitOnce) {
+  const auto before = Corvel::LocalizePorts::Tables();
+  Corvel::LocalizePorts::SetTables(ShippedLoginTexts());
+  Corvel::Account::Process_Login_Screens::Paths paths;
+  paths.ChangePassword = "g-change";
+  paths.UnregistWarning = "g-unregist-warning";
+  Corvel::Account::Process_Login_Screens::SetPaths(paths);
+  SignIn("me@x.io", "");
+  auto* my = Open<Account_UI_Common_My>("g-my-shipped");
+  ASSERT_NE(my, nullptr);
+  eng::ObjPtr<Account_UI_Common_My> held(my);
+  testing_support::UiDriver ui(driver_);
+  namespace T = Corvel::UI::Templates;
+  ASSERT_TRUE(TapLink(ui, T::AccountChangePasswordLinkName, "OpenChangePassword")) << ui.Dump();
+  using Change = Corvel::UI::Password_UI_Common_Change;
+  ASSERT_TRUE(TickUntil([] { return Shown<Change>() != nullptr; })) << ui.Dump();
+  Shown<Change>()->Remove();
+  ASSERT_TRUE(TickUntil([] { return Shown<Change>() == nullptr; }));
+  ASSERT_TRUE(held && held->IsOpened()) << "the screen stays open under its popups";
+  ASSERT_TRUE(TapLink(ui, T::AccountUnregisterLinkName, "OpenDeleteAccount")) << ui.Dump();
+  using Warning = Corvel::UI::Up_UI_Common_Unregist_Warning_Pop;
+  ASSERT_TRUE(TickUntil([] { return Shown<Warning>() != nullptr; })) << ui.Dump();
+  Shown<Warning>()->Remove();
+  ASSERT_TRUE(TickUntil([] { return Shown<Warning>() == nullptr; }));
+  ASSERT_TRUE(held && held->IsOpened());
+  int removals = 0;
+  held->Remove([&removals] { ++removals; });
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  driver_.Tick(3);
+  EXPECT_EQ(removals, 1);
+  Corvel::Account::Process_Login_Screens::SetPaths({});
+  Corvel::LocalizePorts::SetTables(before);
 }
 
 TEST_F(AccountScreensTest, AGuestIsShownAsGuest) {
