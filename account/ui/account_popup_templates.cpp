@@ -78,6 +78,8 @@ Code_UI_Country* CountryCodeWidget(eng::SceneObject* host, const std::string& na
   widget->_countryName.SetComponent(UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
   widget->_countryDialNumber.SetComponent(
       UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
+  widget->_countryFlag =
+      UiBuilder::Node(country, "Flag", {-260, 0}, {80, 60})->AddComponent<eng::Image>();
   country->AddComponent<eng::Button>()->OnClick().AddListener(
       [held = eng::ObjPtr<Code_UI_Country>(widget)] {
         if (Code_UI_Country* live = held.Get()) live->OnClicked();
