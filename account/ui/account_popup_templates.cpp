@@ -173,6 +173,10 @@ eng::SceneObject* SignUpPopup() {
       .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup)] {
         if (Popup_UI_Common_Sign_Up* live = held.Get()) live->OnClicked_Close();
       });
+  // The support line: its link writes to customer service.
+  eng::Label* support = UiBuilder::Text(root, SignUpSupportTextName, {0, -720}, {600, 80});
+  UIText(support).SetLocalizeKey("signup_popup_support_text");
+  support->GetSceneObject()->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
   return root;
 }
 

@@ -471,6 +471,8 @@ eng::SceneObject* PasswordFindPopup() {
   popup->ConfirmPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->EmailPasswordObject.Get(), PasswordAgainInputName, {0, -80}, {600, 80});
   popup->TextLinkObject = UiBuilder::Node(root, "TextLink", {0, -450}, {600, 80});
+  LinkText(popup->TextLinkObject.Get(), PasswordSupportTextName, {0, 0},
+           "find_password_support_text");
   popup->ConfirmButton = AccountLabelledButton(root, PasswordConfirmButtonName, {0, -600});
   Bind(CloseButton(root, PasswordCloseButtonName), popup,
        [](Password_UI_Common_Find& live) { live.OnClicked_Close(); });
@@ -494,6 +496,9 @@ eng::SceneObject* PasswordChangePopup() {
   popup->OldPasswordRoot = UiBuilder::Node(root, "OldPasswordRoot", {0, 450}, {1000, 200});
   popup->OldPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->OldPasswordRoot.Get(), PasswordOldInputName, {0, 0}, {600, 80});
+  // A forgotten old password is reset through the account's e-mail instead.
+  LinkText(popup->OldPasswordRoot.Get(), PasswordForgotTextName, {0, -70},
+           "change_password_forgot_text");
   popup->NewPasswordRoot = UiBuilder::Node(root, "NewPasswordRoot", {0, 100}, {1000, 400});
   popup->NewPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->NewPasswordRoot.Get(), PasswordNewInputName, {0, 80}, {600, 80});

@@ -64,6 +64,8 @@ inline constexpr const char* PasswordCloseButtonName = "Button_Password_Close";
 inline constexpr const char* PasswordOldInputName = "Input_Password_Old";
 inline constexpr const char* PasswordNewInputName = "Input_Password_New";
 inline constexpr const char* PasswordAgainInputName = "Input_Password_Again";
+inline constexpr const char* PasswordForgotTextName = "Text_Password_Forgot";
+inline constexpr const char* PasswordSupportTextName = "Text_Password_Support";
 
 inline constexpr const char* AccountConnectedName = "Account_UI_Common_Connected";
 inline constexpr const char* AccountMyName = "Account_UI_Common_My";

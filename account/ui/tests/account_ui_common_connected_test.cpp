@@ -7,13 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +22,7 @@
 #include "account/ui/password_popups.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "account/ui/tests/shipped_login_texts.h"
 #include "account/ui/unregister_popups.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/services/manager_time.h"
@@ -42,15 +37,11 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/rect_utility.h"
-#include "engine/ui/text_utility.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
-#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
@@ -65,6 +56,8 @@ using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
 using Corvel::UI::Account_UI_Common_Connected;
 using Corvel::UI::Account_UI_Common_My;
+using shipped_login_texts::ShippedLoginTexts;
+using shipped_login_texts::TapLink;
 using Status = Account_UI_Common_Connected::Status;
 namespace S = Corvel::Shared;
 
@@ -374,40 +367,10 @@ TEST_F(AccountScreensTest, TheShippedMyAccountScreenIsAwaitedUntilItsCloseWhichR
   EXPECT_EQ(removals, 1);
 }
 
-// The shipped English login texts, as the client's tables hold them.
-std::shared_ptr<editable_localize_tables::Tables> ShippedLoginTexts() {
-  const char* source = std::getenv("CORVEL_SOURCE_DIR");
-  std::ifstream in(std::filesystem::path(source ? source : ".") /
-                   "content/Resources/localizebasic/English/Localize_Login.json");
-  std::stringstream read;
-  read << in.rdbuf();
-  const std::string texts = read.str();
-  auto tables = std::make_shared<editable_localize_tables::Tables>();
-  static const std::regex entry(R"re(\{"LocalizeKey": "([^"]+)", "value": "([^"]*)"\})re");
-  for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry);
-       it != std::sregex_iterator(); ++it)
-    tables->texts[(*it)[1].str()] = (*it)[2].str();
-  return tables;
-}
-
 // The window of that class open on the base layer, if any.
 template <class T>
 T* Shown() {
   return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE);
-}
-
-// Taps the link of the named text where the text shows it; false when the text or its link
-// is not shown.
-bool TapLink(testing_support::UiDriver& ui, const char* text, const char* link) {
-  eng::SceneObject* object = ui.Find(text);
-  const eng::Label* label = object ? object->GetComponent<eng::Label>() : nullptr;
-  const eng::LayoutRect* rect = object ? eng::LayoutRect::Of(object) : nullptr;
-  if (!label || !rect) return false;
-  const std::optional<eng::Vector2> point =
-      eng::TextUtility::LinkScreenPoint(*label, link, eng::RectUtility::EventCameraFor(*rect));
-  if (!point) return false;
-  ui.TapAt(*point);
-  return true;
 }
 
 // The shipped my-account screen's password-change and deletion lines are texts whose links the
