@@ -2,7 +2,8 @@
 // headline for a fully linked account, Previous by the page table, the password page emptied
 // on each visit, the phone road's link request (once), an unoffered platform, and the
 // my-account header (status, contact rows, nickname followed while open, the copy of the
-// account id) with a screen destroyed while its link is out.
+// account id), its password-change and deletion links, and a screen destroyed while its link is
+// out.
 #include "account/ui/account_ui_common_connected.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The password popups through the window stack: the records the change and find roads send,
 // the same-password refusal with no call, the fields cleared on leaving the new-password page
-// and after the server's refusals, the find popup's result, its text-link object, and popups
-// destroyed from inside their forms' events.
+// and after the server's refusals, the find popup's result, its text-link object, both popups'
+// text links tapped where they show, and popups destroyed from inside their forms' events.
 #include "account/ui/password_popups.h"
 
 #include <gtest/gtest.h>
