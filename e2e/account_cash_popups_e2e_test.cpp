@@ -104,9 +104,10 @@ TEST_F(AccountCashPopupsE2eTest,
   const auto my = WindowTree(picture, "Account_UI_Common_My");
   ASSERT_FALSE(my.empty()) << Tail(run.log);
   ExpectNoRawKeys(my);
-  for (const char* line : {"\"My Account\"", "\"Member\"", "\"player@example.com\"",
-                           "[Button_Account_Change_Password] \"Change Password\"",
-                           "[Button_Account_Unregister] \"Delete Account\""}) {
+  for (const char* line :
+       {"\"My Account\"", "\"Member\"", "\"player@example.com\"",
+        "[Text_Account_Change_Password] \"<link=OpenChangePassword>Change Password",
+        "[Text_Account_Unregister] \"<link=OpenDeleteAccount>Delete Account"}) {
     EXPECT_NE(LineOf(my, line), "") << line << "\n" << Joined(my);
   }
   const auto personal = WindowTree(picture, "Info_UI_Common_Personal");
@@ -125,7 +126,8 @@ TEST_F(AccountCashPopupsE2eTest, ThePasswordChangeSendsOneChangeAndShowsItsDoneP
   const std::string changed = "Amber#Owl77";
   StartStandin({"--scenario", "account"});
   const ClientRun run = Walk(SignUp(
-      {"--tap", "Button_Menu_Account_Setting", "--tap", "Button_Account_Change_Password", "--type",
+      {"--tap", "Button_Menu_Account_Setting", "--tap-link",
+       "Text_Account_Change_Password=OpenChangePassword", "--type",
        std::string("Input_Password_Old=") + kPassword, "--type", "Input_Password_New=" + changed,
        "--type", "Input_Password_Again=" + changed, "--tap", "Button_Password_Confirm"}));
   ASSERT_EQ(run.code, 0) << Tail(run.log);
@@ -200,13 +202,15 @@ TEST_F(AccountCashPopupsE2eTest, AForgottenPasswordIsResetWithTheMailedCodesVeri
 TEST_F(AccountCashPopupsE2eTest, TheDeletionWarnsWithTheBalancesSendsTheAddressAndShowsItsTime) {
   StartStandin({"--scenario", "account"});
   const ClientRun run =
-      Walk(SignUp({"--tap", "Button_Menu_Account_Setting", "--tap", "Button_Account_Unregister",
-                   "--tap", "Toggle_Unregist_Agree", "--tap", "Button_Unregist_Confirm", "--tap",
-                   "Input_Unregist_Email", "--tap", "Button_Unregist_Confirm"}));
+      Walk(SignUp({"--tap", "Button_Menu_Account_Setting", "--tap-link",
+                   "Text_Account_Unregister=OpenDeleteAccount", "--tap", "Toggle_Unregist_Agree",
+                   "--tap", "Button_Unregist_Confirm", "--tap", "Input_Unregist_Email", "--tap",
+                   "Button_Unregist_Confirm"}));
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  const auto warning = WindowTree(Picture(run.log, "after tap Button_Account_Unregister"),
-                                  "Up_UI_Common_Unregist_Warning_Pop");
+  const auto warning =
+      WindowTree(Picture(run.log, "after tap Text_Account_Unregister=OpenDeleteAccount"),
+                 "Up_UI_Common_Unregist_Warning_Pop");
   ASSERT_FALSE(warning.empty()) << Tail(run.log);
   ExpectNoRawKeys(warning);
   EXPECT_NE(LineOf(warning, "\"$1\""), "") << Joined(warning);  // the guest's winnings

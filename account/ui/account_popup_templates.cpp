@@ -78,6 +78,8 @@ Code_UI_Country* CountryCodeWidget(eng::SceneObject* host, const std::string& na
   widget->_countryName.SetComponent(UiBuilder::Text(country, "Text_Country", {-60, 0}, {360, 80}));
   widget->_countryDialNumber.SetComponent(
       UiBuilder::Text(country, "Text_Dial", {220, 0}, {140, 80}));
+  widget->_countryFlag =
+      UiBuilder::Node(country, "Flag", {-260, 0}, {80, 60})->AddComponent<eng::Image>();
   country->AddComponent<eng::Button>()->OnClick().AddListener(
       [held = eng::ObjPtr<Code_UI_Country>(widget)] {
         if (Code_UI_Country* live = held.Get()) live->OnClicked();
@@ -171,6 +173,10 @@ eng::SceneObject* SignUpPopup() {
       .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup)] {
         if (Popup_UI_Common_Sign_Up* live = held.Get()) live->OnClicked_Close();
       });
+  // The support line: its link writes to customer service.
+  eng::Label* support = UiBuilder::Text(root, SignUpSupportTextName, {0, -720}, {600, 80});
+  UIText(support).SetLocalizeKey("signup_popup_support_text");
+  support->GetSceneObject()->AddComponent<Component::Link_UI_Text_Mesh_Pro>();
   return root;
 }
 

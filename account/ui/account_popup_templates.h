@@ -71,6 +71,7 @@ inline constexpr const char* SignUpBirthdayInputName = "Input_SignUp_Birthday";
 inline constexpr const char* SignUpNextButtonName = "Button_SignUp_Next";
 inline constexpr const char* SignUpPrevButtonName = "Button_SignUp_Prev";
 inline constexpr const char* SignUpCloseButtonName = "Button_SignUp_Close";
+inline constexpr const char* SignUpSupportTextName = "Text_SignUp_Support";
 
 eng::SceneObject* SignUpPopup();
 

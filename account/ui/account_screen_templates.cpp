@@ -58,6 +58,15 @@ UIButton* AccountLabelledButton(eng::SceneObject* parent, const std::string& nam
   return button;
 }
 
+// A text under parent showing the key's sentence, whose links the window above it takes.
+eng::Label* LinkText(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                     const std::string& key) {
+  eng::Label* text = UiBuilder::Text(parent, name, at, {600, 80});
+  UIText(text).SetLocalizeKey(key);
+  text->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
+  return text;
+}
+
 // A button calling the popup's handler while the popup lives.
 template <class T, class Handler>
 void Bind(eng::Button* button, T* popup, Handler handler) {
@@ -462,6 +471,8 @@ eng::SceneObject* PasswordFindPopup() {
   popup->ConfirmPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->EmailPasswordObject.Get(), PasswordAgainInputName, {0, -80}, {600, 80});
   popup->TextLinkObject = UiBuilder::Node(root, "TextLink", {0, -450}, {600, 80});
+  LinkText(popup->TextLinkObject.Get(), PasswordSupportTextName, {0, 0},
+           "find_password_support_text");
   popup->ConfirmButton = AccountLabelledButton(root, PasswordConfirmButtonName, {0, -600});
   Bind(CloseButton(root, PasswordCloseButtonName), popup,
        [](Password_UI_Common_Find& live) { live.OnClicked_Close(); });
@@ -485,6 +496,9 @@ eng::SceneObject* PasswordChangePopup() {
   popup->OldPasswordRoot = UiBuilder::Node(root, "OldPasswordRoot", {0, 450}, {1000, 200});
   popup->OldPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->OldPasswordRoot.Get(), PasswordOldInputName, {0, 0}, {600, 80});
+  // A forgotten old password is reset through the account's e-mail instead.
+  LinkText(popup->OldPasswordRoot.Get(), PasswordForgotTextName, {0, -70},
+           "change_password_forgot_text");
   popup->NewPasswordRoot = UiBuilder::Node(root, "NewPasswordRoot", {0, 100}, {1000, 400});
   popup->NewPasswordInput = FormInputField<Field_UI_Password_Input>(
       popup->NewPasswordRoot.Get(), PasswordNewInputName, {0, 80}, {600, 80});
@@ -547,21 +561,18 @@ eng::SceneObject* AccountMyScreen() {
   UIButton* copy = AccountLabelledButton(header, AccountCopyButtonName, {350, -100});
   my->CopyUlidText.SetComponent(copy->m_Text.GetComponent());
   Bind(copy, my, [](Account_UI_Common_My& live) { live.OnClicked_CopyUlid(); });
-  // The password change, the personal information and the deletion, under the menu.
-  using Component::eTextLinkType;
+  // Under the menu: the password change and the deletion are texts whose links the screen
+  // takes while open; the personal information is a button.
   eng::SceneObject* menu = my->MenuRoot.Get();
-  my->ChangePasswordButtonRoot = UiBuilder::Node(menu, "ChangePasswordRoot", {0, -50}, {300, 100});
-  Bind(AccountLabelledButton(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordButtonName,
-                             {0, 0}, "myaccount_change_password_button"),
-       my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenChangePassword); });
+  my->ChangePasswordButtonRoot = UiBuilder::Node(menu, "ChangePasswordRoot", {0, -50}, {600, 80});
+  LinkText(my->ChangePasswordButtonRoot.Get(), AccountChangePasswordLinkName, {0, 0},
+           "myaccount_change_password_text");
   Bind(AccountLabelledButton(menu, AccountPersonalButtonName, {0, -170},
                              "myaccount_personal_info_button"),
        my, [](Account_UI_Common_My& live) {
          eng::task::Forget(::Corvel::Account::Process_Login::Instance().OpenPersonalInfo({&live}));
        });
-  Bind(AccountLabelledButton(menu, AccountUnregisterButtonName, {0, -290},
-                             "myaccount_unregist_button"),
-       my, [](Account_UI_Common_My& live) { live.OnTextLink(eTextLinkType::OpenDeleteAccount); });
+  LinkText(menu, AccountUnregisterLinkName, {0, -290}, "myaccount_unregist_text");
   return root;
 }
 

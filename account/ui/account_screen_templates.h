@@ -64,6 +64,8 @@ inline constexpr const char* PasswordCloseButtonName = "Button_Password_Close";
 inline constexpr const char* PasswordOldInputName = "Input_Password_Old";
 inline constexpr const char* PasswordNewInputName = "Input_Password_New";
 inline constexpr const char* PasswordAgainInputName = "Input_Password_Again";
+inline constexpr const char* PasswordForgotTextName = "Text_Password_Forgot";
+inline constexpr const char* PasswordSupportTextName = "Text_Password_Support";
 
 inline constexpr const char* AccountConnectedName = "Account_UI_Common_Connected";
 inline constexpr const char* AccountMyName = "Account_UI_Common_My";
@@ -71,9 +73,9 @@ inline constexpr const char* AccountConfirmButtonName = "Button_Account_Confirm"
 inline constexpr const char* AccountPrevButtonName = "Button_Account_Prev";
 inline constexpr const char* AccountCloseButtonName = "Button_Account_Close";
 inline constexpr const char* AccountCopyButtonName = "Button_Account_Copy_Ulid";
-inline constexpr const char* AccountChangePasswordButtonName = "Button_Account_Change_Password";
+inline constexpr const char* AccountChangePasswordLinkName = "Text_Account_Change_Password";
 inline constexpr const char* AccountPersonalButtonName = "Button_Account_Personal_Info";
-inline constexpr const char* AccountUnregisterButtonName = "Button_Account_Unregister";
+inline constexpr const char* AccountUnregisterLinkName = "Text_Account_Unregister";
 
 inline constexpr const char* PersonalInfoName = "Info_UI_Common_Personal";
 inline constexpr const char* PersonalConfirmButtonName = "Button_Personal_Confirm";

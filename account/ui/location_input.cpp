@@ -121,7 +121,12 @@ void Code_UI_Country::UpdateUI() {
     return;
   }
   if (_countryName.GetComponent()) _countryName.SetLocalizeKey(_data->LocalizeKey());
-  if (eng::Image* flag = _countryFlag.Get())
+  // Without its table (one that could not be loaded) the flag stays as it is; the country
+  // still shows.
+  eng::Image* flag = _countryFlag.Get();
+  const auto* meta =
+      flag ? flag->GetSceneObject()->GetComponent<UIKit::Meta_Corvel_Image>() : nullptr;
+  if (meta && meta->scriptableObject)
     Util::Extension::SetSprite(flag, rt::u16::ToLowerInvariant(_data->Code));
   if (_countryDialNumber.GetComponent()) _countryDialNumber.SetText("+" + _data->Dial);
 }

@@ -50,11 +50,8 @@ void RegisterOutgameRoadTemplates() {
   // The withdrawal wizard, opened from the top bar's cash button.
   RegisterPrefabTemplate(::UI::Popup::Withdraw::Templates::WizardName,
                          &::UI::Popup::Withdraw::Templates::Wizard);
-  // The wizard's cash-out panels; the withdraw panel also opens on its own as the popup of a
-  // level whose missions are all finished.
-  RegisterPrefabTemplate(Cash::Templates::CashOutStartName, &Cash::Templates::CashOutStart);
-  RegisterPrefabTemplate(Cash::Templates::CashOutEntryName, &Cash::Templates::CashOutEntry);
-  RegisterPrefabTemplate(Cash::Templates::CashOutConfirmName, &Cash::Templates::CashOutConfirm);
+  // The wizard builds its cash-out panels with itself, linked to each other; of them only the
+  // withdraw panel opens on its own, as the popup of a level whose missions are all finished.
   RegisterPrefabTemplate(Cash::Templates::CashOutWithdrawName, &Cash::Templates::CashOutWithdraw);
   // The wallet with its history, opened from the wizard's amount step.
   ::UI::Popup::Withdraw::Templates::RegisterWalletCells();

@@ -10,7 +10,8 @@
 namespace UI::Popup::Withdraw {
 
 void Step_UI_Withdraw_Personal_Info::Enter() {
-  BindLayoutForm(*this);
+  // Not given a form, the step takes the one in its own layout.
+  if (!PersonalInfo) PersonalInfo = LayoutPersonalInfoForm(GetSceneObject());
   GetSceneObject()->SetActive(true);
   _isExit = false;
   Withdraw_UI_Common* main = Main();

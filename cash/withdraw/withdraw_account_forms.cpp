@@ -177,12 +177,11 @@ void BindLayoutForm(Step_UI_Withdraw_Verify_Email& step) {
   }
 }
 
-void BindLayoutForm(Step_UI_Withdraw_Personal_Info& step) {
-  if (step.PersonalInfo || !step.GetSceneObject()) return;
-  if (auto* form = step.GetSceneObject()->GetComponentInChildren<Info_Common_Personal>(true)) {
-    step.PersonalInfo =
-        std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(form));
-  }
+std::shared_ptr<IPersonalInfoForm> LayoutPersonalInfoForm(eng::SceneObject* stepObject) {
+  auto* form =
+      stepObject ? stepObject->GetComponentInChildren<Info_Common_Personal>(true) : nullptr;
+  if (!form) return nullptr;
+  return std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(form));
 }
 
 }  // namespace UI::Popup::Withdraw

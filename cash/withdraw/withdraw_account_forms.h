@@ -12,6 +12,10 @@
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
 #include "engine/core/object.h"
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace Corvel::UI {
 class Email_Common_Verify;
 class Info_Common_Personal;
@@ -67,6 +71,8 @@ class Personal_Info_Form_Adapter final : public IPersonalInfoForm {
 // A step not given a form takes the account side's form in its own layout (inactive ones
 // too), so that a step built from the wizard's template works on its own form.
 void BindLayoutForm(Step_UI_Withdraw_Verify_Email& step);
-void BindLayoutForm(Step_UI_Withdraw_Personal_Info& step);
+// The account side's personal-information form under the step's object (inactive ones too),
+// for the step to use; null without one.
+std::shared_ptr<IPersonalInfoForm> LayoutPersonalInfoForm(eng::SceneObject* stepObject);
 
 }  // namespace UI::Popup::Withdraw

@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "shop/payment/popup_ui_shop_payment.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::Shop::Templates {
 
@@ -33,6 +34,14 @@ eng::Button* MethodButton(const std::string& name, eng::SceneObject* root, eng::
 void Caption(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size,
              const std::string& text) {
   UiBuilder::Text(parent, name, at, size)->SetText(text);
+}
+
+// A sentence whose links the popup takes while open.
+void LinkCaption(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                 const std::string& text) {
+  eng::Label* label = UiBuilder::Text(parent, name, at, {900, 80});
+  label->SetText(text);
+  label->GetSceneObject()->AddComponent<UI::Component::Link_UI_Text_Mesh_Pro>();
 }
 
 void Close(Popup_UI_Shop_Payment& popup) {
@@ -66,6 +75,12 @@ eng::SceneObject* PaymentPopup() {
                                                 &Popup_UI_Shop_Payment::OnClickGooglePay);
   popup->buttonApplePay = detail::MethodButton("Button_ApplePay", root, {0, -440}, "Apple Pay",
                                                &Popup_UI_Shop_Payment::OnClickApplePay);
+  // The documents the terms stand on and the customer service, each a link of its sentence.
+  detail::LinkCaption(root, PaymentTermsLinksName, {0, -560},
+                      "Read the <link=OpenTermsAndConditions>terms and conditions</link> and the "
+                      "<link=OpenPrivacyPolicy>privacy policy</link>.");
+  detail::LinkCaption(root, PaymentSupportLinkName, {0, -640},
+                      "A problem with a payment? <link=OpenSupport>Contact support</link>");
   eng::SceneObject* close = UiBuilder::Node(root, "Button_Close", {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Shop_Payment> held(popup);

@@ -15,6 +15,9 @@ namespace Corvel::Shop::Templates {
 
 // The resource name (below "UI/Prefabs/") the client registers the template under.
 inline constexpr const char* PaymentPopupName = "Popup_UI_Shop_Payment";
+// The sentences whose links open the terms and the privacy policy, and the customer service.
+inline constexpr const char* PaymentTermsLinksName = "Text_Payment_Terms_Links";
+inline constexpr const char* PaymentSupportLinkName = "Text_Payment_Support_Link";
 
 eng::SceneObject* PaymentPopup();
 

@@ -2,7 +2,8 @@
 // headline for a fully linked account, Previous by the page table, the password page emptied
 // on each visit, the phone road's link request (once), an unoffered platform, and the
 // my-account header (status, contact rows, nickname followed while open, the copy of the
-// account id) with a screen destroyed while its link is out.
+// account id), its password-change and deletion links, and a screen destroyed while its link is
+// out.
 #include "account/ui/account_ui_common_connected.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,16 @@
 
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
+#include "account/login/screens/process_login_screens.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_screen_templates.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/email_ui_common_verify.h"
+#include "account/ui/password_popups.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "account/ui/tests/shipped_login_texts.h"
+#include "account/ui/unregister_popups.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
@@ -27,6 +32,7 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
+#include "data/tables/localize_ports.h"
 #include "engine/input/clipboard.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "engine/tasks/forget.h"
@@ -51,6 +57,8 @@ using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
 using Corvel::UI::Account_UI_Common_Connected;
 using Corvel::UI::Account_UI_Common_My;
+using shipped_login_texts::ShippedLoginTexts;
+using shipped_login_texts::TapLink;
 using Status = Account_UI_Common_Connected::Status;
 namespace S = Corvel::Shared;
 
@@ -116,6 +124,11 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
              &Corvel::UI::Templates::AccountConnectedScreen);
     Template("g-my-shipped", "Account_UI_Common_My_Shipped",
              &Corvel::UI::Templates::AccountMyScreen);
+    // The popups the my-account screen's links open, as the client ships them.
+    Template("g-change", "Password_UI_Common_Change_Shipped",
+             &Corvel::UI::Templates::PasswordChangePopup);
+    Template("g-unregist-warning", "Up_UI_Common_Unregist_Warning_Pop_Shipped",
+             &Corvel::UI::Templates::UnregisterWarningPopup);
     // The verification popup as the client ships it.
     Template("g-verify", "Email_UI_Common_Verify", &Corvel::UI::Templates::EmailVerifyPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
@@ -353,6 +366,50 @@ TEST_F(AccountScreensTest, TheShippedMyAccountScreenIsAwaitedUntilItsCloseWhichR
   ASSERT_TRUE(TickUntil([&] { return *closed; }));
   driver_.Tick(3);
   EXPECT_EQ(removals, 1);
+}
+
+// The window of that class open on the base layer, if any.
+template <class T>
+T* Shown() {
+  return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE);
+}
+
+// The shipped my-account screen's password-change and deletion lines are texts whose links the
+// screen hears once open: each opens its popup over the screen, which stays open; the screen's
+// close then runs the popup's exit once.
+TEST_F(AccountScreensTest,
+       TheShippedMyAccountScreensTextLinksAreHeardAfterItOpensAndItsCloseRunsItsExitOnce) {
+  const auto before = Corvel::LocalizePorts::Tables();
+  Corvel::LocalizePorts::SetTables(ShippedLoginTexts());
+  Corvel::Account::Process_Login_Screens::Paths paths;
+  paths.ChangePassword = "g-change";
+  paths.UnregistWarning = "g-unregist-warning";
+  Corvel::Account::Process_Login_Screens::SetPaths(paths);
+  SignIn("me@x.io", "");
+  auto* my = Open<Account_UI_Common_My>("g-my-shipped");
+  ASSERT_NE(my, nullptr);
+  eng::ObjPtr<Account_UI_Common_My> held(my);
+  testing_support::UiDriver ui(driver_);
+  namespace T = Corvel::UI::Templates;
+  ASSERT_TRUE(TapLink(ui, T::AccountChangePasswordLinkName, "OpenChangePassword")) << ui.Dump();
+  using Change = Corvel::UI::Password_UI_Common_Change;
+  ASSERT_TRUE(TickUntil([] { return Shown<Change>() != nullptr; })) << ui.Dump();
+  Shown<Change>()->Remove();
+  ASSERT_TRUE(TickUntil([] { return Shown<Change>() == nullptr; }));
+  ASSERT_TRUE(held && held->IsOpened()) << "the screen stays open under its popups";
+  ASSERT_TRUE(TapLink(ui, T::AccountUnregisterLinkName, "OpenDeleteAccount")) << ui.Dump();
+  using Warning = Corvel::UI::Up_UI_Common_Unregist_Warning_Pop;
+  ASSERT_TRUE(TickUntil([] { return Shown<Warning>() != nullptr; })) << ui.Dump();
+  Shown<Warning>()->Remove();
+  ASSERT_TRUE(TickUntil([] { return Shown<Warning>() == nullptr; }));
+  ASSERT_TRUE(held && held->IsOpened());
+  int removals = 0;
+  held->Remove([&removals] { ++removals; });
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  driver_.Tick(3);
+  EXPECT_EQ(removals, 1);
+  Corvel::Account::Process_Login_Screens::SetPaths({});
+  Corvel::LocalizePorts::SetTables(before);
 }
 
 TEST_F(AccountScreensTest, AGuestIsShownAsGuest) {

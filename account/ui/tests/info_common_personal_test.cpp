@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/ui/account_screen_templates.h"
 #include "account/ui/email_ui_common_verify.h"
+#include "account/ui/location_input.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_login.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/foundation_ports.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace info_common_personal_test {
@@ -172,6 +176,51 @@ TEST_F(InfoCommonPersonalTest, TheShippedPopupsFormScrollsAndOpensAtItsTop) {
   InitAndLoad();
   driver.Tick(2);
   EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, top.y, 0.01f);
+}
+
+// The flag table, noting the names looked up in it.
+struct FlagTable final : Corvel::Util::ISpritePathTable {
+  mutable std::vector<std::string> asked;
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+};
+struct FlagTables final : Corvel::Util::ISpriteTables {
+  std::shared_ptr<FlagTable> flags = std::make_shared<FlagTable>();
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return nullptr; }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override { return flags; }
+};
+
+// The shipped form's country widget shows the stored country's flag, found in the flag table by
+// the country's code in lower case; without a flag table (one that cannot be loaded) it still
+// shows the country.
+TEST_F(InfoCommonPersonalTest, TheShippedFormsCountryWidgetShowsTheStoredCountrysFlag) {
+  for (bool loads : {true, false}) {
+    SCOPED_TRACE(loads ? "the flag table loads" : "the flag table cannot be loaded");
+    auto tables = std::make_shared<FlagTables>();
+    if (!loads) tables->flags = nullptr;
+    Corvel::Util::FoundationPorts::SetSpriteTables(tables);
+    eng::DestroyImmediate(root_);
+    BuildForm();
+    Answer("IAccountService/GetMemberInfo", Stored("", "US"));
+    if (loads) {
+      InitAndLoad();
+    } else {
+      form_->Init("");  // the stored record is already held
+      ASSERT_TRUE(Settle());
+    }
+    ASSERT_NE(form_->CountryCode->GetData_Country(), nullptr);
+    EXPECT_EQ(form_->CountryCode->GetData_Country()->Code, "US");
+    EXPECT_EQ(form_->CountryCode->_countryName.GetText(), "@location_country_us");
+    ASSERT_NE(form_->CountryCode->_countryFlag.Get(), nullptr) << "the widget has its flag";
+    EXPECT_TRUE(form_->CountryCode->_countryFlag->GetSceneObject()->ActiveInHierarchy());
+    if (loads) {
+      ASSERT_FALSE(tables->flags->asked.empty());
+      EXPECT_EQ(tables->flags->asked.back(), "us");
+    }
+  }
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
 }
 
 TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLocalizedName) {

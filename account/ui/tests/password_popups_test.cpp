@@ -1,7 +1,7 @@
 // The password popups through the window stack: the records the change and find roads send,
 // the same-password refusal with no call, the fields cleared on leaving the new-password page
-// and after the server's refusals, the find popup's result, its text-link object, and popups
-// destroyed from inside their forms' events.
+// and after the server's refusals, the find popup's result, its text-link object, both popups'
+// text links tapped where they show, and popups destroyed from inside their forms' events.
 #include "account/ui/password_popups.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "account/login/process/login_ports.h"
 #include "account/ui/account_screen_templates.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "account/ui/tests/shipped_login_texts.h"
+#include "data/tables/localize_ports.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -178,6 +182,45 @@ TEST_F(PasswordPopupsTest, PopupsDestroyedFromInsideTheirFormsEventsAreLeftAlone
     EXPECT_FALSE(owner.IsAlive());
     driver_.TickFor(1.0);
   }
+}
+
+// The customer-service help as the popups ask the out-game flows for it.
+struct HelpCalls final : Corvel::Account::ILoginOutgamePort {
+  int help = 0;
+  void OpenHelpCS() override { ++help; }
+};
+
+// The shipped popups' text links, tapped where their texts show them: the change popup's
+// forgotten-password line turns to the e-mail verification, the find popup's support line asks
+// for the customer-service help.
+TEST_F(PasswordPopupsTest, TheShippedPopupsTextLinksAreHeardWhileTheyAreOpen) {
+  using shipped_login_texts::TapLink;
+  namespace T = Corvel::UI::Templates;
+  const auto before = Corvel::LocalizePorts::Tables();
+  Corvel::LocalizePorts::SetTables(shipped_login_texts::ShippedLoginTexts());
+  const auto outgame = Corvel::Account::LoginPorts::Outgame();
+  auto calls = std::make_shared<HelpCalls>();
+  Corvel::Account::LoginPorts::SetOutgame(calls);
+  LoginAccount("me@x.io", "me@x.io");
+  testing_support::UiDriver ui(driver_);
+  auto* change = Open<Change>("g-change");
+  ASSERT_NE(change, nullptr);
+  ASSERT_EQ(change->CurrentStatus(), Change::Status::OldPassword);
+  ASSERT_TRUE(TapLink(ui, T::PasswordForgotTextName, "OpenFindPassword")) << ui.Dump();
+  EXPECT_EQ(change->CurrentStatus(), Change::Status::Verify);
+  EXPECT_TRUE(change->VerifyRoot->ActiveSelf());
+  EXPECT_FALSE(change->OldPasswordRoot->ActiveSelf());
+  EXPECT_EQ(calls->help, 0);
+  const eng::ObjPtr<Change> held(change);
+  change->Remove();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !held || !held->IsOpened(); }, 10));
+  auto* find = Open<Find>("g-find");
+  ASSERT_NE(find, nullptr);
+  ASSERT_TRUE(TapLink(ui, T::PasswordSupportTextName, "OpenSupport")) << ui.Dump();
+  EXPECT_EQ(calls->help, 1);
+  EXPECT_EQ(find->CurrentStatus(), Find::Status::Verify_Email);
+  Corvel::Account::LoginPorts::SetOutgame(outgame);
+  Corvel::LocalizePorts::SetTables(before);
 }
 
 }  // namespace password_popups_test

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "account/login/process/login_ports.h"
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
 #include "account/profile/tests/outgame_driver_double.h"
 #include "account/ui/account_popup_templates.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "account/ui/tests/shipped_login_texts.h"
 #include "appcore/scenes/scriptable_settings.h"
+#include "data/tables/localize_ports.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/sdk/sign_in_sdk.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
@@ -633,6 +636,37 @@ TEST_F(SignUpServerTest, TheShippedPopupsPhoneRoadSavesTheTypedNumberWithItsCode
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
             (std::vector<std::string>{TypeArg(P::PHONE), Quoted("+447700900123"), Quoted(""),
                                       Quoted("4821")}));
+}
+
+// The customer-service help as the popup asks the out-game flows for it.
+struct HelpCalls final : Corvel::Account::ILoginOutgamePort {
+  int help = 0;
+  void OpenHelpCS() override { ++help; }
+};
+
+// The shipped popup's support line, tapped on its link while the popup is open, asks for the
+// customer-service help once; the popup stays on its page.
+TEST_F(PopupUiCommonSignUpTest, TheShippedPopupsSupportLinkAsksForTheHelp) {
+  namespace T = Corvel::UI::Templates;
+  const auto before = Corvel::LocalizePorts::Tables();
+  Corvel::LocalizePorts::SetTables(shipped_login_texts::ShippedLoginTexts());
+  const auto outgame = Corvel::Account::LoginPorts::Outgame();
+  auto calls = std::make_shared<HelpCalls>();
+  Corvel::Account::LoginPorts::SetOutgame(calls);
+  UIParams params;
+  params.Set("PopupType", 1);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped",
+                                                                    eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  testing_support::UiDriver ui(driver_);
+  ASSERT_EQ(popup->CurrentStatus(), Status::VerifyEmail);
+  ASSERT_TRUE(shipped_login_texts::TapLink(ui, T::SignUpSupportTextName, "OpenSupport"))
+      << ui.Dump();
+  EXPECT_EQ(calls->help, 1);
+  EXPECT_EQ(popup->CurrentStatus(), Status::VerifyEmail);
+  Corvel::Account::LoginPorts::SetOutgame(outgame);
+  Corvel::LocalizePorts::SetTables(before);
 }
 
 }  // namespace popup_ui_common_sign_up_test

@@ -461,7 +461,16 @@ eng::SceneObject* Ball() {
 
 eng::SceneObject* History() {
   eng::SceneObject* entry = eng::SceneObject::Create("Unit_UI_History");
-  entry->AddComponent<RZ::Unit_UI_History>()->Texts.push_back(LabelUnder(entry, "Num"));
+  auto* history = entry->AddComponent<RZ::Unit_UI_History>();
+  // The not-called and the called looks behind the number.
+  for (const char* look : {"Off", "On"}) {
+    eng::SceneObject* root = eng::SceneObject::Create(look, entry);
+    Stretch(root);
+    root->AddComponent<eng::Image>();
+    history->Roots.emplace_back(root);
+  }
+  history->Roots[1]->SetActive(false);
+  history->Texts.push_back(LabelUnder(entry, "Num"));
   return entry;
 }
 

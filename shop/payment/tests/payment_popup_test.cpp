@@ -6,11 +6,20 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/client/info_user_withdraw.h"
 #include "engine/platform/application.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/text_utility.h"
 #include "services/open_url.h"
+#include "shop/payment/shop_payment_templates.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace payment_popup_test {
@@ -324,6 +333,43 @@ TEST_F(PaymentPopupTest, TheLinksOpenSupportTermsOrPolicyAndTheBonusExplainsItse
   EXPECT_EQ(boxes_[0].message, "<shop_bonuscash_popup_text>");
   EXPECT_TRUE(boxes_[0].closeButton);
   EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
+}
+
+// The shipped popup's sentences, tapped on their links while it is open: the terms and the
+// privacy policy open their pages, the support link the customer-service mail.
+TEST_F(PaymentPopupTest, TheShippedPopupsLinksOpenTheTermsThePolicyAndTheSupportMail) {
+  namespace T = Corvel::Shop::Templates;
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  auto* popup = OpenPayment(Offer(42));
+  ASSERT_NE(popup, nullptr);
+  Settle(3);
+  testing_support::UiDriver ui(driver_);
+  struct Case {
+    const char* text;
+    const char* link;
+    const char* opened;  // how the opened address starts
+  };
+  const std::vector<Case> cases = {
+      {T::PaymentTermsLinksName, "OpenTermsAndConditions", "Terms_and_Conditions.html"},
+      {T::PaymentTermsLinksName, "OpenPrivacyPolicy", "Privacy_Policy.html"},
+      {T::PaymentSupportLinkName, "OpenSupport", "mailto:"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    eng::Application::ClearOpenedURLs();
+    eng::SceneObject* object = ui.Find(c.text);
+    ASSERT_NE(object, nullptr) << ui.Dump();
+    const eng::Label* label = object->GetComponent<eng::Label>();
+    ASSERT_NE(label, nullptr);
+    const std::optional<eng::Vector2> point = eng::TextUtility::LinkScreenPoint(
+        *label, c.link, eng::RectUtility::EventCameraFor(*eng::LayoutRect::Of(object)));
+    ASSERT_TRUE(point) << "the link shows";
+    ui.TapAt(*point);
+    ASSERT_TRUE(RunUntil([] { return !eng::Application::openedURLs().empty(); }));
+    const auto& opened = eng::Application::openedURLs();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find(c.opened), std::string::npos) << opened[0];
+  }
+  EXPECT_TRUE(popup->IsOpened());
 }
 
 TEST_F(PaymentPopupTest, APopupDestroyedWhileItsWalletAnswersEndsQuietly) {

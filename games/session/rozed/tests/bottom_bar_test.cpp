@@ -293,6 +293,12 @@ TEST_F(BottomBarTest, TheHistoryHoldsTheSeventyFiveNumbersHiddenUntilItsButton) 
     EXPECT_EQ(board->History(number)->Number(), number);
   }
   EXPECT_EQ(board->History(76), nullptr);
+  // A called number's entry turns to its called look; the others keep the not-called one.
+  R::OnGenRozedBall called;
+  called.Num = 38;
+  router->Dispatch(called);
+  EXPECT_EQ(ActiveLooks(board->History(38)->GetSceneObject()), "On,Num");
+  EXPECT_EQ(ActiveLooks(board->History(1)->GetSceneObject()), "Off,Num");
   board->OnClickHistory();
   EXPECT_TRUE(board->HistoryRoot->ActiveSelf());
   board->OnClickHistory();
