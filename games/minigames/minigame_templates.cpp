@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -290,6 +291,30 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
     }
     board->StageInfos.push_back(info);
   }
+  // The stage changes on the overlay layer: the board folds away for a new stage, and a fresh
+  // stage's cells grow into place (the first stage by the first clear state, the others by the
+  // second).
+  auto* animator = root->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("UI_Mission_Bumblebee");
+  controller->AddState("UI_Mission_Bumblebee_Idle", nullptr);
+  const auto scaled = [](eng::AnimationClip& clip, const std::string& path,
+                         std::vector<eng::Keyframe> keys) {
+    for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+      clip.SetCurve(path, axis, eng::AnimationCurve::LinearKeys(keys));
+  };
+  auto change = std::make_shared<eng::AnimationClip>("UI_Mission_Bumblebee_change");
+  for (int stage = 1; stage <= 3; ++stage)
+    scaled(*change, "Stage_" + std::to_string(stage), {{0.0f, 1.0f}, {0.2f, 0.0f}});
+  controller->AddState(change->Name(), change);
+  for (int clear = 1; clear <= 2; ++clear) {
+    auto clip = std::make_shared<eng::AnimationClip>("UI_Mission_Bumblebee_change_clear_" +
+                                                     std::to_string(clear));
+    for (int stage = clear; stage <= (clear == 1 ? 1 : 3); ++stage)
+      scaled(*clip, "Stage_" + std::to_string(stage), {{0.0f, 0.0f}, {0.4f, 1.1f}, {0.6f, 1.0f}});
+    controller->AddState(clip->Name(), clip);
+  }
+  animator->SetRuntimeAnimatorController(controller);
+  board->BoardAnimator = animator;
   return root;
 }
 
@@ -372,6 +397,29 @@ eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& 
   eng::SceneObject* orange = UiBuilder::Node(turning, "Orange", {0, 0}, {560, 560});
   orange->AddComponent<eng::CircleCollider2D>()->SetRadius(280);
   fruit->_orange = orange;
+  // The fruit's hit stages: the second item squeezes it, the third bursts it; the end of a play
+  // brings it back whole.
+  auto* fruitAnimator = fruitObject->AddComponent<eng::Animator>();
+  auto fruitController = std::make_shared<eng::AnimatorController>("Orange_UI_Fruit_Slice");
+  fruitController->AddState("Orange_Idle", nullptr);
+  const auto orangeScale = [](const std::string& name, std::vector<eng::Keyframe> keys) {
+    auto clip = std::make_shared<eng::AnimationClip>(name);
+    for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+      clip->SetCurve("OrangeParent/Orange", axis, eng::AnimationCurve::LinearKeys(keys));
+    return clip;
+  };
+  fruit->_OrangeState = {"Orange_Peel", "Orange_Ball", "Orange_Squash"};
+  fruitController->AddState("Orange_Peel", nullptr);
+  fruitController->AddState(
+      "Orange_Ball", orangeScale("Orange_Ball", {{0.0f, 1.0f}, {0.25f, 0.85f}, {0.5f, 1.0f}}));
+  fruitController->AddState(
+      "Orange_Squash", orangeScale("Orange_Squash", {{0.0f, 1.0f}, {0.3f, 1.2f}, {0.6f, 0.0f}}));
+  fruitController->AddState("Orange_End", orangeScale("Orange_End", {{0.0f, 1.0f}, {0.1f, 1.0f}}));
+  fruitController->AddBool("GameEnd", false);
+  fruitController->AddBoolState("GameEnd", true, "Orange_End");
+  fruitController->AddBoolState("GameEnd", false, "Orange_Idle");
+  fruitAnimator->SetRuntimeAnimatorController(fruitController);
+  fruit->_OrangeAnimator = fruitAnimator;
   popup->_sliceOrange = fruit;
   eng::SceneObject* row = UiBuilder::Node(root, "Knife_Row", {0, -900}, {200, 100});
   auto* shooter = row->AddComponent<Shooter_UI_Fruit_Slice_Knife>();
@@ -409,6 +457,21 @@ eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& 
   ButtonFor(popup->ticketAdBtn.Get(), popup, &Slice_UI_Fruit::OnClickedWatchAD);
   popup->_fxBubble = UiBuilder::Node(root, "Bubbles", {0, 0}, {600, 600});
   popup->_shakeTargets.emplace_back(eng::LayoutRect::Of(fruitObject));
+  // While a play runs the bubbles around the fruit swell and settle in a loop.
+  auto* popupAnimator = root->AddComponent<eng::Animator>();
+  auto popupController = std::make_shared<eng::AnimatorController>("Slice_UI_Fruit");
+  popupController->AddState("Slice_UI_Fruit_Idle", nullptr);
+  auto playing = std::make_shared<eng::AnimationClip>("Slice_UI_Fruit_Playing");
+  for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY}) {
+    playing->SetCurve("Bubbles", axis,
+                      eng::AnimationCurve::LinearKeys({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 1.0f}}));
+  }
+  popupController->AddState(playing->Name(), playing, true);
+  popupController->AddBool("GamePlaying", false);
+  popupController->AddBoolState("GamePlaying", true, playing->Name());
+  popupController->AddBoolState("GamePlaying", false, "Slice_UI_Fruit_Idle");
+  popupAnimator->SetRuntimeAnimatorController(popupController);
+  popup->PopupAnimator = popupAnimator;
   return root;
 }
 

@@ -1,8 +1,15 @@
 #include "quests/minigames/mini_game_list_templates.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -67,6 +74,39 @@ eng::SceneObject* MiniGameIcon() {
   icon->TicketAmountText =
       UiBuilder::Node(icon->TicketAmountRoot.Get(), "Text_MiniGame_Price", {0, 0}, {120, 40})
           ->AddComponent<eng::Label>();
+  // The icon's motions: the highlight of each game (played in turn along the strip) swells its
+  // picture, a tap on a game presses the picture in and out, one on a coming-soon slot shakes it.
+  auto* animator = root->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("UI_MiniGame_IconComponent");
+  controller->AddState("UI_MiniGame_IconComponent_Idle", nullptr);
+  for (Shared::MINIGAME_TYPE type :
+       {Shared::MINIGAME_TYPE::ROULETTE, Shared::MINIGAME_TYPE::LUCKYCARD,
+        Shared::MINIGAME_TYPE::BUMBLEBEE, Shared::MINIGAME_TYPE::FRUITSLICE}) {
+    const std::string name = rt::Format(Component_UI_Mini_Game_Base_Icon::AnimationName,
+                                        rt::u16::ToLowerInvariant(rt::ToString(type)));
+    auto highlight = std::make_shared<eng::AnimationClip>(name);
+    for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY}) {
+      highlight->SetCurve(
+          "Icon", axis,
+          eng::AnimationCurve::LinearKeys({{0.0f, 1.0f}, {0.3f, 1.12f}, {0.6f, 1.0f}}));
+    }
+    controller->AddState(name, highlight);
+  }
+  icon->OnClickAnimKey = "UI_MiniGame_IconComponent_Click";
+  auto press = std::make_shared<eng::AnimationClip>(icon->OnClickAnimKey);
+  for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY}) {
+    press->SetCurve("Icon", axis,
+                    eng::AnimationCurve::LinearKeys({{0.0f, 1.0f}, {0.1f, 0.9f}, {0.25f, 1.0f}}));
+  }
+  controller->AddState(icon->OnClickAnimKey, press);
+  icon->OnClickComingSoonAnimKey = "UI_MiniGame_IconComponent_ComingSoon";
+  auto shake = std::make_shared<eng::AnimationClip>(icon->OnClickComingSoonAnimKey);
+  shake->SetCurve("Icon", eng::AnimatedProperty::LocalPositionX,
+                  eng::AnimationCurve::LinearKeys(
+                      {{0.0f, 0.0f}, {0.08f, -8.0f}, {0.16f, 8.0f}, {0.24f, 0.0f}}));
+  controller->AddState(icon->OnClickComingSoonAnimKey, shake);
+  animator->SetRuntimeAnimatorController(controller);
+  icon->ButtonAnim = animator;
   return root;
 }
 

@@ -19,6 +19,7 @@
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
+#include "quests/minigames/mini_game_list_templates.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/meta_corvel_image.h"
@@ -29,6 +30,7 @@ using namespace quest_screens_fixture;
 using S::MINIGAME_TYPE;
 
 constexpr const char* kIconGuid = "g-mini-game-icon";
+constexpr const char* kShippedIconGuid = "g-mini-game-icon-shipped";
 
 // The sprite names the icons ask their images' tables for (the table lists none of them).
 struct AskedSprites final : Corvel::Util::ISpritePathTable {
@@ -79,6 +81,8 @@ class MiniGameListTest : public QuestScreensTest {
       icon->ButtonAnim = animator;
       return root;
     });
+    // The icon as the client ships it.
+    Template(kShippedIconGuid, "Shipped_Mini_Game_Icon", &Q::Templates::MiniGameIcon);
     QuestScreensTest::SetUp();
   }
 
@@ -91,12 +95,13 @@ class MiniGameListTest : public QuestScreensTest {
     game.maxTicket = maxTicket;
     return game;
   }
-  Q::Renewal_UI_Mini_Game_List* MakeList(std::vector<S::Info_Minigame> games) {
+  Q::Renewal_UI_Mini_Game_List* MakeList(std::vector<S::Info_Minigame> games,
+                                         const char* iconGuid = kIconGuid) {
     Manager_Client_Info::Instance().Apply(rt::NList<S::Info_Minigame>(std::move(games)));
     eng::SceneObject* root = Child("Renewal_UI_Mini_Game_List", nullptr);
     auto* list = root->AddComponent<Q::Renewal_UI_Mini_Game_List>();
     list->MiniGameListRoot.IconRoot = Child("Icons", root);
-    list->MiniGameListRoot.IconPrefab = kIconGuid;
+    list->MiniGameListRoot.IconPrefab = iconGuid;
     list->Init();
     return list;
   }
@@ -321,6 +326,31 @@ TEST_F(MiniGameListTest, WithoutTheDiceGamesLoadingScreenTheDiceButtonKeepsThePl
   EXPECT_TRUE(
       log.Contains(eng::LogLevel::Warning,
                    "[UIMiniGameList] no dice game loading screen: the dice game stays closed"));
+}
+
+TEST_F(MiniGameListTest, TheShippedIconsSwellInTheirHighlightAndATapPressesOrShakesThePicture) {
+  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1), Game(MINIGAME_TYPE::LUCKYCARD, 1, 1)},
+                        kShippedIconGuid);
+  ASSERT_EQ(list->MiniGameListRoot.Icons().size(), 3u);
+  std::vector<eng::Transform*> pictures;
+  for (const auto& icon : list->MiniGameListRoot.Icons())
+    pictures.push_back(icon->IconImage->GetTransform());
+  const auto scale = [](eng::Transform* picture) { return picture->LocalScale().x; };
+  // The first game's highlight swells its picture and lets it settle; the others wait.
+  list->SetCanPlayGames(true);
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return scale(pictures[0]) > 1.05f; }, 5.0));
+  EXPECT_EQ(scale(pictures[1]), 1.0f);
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return scale(pictures[0]) == 1.0f; }, 5.0));
+  list->SetCanPlayGames(false);
+  // A tap on a game presses its picture in and out; one on the coming-soon slot shakes it.
+  list->MiniGameListRoot.Icons().at(0)->OnClick();
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return scale(pictures[0]) < 0.95f; }, 5.0));
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return scale(pictures[0]) == 1.0f; }, 5.0));
+  const float restX = pictures[2]->LocalPosition().x;
+  list->MiniGameListRoot.Icons().at(2)->OnClick();
+  EXPECT_TRUE(
+      driver_.TickUntilWithin([&] { return pictures[2]->LocalPosition().x != restX; }, 5.0));
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return pictures[2]->LocalPosition().x == 0.0f; }, 5.0));
 }
 
 }  // namespace mini_game_list_test

@@ -6,7 +6,10 @@
 // path, a record of them: reference_members.h) must hold something, unless the list of members
 // left empty (cmake/members_left_empty.txt, one `Class::member  # why` a line) names it with the
 // words that leave it empty. A listed member that every built component sets, or that no class
-// holds any more, is stale and fails too: the list only shrinks.
+// holds any more, is stale and fails too: the list only shrinks. The client holds the bundles'
+// manifest the game's bundle server gives its patch step (the stand-in's packing of the
+// content's bundles) while the templates are built, so that a screen naming its pieces by the
+// keys the resource loader gives their asset paths is built with them, as in a run.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -18,8 +21,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -36,6 +41,9 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/text/label.h"
+#include "foundation/resources/asset_bundle_cache.h"
+#include "foundation/resources/asset_bundle_manager.h"
+#include "foundation/save/message_pack_save.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -136,6 +144,7 @@ class InstanceMembersTest : public ::testing::Test {
   void BuildEverything() {
     root_ = std::make_unique<App::CompositionRoot>(options_);
     root_->Build();
+    InstallServedManifest();
     // What the dice app makes: every root object the scenes gain while it is built.
     const std::set<eng::SceneObject*> before = RootObjects();
     Rollmere::World_Roll_Mere_Match::Options dice;
@@ -155,6 +164,21 @@ class InstanceMembersTest : public ::testing::Test {
       if (entry.root) Components(entry.root, entry.components);
       built_.push_back(std::move(entry));
     }
+  }
+
+  // The manifest the bundle server serves, left as the patch step leaves it (saved for the next
+  // start, which the bundle manager reads as it starts).
+  static void InstallServedManifest() {
+    const std::string bytes = ReadFile(fs::path(STANDIN_BUNDLES_DIR) /
+                                       std::string(AssetBundleManager::AssetBundleDataFileName));
+    ASSERT_FALSE(bytes.empty()) << "the stand-in's bundles are packed";
+    const std::optional<AssetBundleMPManifest> manifest = AssetBundleCache::DecodeManifest(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(manifest) << "the served manifest decodes";
+    Save_Message_Pack_LocalManager::Instance().Save(
+        std::string(AssetBundleManager::AssetBundleDataFileName), *manifest, true, false);
+    AssetBundleManager::Instance()->Initialized();
+    ASSERT_TRUE(AssetBundleManager::Instance()->AssetBundleMpData());
   }
 
   static std::set<eng::SceneObject*> RootObjects() {

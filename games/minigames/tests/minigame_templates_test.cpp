@@ -15,6 +15,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
+#include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
@@ -23,12 +24,14 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/bumblebee_ui.h"
 #include "games/minigames/bumblebee_views.h"
+#include "games/minigames/fruit_slice_playfield.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/game_ui_roulette.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/slice_ui_fruit.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "net/protocol/minigame_records.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -213,6 +216,62 @@ TEST_F(BeeGuideTemplateTest, TheBoardsGuideButtonOpensTheFourPagesWhichThePlayer
   driver_.Tick(3);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Guide_UI_Bumblebee>(eUILayer::BASE), nullptr);
   EXPECT_NE(OpenGame(), nullptr) << "the board stays";
+}
+
+// The shipped bee board grows a fresh stage's cells into place on its animator's overlay layer.
+TEST_F(BeeGuideTemplateTest, AFreshStageGrowsIntoPlaceAsTheBoardOpens) {
+  Bumblebee_UI::Open();
+  eng::SceneObject* stage = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        stage = OpenGame() ? OpenGame()->GetSceneObject()->Find("Stage_1") : nullptr;
+        return stage != nullptr;
+      },
+      20.0));
+  const auto size = [&] { return stage->GetTransform()->LocalScale().x; };
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return size() > 1.05f; }, 20.0))
+      << "the cells swell past their size";
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return size() == 1.0f; }, 20.0)) << "and settle at it";
+  EXPECT_TRUE(stage->ActiveInHierarchy());
+}
+
+using FruitTemplateTest = MiniGameTemplatesTest;
+
+// The shipped fruit: a play sets the popup's bubbles swelling; the fruit's second prize
+// squeezes it and lets the play go on only when its clip has played, the third bursts it.
+TEST_F(FruitTemplateTest, APlaySwellsTheBubblesAndThePrizesSqueezeAndBurstTheFruit) {
+  rpc_.Handle("/ILobbyService/MinigameStartFruitSlice_V2", [](const testing_support::RpcRequest&) {
+    S::Slice_Res_Minigame_Start_Fruit start;
+    start.minigamePlayTicketNumber = 9001;
+    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(start)};
+  });
+  Slice_UI_Fruit::Open();
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  auto* game = dynamic_cast<Slice_UI_Fruit*>(OpenGame());
+  ASSERT_NE(game, nullptr);
+  eng::Transform* bubbles = game->GetSceneObject()->Find("Bubbles")->GetTransform();
+  EXPECT_EQ(bubbles->LocalScale().x, 1.0f);
+  game->OnGameStart();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return game->IsGamePlaying(); }, 20.0));
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return bubbles->LocalScale().x > 1.05f; }, 20.0));
+
+  Orange_UI_Fruit_Slice* fruit = game->_sliceOrange.Get();
+  eng::Transform* orange = fruit->_orange->GetTransform();
+  int done = 0;
+  fruit->OrangeSuccess([&] { ++done; });
+  EXPECT_EQ(done, 1) << "the first prize goes on at once";
+  fruit->OrangeSuccess([&] { ++done; });
+  driver_.Tick(2);
+  EXPECT_EQ(done, 1) << "the second waits for its clip";
+  EXPECT_LT(orange->LocalScale().x, 1.0f);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return done == 2; }, 20.0));
+  EXPECT_EQ(orange->LocalScale().x, 1.0f);
+  fruit->OrangeSuccess([&] { ++done; });
+  driver_.Tick(2);
+  EXPECT_EQ(done, 2);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return done == 3; }, 20.0));
+  EXPECT_EQ(orange->LocalScale().x, 0.0f) << "burst";
 }
 
 using LuckyCardTemplateTest = MiniGameTemplatesTest;

@@ -14,11 +14,20 @@ using eng::UiBuilder;
 using UI::Templates::BoundButton;
 
 eng::SceneObject* ReplayBar() {
+  eng::SceneObject* root = ReplayBarPanel(nullptr, ReplayBarName);
+  FillReplayBar(root, root->AddComponent<Bar_UI_Replay_Control>());
+  return root;
+}
+
+eng::SceneObject* ReplayBarPanel(eng::SceneObject* parent, const char* name) {
   // A bar along the bottom of the screen; the game stays visible and playable to the eye above.
-  eng::SceneObject* root = UiBuilder::Node(nullptr, ReplayBarName, {0, 120}, {1000, 200},
-                                           eng::UiAnchors::Point({0.5f, 0.0f}));
-  auto* bar = root->AddComponent<Bar_UI_Replay_Control>();
-  root->AddComponent<eng::Image>();
+  eng::SceneObject* panel =
+      UiBuilder::Node(parent, name, {0, 120}, {1000, 200}, eng::UiAnchors::Point({0.5f, 0.0f}));
+  panel->AddComponent<eng::Image>();
+  return panel;
+}
+
+void FillReplayBar(eng::SceneObject* root, Bar_UI_Replay_Control* bar) {
   bar->Slider = UiBuilder::Child<eng::Slider>(root, "Slider_Replay", {0, 60}, {900, 30});
   bar->TimeText = UiBuilder::Text(root, "Text_Replay_Time", {-380, -40}, {200, 80});
   eng::Button* pause = BoundButton(root, "Button_Replay_Pause", {-120, -40}, {140, 100}, bar,
@@ -34,7 +43,6 @@ eng::SceneObject* ReplayBar() {
       UiBuilder::Text(speed->GetSceneObject(), "Text_Replay_Ratio", {0, 0}, {160, 100});
   UI::Templates::CaptionedButton(root, "Button_Replay_Exit", {360, -40}, {200, 100}, "Exit", bar,
                                  &Bar_UI_Replay_Control::OnClickExit);
-  return root;
 }
 
 }  // namespace Corvel::Game::Templates

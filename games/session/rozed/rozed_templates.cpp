@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -35,6 +36,9 @@
 #include "games/session/rozed/unit_ui_history.h"
 #include "games/session/rozed/wild_ui_skill.h"
 #include "games/session/tutorial/text_blink.h"
+#include "games/session/tutorial/tutorial_templates.h"
+#include "games/session/tutorial/ui_cursor.h"
+#include "games/session/tutorial/ui_text_box.h"
 #include "games/session/widgets/game_widgets.h"
 
 namespace Corvel::Game::Rozed::Templates {
@@ -160,18 +164,23 @@ eng::SceneObject* Cell() {
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
   root->AddComponent<eng::Image>();
   auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
+  // The cell's content (its looks, its number and its highlight), which a tutorial step hides
+  // while its copy of the cell stands over it; the bingo effects go on top of it.
+  eng::SceneObject* content = eng::SceneObject::Create("Root", root);
+  Stretch(content);
+  cell->Root = content;
   for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking,
                      RZ::UI_Rozed_Board::State::Joker, RZ::UI_Rozed_Board::State::Rozed,
                      RZ::UI_Rozed_Board::State::Disable}) {
     cell->Transform_States.push_back(
-        {state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
+        {state, eng::SceneObject::Create(std::string(rt::ToString(state)), content)});
   }
   cell->SetActiveState(RZ::UI_Rozed_Board::State::Normal);
   // The number on the face and on the animated layer.
-  eng::SceneObject* face = eng::SceneObject::Create("Text", root);
+  eng::SceneObject* face = eng::SceneObject::Create("Text", content);
   Stretch(face);
   cell->Texts.push_back(face->AddComponent<eng::Label>());
-  eng::SceneObject* step = eng::SceneObject::Create("Step1", root);
+  eng::SceneObject* step = eng::SceneObject::Create("Step1", content);
   Stretch(step);
   auto* stepNumber = step->AddComponent<Corvel::App::UI_Rozed_Board_Step>();
   eng::SceneObject* stepText = eng::SceneObject::Create("Text", step);
@@ -180,7 +189,7 @@ eng::SceneObject* Cell() {
   cell->Step1 = stepNumber;
   // The highlight of the opening pattern sweep: a cover, a light and one colour per column,
   // all off until the sweep turns them on.
-  eng::SceneObject* spot = eng::SceneObject::Create("Spotlight", root);
+  eng::SceneObject* spot = eng::SceneObject::Create("Spotlight", content);
   Stretch(spot);
   auto* spotlight = spot->AddComponent<RZ::UI_Rozed_Board_Spotlight>();
   spotlight->Dim = eng::SceneObject::Create("Dim", spot);
@@ -199,6 +208,9 @@ eng::SceneObject* Cell() {
   spotlight->SetLight(false);
   spotlight->SetColor(-1);
   cell->Spotlight = spotlight;
+  eng::SceneObject* effects = eng::SceneObject::Create("EffectRoot", root);
+  Stretch(effects);
+  cell->EffectRoot = effects;
   cell->Animation = CellAnimation(root);
   auto* button = root->AddComponent<eng::Button>();
   const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
@@ -215,6 +227,17 @@ eng::SceneObject* RozedButton() {
   button->TrsDefault = eng::SceneObject::Create("Default", root);
   button->TrsCanRozed = eng::SceneObject::Create("CanRozed", root);
   root->AddComponent<eng::Image>();
+  // The refusal when no bingo can be called: the default look shakes sideways.
+  auto* refusal = root->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("UI_Rozed_RozedButton");
+  controller->AddState("Idle", nullptr);
+  auto shake = std::make_shared<eng::AnimationClip>(Corvel::App::UI_Rozed_RozedButton::AnimNoRozed);
+  shake->SetCurve("Default", eng::AnimatedProperty::LocalPositionX,
+                  eng::AnimationCurve::LinearKeys(
+                      {{0.0f, 0.0f}, {0.1f, -12.0f}, {0.2f, 12.0f}, {0.3f, -6.0f}, {0.4f, 0.0f}}));
+  controller->AddState(Corvel::App::UI_Rozed_RozedButton::AnimNoRozed, shake);
+  refusal->SetRuntimeAnimatorController(controller);
+  button->NoRozedAnimator = refusal;
   auto* press = root->AddComponent<eng::Button>();
   button->Button = press;
   const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
@@ -255,6 +278,12 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
       entry.ItemSlot.push_back(
           eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
     }
+    // The body beside the markers (the tooltip's bubble over the item slots).
+    eng::SceneObject* extra = eng::SceneObject::Create(name + "Extra", entry.Root.Get());
+    extra->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.2f}, {0.9f, 0.28f}, {0.5f, 0.5f},
+                                                      {0, 0}, {0, 0});
+    extra->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    entry.Extra = extra;
     guide->Transform_Guides.push_back(entry);
   }
   board->UIBottomItemGuide = guide;
@@ -319,6 +348,12 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
     group->SetChildForceExpandHeight(true);
     board->RozedTileRoot.push_back(object);
   }
+  // The card is laid out as soon as the board has made its cells, before its first frame.
+  board->RebuildLayoutTransforms.push_back(eng::LayoutRect::Of(card));
+  // The daub and bingo effects over the card.
+  eng::SceneObject* tileFx = eng::SceneObject::Create("RozedTileFxRoot", root);
+  Stretch(tileFx);
+  effects->RozedTileFxRoot = tileFx;
   board->NoticePrefab = pieces.notice;
   board->ItemPrefab = pieces.item;
   board->UITimePrefab = pieces.time;
@@ -341,6 +376,19 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
     (*list)->push_back(eng::SceneObject::Create("BottomImage", root)->AddComponent<eng::Image>());
   }
   board->UI_Rozed_Gameboard_Bottom = bottom;
+  // The tutorial's focus on the card's corner: a dimmer over the board with the corner cell's
+  // place left clear, shown only when a tutorial step asks for it.
+  eng::SceneObject* focus = eng::SceneObject::Create("FocusGroup", root);
+  Stretch(focus);
+  eng::SceneObject* focusDim = eng::SceneObject::Create("Dim", focus);
+  Stretch(focusDim);
+  focusDim->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  eng::SceneObject* corner = eng::SceneObject::Create("Corner", focus);
+  corner->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.62f}, {0.26f, 0.7f}, {0.5f, 0.5f},
+                                                     {0, 0}, {0, 0});
+  corner->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  board->FocusGroup = focus;
+  focus->SetActive(false);
   // The first tutorial's start panel over the whole board, last so that it lies on top: its
   // start button lets a new player's tutorial begin.
   eng::SceneObject* panel = eng::SceneObject::Create("WithDrawPanel", root);
@@ -487,10 +535,42 @@ eng::SceneObject* ChoiceBall(const std::string& ballGuid) {
   Stretch(popup);
   auto* choice = popup->AddComponent<RZ::UI_Rozed_ChoiceBall>();
   choice->RozedBallPrefab = ballGuid;
-  for (int i = 0; i < 4; ++i)
+  constexpr int kSlots = 4;
+  for (int i = 0; i < kSlots; ++i)
     choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
   choice->BlackImg = eng::SceneObject::Create("Black", popup);
   choice->TimeText = LabelUnder(popup, "Time");
+  // One state a count of candidates: the slots of the balls it shows spread evenly about the
+  // middle, the others set aside.
+  auto* layout = popup->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("UI_Rozed_ChoiceBall");
+  controller->AddState("Idle", nullptr);
+  constexpr float kSpacing = 220.0f;
+  for (int count = 1; count <= kSlots; ++count) {
+    const std::string state =
+        std::string(RZ::UI_Rozed_ChoiceBall::kAnimatorState) + std::to_string(count);
+    auto clip = std::make_shared<eng::AnimationClip>(state);
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const float x =
+          slot < count
+              ? (static_cast<float>(slot) - static_cast<float>(count - 1) * 0.5f) * kSpacing
+              : 0.0f;
+      const float scale = slot < count ? 1.0f : 0.0f;
+      const std::string path = "Root" + std::to_string(slot);
+      clip->SetCurve(path, eng::AnimatedProperty::LocalPositionX,
+                     eng::AnimationCurve::LinearKeys({{0.0f, x}, {0.25f, x}}));
+      for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY}) {
+        clip->SetCurve(path, axis, eng::AnimationCurve::LinearKeys({{0.0f, 0.0f}, {0.25f, scale}}));
+      }
+    }
+    controller->AddState(state, clip);
+  }
+  layout->SetRuntimeAnimatorController(controller);
+  choice->Animator = layout;
+  // The tutorial's text box and cursor over the choice (closed and hidden until a step asks).
+  choice->TextBox = Corvel::Data::TutorialTemplates::TextBox("TextBox", popup);
+  choice->Cursor = Corvel::Data::TutorialTemplates::Cursor(popup);
+  choice->Cursor->GetSceneObject()->SetActive(false);
   return popup;
 }
 

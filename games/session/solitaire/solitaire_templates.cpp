@@ -136,9 +136,13 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   board->remainTime = label("RemainTime");
   board->score = label("Score");
   board->unDoCount = label("UnDoCount");
-  eng::SceneObject* undoRoot = eng::SceneObject::Create("UnDoCountRoot", root);
+  // The bottom button bar (undo with its counter, rules, exit), which a replay hides.
+  eng::SceneObject* bottom = eng::SceneObject::Create("BottomRoot", root);
+  bottom->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  board->bottomRoot = bottom;
+  eng::SceneObject* undoRoot = eng::SceneObject::Create("UnDoCountRoot", bottom);
   board->unDoCountRoot = undoRoot;
-  eng::SceneObject* undo = eng::SceneObject::Create("ButtonUnDo", root);
+  eng::SceneObject* undo = eng::SceneObject::Create("ButtonUnDo", bottom);
   undo->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 150},
                                                    {120, 80});
   undo->AddComponent<eng::Image>();
@@ -148,12 +152,12 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   undoButton->OnClick().AddListener([target] {
     if (SolitaireRender* b = target.Get()) b->OnClickUnDo();
   });
-  eng::SceneObject* exit = eng::SceneObject::Create("ButtonExit", root);
+  eng::SceneObject* exit = eng::SceneObject::Create("ButtonExit", bottom);
   exit->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {900, 150},
                                                    {120, 80});
   exit->AddComponent<eng::Image>();
   board->buttonExit = exit->AddComponent<eng::Button>();
-  eng::SceneObject* rules = eng::SceneObject::Create("ButtonRules", root);
+  eng::SceneObject* rules = eng::SceneObject::Create("ButtonRules", bottom);
   rules->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {550, 150},
                                                     {120, 80});
   rules->AddComponent<eng::Image>();

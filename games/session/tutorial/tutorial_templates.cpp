@@ -34,8 +34,11 @@ eng::LayoutRect* Centred(eng::SceneObject* object, float w, float h) {
   return rect;
 }
 
+}  // namespace tutorial_templates_detail
+
 // Closed until a step opens it; only its arrow pictures and label are drawn then.
 UITextBox* TextBox(const std::string& name, eng::SceneObject* parent) {
+  using namespace tutorial_templates_detail;
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   Stretch(object);
   auto* box = object->AddComponent<UITextBox>();
@@ -55,6 +58,8 @@ UITextBox* TextBox(const std::string& name, eng::SceneObject* parent) {
   root->SetActive(false);
   return box;
 }
+
+namespace tutorial_templates_detail {
 
 void Focus(Window_UI_Tutorial& window, eng::SceneObject* parent) {
   eng::SceneObject* object = eng::SceneObject::Create("Focus", parent);
@@ -84,7 +89,10 @@ void Focus(Window_UI_Tutorial& window, eng::SceneObject* parent) {
   }
 }
 
-void Cursor(Window_UI_Tutorial& window, eng::SceneObject* parent) {
+}  // namespace tutorial_templates_detail
+
+UICursor* Cursor(eng::SceneObject* parent) {
+  using namespace tutorial_templates_detail;
   eng::SceneObject* object = eng::SceneObject::Create("Cursor", parent);
   Stretch(object);
   auto* cursor = object->AddComponent<UICursor>();
@@ -100,8 +108,10 @@ void Cursor(Window_UI_Tutorial& window, eng::SceneObject* parent) {
       eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgStatic", rotation));
   cursor->ImgNormal =
       eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgNormal", rotation));
-  window.Cursor = eng::ObjPtr<UICursor>(cursor);
+  return cursor;
 }
+
+namespace tutorial_templates_detail {
 
 void Skin(Window_UI_Tutorial& window, eng::SceneObject* parent, Shared::GameType type) {
   eng::SceneObject* skin = eng::SceneObject::Create("Skin_" + rt::ToString(type), parent);
@@ -136,7 +146,7 @@ eng::SceneObject* Window() {
   Stretch(uiRoot);
   window->UIRoot = eng::ObjPtr<eng::SceneObject>(uiRoot);
   Focus(*window, root);
-  Cursor(*window, root);
+  window->Cursor = eng::ObjPtr<UICursor>(Cursor(root));
   window->CommonTextBox = eng::ObjPtr<UITextBox>(TextBox("CommonTextBox", root));
   for (auto type : {Shared::GameType::ROZED, Shared::GameType::SOLITAIRE, Shared::GameType::BUBBLE})
     Skin(*window, root, type);

@@ -10,9 +10,16 @@
 // a ".prefab" file under its asset path, which names its builder by that path.
 #pragma once
 
+#include <string>
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
+
+namespace Corvel::Data {
+class UICursor;
+class UITextBox;
+}  // namespace Corvel::Data
 
 namespace Corvel::Data::TutorialTemplates {
 
@@ -25,6 +32,11 @@ eng::SceneObject* Window();
 
 // A fresh outline.
 eng::SceneObject* Area();
+
+// A closed text box named `name` stretched over the parent, as the window's own.
+UITextBox* TextBox(const std::string& name, eng::SceneObject* parent);
+// A cursor ("Cursor") stretched over the parent, as the window's own.
+UICursor* Cursor(eng::SceneObject* parent);
 
 // Registers the window and the outline under their asset paths; registering again replaces
 // them.

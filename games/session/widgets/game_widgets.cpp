@@ -79,7 +79,7 @@ void UI_Rozed_RozedButton::OnClick() {
 }
 
 void UI_Rozed_RozedButton::PlayNoRozed() {
-  if (eng::Animator* animator = NoRozedAnimator.Get()) animator->Play("Rozed_Not", -1, 0.0f);
+  if (eng::Animator* animator = NoRozedAnimator.Get()) animator->Play(AnimNoRozed, -1, 0.0f);
 }
 
 // Rozed board steps.

@@ -74,6 +74,8 @@ class UI_Rozed_RozedButton : public eng::Behaviour {
  public:
   static constexpr const char* PrefabPath =
       "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_RozedButton";
+  // The state of NoRozedAnimator that PlayNoRozed plays.
+  static constexpr const char* AnimNoRozed = "Rozed_Not";
   class IListener {
    public:
     virtual ~IListener() = default;

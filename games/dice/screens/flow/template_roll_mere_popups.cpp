@@ -32,6 +32,7 @@
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/replay/bar_ui_replay_control.h"
+#include "games/session/replay/replay_bar_template.h"
 #include "meta/shell/popups/popup_continue_game.h"
 #include "meta/shell/popups/template_zvm_shell_popups.h"
 
@@ -343,6 +344,9 @@ eng::SceneObject* BuildReplayControls() {
   eng::SceneObject* object = eng::UiBuilder::Stretched(nullptr, "UIReplayController");
   auto* bar = object->AddComponent<Corvel::Game::Bar_UI_Replay_Control>();
   object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(bar);
+  // The controls themselves: the bar the other games show, over the replayed board.
+  Corvel::Game::Templates::FillReplayBar(
+      Corvel::Game::Templates::ReplayBarPanel(object, "ReplayBar"), bar);
   return object;
 }
 

@@ -91,6 +91,10 @@ eng::SceneObject* MainGame() {
        {WallThickness, 4.0f * ZoneHeight});
   Wall("TopWall", "TopWall", root, {0.0f, ZoneCentreY + ZoneHeight / 2.0f + WallThickness / 2.0f},
        {4.0f * ZoneWidth, WallThickness});
+  // The floating score numbers of popped bubbles rise over the board and its walls.
+  eng::SceneObject* scores = Child("ScoreLayer", root);
+  eng::LayoutRect::Of(scores)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  map->_scoreLayer = eng::ObjPtr<eng::Transform>(scores->GetTransform());
 
   eng::SceneObject* launcher = Child("Shooter", root, {200.0f, 200.0f}, {0.0f, ShooterY, 0.0f});
   auto* shooter = launcher->AddComponent<BubbleShooter>();

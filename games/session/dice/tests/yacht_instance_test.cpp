@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
@@ -287,6 +289,13 @@ TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRe
                        ->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
   ASSERT_NE(controls, nullptr);
   EXPECT_TRUE(ui->IsViewDisplayed(controls));
+  // Its progress slider shows the played share of the replay, on screen.
+  Corvel::Game::Bar_UI_Replay_Control* bar = ui->conreplayGamePopupController();
+  ASSERT_NE(bar->Slider, nullptr);
+  EXPECT_TRUE(bar->Slider->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(frames->TickUntil(
+      [&] { return std::abs(bar->Slider->Value() - Instance()->CurrentProgress()) < 1e-4f; }, 50));
+  EXPECT_GT(bar->Slider->Value(), 0.2f);
   const std::size_t logs = Instance()->GetYachtGame()->GetLogs().size();
   Instance()->GameLogInput()->AddLog(std::make_shared<Ya::DiceRoll>());
   EXPECT_EQ(Instance()->GetYachtGame()->GetLogs().size(), logs);

@@ -5,7 +5,9 @@
 #include "rozed_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
@@ -28,12 +30,15 @@
 #include "games/session/rozed/delegator_on_change_progress.h"
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/rozed_tutorial_port.h"
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_board_spotlight.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
 #include "games/session/rozed/wild_ui_skill.h"
+#include "games/session/tutorial/in_game_ports.h"
 #include "games/session/widgets/game_widgets.h"
 #include "ui/kit/manager_sound.h"
 
@@ -59,6 +64,7 @@ class BoardFeedbackTest : public RozedTest {
   void BeforeBundle() override {
     Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
     GD::RegisterRozedSettingsAssets();
+    Template("g-fx-correct", "Fx_Correct", [] { return eng::SceneObject::Create("Fx_Correct"); });
     Settings<GD::RozedGameSetting>(
         R"({"UpPitch": 0.3, "DownPitch": -0.2, "ShowScoreType": 2, "ShowRozedButtonScore": true,)"
         R"("BoardScorePosOffet": {"x": 0, "y": 60, "z": 0}, "RozedScorePosOffet": {"x": 0, "y": -40, "z": 0}})");
@@ -423,41 +429,65 @@ TEST_F(BoardSweepTest, TheOpeningSweepDimsTheShippedCardAndLightsThePatternInIts
   EXPECT_EQ(Looks(), std::vector<std::string>(25, ""));
 }
 
-TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {
+TEST_F(BoardFeedbackTest, TheShippedCardIsLaidOutAtSetUpAndTheCornerFocusShowsOnlyWhenAsked) {
+  // Before any frame: the cells of each column stand one under the other, and the columns
+  // side by side.
+  std::set<std::pair<int, int>> places;
+  for (int32_t index = 0; index < 25; ++index) {
+    ASSERT_NE(board->Cell(index), nullptr);
+    const eng::Vector3 at = board->Cell(index)->GetTransform()->Position();
+    places.emplace(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+  }
+  EXPECT_EQ(places.size(), 25u) << "every cell has a place of its own";
+  ASSERT_NE(board->FocusGroup, nullptr);
+  EXPECT_FALSE(board->FocusGroup->ActiveInHierarchy());
+  // A tutorial step asks for the corner.
+  RZ::RegisterRozedTutorialPort();
+  ASSERT_EQ(Corvel::Data::Tutorial::RozedTutorialPort()->CallBoard("FocusCorner"),
+            Corvel::Data::Tutorial::IRozedTutorialPort::BoardCall::Done);
+  EXPECT_TRUE(board->FocusGroup->ActiveInHierarchy());
+}
+
+TEST_F(BoardFeedbackTest, TheShippedBoardsEffectsTooltipAndRefusalShow) {
+  // The daub effect stands over the card, at the cell.
+  board->Effects->FxMarkCorrect = "g-fx-correct";
+  RZ::UI_Rozed_Board* cell = board->Cell(7);
+  board->Effects->PlayFxMarkCorrect(cell);
+  eng::SceneObject* layer = board->Effects->RozedTileFxRoot.Get();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->ChildCount(), 1);
+  eng::SceneObject* effect = layer->GetChild(0);
+  EXPECT_EQ(effect->Name().rfind("Fx_Correct", 0), 0u);
+  EXPECT_TRUE(effect->ActiveInHierarchy());
+  EXPECT_EQ(effect->GetTransform()->Position(), cell->GetTransform()->Position());
+  // The tooltip's body shows once both item slots have waited.
+  RUI::UI_Rozed_ItemGuide* guide = board->UIBottomItemGuide.Get();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_EQ(guide->GuideType(), RUI::UI_Rozed_ItemGuide::eGuideType::Tooltip);
+  ASSERT_NE(guide->CurrentGuide()->Extra, nullptr);
+  EXPECT_FALSE(guide->CurrentGuide()->Extra->ActiveInHierarchy());
+  guide->OnGenItem(0, R::ItemType::Choice);
+  guide->OnGenItem(1, R::ItemType::FreeDaub);
+  EXPECT_TRUE(driver.TickUntilWithin(
+      [&] { return guide->CurrentGuide()->Extra->ActiveInHierarchy(); }, 5.0));
+  // A bingo call that is refused shakes the button's default look, and back.
+  Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
+  eng::Transform* look = button->TrsDefault->GetTransform();
+  button->PlayNoRozed();
+  EXPECT_TRUE(driver.TickUntilWithin([&] { return look->LocalPosition().x != 0.0f; }, 5.0));
+  EXPECT_TRUE(driver.TickUntilWithin([&] { return look->LocalPosition().x == 0.0f; }, 5.0));
+}
+
+TEST_F(BoardFeedbackTest, SetUpHidesTheFullMarkersAndFeedsTheFreeDaubBadge) {
   eng::SceneObject* root = RZ::Templates::Board(TestPieces());
   auto* fresh = root->GetComponent<RUI::UI_Rozed_Gameboard>();
-  fresh->FocusGroup = eng::SceneObject::Create("FocusGroup", root);
   auto* badge = eng::SceneObject::Create("Wild_UI_Skill", root)->AddComponent<RZ::Wild_UI_Skill>();
   badge->TimeText = LabelUnder(badge->GetSceneObject(), "Time");
   fresh->Wild_UI_Skill = badge;
-  // A row of two 100-wide entries, laid out before the board's first frame.
-  auto row = [&](const std::string& name) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, root);
-    object->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-    auto* group = object->AddComponent<eng::HorizontalLayoutGroup>();
-    group->SetChildControlWidth(false);
-    group->SetChildForceExpandWidth(false);
-    group->SetSpacing(10);
-    std::vector<eng::LayoutRect*> entries;
-    for (int i = 0; i < 2; ++i) {
-      auto* entry = eng::SceneObject::Create("Entry" + std::to_string(i), object)
-                        ->AddComponent<eng::LayoutRect>();
-      entry->SetSizeDelta({100, 100});
-      entries.push_back(entry);
-    }
-    return entries;
-  };
-  const auto listed = row("Listed");
-  fresh->RebuildLayoutTransforms.push_back(
-      listed[0]->GetSceneObject()->Parent()->GetComponent<eng::LayoutRect>());
   fresh->Params.emplace();
   fresh->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
   fresh->OnEnter();
-  EXPECT_FALSE(fresh->FocusGroup->ActiveSelf());
   EXPECT_FALSE(fresh->Effects->EnergyFull[0]->ActiveSelf());
-  EXPECT_FLOAT_EQ(listed[1]->AnchoredPosition().x - listed[0]->AnchoredPosition().x, 110.0f);
-  fresh->FocusCorner();
-  EXPECT_TRUE(fresh->FocusGroup->ActiveSelf());
 
   auto freshCache = std::make_shared<R::GameCache>();
   freshCache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{2500, 6000});

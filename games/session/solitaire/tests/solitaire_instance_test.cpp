@@ -99,7 +99,7 @@ TEST_F(SolitaireInstanceTest, ANewMatchKeepsItsDealtBoardForTheRoomBeforeAnyMove
 TEST_F(SolitaireInstanceTest, TheRulesButtonOpensTheRulesWindowTheRulesAssetHolds) {
   G::SolitaireInstance* instance = Create();
   ASSERT_NE(instance, nullptr);
-  eng::SceneObject* button = instance->Render()->GetSceneObject()->FindChild("ButtonRules");
+  eng::SceneObject* button = instance->Render()->GetSceneObject()->Find("BottomRoot/ButtonRules");
   ASSERT_NE(button, nullptr);
   instance->Pause();
   button->GetComponent<eng::Button>()->Press();

@@ -689,3 +689,27 @@ TEST_F(SolitaireBoardTest, EachPileStandsWhereTheBoardsLayoutPutsItAndTheStockTa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SolitaireBoardTest, AReplayHidesTheBottomButtonBarAndAMatchShowsIt) {
+  for (bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replay" : "match");
+    UIParams params;
+    params.Set(G::SolitaireRender::REPLAY, rt::Box(replay));
+    auto* board =
+        UIManager::Instance()->Add<G::SolitaireRender>("g-board", eUILayer::BASE, &params);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->buttonUnDo->GetSceneObject()->ActiveInHierarchy(), !replay);
+    EXPECT_EQ(board->buttonExit->GetSceneObject()->ActiveInHierarchy(), !replay);
+    eng::SceneObject* rules = nullptr;
+    for (eng::Button* button : board->GetSceneObject()->GetComponentsInChildren<eng::Button>(true))
+      if (button->GetSceneObject()->Name() == "ButtonRules") rules = button->GetSceneObject();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->ActiveInHierarchy(), !replay);
+    EXPECT_TRUE(board->remainTime->GetSceneObject()->ActiveInHierarchy()) << "the clock stays";
+    UIManager::Instance()->Remove(board, true);
+  }
+}
+
+}  // namespace

@@ -201,6 +201,27 @@ TEST_F(BubbleTemplatesTest, TheShooterWaitsOutItsDeckMoveAndAScoreNumberItsShow)
           score->Clip));
   ASSERT_TRUE(driver_.TickUntil([&] { return !score->GetSceneObject()->ActiveSelf(); }, 600))
       << "back to the pool once shown";
+
+  // A popped bubble's number rises where the bubble was, on the screen's score layer, drawn
+  // over the board and its walls.
+  Game::Bubble::BubbleMap* map = window->bubbleMap.Get();
+  auto* bubble = map->GetSceneObject()->GetComponentInChildren<Game::Bubble::Bubble>();
+  ASSERT_NE(bubble, nullptr);
+  map->BubbleScore(bubble, 30);
+  Game::Bubble::UIBubbleScore* shown = nullptr;
+  for (auto* number :
+       window->GetSceneObject()->GetComponentsInChildren<Game::Bubble::UIBubbleScore>())
+    if (number->_textMeshProUGUI->Text() == "30") shown = number;
+  ASSERT_NE(shown, nullptr);
+  eng::SceneObject* layer = shown->GetSceneObject()->Parent();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_NE(layer, map->GetSceneObject()) << "not inside the board";
+  EXPECT_EQ(layer->Parent(), window->GetSceneObject());
+  for (const char* under : {"BubbleZone", "LeftWall", "RightWall", "TopWall"})
+    EXPECT_GT(layer->SiblingIndex(), window->GetSceneObject()->FindChild(under)->SiblingIndex())
+        << under;
+  EXPECT_NEAR(shown->GetTransform()->Position().x, bubble->GetTransform()->Position().x, 0.01f);
+  EXPECT_NEAR(shown->GetTransform()->Position().y, bubble->GetTransform()->Position().y, 0.01f);
 }
 
 // The shipped result popup shows the world record holder's own avatar: its profile, without a
