@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "cash/mine/cash_mine_templates.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"

@@ -5,6 +5,7 @@
 
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/profile_templates.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"

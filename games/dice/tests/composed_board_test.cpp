@@ -44,6 +44,7 @@
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "games/dice/tests/label_texts.h"
