@@ -76,17 +76,6 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> lea
   _league = std::move(league);
   _listener = std::move(listener);
   _userLevel = userLevel;
-  if (!_bound) {
-    _bound = true;
-    if (EnterGameButton) {
-      EnterGameButton->OnClick().AddListener(
-          rt::Delegate<void()>::Bind(this, &List_UI_Lobby_League::OnClicked_EnterGame));
-    }
-    if (LeagueInfoButton) {
-      LeagueInfoButton->OnClick().AddListener(
-          rt::Delegate<void()>::Bind(this, &List_UI_Lobby_League::OnClicked_OpenLeaguePopup));
-    }
-  }
   if (!_league) return;
   // The name, then the lock's level.
   if (changed) GetSceneObject()->SetName(rt::Format("{0}_{1}", NamePrefix, _league->Id()));
@@ -355,8 +344,6 @@ void List_UI_Lobby_League::OnDestroy() {
 }
 
 void List_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(EnterGameButton);
-  remap.Remap(LeagueInfoButton);
   remap.Remap(_iconRozedImage);
   remap.Remap(PrizeText);
   remap.Remap(GameDescText);

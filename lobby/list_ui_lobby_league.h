@@ -102,9 +102,6 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
  public:
   static constexpr const char* NamePrefix = "List_UI_Lobby_League";
 
-  // Set in the asset.
-  eng::ObjPtr<eng::Button> EnterGameButton;
-  eng::ObjPtr<eng::Button> LeagueInfoButton;
   // The least time from the start of the removal to the removal.
   float _removeDelayTime = 1.0f;
   // The card's uniform scale in a folded stack and in an unfolded list, eased by their curves
@@ -196,7 +193,6 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   std::shared_ptr<Corvel::Data::LeagueInfo> _oldLeague;
   std::weak_ptr<LeagueList::IEventListener> _listener;
   int32_t _userLevel = 0;
-  bool _bound = false;
   bool _isUnderRemove = false;
   bool _removed = false;
   float _waitForRemoveTimeSec = 0.0f;

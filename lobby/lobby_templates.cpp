@@ -69,6 +69,7 @@ eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& 
   tab->CashButton = eng::SceneObject::Create("CashButton", root)->AddComponent<eng::Button>();
   tab->GemButtonRoot = eng::SceneObject::Create("GemButtonRoot", root);
   tab->CashButtonRoot = eng::SceneObject::Create("CashButtonRoot", root);
+  tab->_GemLeagueLockObjs.emplace_back(eng::SceneObject::Create("GemLock", root));
   tab->_CashLeagueLockObjs.emplace_back(eng::SceneObject::Create("CashLock", root));
   // The list: the event node scrolling in a view the whole list's width, which a drag anywhere
   // on it moves (its picture takes the touch).
@@ -231,6 +232,10 @@ eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type)
   eng::SceneObject* button = detail::Plain("Collect", moving);
   banner->CollectButton = button->AddComponent<eng::Button>();
   banner->CommonText = eng::SceneObject::Create("Text", moving)->AddComponent<eng::Label>();
+  // The title is the banner's own: the class never writes it.
+  banner->TitleText = eng::SceneObject::Create("Title", moving)->AddComponent<eng::Label>();
+  banner->TitleText->SetText(type == Shared::NoticeType::GAME_WIN ? VictoryNoticeTitle
+                                                                  : CommonNoticeTitle);
   return root;
 }
 

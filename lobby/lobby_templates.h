@@ -40,6 +40,9 @@ inline constexpr const char* EventBannerImageName = "Button_Event_Banner_Image";
 inline constexpr const char* EventBannerButtonName = "Button_Event_Banner_Open";
 inline constexpr const char* VictoryNoticeName = "Notice_UI_Victory";
 inline constexpr const char* CommonNoticeName = "UICommonNotice";
+// The banners' titles.
+inline constexpr const char* VictoryNoticeTitle = "Victory!";
+inline constexpr const char* CommonNoticeTitle = "Notice";
 // The matching screen and its player card, by their builder names (the client ships them in a
 // bundle of templates naming these builders).
 inline constexpr const char* MatchingScreenName = "Matching_UI_Common";

@@ -99,7 +99,7 @@ Index_UI_Location* LocationIndex(eng::SceneObject* root) {
   eng::SceneObject* object = UiBuilder::Node(root, "Index_Location", {460, 0}, {80, 1200});
   auto* index = object->AddComponent<Index_UI_Location>();
   index->_itemRoot = object;
-  index->_guidItemPrefab = std::string("assets/resources/ui/prefabs/") + LocationIndexItemPath;
+  index->_guidItemPrefab = LocationIndexItemGuid;
   return index;
 }
 
@@ -199,6 +199,9 @@ void RegisterAccountScreenCells() {
     eng::SceneObject* item = eng::SceneObject::Create(LocationIndexItemName);
     item->AddComponent<eng::LayoutRect>()->SetSizeDelta({80, 40});
     auto* letter = item->AddComponent<Item_UI_Location_Index>();
+    // The letter the chosen entry's name starts with stands on a mark of the selected colour.
+    letter->_selectStateGraphic =
+        UiBuilder::Child<eng::Image>(item, "Select_State", {0, 0}, {60, 40});
     letter->_textIndex.SetComponent(UiBuilder::Text(item, "Text_Letter", {0, 0}, {80, 40}));
     // A tap on the letter scrolls its list.
     Bind(item->AddComponent<eng::Button>(), letter,

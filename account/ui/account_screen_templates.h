@@ -33,6 +33,8 @@ inline constexpr const char* StateSelectName = "Select_UI_Common_State";
 inline constexpr const char* CountryRowName = "Cell_UI_Country_Code";
 inline constexpr const char* StateRowName = "Cell_UI_State_Code";
 inline constexpr const char* LocationIndexItemName = "Item_UI_Location_Index";
+// The content's resource-map id of the index bar's letter, which the bar spawns one of a letter.
+inline constexpr const char* LocationIndexItemGuid = "3c6d1e2f4a5b6c7d8e9f0a1b2c3d4e52";
 inline constexpr const char* LocationInputName = "Popup_UI_Location_Input";
 inline constexpr const char* LocationInputCountryButtonName = "Button_Location_Country";
 inline constexpr const char* LocationInputStateButtonName = "Button_Location_State";

@@ -26,6 +26,13 @@
 
 namespace Corvel::App {
 
+namespace outgame_road_templates {
+
+// The content's resource-map id of the cash mine's rank row, which the leaderboard pins.
+constexpr const char* kCashMineRankRowGuid = "3c6d1e2f4a5b6c7d8e9f0a1b2c3d4e51";
+
+}  // namespace outgame_road_templates
+
 void RegisterOutgameRoadTemplates() {
   // The profile editor, opened from the top bar's avatar.
   RegisterPrefabTemplate(UI::Templates::ChangeProfileName, &UI::Templates::ChangeProfilePopup);
@@ -68,7 +75,10 @@ void RegisterOutgameRoadTemplates() {
   RegisterPrefabTemplate(Cash::Templates::EventPopupName, &Cash::Templates::EventPopup);
   RegisterPrefabTemplate(Cash::Templates::MiningResultName, &Cash::Templates::MiningResult);
   Cash::Templates::RegisterRankRow();
-  RegisterPrefabTemplate(Cash::Templates::LeaderboardName, &Cash::Templates::Leaderboard);
+  RegisterPrefabTemplate(Cash::Templates::RankRowName, &Cash::Templates::RankRow);
+  RegisterPrefabTemplate(Cash::Templates::LeaderboardName, [] {
+    return Cash::Templates::Leaderboard(outgame_road_templates::kCashMineRankRowGuid);
+  });
   // The mini-game offer the lobby shows after a few games.
   RegisterPrefabTemplate(Templates::MiniGamePopupName, &Templates::MiniGamePopup);
   // The mini-games it and the quest tab's strip open.

@@ -49,9 +49,11 @@ class RozedPlayer final : public GamePlayer {
     }
     if (!board || board->IsShowResult()) return;
     if (auto* tooltip = eng::FindFirstObjectByType<Corvel::Data::Guide_UI_Tutorial_Popup_Item>()) {
-      CloseTooltip(*tooltip, touches);
+      // One tap a showing: the tooltip stays on while it shrinks away.
+      if (tooltip != closedTooltip_.Get()) CloseTooltip(*tooltip, touches);
       return;
     }
+    closedTooltip_ = nullptr;
     // The Rozed button, once it shows a complete line.
     // Once per new mark: a call the rules turn down leaves the button lit.
     if (Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
@@ -110,6 +112,7 @@ class RozedPlayer final : public GamePlayer {
     eng::Log::Info("autoplay: Rozed item tooltip " + item + ": tap its OK");
     touches.Tap(ScreenCenter(*ok));
     touches.Wait(6);
+    closedTooltip_ = &tooltip;
   }
 
   // Once the result's total has stopped counting up: logs it and taps its OK.
@@ -135,6 +138,7 @@ class RozedPlayer final : public GamePlayer {
   std::size_t markedAtCall_ = 0;
   int moves_ = 0;
   bool confirmed_ = false;
+  eng::ObjPtr<Corvel::Data::Guide_UI_Tutorial_Popup_Item> closedTooltip_;
   std::string shownTotal_;
   int steadyFrames_ = 0;
 };

@@ -86,10 +86,21 @@ eng::SceneObject* CashMineHelp() {
     view.HelpImageGem->AddComponent<eng::Image>();
     view.DescText1 = UiBuilder::Text(view.Root.Get(), "Text_Desc_1", {0, -150}, {800, 120});
     view.DescText2 = UiBuilder::Text(view.Root.Get(), "Text_Desc_2", {0, -300}, {800, 120});
+    view.PageAnim = CashMineHelpPageAnim(p);
     popup->PageUIList.push_back(view);
     popup->DotList.push_back(
         UiBuilder::Node(root, "Dot_" + std::to_string(p), {-60.0f + 60 * p, -420}, {30, 30}));
   }
+  // Each page slides its picture in as it is shown.
+  auto pageIn = std::make_shared<eng::AnimatorController>("Mine_Help_Pages");
+  for (int p = 0; p < CashMineHelpPages; ++p) {
+    auto clip = std::make_shared<eng::AnimationClip>(CashMineHelpPageAnim(p));
+    clip->SetCurve("Page_" + std::to_string(p), eng::AnimatedProperty::LocalScaleX,
+                   eng::AnimationCurve::Linear(0, 0.9f, 0.2f, 1));
+    pageIn->AddState(CashMineHelpPageAnim(p), clip);
+  }
+  popup->Anim = root->AddComponent<eng::Animator>();
+  popup->Anim->SetRuntimeAnimatorController(pageIn);
   // Each page reads its texts by the entry fee the help opens for; a fee without its own row
   // takes the row of NONE.
   for (int p = 0; p < CashMineHelpPages; ++p) {

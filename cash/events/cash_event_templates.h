@@ -6,6 +6,8 @@
 // close button is "Button_" + its name + "_Close".
 #pragma once
 
+#include <string>
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
@@ -31,6 +33,10 @@ inline constexpr const char* CashbackReadyCollectButtonName = "Button_Cash_Back_
 
 // The help's pages (the page table names which texts each entry-fee type shows on them).
 inline constexpr int CashMineHelpPages = 3;
+// The animator state a help page plays as it is shown ("Mine_Help_Page_1" for the first).
+inline std::string CashMineHelpPageAnim(int page) {
+  return "Mine_Help_Page_" + std::to_string(page + 1);
+}
 // The installment rows of the payout choice and of the ready popup.
 inline constexpr int CashbackInstallmentRows = 4;
 

@@ -94,10 +94,17 @@ eng::SceneObject* MiningResult() {
   popup->PerfectText = UiBuilder::Text(root, "Perfect", {0, 120}, {500, 60})->GetSceneObject();
   popup->GoodText = UiBuilder::Text(root, "Good", {0, 120}, {500, 60})->GetSceneObject();
   popup->MissText = UiBuilder::Text(root, "Miss", {0, 120}, {500, 60})->GetSceneObject();
-  popup->PickaxeStep0 = UiBuilder::Node(root, "Pickaxe0", {0, 300}, {200, 200});
-  popup->PickaxeStep1 = UiBuilder::Node(root, "Pickaxe1", {0, 300}, {200, 200});
-  popup->PickaxeStep2 = UiBuilder::Node(root, "Pickaxe2", {0, 300}, {200, 200});
-  popup->PickaxeStep3 = UiBuilder::Node(root, "Pickaxe3", {0, 300}, {200, 200});
+  // The pickaxe pictures rest at their place's anchor, where each shake leaves them.
+  eng::SceneObject* pickaxes = UiBuilder::Node(root, "Pickaxes", {0, 300}, {200, 200});
+  popup->PickaxeStep0 = UiBuilder::Node(pickaxes, "Pickaxe0", {0, 0}, {200, 200});
+  popup->PickaxeStep1 = UiBuilder::Node(pickaxes, "Pickaxe1", {0, 0}, {200, 200});
+  popup->PickaxeStep2 = UiBuilder::Node(pickaxes, "Pickaxe2", {0, 0}, {200, 200});
+  popup->PickaxeStep3 = UiBuilder::Node(pickaxes, "Pickaxe3", {0, 0}, {200, 200});
+  // They shake at each hit of the mining, harder as it goes.
+  for (eng::SceneObject* pickaxe : {popup->PickaxeStep0.Get(), popup->PickaxeStep1.Get(),
+                                    popup->PickaxeStep2.Get(), popup->PickaxeStep3.Get()})
+    popup->ShakeTargets.emplace_back(eng::LayoutRect::Of(pickaxe));
+  popup->ShakeInfoList = {{1, 0.3f, 30, "", ""}, {2, 0.4f, 50, "", ""}, {3, 0.5f, 80, "", ""}};
   return root;
 }
 

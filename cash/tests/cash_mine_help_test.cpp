@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "cash/events/cash_event_templates.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -25,36 +27,41 @@ using Corvel::Shared::ENTRY_FEE_TYPE;
 class CashMineHelpTest : public window_stack_fixture::WindowStackTest {
  protected:
   static inline int pages = 3;
+  // Whether the help is the one the client ships.
+  static inline bool shipped = false;
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-help", "Popup_UI_Cash_Mine_Help", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Mine_Help");
-      root->AddComponent<eng::LayoutRect>();
-      auto* popup = root->AddComponent<Popup_UI_Cash_Mine_Help>();
-      popup->NextButtonBig = eng::SceneObject::Create("NextBig", root);
-      popup->PrevButtonSmall = eng::SceneObject::Create("Prev", root);
-      popup->NextButtonSmall = eng::SceneObject::Create("Next", root);
-      popup->OkButtonSmall = eng::SceneObject::Create("Ok", root);
-      for (int p = 0; p < pages; ++p) {
-        Corvel::Cash::Page_UI_Cash_Mine_Help view;
-        view.Page = p;
-        view.Root = eng::SceneObject::Create("Page" + std::to_string(p), root);
-        view.HelpImageCash = eng::SceneObject::Create("Cash", view.Root.Get());
-        view.HelpImageGem = eng::SceneObject::Create("Gem", view.Root.Get());
-        for (auto* text : {&view.DescText1, &view.DescText2}) {
-          eng::SceneObject* object = eng::SceneObject::Create("Desc", view.Root.Get());
-          object->AddComponent<eng::LayoutRect>();
-          *text = object->AddComponent<eng::Label>();
+    if (shipped)
+      Template("g-help", "Popup_UI_Cash_Mine_Help", &Corvel::Cash::Templates::CashMineHelp);
+    else
+      Template("g-help", "Popup_UI_Cash_Mine_Help", [] {
+        eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Mine_Help");
+        root->AddComponent<eng::LayoutRect>();
+        auto* popup = root->AddComponent<Popup_UI_Cash_Mine_Help>();
+        popup->NextButtonBig = eng::SceneObject::Create("NextBig", root);
+        popup->PrevButtonSmall = eng::SceneObject::Create("Prev", root);
+        popup->NextButtonSmall = eng::SceneObject::Create("Next", root);
+        popup->OkButtonSmall = eng::SceneObject::Create("Ok", root);
+        for (int p = 0; p < pages; ++p) {
+          Corvel::Cash::Page_UI_Cash_Mine_Help view;
+          view.Page = p;
+          view.Root = eng::SceneObject::Create("Page" + std::to_string(p), root);
+          view.HelpImageCash = eng::SceneObject::Create("Cash", view.Root.Get());
+          view.HelpImageGem = eng::SceneObject::Create("Gem", view.Root.Get());
+          for (auto* text : {&view.DescText1, &view.DescText2}) {
+            eng::SceneObject* object = eng::SceneObject::Create("Desc", view.Root.Get());
+            object->AddComponent<eng::LayoutRect>();
+            *text = object->AddComponent<eng::Label>();
+          }
+          popup->PageUIList.push_back(view);
+          popup->DotList.push_back(eng::SceneObject::Create("Dot" + std::to_string(p), root));
         }
-        popup->PageUIList.push_back(view);
-        popup->DotList.push_back(eng::SceneObject::Create("Dot" + std::to_string(p), root));
-      }
-      popup->PageInfoList = {{0, ENTRY_FEE_TYPE::NONE, "any_0", ""},
-                             {0, ENTRY_FEE_TYPE::CASH, "cash_0", "cash_0b"},
-                             {0, ENTRY_FEE_TYPE::GEM, "gem_0", ""},
-                             {1, ENTRY_FEE_TYPE::NONE, "any_1", ""}};
-      return root;
-    });
+        popup->PageInfoList = {{0, ENTRY_FEE_TYPE::NONE, "any_0", ""},
+                               {0, ENTRY_FEE_TYPE::CASH, "cash_0", "cash_0b"},
+                               {0, ENTRY_FEE_TYPE::GEM, "gem_0", ""},
+                               {1, ENTRY_FEE_TYPE::NONE, "any_1", ""}};
+        return root;
+      });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_cashMine": {"Popup_UI_Cash_Mine_Help": "g-help"}})");
     Start();
@@ -63,7 +70,10 @@ class CashMineHelpTest : public window_stack_fixture::WindowStackTest {
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);  // the stack is up, as in the lobby
   }
-  void TearDown() override { pages = 3; }
+  void TearDown() override {
+    pages = 3;
+    shipped = false;
+  }
   static bool On(const eng::ObjPtr<eng::SceneObject>& object) {
     return object && object->ActiveSelf();
   }
@@ -127,6 +137,26 @@ TEST_F(CashMineHelpTest, ASinglePageKeepsPageZeroAndOffersOnlyTheBigNext) {
   popup->OnClickNext();
   EXPECT_EQ(popup->CurrentPage(), 0);
   EXPECT_EQ(Buttons(*popup), "NextBig ");
+}
+
+class ShippedCashMineHelpTest : public CashMineHelpTest {
+ protected:
+  void SetUp() override {
+    shipped = true;
+    CashMineHelpTest::SetUp();
+  }
+};
+
+TEST_F(ShippedCashMineHelpTest, EachPageShownPlaysItsOwnAnimationFromItsStart) {
+  auto* popup = OpenHelp();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->Anim.Get(), nullptr);
+  for (const char* state : {"Mine_Help_Page_1", "Mine_Help_Page_2", "Mine_Help_Page_3"}) {
+    EXPECT_EQ(popup->Anim->GetCurrentAnimatorStateInfo(0).name, state);
+    popup->OnClickNext();
+  }
+  popup->OnClickPrev();
+  EXPECT_EQ(popup->Anim->GetCurrentAnimatorStateInfo(0).name, "Mine_Help_Page_2");
 }
 
 }  // namespace cash_mine_help_test

@@ -16,6 +16,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_haptic.h"
+#include "cash/mine/cash_mine_templates.h"
 #include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -372,6 +373,25 @@ TEST_F(CashMinePopupsTest,
   driver_.TickFor(0.3);
   EXPECT_FLOAT_EQ(rock->AnchoredPosition().x, 0.0f);
   EXPECT_FLOAT_EQ(rock->AnchoredPosition().y, 0.0f);
+}
+
+TEST_F(CashMinePopupsTest, EachHitShakesTheShippedResultsPickaxesBackToTheirAnchor) {
+  auto* popup =
+      Corvel::Cash::Templates::MiningResult()->GetComponent<Popup_UI_Cash_Mine_Mining_Result>();
+  ASSERT_EQ(popup->ShakeTargets.size(), 4u);
+  for (int hit : {1, 2, 3}) {
+    SCOPED_TRACE(hit);
+    popup->OnCrack(hit);
+    driver_.Tick(2);
+    for (const auto& target : popup->ShakeTargets) {
+      ASSERT_NE(target.Get(), nullptr);
+      EXPECT_GT(eng::Vector2::Distance(target->AnchoredPosition(), eng::Vector2(0, 0)), 0.0f)
+          << target->GetSceneObject()->Name() << " shaking";
+    }
+    driver_.TickFor(0.6);
+    for (const auto& target : popup->ShakeTargets)
+      EXPECT_EQ(target->AnchoredPosition(), eng::Vector2(0, 0));
+  }
 }
 
 TEST_F(CashMinePopupsTest, NoPickaxeOrNoPointsMissAndAResultDestroyedWhileItWaitsIsLeftAlone) {

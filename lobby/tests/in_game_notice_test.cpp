@@ -165,6 +165,8 @@ TEST_F(InGameNoticeTest, ThreeWinsGiveOneBannerThatSlidesInHoldsAndSlidesOut) {
   const float hidden = Y(Victory());
   driver_.Tick();
   ASSERT_TRUE(Victory()->IsShowing());
+  ASSERT_NE(Victory()->TitleText.Get(), nullptr);
+  EXPECT_EQ(Victory()->TitleText->Text(), "Victory!");
   EXPECT_EQ(Plays("S_LEADERBOARD_BOARDOPEN"), 1);
   EXPECT_EQ(tourRefreshes_, 1);
   driver_.TickFor(0.8);
@@ -219,6 +221,8 @@ TEST_F(InGameNoticeTest, TheCommonBannerAsksTheServerThenShowsTheAlarmText) {
       TickUntil([&] { return Common()->IsShowing() && !Common()->CommonText->Text().empty(); }));
   EXPECT_EQ(Requests("ILobbyService/Info_Get_Notice").size(), 1u);
   EXPECT_EQ(Common()->CommonText->Text(), "Maintenance at 09:00");
+  ASSERT_NE(Common()->TitleText.Get(), nullptr);
+  EXPECT_EQ(Common()->TitleText->Text(), "Notice");
   Common()->CollectButton->OnClick().Invoke();
   EXPECT_TRUE(tabs_.empty()) << "the common banner only closes";
   EXPECT_FALSE(Common()->IsShowing());

@@ -83,6 +83,21 @@ TEST_F(LeagueTabTest, ALockedCashSwitchStoresGemAsksForTheGemLobbyAndShowsTheGem
       S::LOBBY_CLASSIFICATION_TYPE::GEM);
 }
 
+TEST_F(LeagueTabTest, EachSwitchShowsItsLockMarkExactlyWhileItsLeaguesAreSwitchedOff) {
+  struct Case {
+    int gemOn, cashOn;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "gem " << c.gemOn << ", cash " << c.cashOn);
+    Dashboard({{"GEM_LEAGUE_TAB", c.gemOn}, {"CASH_LEAGUE_TAB", c.cashOn}});
+    Build();
+    ASSERT_EQ(tab_->_GemLeagueLockObjs.size(), 1u);
+    ASSERT_EQ(tab_->_CashLeagueLockObjs.size(), 1u);
+    EXPECT_EQ(tab_->_GemLeagueLockObjs[0]->ActiveSelf(), c.gemOn == 0);
+    EXPECT_EQ(tab_->_CashLeagueLockObjs[0]->ActiveSelf(), c.cashOn == 0);
+  }
+}
+
 TEST_F(LeagueTabTest, AGemTapBlocksTouchesAndTheSwitchesUntilItsRefreshEnds) {
   Build();
   tab_->OnSelected(L::LobbyTab::SelectType::Script);

@@ -327,10 +327,6 @@ class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
   void MoreTemplates() override {
     Template("g-league-row", "ChargeLeagueRow", [] {
       eng::SceneObject* card = Corvel::Lobby::Templates::LeagueCard();
-      auto* league = card->GetComponent<Corvel::Lobby::List_UI_Lobby_League>();
-      league->EnterGameButton = eng::SceneObject::Create("Play", card)->AddComponent<eng::Button>();
-      league->LeagueInfoButton =
-          eng::SceneObject::Create("Info", card)->AddComponent<eng::Button>();
       auto* part = card->AddComponent<Component_UI_Charge_League_Sub>();
       for (auto [field, name] :
            {std::pair{&part->EntryFeeCash, "FeeCash"}, std::pair{&part->EntryFeeGem, "FeeGem"}}) {
@@ -368,13 +364,13 @@ TEST_F(ChargeLeagueAndOfferRowsTest,
   EXPECT_EQ(part->Supplier()->DataKey(), "CashLeague");
 
   // The information button: league 3 is a practice league, whose rules open.
-  card->LeagueInfoButton->OnClick().Invoke();
+  card->OnClicked_OpenLeaguePopup();
   Frame();
   ASSERT_FALSE(popups_.Opened().empty());
   EXPECT_EQ(popups_.Opened().back().guid, "g-rules");
 
   // The play button raises the league's entry from the money shortage, first in the queue.
-  card->EnterGameButton->OnClick().Invoke();
+  card->OnClicked_EnterGame();
   Frame();
   const auto queued = Queued();
   ASSERT_FALSE(queued.empty());

@@ -234,6 +234,9 @@ eng::SceneObject* ProductCard() {
   extra.RateText =
       UiBuilder::Text(extra.Root.Get(), "Text", {0, 0}, {0, 0}, eng::UiAnchors::Span());
   card->ContentExtras.push_back(extra);
+  card->goMostPopularLabel = UiBuilder::Node(root, "MostPopular", {-360, 90}, {200, 50});
+  UI::Templates::FixedText(card->goMostPopularLabel.Get(), "Text", {0, 0}, {200, 50},
+                           "Most popular");
   return root;
 }
 

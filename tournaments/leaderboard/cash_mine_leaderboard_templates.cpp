@@ -16,39 +16,42 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "foundation/ui/infinity_scroll_view.h"
+#include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
 #include "tournaments/leaderboard/popup_ui_cash_mine_leaderboard.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::Cash::Templates {
 
-void RegisterRankRow() {
+eng::SceneObject* RankRow() {
   using eng::UiBuilder;
-  eng::TemplateRegistry::Register(RankRowName, [] {
-    eng::SceneObject* cell = eng::SceneObject::Create(RankRowName);
-    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 110});
-    auto* row = cell->AddComponent<Component_UI_Cash_Mine_Rank>();
-    row->BgImage = cell->AddComponent<eng::Image>();
-    row->RankingText = UiBuilder::Text(cell, "Text_Rank", {-380, 0}, {500, 60});
-    row->TieRoot = UiBuilder::Node(cell, "Tie", {-420, 30}, {30, 30});
-    row->PlayerBgFxRoot = UiBuilder::Node(cell, "MeFx", {0, 0}, {900, 110});
-    row->RankingBadgeImage = UiBuilder::Child<eng::Image>(cell, "RankBadge", {-420, 0}, {80, 80});
-    row->WinnerIconFx = UiBuilder::Node(cell, "WinnerFx", {-420, 0}, {100, 100});
-    row->Avatar = UI::Templates::ProfileAvatar(cell, "Avatar", {-300, 0}, {80, 80});
-    // The ribbon of a rank that shares the dividend.
-    row->RankingPrizeRibbon = UiBuilder::Node(cell, "PrizeRibbon", {330, 0}, {240, 110});
-    row->NameText = UiBuilder::Text(cell, "Text_Name", {-150, 0}, {500, 60});
-    row->ScoreRoot = UiBuilder::Node(cell, "ScoreRoot", {120, 0}, {200, 60});
-    row->ScoreText = UiBuilder::Text(row->ScoreRoot.Get(), "Text_Score", {0, 0}, {500, 60});
-    row->PrizeRoot = UiBuilder::Node(cell, "PrizeRoot", {330, 0}, {240, 110});
-    row->ContributionText =
-        UiBuilder::Text(row->PrizeRoot.Get(), "Text_Contribution", {0, 25}, {500, 60});
-    row->DividendedRewardText =
-        UiBuilder::Text(row->PrizeRoot.Get(), "Text_Dividend", {0, -25}, {500, 60});
-    return cell;
-  });
+  eng::SceneObject* cell = eng::SceneObject::Create(RankRowName);
+  cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 110});
+  auto* row = cell->AddComponent<Component_UI_Cash_Mine_Rank>();
+  row->BgImage = cell->AddComponent<eng::Image>();
+  row->RankingText = UiBuilder::Text(cell, "Text_Rank", {-380, 0}, {500, 60});
+  row->TieRoot = UiBuilder::Node(cell, "Tie", {-420, 30}, {30, 30});
+  row->PlayerBgFxRoot = UiBuilder::Node(cell, "MeFx", {0, 0}, {900, 110});
+  row->RankingBadgeImage = UiBuilder::Child<eng::Image>(cell, "RankBadge", {-420, 0}, {80, 80});
+  row->WinnerIconFx = UiBuilder::Node(cell, "WinnerFx", {-420, 0}, {100, 100});
+  row->Avatar = UI::Templates::ProfileAvatar(cell, "Avatar", {-300, 0}, {80, 80});
+  // The ribbon of a rank that shares the dividend.
+  row->RankingPrizeRibbon = UiBuilder::Node(cell, "PrizeRibbon", {330, 0}, {240, 110});
+  row->NameText = UiBuilder::Text(cell, "Text_Name", {-150, 0}, {500, 60});
+  row->ScoreRoot = UiBuilder::Node(cell, "ScoreRoot", {120, 0}, {200, 60});
+  row->ScoreText = UiBuilder::Text(row->ScoreRoot.Get(), "Text_Score", {0, 0}, {500, 60});
+  row->PrizeRoot = UiBuilder::Node(cell, "PrizeRoot", {330, 0}, {240, 110});
+  row->ContributionText =
+      UiBuilder::Text(row->PrizeRoot.Get(), "Text_Contribution", {0, 25}, {500, 60});
+  row->DividendedRewardText =
+      UiBuilder::Text(row->PrizeRoot.Get(), "Text_Dividend", {0, -25}, {500, 60});
+  return cell;
 }
 
-eng::SceneObject* Leaderboard() {
+void RegisterRankRow() {
+  eng::TemplateRegistry::Register(RankRowName, &RankRow);
+}
+
+eng::SceneObject* Leaderboard(const std::string& bannerRowGuid) {
   using eng::UiBuilder;
   eng::SceneObject* root = UiBuilder::Panel(nullptr, LeaderboardName);
   auto* popup = root->AddComponent<Popup_UI_Cash_Mine_Leaderboard>();
@@ -84,6 +87,13 @@ eng::SceneObject* Leaderboard() {
   list->_refreshIndicator =
       eng::LayoutRect::Of(UiBuilder::Node(root, "Indicator_Cash_Mine_Rank", {0, 380}, {900, 60}));
   popup->ScrollViewController = list;
+  // The player's own row, pinned under the list while it lies below the rows shown.
+  eng::SceneObject* pinned = UiBuilder::Node(root, "MyRankingBanner", {0, -700}, {900, 110});
+  auto* banner = pinned->AddComponent<UI::Popup::Banner_UI_Leaderboard_My_Ranking>();
+  banner->RankingBannerRoot =
+      UiBuilder::Child<eng::LayoutRect>(pinned, "BannerRoot", {0, 0}, {900, 110});
+  banner->LeaderRankingComponentPrefab = bannerRowGuid;
+  popup->MyRankingBanner = banner;
   const eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> held(popup);
   eng::Button* mining = UiBuilder::Button(root, LeaderboardMiningButtonName, {0, -800}, {300, 100});
   mining->OnClick().AddListener([held] {

@@ -3,6 +3,8 @@
 // of the mine's pieces (cash/mine/cash_mine_templates.h) and the room leaderboard's list.
 #pragma once
 
+#include <string>
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
@@ -15,8 +17,11 @@ inline constexpr const char* LeaderboardMiningButtonName = "Button_Cash_Mine_Boa
 inline constexpr const char* CollectButtonName = "Button_Cash_Mine_Collect";
 inline constexpr const char* LeaderboardCloseButtonName = "Button_Cash_Mine_Board_Close";
 
+// One member's row: the list's and the pinned own row's.
+eng::SceneObject* RankRow();
 // Registers the leaderboard's rank row by name, which its list spawns.
 void RegisterRankRow();
-eng::SceneObject* Leaderboard();
+// The leaderboard, whose pinned own row is made from the row template of that asset id.
+eng::SceneObject* Leaderboard(const std::string& bannerRowGuid);
 
 }  // namespace Corvel::Cash::Templates

@@ -129,7 +129,7 @@ void Popup_UI_League_Reward::OnEnter() {
       ParamKey(Param::OnClickListener));
   if (!_bound) {
     _bound = true;
-    for (const auto* button : {&EnterButton, &_cashButton, &_gemButton, &_freeButton}) {
+    for (const auto* button : {&_cashButton, &_gemButton, &_freeButton}) {
       if (*button) {
         (*button)->OnClick().AddListener(
             rt::Delegate<void()>::Bind(this, &Popup_UI_League_Reward::OnClicked_EnterGame));

@@ -76,7 +76,6 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
   static std::string ParamKey(Param param);
 
   // Set in the asset; every part may be missing.
-  eng::ObjPtr<eng::Button> EnterButton;
   eng::ObjPtr<eng::ScrollView> _scroll;
   eng::ObjPtr<eng::SceneObject> _capacity2PRoot;
   eng::ObjPtr<eng::LayoutRect> _capacityMultiPlayerRoot;

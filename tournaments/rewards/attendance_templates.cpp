@@ -136,6 +136,9 @@ eng::SceneObject* VipAttendanceCalendar(const std::string& claimPopupGuid) {
   for (int level = 1; level <= 3; ++level) {
     calendar->_LevelRibonObjects.emplace_back(
         UiBuilder::Node(root, "Ribbon" + std::to_string(level), {0, 620}, {500, 60}));
+    // The seventh day's frame of the book level, over the seventh day.
+    calendar->_LevelDay7Objects.emplace_back(
+        UiBuilder::Node(root, "Day7_" + std::to_string(level), {0, -420}, {900, 220}));
   }
   calendar->_LevelDecoObject = UiBuilder::Node(root, "Deco", {0, 660}, {600, 40});
   return root;

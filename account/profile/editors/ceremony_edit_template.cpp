@@ -6,10 +6,14 @@
 #include "account/profile/achievement_ui.h"
 #include "account/profile/editors/base_ui_ceremony_infinity_scroll_view.h"
 #include "account/profile/editors/popup_ui_ceremony_edit.h"
+#include "account/profile/icon_ui_achievement.h"
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_emoji.h"
+#include "data/items/ui_item_base.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
@@ -20,6 +24,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
+#include "quests/reddot/ui_red_dot.h"
 #include "ui/kit/template_buttons.h"
 
 namespace Corvel::Account::Templates {
@@ -166,6 +171,33 @@ void RegisterCeremonyEditCells() {
     line->ProgressBar->SetValueWithoutNotify(0.0f);
     line->ProgressText = UiBuilder::Text(bar, "Text_Progress", {0, 0}, {500, 24});
     cell->_uiAchievement = line;
+    // The element's badge, its new-item dot, and the shake of its lock when a tap finds it
+    // locked.
+    auto* badge =
+        UiBuilder::Node(row, "Badge", {-330, 0}, {80, 80})->AddComponent<Icon_UI_Achievement>();
+    auto* item = UiBuilder::Node(badge->GetSceneObject(), "BadgeItem", {0, 0}, {80, 80})
+                     ->AddComponent<Item::UI::UIItemBase>();
+    item->ItemObjectRoot = UiBuilder::Node(item->GetSceneObject(), "Root", {0, 0}, {80, 80});
+    badge->_itemBase = item;
+    cell->_uiAchievementIcon = badge;
+    eng::SceneObject* dot = UiBuilder::Node(row, "RedDot", {-290, 40}, {30, 30});
+    auto* reddot = dot->AddComponent<RedDot::UIRedDot>();
+    reddot->_redDot = UiBuilder::Node(dot, "Dot", {0, 0}, {30, 30});
+    reddot->_redDot->AddComponent<eng::Image>();
+    eng::SceneObject* countBadge = UiBuilder::Node(dot, "CountBadge", {0, 0}, {30, 30});
+    countBadge->AddComponent<eng::Image>();
+    countBadge->SetActive(false);
+    reddot->_countBadge = countBadge;
+    reddot->_count = UiBuilder::Text(countBadge, "Count", {0, 0}, {30, 30});
+    cell->_reddot = reddot;
+    auto shake = std::make_shared<eng::AnimationClip>(cell->animLock);
+    shake->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                    eng::AnimationCurve::Linear(0, 1.2f, 0.2f, 1));
+    auto lock = std::make_shared<eng::AnimatorController>("Ceremony_Lock");
+    lock->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+    lock->AddState(cell->animLock, shake);
+    cell->_lockAnimator = cell->_Lock->AddComponent<eng::Animator>();
+    cell->_lockAnimator->SetRuntimeAnimatorController(lock);
     row->AddComponent<eng::Button>()->OnClick().AddListener(
         [held = eng::ObjPtr<Special_UI_Ceremony_Infinity>(cell)] {
           if (Special_UI_Ceremony_Infinity* live = held.Get()) live->OnClicked();

@@ -117,6 +117,10 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
     // The shipped popups and list rows.
     Template("g-location", Templates::LocationInputName, &Templates::LocationInputPopup);
     Templates::RegisterAccountScreenCells();
+    // The letter the shipped index bars spawn, under the content's id of its path.
+    map_.AddModify(
+        Templates::LocationIndexItemGuid,
+        AssetDataMP{"assets/resources/ui/prefabs/item_ui_location_index", "", "", false});
     Template("g-shipped-country", "Shipped_Select_UI_Common_Country",
              &Templates::CountrySelectPopup);
     Template("g-shipped-state", "Shipped_Select_UI_Common_State", &Templates::StateSelectPopup);
@@ -304,6 +308,28 @@ struct FlagTables final : Corvel::Util::ISpriteTables {
   std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return icons; }
   std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override { return flags; }
 };
+
+TEST_F(LocationInputTest, TheShippedIndexBarHighlightsTheLetterTheChosenCountryStartsWith) {
+  for (const char* code : {"GB", "US"}) {
+    SCOPED_TRACE(code);
+    UIParams params;
+    params.Set("SelectedData_Country", CountryOf(code));
+    auto* list = Open<Select_UI_Common_Country>("g-shipped-country", params);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->UsesLocationIndex());
+    const auto items = list->_locationIndex->ShownItems();
+    ASSERT_EQ(items.size(), 4u);
+    const std::string chosen = code == std::string("GB") ? "B" : "U";
+    for (const auto* item : items) {
+      SCOPED_TRACE(item->Index());
+      ASSERT_NE(item->_selectStateGraphic.Get(), nullptr);
+      EXPECT_EQ(item->_selectStateGraphic->GetColor(),
+                item->Index() == chosen ? item->_selectedColor : item->_deselectedColor);
+    }
+    list->OnBackButton();
+    driver_.Tick(2);
+  }
+}
 
 TEST_F(LocationInputTest, TheLocationPopupsStateFollowsItsCountry) {
   // The shipped popup's country widget shows the country's flag from the flag table.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "appcore/services/manager_localize.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -82,6 +84,21 @@ eng::SceneObject* ItemGuide() {
   }
   popup->Desc = UiBuilder::Text(root, "Text_Desc", {0, -150}, {900, 120});
   popup->Tip = UiBuilder::Text(root, "Text_Tip", {0, -300}, {900, 80});
+  // The guide grows out of the slot its item came in and shrinks back into it.
+  auto animations = std::make_shared<eng::AnimatorController>("Guide_PopUp");
+  for (int32_t slot = 0; slot < ItemGuideSlots; ++slot) {
+    for (bool open : {true, false}) {
+      const std::string name =
+          Popup::AnimationName(open ? Popup::OpenAnimName : Popup::CloseAnimName, slot);
+      auto clip = std::make_shared<eng::AnimationClip>(name);
+      for (auto axis : {eng::AnimatedProperty::LocalScaleX, eng::AnimatedProperty::LocalScaleY})
+        clip->SetCurve("", axis,
+                       open ? eng::AnimationCurve::Linear(0, 0.6f, ItemGuideAnimSeconds, 1)
+                            : eng::AnimationCurve::Linear(0, 1, ItemGuideAnimSeconds, 0.6f));
+      animations->AddState(name, clip);
+    }
+  }
+  root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(animations);
   CaptionedButton(root, ItemGuideOkName, {0, -550}, {400, 120}, "OK", popup,
                   [](Popup& live) { live.Remove(); });
   return root;

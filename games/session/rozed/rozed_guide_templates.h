@@ -19,6 +19,9 @@ inline constexpr const char* PatternTitleKeyPrefix = "rozed_guide_pattern_title_
 inline constexpr int PatternCount = 4;
 inline constexpr const char* PatternGuideOkName = "Button_Pattern_Guide_OK";
 inline constexpr const char* ItemGuideOkName = "Button_Item_Guide_OK";
+// The board's item slots, each with the guide's open and close animations, and their length.
+inline constexpr int ItemGuideSlots = 2;
+inline constexpr float ItemGuideAnimSeconds = 0.2f;
 
 eng::SceneObject* PatternGuide();
 // The item guide; its item pictures are named "<item>Picture" and "<item>Icon" ("ChoicePicture").

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "appcore/services/manager_localize.h"
-#include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 
@@ -76,12 +75,10 @@ void Guide_UI_Tutorial_Popup_Item::Init(RozedItemType itemType, int32_t slotInde
 void Guide_UI_Tutorial_Popup_Item::OnEnter() {
   const OpenData data = GetParam<OpenData>(OpenDataKey);
   Init(data.ItemType, data.SlotIndex);
-  if (eng::Animation* animation = Animation.Get()) animation->Play(_openAnimation);
   Base_UI_Tutorial_Popup::OnEnter();  // last: its callback may close or destroy the popup
 }
 
 void Guide_UI_Tutorial_Popup_Item::OnExit() {
-  if (eng::Animation* animation = Animation.Get()) animation->Play(_closeAnimation);
   Base_UI_Tutorial_Popup::OnExit();  // last: its callback may destroy the popup
 }
 

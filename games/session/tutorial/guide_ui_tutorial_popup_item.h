@@ -1,6 +1,7 @@
 // The Rozed item guide: a tutorial popup that explains one item. Its opening parameter names
 // the item and the slot it came in; the item picks the pictures shown and the texts, and the
-// slot picks the open and close animations ("Guide_PopUp_Open_01" for the first slot).
+// slot picks the window's open and close animations ("Guide_PopUp_Open_01" for the first slot),
+// which the window's animator plays when it has them.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include "games/session/tutorial/base_ui_tutorial.h"
 
 namespace eng {
-class Animation;
 class Label;
 class SceneObject;
 }  // namespace eng
@@ -42,8 +42,6 @@ class Guide_UI_Tutorial_Popup_Item : public Base_UI_Tutorial_Popup {
 
   std::vector<Setting_Guilde> SettingList;
   eng::ObjPtr<eng::Label> Desc, Tip;
-  // Plays the open animation on enter and the close animation on exit, when present.
-  eng::ObjPtr<eng::Animation> Animation;
 
   bool IgnoreTransparentBack() const override { return true; }
   void OnEnter() override;
@@ -62,7 +60,6 @@ class Guide_UI_Tutorial_Popup_Item : public Base_UI_Tutorial_Popup {
 
  private:
   RozedItemType _itemType = RozedItemType::None;
-  std::string _openAnimation, _closeAnimation;
 };
 
 }  // namespace Corvel::Data

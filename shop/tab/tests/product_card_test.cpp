@@ -14,6 +14,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/text/label.h"
 #include "foundation/util/foundation_ports.h"
+#include "shop/tab/shop_tab_templates.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/amount_ui_currency.h"
 
@@ -106,6 +107,18 @@ class ProductCardTest : public ::testing::Test {
 
   testing_support::FrameDriver driver_;
 };
+
+TEST_F(ProductCardTest, TheShippedCardsHideTheirMostPopularLabelWhenFilled) {
+  namespace T = Corvel::UI::LobbyTab::Shop::Templates;
+  for (eng::SceneObject* (*build)() : {&T::ProductCard, &T::ChargeShopRow}) {
+    auto* card = build()->GetComponent<Product_UI_Shop>();
+    SCOPED_TRACE(card->GetSceneObject()->Name());
+    ASSERT_NE(card->goMostPopularLabel.Get(), nullptr);
+    ASSERT_TRUE(card->goMostPopularLabel->ActiveSelf());
+    card->SetData(Product(10, 0), nullptr, 0, 1);
+    EXPECT_FALSE(card->goMostPopularLabel->ActiveSelf());
+  }
+}
 
 TEST_F(ProductCardTest, ThePictureFollowsThePositionUpToTheSixth) {
   Product_UI_Shop* card = MakeCard();

@@ -9,6 +9,7 @@
 #include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -21,6 +22,7 @@
 #include "shop/vip/lounge/vip_benefit_views.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/popups/slider_ui_common.h"
+#include "ui/kit/template_buttons.h"
 #include "ui/kit/widgets/icon_uivip_rank.h"
 #include "ui/kit/widgets/ui_vip_rank.h"
 
@@ -29,6 +31,7 @@ namespace Corvel::UI::VIP::Templates {
 namespace lounge_templates {
 
 using eng::UiBuilder;
+using UI::Templates::FixedText;
 
 // A plain button whose click runs the lounge's handler while the lounge lives.
 eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
@@ -102,6 +105,17 @@ void OpenRankGuide() {
       paths->m_VIP.Popup_UIVIP_Rank_Guide, eUILayer::BASE);
 }
 
+// A row that lays its children out side by side, each as wide as its text, centred.
+eng::LayoutRect* AmountRow(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                           eng::Vector2 size) {
+  eng::SceneObject* row = UiBuilder::Node(parent, name, at, size);
+  auto* group = row->AddComponent<eng::HorizontalLayoutGroup>();
+  group->SetChildAlignment(eng::TextAnchor::MiddleCenter);
+  group->SetChildControlWidth(true);
+  group->SetChildForceExpandWidth(false);
+  return eng::LayoutRect::Of(row);
+}
+
 }  // namespace lounge_templates
 
 using namespace lounge_templates;
@@ -121,9 +135,19 @@ eng::SceneObject* Lounge() {
   rank->_vipRank = badge;
   rank->_nextTierIcon = TierIcon(card, NextTierIconName, {360, -40}, {80, 80});
   rank->_EntryFeePerPoint = UiBuilder::Text(card, EntryFeePerPointTextName, {0, 120}, {800, 40});
-  rank->_vipPoint = UiBuilder::Text(card, PointTextName, {0, -40}, {600, 60});
+  // The amounts still missing, each followed by its caption in one row that the card lays out
+  // again whenever the amount changes.
+  rank->_vipHorizontal = AmountRow(card, PointRowName, {0, -40}, {900, 60});
+  rank->_vipPoint =
+      UiBuilder::Text(rank->_vipHorizontal->GetSceneObject(), PointTextName, {0, 0}, {0, 60});
+  FixedText(rank->_vipHorizontal->GetSceneObject(), PointCaptionName, {0, 0}, {0, 60},
+            " points to the next rank");
   rank->_vipGaugeSlider = Gauge(card, PointGaugeName, {0, -90}, {600, 30});
-  rank->_purchasePoint = UiBuilder::Text(card, PurchaseTextName, {0, 165}, {600, 40});
+  rank->_purchaseHorizontal = AmountRow(card, PurchaseRowName, {0, 165}, {900, 40});
+  rank->_purchasePoint = UiBuilder::Text(rank->_purchaseHorizontal->GetSceneObject(),
+                                         PurchaseTextName, {0, 0}, {0, 40});
+  FixedText(rank->_purchaseHorizontal->GetSceneObject(), PurchaseCaptionName, {0, 0}, {0, 40},
+            " to the next rank");
   auto* purchase = Gauge(card, PurchaseGaugeName, {300, -185}, {280, 24});
   purchase->Slider()->OnValueChanged().AddListener(
       [held = eng::ObjPtr<Rank_UIVIP_Main>(rank)](float) {

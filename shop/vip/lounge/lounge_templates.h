@@ -31,6 +31,11 @@ inline constexpr const char* NextTierIconName = "Icon_VIP_Next_Tier";
 inline constexpr const char* EntryFeePerPointTextName = "Text_VIP_Entry_Fee_Per_Point";
 inline constexpr const char* PointTextName = "Text_VIP_Point";
 inline constexpr const char* PurchaseTextName = "Text_VIP_Purchase";
+// The rows the two amounts still missing stand in, each with its caption after it.
+inline constexpr const char* PointRowName = "VIP_Point_Row";
+inline constexpr const char* PointCaptionName = "Text_VIP_Point_Caption";
+inline constexpr const char* PurchaseRowName = "VIP_Purchase_Row";
+inline constexpr const char* PurchaseCaptionName = "Text_VIP_Purchase_Caption";
 // The rank card's gauges: the VIP points and the purchase points towards the next tier, each a
 // slider with its text.
 inline constexpr const char* PointGaugeName = "Gauge_VIP_Point";

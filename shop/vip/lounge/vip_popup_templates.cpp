@@ -119,8 +119,11 @@ eng::SceneObject* RankUpPopup() {
         UiBuilder::Node(root, "List_Benefit_" + rt::ToString(type), {0, y}, {700, 100});
     auto* list = object->AddComponent<VipPopup::List_UIVIP_Benefit>();
     list->type = type;
+    list->_Icon = UiBuilder::Node(object, "Icon", {-310, 0}, {80, 80})->AddComponent<eng::Image>();
     list->_title.SetComponent(UiBuilder::Text(object, "Text_Title", {-180, 0}, {320, 100}));
     list->_value.SetComponent(UiBuilder::Text(object, "Text_Value", {180, 0}, {320, 100}));
+    // The grey veil over a benefit the rank does not grant.
+    list->_Disable = UiBuilder::Node(object, "Disable", {0, 0}, {700, 100});
     popup->BenefitLists.emplace_back(list);
     y -= 120;
   }
@@ -150,6 +153,17 @@ eng::SceneObject* BenefitColumn() {
   header->Select = UiBuilder::Node(object, "Select", {0, 0}, {190, 100});
   header->Select->SetActive(false);
   header->Text = UiBuilder::Text(object, "Text", {0, 0}, {190, 100});
+  // The column's background decoration, one for each tier the grid can show.
+  for (int tier = static_cast<int>(Shared::VIP_TIER::NONE);
+       tier < static_cast<int>(Shared::VIP_TIER::MAX); ++tier) {
+    Rank_Benefit_UI_VIP_Category::TierTrans decoration;
+    decoration.Tier = static_cast<Shared::VIP_TIER>(tier);
+    decoration.Transform =
+        UiBuilder::Node(object, "Deco_" + rt::ToString(decoration.Tier), {0, 0}, {190, 100});
+    decoration.Transform->AddComponent<eng::Image>();
+    decoration.Transform->SetSiblingIndex(0);
+    header->TierTransList.push_back(decoration);
+  }
   return object;
 }
 

@@ -39,6 +39,7 @@
 #include "foundation/ui/infinity_scroll_view.h"
 #include "foundation/util/foundation_ports.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
+#include "tournaments/leaderboard/cash_mine_leaderboard_templates.h"
 #include "tournaments/leaderboard/leaderboard_templates.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
@@ -159,11 +160,21 @@ S::Member_Cash_Mine Member(const std::string& ulid, int32_t rank, int32_t score,
 
 class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
  protected:
+  // Whether the board is the one the client ships.
+  bool shipped = false;
   void SetUp() override {
     PopupServerTest::SetUp();
     eng::TemplateRegistry::Register("CashMineRankRow", [] { return BuildRow("CashMineRankRow"); });
-    Template("g-board-row", "CashMineBannerRow", [] { return BuildRow("CashMineBannerRow"); });
-    Template("g-board", "Popup_UI_Cash_Mine_Leaderboard", [] { return BuildPopup(); });
+    if (shipped) {
+      // The board and its rows as the client ships them.
+      Corvel::Cash::Templates::RegisterRankRow();
+      Template("g-board-row", "CashMineBannerRow", &Corvel::Cash::Templates::RankRow);
+      Template("g-board", "Popup_UI_Cash_Mine_Leaderboard",
+               [] { return Corvel::Cash::Templates::Leaderboard("g-board-row"); });
+    } else {
+      Template("g-board-row", "CashMineBannerRow", [] { return BuildRow("CashMineBannerRow"); });
+      Template("g-board", "Popup_UI_Cash_Mine_Leaderboard", [] { return BuildPopup(); });
+    }
     Template("g-mine", "Popup_UI_Cash_Mine_Event", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Mine_Event");
       root->AddComponent<eng::LayoutRect>();
@@ -386,6 +397,40 @@ TEST_F(CashMineLeaderboardTest, EqualScoresTieTheirRankAndTheBannerPinsTheRowFro
     driver_.TickFor(0.5);
   }
   EXPECT_EQ(Heard("S_LEADERBOARD_CASHMINE_WAITING"), 2);
+}
+
+class ShippedCashMineLeaderboardTest : public CashMineLeaderboardTest {
+ protected:
+  void SetUp() override {
+    shipped = true;
+    CashMineLeaderboardTest::SetUp();
+  }
+};
+
+TEST_F(ShippedCashMineLeaderboardTest, TheShippedBoardPinsThePlayersOwnRowFromRankFive) {
+  for (int32_t myRank : {4, 5, 9}) {
+    SCOPED_TRACE(myRank);
+    ClearRequests();
+    Hold(Mine());
+    AnswerBoard(Mine(), {Member("01A", 1, 50, 30), Member("01B", 2, 40), Member("01C", 3, 30),
+                         Member("01D", 4, 20), Member(kMe, myRank, 10)});
+    Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Answered(popup, 1));
+    auto* banner = popup->MyRankingBanner.Get();
+    ASSERT_NE(banner, nullptr) << "the shipped board pins no own row";
+    if (myRank >= 5) {
+      auto* row = dynamic_cast<Component_UI_Cash_Mine_Rank*>(banner->BannerRow());
+      ASSERT_NE(row, nullptr);
+      EXPECT_TRUE(row->IsMe());
+      EXPECT_EQ(row->NameText->Text(), "nick " + std::string(kMe));
+      EXPECT_EQ(row->RankingText->Text(), std::to_string(myRank));
+    } else {
+      EXPECT_EQ(banner->BannerRow(), nullptr);
+    }
+    popup->Remove();
+    driver_.TickFor(0.5);
+  }
 }
 
 TEST_F(CashMineLeaderboardTest,

@@ -32,6 +32,7 @@
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "testing/recording_analytics_sink.h"
+#include "tournaments/rewards/attendance_templates.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_vip_attendance.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -406,15 +407,11 @@ TEST_F(AttendancePopupTest, CalendarsClosedFromInsideTheirCollectsStopQuietly) {
 }
 
 TEST_F(AttendancePopupTest, TheVipBookLevelShowsItsRibbonAndFromLevelTwoTheDecoration) {
-  eng::SceneObject* root = eng::SceneObject::Create("Attendance");
-  auto* popup = root->AddComponent<Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance>();
-  for (int i = 0; i < 3; ++i) {
-    popup->_LevelRibonObjects.emplace_back(
-        eng::SceneObject::Create("Ribbon" + std::to_string(i), root));
-    popup->_LevelDay7Objects.emplace_back(
-        eng::SceneObject::Create("Day7_" + std::to_string(i), root));
-  }
-  popup->_LevelDecoObject = eng::SceneObject::Create("Deco", root);
+  auto* popup = Corvel::UI::Templates::VipAttendanceCalendar("g-claim")
+                    ->GetComponent<Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance>();
+  ASSERT_EQ(popup->_LevelRibonObjects.size(), 3u);
+  ASSERT_EQ(popup->_LevelDay7Objects.size(), 3u);
+  ASSERT_NE(popup->_LevelDecoObject.Get(), nullptr);
   struct Case {
     int level;
     int shown;  // -1: none

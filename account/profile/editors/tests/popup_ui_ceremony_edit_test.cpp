@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "account/login/process/process_login.h"
 #include "account/profile/achievement_ui.h"
 #include "account/profile/editors/ceremony_edit_template.h"
+#include "account/profile/icon_ui_achievement.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "data/client/info_user_profile.h"
@@ -23,12 +26,14 @@
 #include "data/info/item_info.h"
 #include "data/info_user_account.h"
 #include "data/items/item_ports.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "quests/reddot/ui_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
@@ -506,6 +511,41 @@ TEST_F(CeremonyEditTest, TheShippedSpecialCellShowsTheGoalsProgressUntilItIsReac
   EXPECT_FALSE(line->ProgressText->GetSceneObject()->ActiveInHierarchy())
       << "the count goes with its bar";
   eng::DestroyImmediate(cell);
+}
+
+TEST_F(CeremonyEditTest, TheShippedSpecialCellDrawsItsBadgeAndNewDotAndShakesItsLockOnATap) {
+  Corvel::Account::Templates::RegisterCeremonyEditCells();
+  struct Case {
+    int32_t index;
+    bool locked;
+  };
+  for (const Case& c : {Case{kSpecialLocked, true}, Case{kSpecialOwned, false}}) {
+    SCOPED_TRACE(c.index);
+    eng::SceneObject* object = eng::Instantiate(Corvel::Account::Templates::CeremonySpecialRowName);
+    ASSERT_NE(object, nullptr);
+    auto* cell = object->GetComponent<Special_UI_Ceremony_Infinity>();
+    ASSERT_NE(cell->_uiAchievementIcon.Get(), nullptr);
+    ASSERT_NE(cell->_reddot.Get(), nullptr);
+    ASSERT_NE(cell->_lockAnimator.Get(), nullptr);
+    std::vector<int32_t> reported;
+    cell->SetData({rt::Box(Entry(c.index)),
+                   rt::Box(Corvel::Account::CeremonySelect([&reported](const CeremonyRef& entry) {
+                     reported.push_back(entry->Index);
+                   })),
+                   rt::Box(Corvel::Account::CeremonyGetter()),
+                   rt::Box(Corvel::Account::CeremonyGetter())});
+    EXPECT_EQ(cell->_uiAchievementIcon->AchieveIdx(), c.index);
+    // The badge tree keeps its paths in capitals.
+    std::string path = Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(c.index);
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    EXPECT_EQ(cell->_reddot->CurrentPath(), path);
+    EXPECT_EQ(cell->_Lock->ActiveSelf(), c.locked);
+    cell->OnClicked();
+    EXPECT_EQ(cell->_lockAnimator->GetCurrentAnimatorStateInfo(0).name == "Lock", c.locked);
+    EXPECT_EQ(reported, std::vector<int32_t>{c.index}) << "reported in every case";
+    eng::DestroyImmediate(object);
+  }
 }
 
 }  // namespace popup_ui_ceremony_edit_test

@@ -4,8 +4,7 @@
 // record while a pause ended by the rules closes it without any.
 #include "rozed_fixture.h"
 
-#include "engine/anim/animation.h"
-#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -183,25 +182,22 @@ TEST_F(ItemTooltipTest, TheGuideShowsTheItemsPicturesAndTextsAndNamesItsAnimatio
   }
 }
 
-TEST_F(ItemTooltipTest, TheGuidePlaysTheOpenAnimationOfItsSlot) {
-  eng::AssetRegistry::RegisterTemplate(kVariantPath, [] {
-    eng::SceneObject* root = BuildGuide();
-    auto* animation = root->AddComponent<eng::Animation>();
-    for (const char* name : {"Guide_PopUp_Open_01", "Guide_PopUp_Open_02", "Guide_PopUp_Close_01",
-                             "Guide_PopUp_Close_02"}) {
-      auto clip = std::make_shared<eng::AnimationClip>(name);
-      clip->SetWrapMode(eng::WrapMode::Loop);
-      animation->AddClip(clip);
-    }
-    root->GetComponent<Popup>()->Animation = animation;
-    return root;
-  });
-  Popup* popup = OpenGuide(Popup::OpenData{R::ItemType::FreeDaub, 1, 5.0f}, kVariantAsset);
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(popup->Animation);
-  EXPECT_TRUE(popup->Animation->IsPlaying("Guide_PopUp_Open_02"));
-  EXPECT_FALSE(popup->Animation->IsPlaying("Guide_PopUp_Open_01"));
-  EXPECT_FALSE(popup->Animation->IsPlaying("Guide_PopUp_Close_02"));
+TEST_F(ItemTooltipTest, TheShippedGuideGrowsAndShrinksWithTheAnimationsOfItsSlot) {
+  for (int32_t slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    const std::string number = slot == 0 ? "01" : "02";
+    Popup* popup = OpenGuide(Popup::OpenData{R::ItemType::FreeDaub, slot, 5.0f});
+    ASSERT_NE(popup, nullptr);
+    eng::Animator* animator = popup->WindowAnimator();
+    ASSERT_NE(animator, nullptr) << "the shipped guide has no animator";
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Guide_PopUp_Open_" + number);
+    ASSERT_TRUE(driver.TickUntil(
+        [&] { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f; }, 20));
+    popup->Remove();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Guide_PopUp_Close_" + number);
+    EXPECT_EQ(OpenTooltip(), popup) << "it stays while it shrinks";
+    ASSERT_TRUE(driver.TickUntil([] { return OpenTooltip() == nullptr; }, 20));
+  }
 }
 
 TEST_F(ItemTooltipTest, AReopenedGuideShowsOnlyTheNewItem) {
@@ -269,7 +265,7 @@ TEST_F(
       popup->GetSceneObject()->FindChild(Corvel::Game::Rozed::Templates::ItemGuideOkName);
   ASSERT_NE(ok, nullptr);
   ok->GetComponent<eng::Button>()->Press();
-  EXPECT_EQ(OpenTooltip(), nullptr);
+  ASSERT_TRUE(driver.TickUntil([] { return OpenTooltip() == nullptr; }, 20));
   ASSERT_TRUE(driver.TickUntil([&] { return !game->RozedGame()->IsGamePause(); }, 20));
   driver.Tick(5);
   auto ends = PauseEnds(*game);
@@ -353,6 +349,8 @@ TEST_F(ItemTooltipTest, ClosingTheTooltipAfterTheBoardIsGoneStillHandsThePauseEn
   ASSERT_FALSE(board);
   ASSERT_TRUE(alive);
   alive->Remove();
+  // The pause ends as the tooltip leaves, once it has shrunk away.
+  ASSERT_TRUE(driver.TickUntil([&] { return !PauseEnds(*game).empty(); }, 20));
   auto ends = PauseEnds(*game);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]->ItemType, R::ItemType::FreeDaub);

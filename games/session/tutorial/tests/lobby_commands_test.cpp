@@ -74,13 +74,7 @@ class LobbyCommandsTest : public TutorialTest {
     Template("g-banner", "List_UI_Lobby_League", [] {
       eng::SceneObject* root = eng::SceneObject::Create("BannerTemplate");
       Centred(root, 10, 10);
-      auto* banner = root->AddComponent<L::List_UI_Lobby_League>();
-      eng::SceneObject* enter = eng::SceneObject::Create("Enter", root);
-      Centred(enter, 10, 10);
-      banner->EnterGameButton = eng::ObjPtr<eng::Button>(enter->AddComponent<eng::Button>());
-      eng::SceneObject* info = eng::SceneObject::Create("Info", root);
-      Centred(info, 10, 10);
-      banner->LeagueInfoButton = eng::ObjPtr<eng::Button>(info->AddComponent<eng::Button>());
+      root->AddComponent<L::List_UI_Lobby_League>();
       return root;
     });
     Template("g-reward", "Popup_UI_League_Reward", [] {
@@ -89,7 +83,7 @@ class LobbyCommandsTest : public TutorialTest {
       auto* popup = root->AddComponent<Corvel::UI::Popup_UI_League_Reward>();
       eng::SceneObject* enter = eng::SceneObject::Create("Enter", root);
       Centred(enter, 100, 60);
-      popup->EnterButton = eng::ObjPtr<eng::Button>(enter->AddComponent<eng::Button>());
+      popup->_gemButton = eng::ObjPtr<eng::Button>(enter->AddComponent<eng::Button>());
       return root;
     });
     Template("g-bottom", "Bottom_Common_Menu", [] {
@@ -280,7 +274,7 @@ TEST_F(BannerTest, TheCopyLiesOverTheRealBannerFollowsItAndEndsWhenStartedFromTh
   driver_.Tick();
   EXPECT_EQ(copyRect->GetTransform()->Position(), realRect->GetTransform()->Position());
 
-  banner->LeagueInfoButton->Press();
+  banner->OnClicked_OpenLeaguePopup();
   auto* popup =
       UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
@@ -288,7 +282,7 @@ TEST_F(BannerTest, TheCopyLiesOverTheRealBannerFollowsItAndEndsWhenStartedFromTh
   EXPECT_EQ(popup->LeagueData()->Id(), 7);
   driver_.Tick();
   EXPECT_TRUE(ends_.empty());  // the popup alone does not end it
-  popup->EnterButton->Press();
+  popup->_gemButton->Press();
   ASSERT_TRUE(RunToEnd(2.0));
   EXPECT_EQ(ends_, std::vector<bool>{false});
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE),
@@ -317,13 +311,13 @@ TEST_F(BannerTest, ThePopupOutlivingTheTutorialTellsNobody) {
   ASSERT_TRUE(StartRecorded(48));
   driver_.Tick();
   ASSERT_NE(CopyObject(), nullptr);
-  CopyObject()->GetComponent<L::List_UI_Lobby_League>()->LeagueInfoButton->Press();
+  CopyObject()->GetComponent<L::List_UI_Lobby_League>()->OnClicked_OpenLeaguePopup();
   auto* popup =
       UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   eng::DestroyImmediate(Manager()->GetSceneObject());
   driver_.Tick();
-  popup->EnterButton->Press();
+  popup->_gemButton->Press();
   driver_.Tick();
   EXPECT_TRUE(ends_.empty());
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE),

@@ -35,15 +35,8 @@ class VipGridTest : public VipLoungeTest {
   void SetUp() override {
     VipLoungeTest::SetUp();
     TooltipTemplate();
-    Template("g-col", "Col", [] {
-      eng::SceneObject* object = NewObject("Col");
-      auto* header = object->AddComponent<VipUi::Rank_Benefit_UI_VIP_Category>();
-      header->Text = NewLabel("Text", object);
-      header->Select = NewObject("Select", object);
-      header->Select->SetActive(false);
-      return object;
-    });
-    // The row headers as the client ships them.
+    // The column and row headers as the client ships them.
+    Template("g-col", "Col", [] { return Corvel::UI::VIP::Templates::BenefitColumn(); });
     Template("g-row", "Row", [] { return Corvel::UI::VIP::Templates::BenefitRow(); });
     Template("g-cell", "Cell", [] {
       eng::SceneObject* object = NewObject("Cell");
@@ -248,6 +241,25 @@ TEST_F(VipGridTest, CellsGoColumnByColumnAndTheFocusSelectsOneColumnOrNone) {
   EXPECT_TRUE(grid.Cells.empty());
   EXPECT_TRUE(grid.Rows.empty());
   EXPECT_TRUE(grid.GetCells(0).empty());
+}
+
+TEST_F(VipGridTest, EachColumnShowsTheDecorationOfItsOwnTierOnly) {
+  VipUi::Grid_Vip_Scroll grid;
+  Build(grid);
+  grid.Init(Tiers());
+  ASSERT_EQ(grid.Cols.size(), 10u);
+  for (const auto& col : grid.Cols) {
+    SCOPED_TRACE(rt::ToString(col->Tier));
+    ASSERT_FALSE(col->TierTransList.empty());
+    int shown = 0;
+    for (const auto& decoration : col->TierTransList) {
+      ASSERT_NE(decoration.Transform.Get(), nullptr);
+      EXPECT_EQ(decoration.Transform->ActiveSelf(), decoration.Tier == col->Tier);
+      shown += decoration.Transform->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+  }
+  grid.Release();
 }
 
 TEST_F(VipGridTest, ASecondInfoButtonClosesTheFirstTooltip) {

@@ -128,6 +128,14 @@ TEST_F(VipPopupsTest, TheUnlockAndRankUpPopupsShowTheRankAndItsBenefits) {
   EXPECT_FALSE(up->BenefitLocalText[1].BenefitButton->ActiveSelf());
   EXPECT_EQ(up->BenefitLocalText[0].LocalText->Text(), "Title8");
   EXPECT_EQ(up->BenefitLists[0]->_value.GetText(), "V8=2");
+  for (const auto& list : up->BenefitLists) {
+    ASSERT_NE(list->_Icon.Get(), nullptr);
+    ASSERT_NE(list->_Disable.Get(), nullptr);
+  }
+  EXPECT_FALSE(up->BenefitLists[0]->_Disable->ActiveSelf()) << "the exchanges are granted";
+  EXPECT_EQ(up->BenefitLists[0]->_Icon->GetColor(), up->BenefitLists[0]->_enableIcon);
+  EXPECT_TRUE(up->BenefitLists[1]->_Disable->ActiveSelf()) << "no ad-free games";
+  EXPECT_EQ(up->BenefitLists[1]->_Icon->GetColor(), up->BenefitLists[1]->_disableIcon);
   up->Remove();
   driver_.Tick(2);
   // With the changed record as its parameter.

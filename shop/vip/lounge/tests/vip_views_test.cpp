@@ -3,9 +3,12 @@
 // and the lounge's rank tab.
 #include <gtest/gtest.h>
 
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "lobby/vip_lobby_views.h"
+#include "shop/vip/lounge/lounge_templates.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
 #include "shop/vip/lounge/vip_benefit_views.h"
@@ -272,6 +275,34 @@ class RankTabTest : public VipLoungeTest {
   VipUi::Component::Icon_UIVIP_Rank* next_ = nullptr;
   Listener listener_;
 };
+
+TEST_F(RankTabTest, TheShippedCardLaysEachAmountLeftOutAgainAsSoonAsItChanges) {
+  eng::SceneObject* lounge = Corvel::UI::VIP::Templates::Lounge();
+  auto* card = lounge->GetComponentInChildren<VipUi::Rank_UIVIP_Main>(true);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->_purchaseHorizontal.Get(), nullptr);
+  ASSERT_NE(card->_vipHorizontal.Get(), nullptr);
+  struct Case {
+    int point, nextPoint, purchase, nextPurchase;
+    const char* pointsLeft;
+    const char* purchaseLeft;
+  };
+  for (const Case& c : {Case{150, 400, 30, 90, "250", "$60"},
+                        Case{150, 1000400, 30, 1234590, "1000250", "$1234560"}}) {
+    SCOPED_TRACE(c.purchaseLeft);
+    card->OnEnter(Info(S::VIP_TIER::GOLD, true, c.point, c.nextPoint, c.purchase, c.nextPurchase),
+                  &listener_);
+    for (const auto& [text, shown] : {std::pair{card->_vipPoint.Get(), c.pointsLeft},
+                                      std::pair{card->_purchasePoint.Get(), c.purchaseLeft}}) {
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->Text(), shown);
+      // Without waiting for a frame, the row already gives the amount its new width.
+      EXPECT_NEAR(eng::LayoutRect::Of(text->GetSceneObject())->Size().x, text->PreferredWidth(),
+                  0.5f);
+    }
+  }
+  eng::DestroyImmediate(lounge);
+}
 
 TEST_F(RankTabTest, TheGaugesShowWhatIsLeftToTheNextTierOrQuestionMarksAtTheTop) {
   struct Case {
