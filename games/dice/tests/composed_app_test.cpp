@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
@@ -59,6 +60,7 @@
 #include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_line_item.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -682,6 +684,117 @@ TEST_F(ComposedAppTest, TheHubsCloseButtonOpensThePlayMenuAndItsNextGameButtonDe
   ASSERT_TRUE(frames->TickUntilWithin([&] { return driver.IsPlayerTurn(); }, 120.0));
   EXPECT_FALSE(ui.IsViewDisplayed(menu)) << "the next game is not covered by the play menu";
   EXPECT_EQ(ui.GetTopDisplayedView(), nullptr);
+}
+
+// The hub's leaderboard opens where the player stands (its top for the first five places, its
+// bottom for the last ones) with the player's row in its window; a row scrolled out of the
+// window takes no touch, and a touch on the footer's play button reaches it and deals.
+TEST_F(ComposedAppTest, TheHubsListShowsThePlayersRowInItsWindowAndLeavesTheFootersPlayToTouch) {
+  Start();
+  using ZVM::Leagues::Data_ZVM_Leagues_Participant;
+  ZVM::Leagues::Manager_ZVM_Leagues& leagues = *world->leagues;
+  leagues.autoShowLeaguesInfoPopup = false;
+  const std::vector<Data_ZVM_Leagues_Participant> firstTier = leagues.sortedParticipantsInTier;
+  ASSERT_EQ(firstTier.size(), 10u);
+  ASSERT_EQ(leagues.humanPlayerCurrentLeagueTier, 0);
+  // The first tier in ranking order with the player at `rank`, previously at `previous`, every
+  // one's points short of what completes the tier.
+  auto standing = [&](int32_t rank, int32_t previous) {
+    std::vector<Data_ZVM_Leagues_Participant>& tier = leagues.sortedParticipantsInTier;
+    tier = firstTier;
+    const auto human = std::find_if(tier.begin(), tier.end(), [](const auto& participant) {
+      return participant.isHumanPlayer;
+    });
+    ASSERT_NE(human, tier.end());
+    const Data_ZVM_Leagues_Participant player = *human;
+    tier.erase(human);
+    tier.insert(tier.begin() + (rank - 1), player);
+    const int32_t complete =
+        leagues.leaguesConfiguration->tierDefinitions[0].pointsToCompleteTier();
+    ASSERT_GE(complete, 1);
+    for (int32_t k = 1; k <= 10; ++k) {
+      Data_ZVM_Leagues_Participant& participant = tier[static_cast<std::size_t>(k - 1)];
+      participant.SetPoints((10 - k) * (complete - 1) / 9);
+      participant.currentRankInTier = k;
+      participant.previousRankInTier = participant.isHumanPlayer ? previous : k;
+    }
+  };
+  Rollmere::Manager_Roll_Mere_UI& ui = *world->ui;
+  auto* hub = world->leagues->uiManager->leaguesHubController.Get();
+  ASSERT_NE(hub, nullptr);
+  auto showHub = [&]() -> ZVM::Leagues::Elements_ZVM_Leagues_Hub* {
+    ui.DismissAllViewsImmediately();
+    world->leagues->uiManager->ShowLeaguesHubUI(false);
+    const bool shown = frames->TickUntilWithin(
+        [&] { return ui.IsViewDisplayed(hub) && !ui.IsViewAnimating(); }, 120.0);
+    return shown ? hub->currentlyDisplayedElement() : nullptr;
+  };
+  testing_support::UiDriver taps(*frames);
+  // Whether a touch at the point lands on the object or inside it.
+  auto lands = [](const eng::Vector2& at, const eng::SceneObject& object) {
+    const std::vector<eng::RaycastResult> hits = eng::EventSystem::RaycastAll(at);
+    return !hits.empty() &&
+           (hits.front().object == &object || hits.front().object->IsChildOf(&object));
+  };
+  struct Case {
+    const char* name;
+    int32_t rank, previous;
+  };
+  const Case cases[] = {
+      {"fourth after seventh", 4, 7},
+      {"first", 1, 2},
+      {"sixth", 6, 6},
+      {"eighth", 8, 9},
+      {"last", 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standing(c.rank, c.previous);
+    ZVM::Leagues::Elements_ZVM_Leagues_Hub* shown = showHub();
+    ASSERT_TRUE(shown != nullptr && shown->leaderboard && shown->nextGame &&
+                shown->nextGame->buttonPlay);
+    ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_List& list = *shown->leaderboard;
+    const eng::Rect window = taps.ScreenRect(*list.GetSceneObject());
+    ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item* player = list.GetLeaderboardPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->GetRank(), c.rank);
+    const eng::Rect own = taps.ScreenRect(*player->GetSceneObject());
+    EXPECT_TRUE(own.YMin() >= window.YMin() - 0.5f && own.YMax() <= window.YMax() + 0.5f)
+        << "the player's row at " << own.YMin() << ".." << own.YMax() << ", the window "
+        << window.YMin() << ".." << window.YMax();
+    std::vector<ZVM::Leagues::View_ZVM_Leagues_Hub_Leaderboard_Line_Item*> rows =
+        list.GetLeaderboardBots();
+    rows.push_back(player);
+    for (const auto* row : rows) {
+      const eng::SceneObject& object = *row->GetSceneObject();
+      if (taps.ScreenRect(object).Overlaps(window)) continue;
+      EXPECT_FALSE(lands(taps.ScreenCenter(object), object))
+          << "rank " << row->GetRank() << " out of the window takes a touch";
+    }
+    const eng::SceneObject& play = *shown->nextGame->buttonPlay->GetSceneObject();
+    EXPECT_TRUE(lands(taps.ScreenCenter(play), play)) << "a touch on Play reaches it";
+    // The first time, the touch a player makes: the footer's Play deals the next game.
+    if (&c != &cases[0]) continue;
+    taps.TapAt(taps.ScreenCenter(play));
+    // The first game's welcome comes first; its close goes on to the dealt game.
+    ZVM::Shell::Controller_ZVM_Paginated_Popup* welcome = nullptr;
+    ASSERT_TRUE(frames->TickUntilWithin(
+        [&] {
+          welcome =
+              dynamic_cast<ZVM::Shell::Controller_ZVM_Paginated_Popup*>(ui.GetTopDisplayedView());
+          return !ui.IsViewDisplayed(hub) && (welcome != nullptr || world->driver->IsPlayerTurn());
+        },
+        120.0))
+        << "the hub's Play deals";
+    if (welcome != nullptr) {
+      ASSERT_TRUE(frames->TickUntilWithin([&] { return !ui.IsViewAnimating(); }, 120.0));
+      auto* page = welcome->currentlyDisplayedElement();
+      ASSERT_TRUE(page != nullptr && page->GetCloseButton() != nullptr);
+      page->GetCloseButton()->OnClick().Invoke();
+    }
+    EXPECT_TRUE(frames->TickUntilWithin([&] { return world->driver->IsPlayerTurn(); }, 120.0))
+        << "the dealt game waits for the player";
+  }
 }
 
 // The settings menu's "How to Play" row opens the rules of the game being played: the standard

@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
@@ -109,8 +110,11 @@ Controller_ZVM_Leagues_Hub* BuildHub() {
       SharedText(tierObject, "Progress", 0.5f, 0.25f, 1.0f, 0.4f);
   e->nextGameFooterContainer = SharedNode(object, "Footer", 0.5f, 0.08f, 1.0f, 0.12f);
   eng::SceneObject* listObject = SharedNode(object, "List", 0.5f, 0.45f, 0.9f, 0.6f);
+  // The list's window: rows scrolled out of it are neither seen nor touched (they would lie
+  // over the footer's play button or the header's buttons).
+  listObject->AddComponent<eng::RectMask>();
   auto* scroll = listObject->AddComponent<eng::ScrollView>();
-  eng::SceneObject* content = eng::UiBuilder::Node(listObject, "Content", {0, 0}, {900, 1500},
+  eng::SceneObject* content = eng::UiBuilder::Node(listObject, "Content", {0, 0}, {900, 0},
                                                    {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}});
   scroll->SetViewport(eng::LayoutRect::Of(listObject));
   scroll->SetContent(eng::LayoutRect::Of(content));
@@ -118,8 +122,15 @@ Controller_ZVM_Leagues_Hub* BuildHub() {
   scroll->SetHorizontal(false);
   e->leaderboard = listObject->AddComponent<View_ZVM_Leagues_Hub_Leaderboard_List>();
   e->leaderboard->scrollRect = scroll;
-  e->leaderboard->player = MakeRow("Player", 150, content, true);
-  e->leaderboard->bots = {MakeRow("Bot", 100, content, false)};
+  constexpr float kPlayerRowHeight = 150.0f;
+  constexpr float kBotRowHeight = 100.0f;
+  e->leaderboard->player = MakeRow("Player", kPlayerRowHeight, content, true);
+  e->leaderboard->bots = {MakeRow("Bot", kBotRowHeight, content, false)};
+  // The content holds the two rows it is made with, each with the gap below it; the list
+  // grows it by a row and a gap for each bot row it adds, so that a full tier fills it to its
+  // top and it scrolls no farther than its rows.
+  const float gap = e->leaderboard->spaceBetweenListItemParticipants;
+  eng::LayoutRect::Of(content)->SetSizeDelta({900, kPlayerRowHeight + kBotRowHeight + 2 * gap});
   hub->layoutPrefabs.emplace_back(e);
   return hub;
 }
