@@ -1,14 +1,21 @@
 #include "games/session/rozed/rozed_templates.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/math/color.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -155,6 +162,19 @@ eng::Animation* CellAnimation(eng::SceneObject* root) {
   Pulse(*tips, "", 0.6f, 1.08f);
   animation->AddClip(tips);
   return animation;
+}
+
+// A result row's icon: a plain sprite of one colour under "ui/sprites/<id>" ('-' as '_'), where
+// the content's resource map points the id.
+void RegisterResultIcon(const std::string& id, const eng::Color& colour) {
+  std::string name = id;
+  std::replace(name.begin(), name.end(), '-', '_');
+  auto texture = std::make_shared<eng::Texture2D>(64, 64);
+  texture->Fill(colour);
+  texture->Apply();
+  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 64, 64));
+  sprite->SetName(name);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("ui/sprites/" + name, sprite);
 }
 }  // namespace rozed_templates_detail
 
@@ -459,13 +479,30 @@ eng::SceneObject* Result() {
   auto row = [root](const std::string& name) {
     eng::SceneObject* object = eng::SceneObject::Create(name, root);
     auto* result = object->AddComponent<Corvel::App::Text_UI_Game_Result>();
+    eng::SceneObject* icon = eng::SceneObject::Create("Icon", object);
+    icon->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                                     {80, 80});
+    result->Icon = icon->AddComponent<eng::Image>();
     result->Count = LabelUnder(object, "Count");
     result->Desc = LabelUnder(object, "Desc");
     result->Score = LabelUnder(object, "Score");
     return result;
   };
-  for (int i = 0; i < 7; ++i) popup->Scores.push_back(row("Row" + std::to_string(i)));
-  popup->TotalScore = row("Total");
+  // The rows are filled top down with the statistics shown, so any row may show any type.
+  for (int i = 0; i < 7; ++i) {
+    Corvel::App::Text_UI_Game_Result* result = row("Row" + std::to_string(i));
+    for (int type = 0; type < static_cast<int>(std::size(ResultIconIds)); ++type) {
+      result->IconDatas.push_back(
+          {static_cast<Corvel::App::eRozedStatType>(type), ResultIconIds[type]});
+    }
+    popup->Scores.push_back(result);
+  }
+  Corvel::App::Text_UI_Game_Result* total = row("Total");
+  if (ResourcesLoader::IsValidInstance()) {
+    if (auto sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(ResultTotalIconId))
+      total->Icon->SetSprite(std::move(sprite));
+  }
+  popup->TotalScore = total;
   popup->WorldRecordRoot = eng::SceneObject::Create("WorldRecord", root);
   popup->WorldRecordNewTag = eng::SceneObject::Create("WorldNew", popup->WorldRecordRoot.Get());
   popup->WorldRankerIdText = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerId");
@@ -577,6 +614,12 @@ eng::SceneObject* ChoiceBall(const std::string& ballGuid) {
 void RegisterRozedTemplates() {
   for (const auto& screen : rozed_templates_detail::Screens()) {
     eng::TemplateRegistry::Register(rozed_templates_detail::PathOf(screen), screen.build);
+  }
+  std::vector<const char*> icons(std::begin(ResultIconIds), std::end(ResultIconIds));
+  icons.push_back(ResultTotalIconId);
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    RegisterResultIcon(icons[i], eng::Color(0.25f + 0.1f * static_cast<float>(i), 0.7f,
+                                            0.9f - 0.1f * static_cast<float>(i), 1.0f));
   }
 }
 

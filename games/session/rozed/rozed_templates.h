@@ -58,11 +58,22 @@ eng::SceneObject* Notice();
 eng::SceneObject* Time();
 eng::SceneObject* Item();
 eng::SceneObject* ChoiceBall(const std::string& ballGuid);
-// The result popup, its OK under "Button_Rozed_Result_OK".
+// The result popup, its OK under "Button_Rozed_Result_OK". Every row has an "Icon" image: a
+// statistics row shows the icon of the statistic it is opened with, the total row its own.
 eng::SceneObject* Result();
+// The content's resource-map ids of the result rows' icons, one a statistics type in the types'
+// order (daubs, bingos, multi-bingos, double score, full house, its time bonus, penalties), and
+// the total row's.
+inline constexpr const char* ResultIconIds[] = {
+    "rozed-result-icon-daubs",       "rozed-result-icon-bingos",
+    "rozed-result-icon-multibingos", "rozed-result-icon-doublescore",
+    "rozed-result-icon-fullhouse",   "rozed-result-icon-fullhousetimebonus",
+    "rozed-result-icon-penalties"};
+inline constexpr const char* ResultTotalIconId = "rozed-result-icon-total";
 
 // Registers every builder under its name (the board and the choice window resolve their pieces
-// when built); registering again replaces them.
+// when built) and the result rows' icons where the content's resource map points their ids;
+// registering again replaces them.
 void RegisterRozedTemplates();
 
 }  // namespace Corvel::Game::Rozed::Templates

@@ -1,10 +1,19 @@
 // The board's clock, warnings and double-score countdown as the rules' summary moves, and the
-// result popup's rows, total and records.
+// result popup's rows, icons, total and records.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/json.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "foundation/resources/resources_loader.h"
 #include "games/rules/rozed/rozed_define.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_item.h"
@@ -103,6 +112,25 @@ class ResultPopupTest : public RozedTest {
     RozedTest::SetUp();
     popup = RZ::Templates::Result()->GetComponent<RUI::UI_Rozed_Result_PopUp>();
   }
+  // The rows' icon ids under the paths the content's resource map gives them.
+  void BeforeBundle() override {
+    const char* source = std::getenv("CORVEL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(fs::path(source) / "content/resource_map.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const rt::Json map = rt::Json::Parse(text);
+    std::set<std::string> ids(std::begin(RZ::Templates::ResultIconIds),
+                              std::end(RZ::Templates::ResultIconIds));
+    ids.insert(RZ::Templates::ResultTotalIconId);
+    for (const rt::JsonMember& member : map.AsObject()) {
+      if (ids.count(member.name))
+        map_.AddModify(member.name, AssetDataMP{member.value.AsString(), "", "", false});
+    }
+  }
+  // The sprite the resource loader gives an id.
+  static std::shared_ptr<eng::Sprite> SpriteOf(const std::string& id) {
+    return ResourcesLoader::Instance()->Load<eng::Sprite>(id);
+  }
   static RUI::UI_Rozed_Result_PopUp::Statistics Stats(
       std::vector<std::tuple<R::StatisticsType, int, int>> rows) {
     RUI::UI_Rozed_Result_PopUp::Statistics stats;
@@ -175,6 +203,46 @@ TEST_F(ResultPopupTest, FillingTheRowsStartsThePopupsAnimationAgainOverTheRowsUn
   EXPECT_EQ(popup->Scores[2]->GetSceneObject()->Name(), "Disable_Row2");
   ASSERT_TRUE(driver.TickUntil([&] { return first->LocalScale().x > 0.5f; }));
   EXPECT_FLOAT_EQ(third->LocalScale().x, before) << "a disabled row is no longer animated";
+}
+
+TEST_F(ResultPopupTest, EachShownRowShowsItsStatisticsIconAndTheTotalRowItsOwn) {
+  using T = R::StatisticsType;
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<R::StatisticsType, int, int>> stats;
+    std::vector<T> shown;  // the type of each shown row, top down
+  };
+  for (const Case& c :
+       std::vector<Case>{{"no full house",
+                          {{T::Daubs, 12, 1200}, {T::Bingos, 2, 2000}, {T::Penalties, 1, 50}},
+                          {T::Daubs, T::Bingos, T::MultiBingos, T::DoubleScore, T::Penalties}},
+                         {"every statistic",
+                          {{T::Daubs, 3, 300},
+                           {T::FullHouse, 1, 1000},
+                           {T::FullHouseTimeBonus, 1, 100},
+                           {T::Penalties, 2, 100}},
+                          {T::Daubs, T::Bingos, T::MultiBingos, T::DoubleScore, T::FullHouse,
+                           T::FullHouseTimeBonus, T::Penalties}}}) {
+    SCOPED_TRACE(c.name);
+    popup->Create(Stats(c.stats));
+    std::set<const eng::Sprite*> distinct;
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto& row = popup->Scores[i];
+      ASSERT_TRUE(row->GetSceneObject()->ActiveSelf());
+      ASSERT_NE(row->Icon.Get(), nullptr);
+      const auto sprite = SpriteOf(RZ::Templates::ResultIconIds[static_cast<int>(c.shown[i])]);
+      ASSERT_NE(sprite, nullptr) << "the loader knows the statistic's icon";
+      EXPECT_EQ(row->Icon->GetSprite(), sprite);
+      distinct.insert(sprite.get());
+    }
+    EXPECT_EQ(distinct.size(), c.shown.size()) << "each statistic has an icon of its own";
+    ASSERT_NE(popup->TotalScore->Icon.Get(), nullptr);
+    const auto total = SpriteOf(RZ::Templates::ResultTotalIconId);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(popup->TotalScore->Icon->GetSprite(), total);
+    EXPECT_EQ(distinct.count(total.get()), 0u);
+  }
 }
 
 TEST_F(ResultPopupTest, AWorldRecordShowsOnlyWithAHolderAndAScoreAndAPersonalRecordAlways) {
