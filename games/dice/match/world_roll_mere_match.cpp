@@ -221,11 +221,12 @@ void ComposeBoardScreen(World_Roll_Mere_Match& world) {
   namespace Board = Template_Roll_Mere_Board;
   Manager_Roll_Mere_UI* ui = world.ui.Get();
   eng::SceneObject* screen = world.screen.Get();
-  ui->gameContainer().rectTransform = eng::LayoutRect::Of(screen->FindChild("Board"));
+  eng::SceneObject* board = screen->FindChild("Board");
+  ui->gameContainer().rectTransform = eng::LayoutRect::Of(board);
   ui->backgroundPortrait =
-      screen->FindChild(Board::BackgroundPortraitName)->GetComponent<eng::Image>();
+      board->FindChild(Board::BackgroundPortraitName)->GetComponent<eng::Image>();
   ui->backgroundLandscape =
-      screen->FindChild(Board::BackgroundLandscapeName)->GetComponent<eng::Image>();
+      board->FindChild(Board::BackgroundLandscapeName)->GetComponent<eng::Image>();
   ui->gameplayUIRoot = eng::LayoutRect::Of(screen->FindChild(Board::GameplayUIName));
 }
 

@@ -476,9 +476,17 @@ TEST_F(ComposedBoardTest, TheTablesPictureFollowsTheOrientationBelowTheGameplayL
         << "exactly the table of the orientation shows";
   }
   eng::Transform* board = Ui().gameContainer().rectTransform->GetTransform();
-  ASSERT_EQ(board->Parent(), portrait->GetTransform()->Parent());
-  EXPECT_LT(portrait->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
-  EXPECT_LT(landscape->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "behind the board";
+  // The board leads the UI root's children, so that the toolbar (and the tray that takes its
+  // place below it) stand over it; the table lies under every part of the board.
+  EXPECT_EQ(board->SiblingIndex(), 0) << "the UI root's first child";
+  ASSERT_NE(Ui().toolbar(), nullptr);
+  EXPECT_EQ(Ui().toolbar()->GetTransform()->Parent(), board->Parent());
+  EXPECT_GT(Ui().toolbar()->GetTransform()->SiblingIndex(), board->SiblingIndex())
+      << "the toolbar over the board";
+  for (eng::Image* table : {portrait, landscape}) {
+    ASSERT_EQ(table->GetTransform()->Parent(), board);
+    EXPECT_LT(table->GetTransform()->SiblingIndex(), 2) << "under the board's parts";
+  }
   EXPECT_GT(layer->GetTransform()->SiblingIndex(), board->SiblingIndex()) << "over the board";
   auto* celebration = Ui().quintzoCelebrationController.Get();
   ASSERT_NE(celebration, nullptr);

@@ -736,12 +736,14 @@ eng::SceneObject* BuildScreen() {
   eng::SceneObject* screen = eng::SceneObject::Create("DiceScreen");
   screen->AddComponent<eng::LayoutRect>();
   screen->AddComponent<eng::Canvas>()->UpdatePlacement();
-  // The table behind the board, one picture per orientation (the UI manager shows the one that
-  // fits); they take no touches.
+  // The board is the screen's first child: the UI manager puts the toolbar and the header at
+  // the drawing positions after it, and sends views to the back before it.
+  eng::SceneObject* board = UiBuilder::Stretched(screen, "Board");
+  // The table, under the board's own parts, one picture per orientation (the UI manager shows
+  // the one that fits); they take no touches.
   for (const char* name : {BackgroundPortraitName, BackgroundLandscapeName}) {
-    Unraycast(UiBuilder::Stretched(screen, name))->SetColor(eng::Color(0.05f, 0.3f, 0.2f, 1.0f));
+    Unraycast(UiBuilder::Stretched(board, name))->SetColor(eng::Color(0.05f, 0.3f, 0.2f, 1.0f));
   }
-  UiBuilder::Stretched(screen, "Board");
   // The layer over the board for its celebrations and the players' bubbles.
   UiBuilder::Stretched(screen, GameplayUIName);
   return screen;
