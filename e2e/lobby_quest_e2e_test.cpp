@@ -38,7 +38,7 @@ TEST_F(
       << "a fly window opened";
 
   // The tap found the reached goal's collect button; right after it the claim plays: the goal
-  // listed first without its button, the other with its shortcut.
+  // listed first without its button, the other with its shortcut, each with its reward.
   const std::string tapped = PictureAfter(run.log, "after tap " + tap);
   EXPECT_NE(tapped.find("    \"Daily quests\"\n"
                         "    [Gauge]\n"
@@ -47,9 +47,11 @@ TEST_F(
                         "    \"1/1\"\n"
                         "    \"Play games\"\n"
                         "    \"15\"\n"
+                        "    \"15\"\n"
                         "    [Bar]\n"
                         "    \"2/3\"\n"
                         "    \"Play gamesRepeat 3 times\"\n"
+                        "    \"10\"\n"
                         "    [Go]\n"
                         "    \"10\"\n"
                         "    \"50\"\n"
@@ -81,9 +83,9 @@ TEST_F(
   // At the end the list is the server's next answer: one goal of two received, shown last.
   const std::string end = PictureAfter(run.log, "end of run");
   EXPECT_NE(end.find("    [Gauge]\n    \"1/2\"\n    [Bar]\n    \"2/3\"\n    \"Play gamesRepeat 3 "
-                     "times\"\n    [Go]\n"
+                     "times\"\n    \"10\"\n    [Go]\n"
                      "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    "
-                     "\"50\"\n    [CollectMain]\n"),
+                     "\"15\"\n    \"50\"\n    [CollectMain]\n"),
             std::string::npos)
       << end;
   EXPECT_NE(end.find("[Btn_Quest] \"Quests\"\n"), std::string::npos) << end;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -270,6 +271,7 @@ eng::SceneObject* MatchingCard() {
   auto* card = root->AddComponent<List_Common_Matching>();
   card->Bg = detail::Plain("Bg", root);
   card->UIAvatar = detail::Plain("Avatar", root)->AddComponent<Account::UIAvatar>();
+  UI::Templates::AvatarLooks(card->UIAvatar.Get());
   card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
   card->SeerchingText = eng::SceneObject::Create("Searching", root)->AddComponent<eng::Label>();
   return root;

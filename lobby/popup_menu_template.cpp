@@ -61,6 +61,7 @@ eng::SceneObject* SideMenu() {
   eng::SceneObject* levelObject = UiBuilder::Node(panel, SideMenuLevelName, {-100, 820}, {120, 60});
   auto* level = levelObject->AddComponent<Account::UILevel>();
   level->LevelText = UiBuilder::Text(levelObject, "Text_Menu_Level", {0, 0}, {120, 60});
+  UI::Templates::LevelExperience(level, {150, -50}, {300, 24});
   eng::SceneObject* rewards = UiBuilder::Node(levelObject, "LevelRewards", {150, 0}, {300, 60});
   rewards->AddComponent<eng::Label>();
   level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();

@@ -1,5 +1,6 @@
 #include "outgame/outgame_popup_templates.h"
 
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -42,6 +43,7 @@ eng::SceneObject* WinnersTipPopup() {
   eng::SceneObject* avatar = UiBuilder::Node(root, "Avatar", {0, 260}, {180, 180});
   avatar->AddComponent<eng::Image>();
   popup->Avatar = avatar->AddComponent<Account::UIAvatar>();
+  UI::Templates::AvatarLooks(popup->Avatar.Get());
   popup->NicknameText = UiBuilder::Text(root, "Text_Nickname", {0, 130}, {600, 80});
   popup->TipText = UiBuilder::Text(root, "Text_Tip", {0, -20}, {760, 200});
   popup->SubText = UiBuilder::Text(root, "Text_Sub", {0, -180}, {760, 100});

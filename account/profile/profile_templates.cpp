@@ -7,6 +7,7 @@
 #include "account/profile/popup_ui_achievement_unlock.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_emoji.h"
+#include "account/profile/ui_level.h"
 #include "data/items/ui_item_base.h"
 #include "data/items/ui_item_slot.h"
 #include "engine/core/object.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/kit/ui_text.h"
 
@@ -37,18 +39,63 @@ Item::UI::UIItemBase* ItemView(eng::SceneObject* parent, const std::string& name
 
 using namespace profile_templates;
 
+void AvatarLooks(Account::UIAvatar* avatar) {
+  if (!avatar) return;
+  eng::SceneObject* object = avatar->GetSceneObject();
+  const auto slot = [avatar](eng::SceneObject* parent, Shared::INVENTORY kind) {
+    auto* view = UiBuilder::Stretched(parent, "Slot_" + rt::ToString(kind))
+                     ->AddComponent<Item::UI::UIItemSlot>();
+    view->inventory = kind;
+    avatar->Equipments.push_back(view);
+  };
+  const bool slots = avatar->Equipments.empty();
+  if (slots) slot(object, Shared::INVENTORY::BACKGROUND);
+  eng::SceneObject* items = UiBuilder::Stretched(object, "AvatarItemRoot");
+  avatar->AvatarItemRoot = items;
+  if (slots) slot(items, Shared::INVENTORY::AVATAR);
+  eng::SceneObject* photo = UiBuilder::Stretched(object, "CustomImageRoot");
+  avatar->CustomImageRoot = photo->AddComponent<eng::Image>();
+  avatar->CustomImage = UiBuilder::Stretched(photo, "CustomImage")->AddComponent<eng::Image>();
+  photo->SetActive(false);
+  if (slots) slot(object, Shared::INVENTORY::BORDER);
+}
+
+void LevelExperience(Account::UILevel* level, eng::Vector2 at, eng::Vector2 size) {
+  if (!level) return;
+  eng::SceneObject* bar = UiBuilder::Node(level->GetSceneObject(), "ExpBar", at, size);
+  bar->AddComponent<eng::Image>();
+  auto* gauge = bar->AddComponent<eng::Slider>();
+  eng::SceneObject* fill = UiBuilder::Node(bar, "Fill", {0, 0}, size);
+  fill->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  gauge->SetFillRect(eng::LayoutRect::Of(fill));
+  eng::SceneObject* handle = UiBuilder::Node(bar, "Handle", {0, 0}, {size.y, size.y});
+  handle->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  gauge->SetHandleRect(eng::LayoutRect::Of(handle));
+  gauge->SetValueWithoutNotify(0.0f);
+  level->ExpGauge = gauge;
+  level->ExpText = UiBuilder::Text(bar, "Text_Exp", {0, 0}, size);
+  level->ExpTooltipRoot =
+      eng::LayoutRect::Of(UiBuilder::Node(bar, "ExpTooltipRoot", {0, size.y}, {0, 0}));
+  // The bar takes the tap that asks for the exact experience.
+  bar->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<Account::UILevel>(level)] {
+        if (Account::UILevel* live = held.Get()) live->OnClicked_ExpBar();
+      });
+}
+
+Account::UIEmoji* EmojiView(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                            eng::Vector2 size) {
+  auto* emoji = UiBuilder::Node(parent, name, at, size)->AddComponent<Account::UIEmoji>();
+  emoji->_itemBase = ItemView(emoji->GetSceneObject(), name + "Item");
+  return emoji;
+}
+
 Account::UIAvatar* ProfileAvatar(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
                                  eng::Vector2 size) {
   eng::SceneObject* avatar = UiBuilder::Node(parent, name, at, size);
   avatar->AddComponent<eng::Image>();
   auto* shown = avatar->AddComponent<Account::UIAvatar>();
-  for (Shared::INVENTORY kind :
-       {Shared::INVENTORY::AVATAR, Shared::INVENTORY::BORDER, Shared::INVENTORY::BACKGROUND}) {
-    auto* slot = UiBuilder::Node(avatar, "Slot_" + rt::ToString(kind), {0, 0}, size)
-                     ->AddComponent<Item::UI::UIItemSlot>();
-    slot->inventory = kind;
-    shown->Equipments.push_back(slot);
-  }
+  AvatarLooks(shown);
   return shown;
 }
 
@@ -63,10 +110,7 @@ Account::Message_UI_Ceremony* CeremonyLine(eng::SceneObject* parent, const std::
                     ->AddComponent<Account::Icon_UI_Achievement>();
   badge->_itemBase = ItemView(badge->GetSceneObject(), "BadgeItem");
   message->_achievement = badge;
-  auto* emoji =
-      UiBuilder::Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
-  emoji->_itemBase = ItemView(emoji->GetSceneObject(), "EmojiItem");
-  message->_emoji = emoji;
+  message->_emoji = EmojiView(ceremony, "Emoji", {350, 0}, {80, 80});
   if (!editButtonName.empty()) {
     eng::SceneObject* edit = UiBuilder::Node(ceremony, editButtonName, {450, 0}, {80, 80});
     edit->AddComponent<eng::Image>();

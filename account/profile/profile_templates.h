@@ -17,6 +17,8 @@ class SceneObject;
 namespace Corvel::Account {
 class Message_UI_Ceremony;
 class UIAvatar;
+class UIEmoji;
+class UILevel;
 }  // namespace Corvel::Account
 
 namespace Corvel::UI::Templates {
@@ -24,6 +26,19 @@ namespace Corvel::UI::Templates {
 inline constexpr const char* AchievementUnlockName = "Popup_UI_Achievement_Unlock";
 inline constexpr const char* AchievementClaimButtonName = "Button_Unlock_Claim";
 inline constexpr const char* AchievementCloseButtonName = "Button_Unlock_Close";
+
+// The avatar's two looks, a radio pair on its own object: the item look (the avatar item's slot
+// under the item root, between the background's and the border's) and the photo look (the photo
+// under the photo root); the item look shows first. An avatar that already has its slots keeps
+// them.
+void AvatarLooks(::Corvel::Account::UIAvatar* avatar);
+// The level widget's experience on its own object: the bar (fill and handle), the percentage
+// over it and the tool tip's anchor above it; a tap on the bar asks for the tool tip.
+void LevelExperience(::Corvel::Account::UILevel* level, eng::Vector2 at, eng::Vector2 size);
+
+// An emoji with the item view that draws it.
+::Corvel::Account::UIEmoji* EmojiView(eng::SceneObject* parent, const std::string& name,
+                                      eng::Vector2 at, eng::Vector2 size);
 
 ::Corvel::Account::UIAvatar* ProfileAvatar(eng::SceneObject* parent, const std::string& name,
                                            eng::Vector2 at, eng::Vector2 size);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/email_common_verify.h"
@@ -237,6 +238,7 @@ eng::SceneObject* WelcomeBackPopup() {
   eng::SceneObject* avatar = UiBuilder::Node(root, "Avatar", {0, 300}, {240, 240});
   avatar->AddComponent<eng::Image>();
   popup->_uiAvatar = avatar->AddComponent<::Corvel::Account::UIAvatar>();
+  ::Corvel::UI::Templates::AvatarLooks(popup->_uiAvatar.Get());
   popup->_textNickname.SetComponent(
       UiBuilder::Text(root, "Text_WelcomeBack_Nickname", {0, 100}, {600, 80}));
   const eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> held(popup);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/login/process/process_login.h"
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/account_input_fields.h"
 #include "account/ui/account_popup_templates.h"
@@ -272,6 +273,7 @@ eng::SceneObject* GuestLoginPopup() {
   eng::SceneObject* avatar = UiBuilder::Node(root, "Avatar", {0, 400}, {240, 240});
   avatar->AddComponent<eng::Image>();
   popup->Avatar = avatar->AddComponent<::Corvel::Account::UIAvatar>();
+  ::Corvel::UI::Templates::AvatarLooks(popup->Avatar.Get());
   popup->UserNameInput.SetComponent(UiBuilder::InputField<eng::InputField>(
       root, GuestLoginNicknameInputName, {0, 150}, {600, 80}));
   Bind(UiBuilder::Button(root, "Button_Guest_Refresh_Name", {360, 150}, {100, 100}), popup,
@@ -549,6 +551,7 @@ eng::SceneObject* AccountMyScreen() {
   eng::SceneObject* avatar = UiBuilder::Node(header, "Avatar", {-350, 0}, {200, 200});
   avatar->AddComponent<eng::Image>();
   my->Avatar = avatar->AddComponent<::Corvel::Account::UIAvatar>();
+  ::Corvel::UI::Templates::AvatarLooks(my->Avatar.Get());
   my->NicknameText.SetComponent(UiBuilder::Text(header, "Text_Nickname", {100, 100}, {600, 80}));
   my->StatusText.SetComponent(UiBuilder::Text(header, "Text_Status", {100, 20}, {600, 80}));
   my->EmailTextRoot = UiBuilder::Node(header, "EmailRow", {100, -60}, {600, 80});

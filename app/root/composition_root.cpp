@@ -1294,17 +1294,7 @@ void RegisterTemplates() {
                          [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
   // The matching screen between the lobby and a game, with the game screens' countdown ring,
   // and its player card: builders the content's common prefab bundle names.
-  eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, [] {
-    eng::SceneObject* screen =
-        LobbyTemplates::MatchingScreen({2, 3, 4, 5}, [](eng::SceneObject& ring) -> eng::Behaviour* {
-          auto* timer = ring.AddComponent<Timer_Matching_UI_Common>();
-          timer->ProgressBar = ring.AddComponent<eng::Image>();
-          return timer;
-        });
-    // Shown for the whole countdown, up to its closing sound.
-    screen->GetComponent<Lobby::Matching_UI_Common>()->Delay = 4.0f;
-    return screen;
-  });
+  eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, &ShippedMatchingScreen);
   eng::TemplateRegistry::Register(LobbyTemplates::MatchingCardName, &LobbyTemplates::MatchingCard);
   // The in-game notices over the lobby: the victory banner and the common one.
   RegisterPrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
@@ -1323,13 +1313,10 @@ void RegisterTemplates() {
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  // The top bar's VIP button holds the lobby's rolling VIP strip with its rank badge.
-  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName, [] {
-    eng::SceneObject* bar = UI::Templates::TopCommonMenu(kSideMenuGuid);
-    if (auto* menu = bar->GetComponent<UI::Top_Common_Menu>(); menu && menu->VipRolling())
-      LobbyTemplates::AddVipRollingStrip(menu->VipRolling()->GetSceneObject());
-    return bar;
-  });
+  // The top bar with the player's avatar and level, and the lobby's rolling VIP strip with its
+  // rank badge in its VIP button.
+  RegisterPrefabTemplate(UI::Templates::TopCommonMenuName,
+                         [] { return ShippedTopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = eng::UiBuilder::Stretched(nullptr, "Window_UI_Title");
     // The title's artwork, whose intro clip (the picture settling from 96% to its size over a

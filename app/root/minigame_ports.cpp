@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/root/prefab_template.h"
+#include "app/root/top_common_menu_ports.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "engine/assets/asset_registry.h"
 #include "games/minigames/bumblebee_ui.h"
@@ -59,7 +60,7 @@ void RegisterMiniGameTemplates() {
   using namespace minigame_ports_detail;
   namespace Games = MiniGame::Templates;
   namespace Strip = Quest::Templates;
-  RegisterPrefabTemplate(Games::MissionTopMenuName, &Games::MissionTopMenu);
+  RegisterPrefabTemplate(Games::MissionTopMenuName, &ShippedMissionTopMenu);
   RegisterPrefabTemplate(Games::RewardClaimName, &Games::RewardClaim);
   RegisterPrefabTemplate(Games::LuckyCardGameName, [] {
     return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid);

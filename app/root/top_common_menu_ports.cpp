@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
 #include "appcore/location/manager_location.h"
@@ -21,12 +22,19 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/forget.h"
+#include "engine/text/label.h"
+#include "engine/ui/ui_builder.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/minigames/minigame_templates.h"
+#include "games/minigames/ui_mini_game.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
+#include "lobby/vip_strip_template.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "ui/kit/text_ui_currency.h"
 #include "ui/kit/windows/top_common_menu.h"
+#include "ui/kit/windows/top_common_menu_templates.h"
 
 namespace Corvel::App {
 
@@ -142,6 +150,41 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
 
 void RegisterTopCommonMenuPort() {
   UI::TopCommonMenuPort::Set(std::make_shared<top_common_menu_ports::LobbyTopCommonMenu>());
+}
+
+void AddTopBarWidgets(UI::Top_Common_Menu& bar) {
+  if (eng::Component* place = bar._uiAvatar.Get()) {
+    auto* avatar = place->GetSceneObject()->AddComponent<Account::UIAvatar>();
+    UI::Templates::AvatarLooks(avatar);
+    bar._uiAvatar = avatar;
+  }
+  if (eng::Component* place = bar._uiLevel.Get()) {
+    eng::SceneObject* object = place->GetSceneObject();
+    auto* level = object->AddComponent<Account::UILevel>();
+    // The texts only show: a tap on them is the profile button's.
+    level->LevelText = eng::UiBuilder::Text(object, "Text_Level", {0, 10}, {60, 60});
+    level->LevelText->SetRaycastTarget(false);
+    UI::Templates::LevelExperience(level, {0, -40}, {110, 16});
+    // The rewards a level-up brings, above the level.
+    eng::SceneObject* rewards = eng::UiBuilder::Node(object, "LevelRewards", {0, 45}, {110, 20});
+    rewards->AddComponent<eng::Label>()->SetRaycastTarget(false);
+    level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();
+    bar._uiLevel = level;
+  }
+  if (eng::Component* banner = bar.VipRolling())
+    Lobby::Templates::AddVipRollingStrip(banner->GetSceneObject());
+}
+
+eng::SceneObject* ShippedTopCommonMenu(const std::string& sideMenuGuid) {
+  eng::SceneObject* root = UI::Templates::TopCommonMenu(sideMenuGuid);
+  if (auto* bar = root->GetComponent<UI::Top_Common_Menu>()) AddTopBarWidgets(*bar);
+  return root;
+}
+
+eng::SceneObject* ShippedMissionTopMenu() {
+  eng::SceneObject* root = MiniGame::Templates::MissionTopMenu();
+  if (auto* bar = root->GetComponent<MiniGame::Top_UI_Mission_Menu>()) AddTopBarWidgets(*bar);
+  return root;
 }
 
 }  // namespace Corvel::App

@@ -82,6 +82,8 @@ UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* me
   auto* target = place->AddComponent<Mission_Bar_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
+  // The amount is on screen while its button is.
+  target->ActiveTransform = button->GetTransform();
   return target;
 }
 
@@ -107,15 +109,31 @@ eng::SceneObject* MissionTopMenu() {
   using Type = UIKit::CurrencyEffectType;
   using Bar = Top_UI_Mission_Menu;
   eng::SceneObject* back = eng::SceneObject::Create("Button_MiniGame_Back", root);
-  back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0},
-                                                   {120, 110});
+  back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 0},
+                                                   {100, 110});
   bar->_BackButton = ButtonFor(back, bar, &Bar::OnClicked_Back);
-  bar->GemTarget = Amount(root, bar, "Gem", 300, bar->_textGem, &Bar::OnClicked_Gem, Type::Gem);
+  // The player's avatar and level, whose tap opens the profile change, as on the lobby's bar.
+  eng::SceneObject* profile = eng::SceneObject::Create("Button_Profile", root);
+  profile->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {180, 0},
+                                                      {130, 110});
+  ButtonFor(profile, static_cast<UI::Top_Common_Menu*>(bar), &UI::Top_Common_Menu::OnClickedAvatar);
+  bar->_uiAvatar = eng::LayoutRect::Of(
+      UiBuilder::Node(profile, "Avatar", {65, 0}, {100, 110}, eng::UiAnchors::Point({0, 0.5f})));
+  bar->_uiLevel = eng::LayoutRect::Of(
+      UiBuilder::Node(profile, "Level", {65, 0}, {60, 110}, eng::UiAnchors::Point({0, 0.5f})));
+  bar->_signUpTooltipTarget = profile->GetTransform();
+  bar->GemTarget = Amount(root, bar, "Gem", 365, bar->_textGem, &Bar::OnClicked_Gem, Type::Gem);
   bar->CashTarget =
-      Amount(root, bar, "Cash", 530, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
+      Amount(root, bar, "Cash", 590, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
   bar->TicketTarget =
-      Amount(root, bar, "Ticket", 760, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
+      Amount(root, bar, "Ticket", 815, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
   bar->_TicketTarget = bar->TicketTarget;
+  // The VIP banner, whose tap opens the lounge or says how to unlock it.
+  eng::SceneObject* vip = eng::SceneObject::Create("VIP", root);
+  vip->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {990, 0},
+                                                  {120, 110});
+  ButtonFor(vip, static_cast<UI::Top_Common_Menu*>(bar), &UI::Top_Common_Menu::OnClicked_VIP);
+  bar->_vipRolling = eng::LayoutRect::Of(vip);
   eng::SceneObject* mask = UiBuilder::Stretched(root, "WithdrawMask");
   mask->AddComponent<eng::Image>();
   mask->SetActive(false);

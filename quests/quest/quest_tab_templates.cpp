@@ -52,6 +52,12 @@ eng::SceneObject* QuestRow() {
   row->DescText = ChildWith<eng::Label>("Desc", root);
   row->QuestStepText = ChildWith<eng::Label>("Step", root);
   row->CurrencyRewardRoot = Child("Currency", root);
+  // The goal's reward: its currency's icon and amount.
+  auto* reward =
+      ChildWith<UIKit::Amount_UI_Currency>("RewardAmount", row->CurrencyRewardRoot.Get());
+  reward->Icon = ChildWith<eng::Image>("Icon", reward->GetSceneObject());
+  reward->Text = ChildWith<eng::Label>("Text", reward->GetSceneObject());
+  row->CurrencyRewardAmount = reward;
   row->SeasonalEventRewardRoot = Child("Seasonal", root);
   row->SeasonalEventRewardIcon =
       ChildWith<eng::Image>("PointIcon", row->SeasonalEventRewardRoot.Get());

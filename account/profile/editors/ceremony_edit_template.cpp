@@ -208,11 +208,22 @@ void RegisterCeremonyEditCells() {
   eng::AssetRegistry::RegisterTemplate(kEmojiRegisteredPath, [] {
     eng::SceneObject* object = CeremonyRow(CeremonyEmojiName, {120, 120});
     auto* emoji = object->AddComponent<Selectable_UI_Emoji>();
-    emoji->_emoji = UiBuilder::Node(object, "Emoji", {0, 0}, {100, 100})->AddComponent<UIEmoji>();
+    emoji->_emoji = UI::Templates::EmojiView(object, "Emoji", {0, 0}, {100, 100});
     emoji->_onRoot = CeremonyMark(object, "Chosen", {0, -50}, {100, 20});
     emoji->_selectedRoot = CeremonyMark(object, "Saved", {0, 50}, {100, 20});
     emoji->_Lock = CeremonyMark(object, "Lock", {0, 0}, {60, 60});
     FixedText(emoji->_Lock.Get(), "Text", {0, 0}, {100, 60}, "Locked");
+    // The emoji's new-item dot.
+    eng::SceneObject* dot = UiBuilder::Node(object, "RedDot", {45, 45}, {24, 24});
+    auto* badge = dot->AddComponent<RedDot::UIRedDot>();
+    badge->_redDot = UiBuilder::Node(dot, "Dot", {0, 0}, {24, 24});
+    badge->_redDot->AddComponent<eng::Image>();
+    eng::SceneObject* countBadge = UiBuilder::Node(dot, "CountBadge", {0, 0}, {32, 24});
+    countBadge->AddComponent<eng::Image>();
+    countBadge->SetActive(false);
+    badge->_countBadge = countBadge;
+    badge->_count = UiBuilder::Text(countBadge, "Count", {0, 0}, {32, 24});
+    emoji->_reddot = badge;
     object->AddComponent<eng::Button>()->OnClick().AddListener(
         [held = eng::ObjPtr<Selectable_UI_Emoji>(emoji)] {
           if (Selectable_UI_Emoji* live = held.Get()) live->Clicked();

@@ -54,6 +54,7 @@ eng::SceneObject* ChangeProfilePopup() {
   eng::SceneObject* level = UiBuilder::Node(root, "UILevel", {0, -150}, {600, 120});
   popup->Level = level->AddComponent<Account::UILevel>();
   popup->Level->LevelText = UiBuilder::Text(level, "Text_Profile_Level", {0, 0}, {600, 80});
+  LevelExperience(popup->Level.Get(), {0, -120}, {500, 30});
   eng::SceneObject* rewards = UiBuilder::Node(level, "LevelRewards", {0, -60}, {600, 80});
   rewards->AddComponent<eng::Label>();
   popup->Level->Reward_Level_UpText = rewards->AddComponent<UIKit::Text_UI_Currency>();

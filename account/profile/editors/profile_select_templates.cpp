@@ -6,6 +6,7 @@
 #include "account/profile/editors/decoration_uiscroll_view_controller.h"
 #include "account/profile/editors/popup_ui_common_avatar_select.h"
 #include "account/profile/editors/popup_ui_common_decoration_select.h"
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "data/items/slot_ui_inventory_item.h"
 #include "data/items/ui_item_slot.h"
@@ -31,17 +32,12 @@ using Shared::INVENTORY;
 
 using eng::UiBuilder;
 
-// The preview: the avatar with one slot per kind it shows.
+// The preview: the avatar with one slot per kind it shows, in its item and photo looks.
 ::Corvel::Account::UIAvatar* SelectPreview(eng::SceneObject* root) {
   eng::SceneObject* node = UiBuilder::Node(root, "Preview", {0, 550}, {240, 240});
   node->AddComponent<eng::Image>();
   auto* preview = node->AddComponent<::Corvel::Account::UIAvatar>();
-  for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-    auto* slot = UiBuilder::Node(node, "Slot_" + rt::ToString(kind), {0, 0}, {240, 240})
-                     ->AddComponent<Item::UI::UIItemSlot>();
-    slot->inventory = kind;
-    preview->Equipments.push_back(slot);
-  }
+  ::Corvel::UI::Templates::AvatarLooks(preview);
   return preview;
 }
 

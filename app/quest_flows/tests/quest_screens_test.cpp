@@ -1,5 +1,5 @@
-// The quest screens as the player sees them: the row's buttons, bar and background, its claim
-// behind the blocker, the normal page's order and gauge, the category buttons' marks, the
+// The quest screens as the player sees them: the row's buttons, bar, reward and background, its
+// claim behind the blocker, the normal page's order and gauge, the category buttons' marks, the
 // list's pages and pacing, and every claim as the loopback game server receives it.
 #include <gtest/gtest.h>
 
@@ -127,6 +127,11 @@ TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
     if (c.ad) {
       EXPECT_EQ(row->DoubleAdCountText->Text(), "20");
     }
+    // The goal's reward, beside its bar.
+    ASSERT_NE(row->CurrencyRewardAmount.Get(), nullptr);
+    EXPECT_TRUE(ShownOf(row->CurrencyRewardAmount));
+    ASSERT_NE(row->CurrencyRewardAmount->Text.Get(), nullptr);
+    EXPECT_EQ(row->CurrencyRewardAmount->Text->Text(), "10");
   }
 }
 
@@ -541,8 +546,8 @@ TEST_F(QuestListTest, TheShippedTabShowsTheListedGoalsAndTheReachedGoalsCollectS
   const std::string buttonName = "[Button_UI_Quest_Category_Tab_Normal_5]";
   EXPECT_EQ(picture.substr(0, picture.find(buttonName)),
             "\"Daily quests\"\n[Gauge]\n\"1/2\"\n"
-            "[Bar]\n\"1/1\"\n\"Play 1 games\"\n[Collect]\n\"10\"\n"
-            "[Bar]\n\"2/3\"\n\"Play 3 games x3\"\n[Go]\n\"10\"\n"
+            "[Bar]\n\"1/1\"\n\"Play 1 games\"\n\"10\"\n[Collect]\n\"10\"\n"
+            "[Bar]\n\"2/3\"\n\"Play 3 games x3\"\n\"10\"\n[Go]\n\"10\"\n"
             "\"50\"\n[CollectMain]\n")
       << picture;
   const std::size_t button = picture.find(buttonName);

@@ -1,5 +1,6 @@
 // The matching screen's countdown ring as the start-up fills its port: the game screens' ring
-// turns from each count on; a ring of another class stays still.
+// turns from each count on; a ring of another class stays still. The screen as the client
+// registers it turns its ring's hand with the fill.
 #include "app/root/matching_screen_ports.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -53,6 +55,7 @@ class MatchingScreenPortTest : public window_stack_fixture::WindowStackTest {
             return root;
           });
     }
+    Template("g-matching-shipped", "Matching_UI_Shipped", &Corvel::App::ShippedMatchingScreen);
     Start();
     Corvel::App::RegisterMatchingScreenPort();
   }
@@ -98,6 +101,27 @@ TEST_F(MatchingScreenPortTest, TheGameScreensRingTurnsAfterEachCountAndAnotherRi
     EXPECT_LT(Fill(screen), 0.3f);
     UIManager::Instance()->Remove(screen, true);
   }
+}
+
+// The shipped ring's hand goes once round with each count, from 0 to -359 degrees, with the
+// fill.
+TEST_F(MatchingScreenPortTest, TheShippedRingsHandTurnsWithTheFill) {
+  L::Matching_UI_Common* screen = Open("g-matching-shipped");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->FxTimer.Get(), nullptr);
+  eng::SceneObject* hand = screen->FxTimer->GetSceneObject()->FindChild("Hand");
+  ASSERT_NE(hand, nullptr) << "the ring has no hand";
+  driver_.SetStep(0.05);
+  screen->StartLoading();
+  driver_.TickFor(1.52);  // half a turn since "3"
+  EXPECT_EQ(screen->Timer->Text(), "3");
+  const float fill = Fill(screen);
+  EXPECT_GT(fill, 0.3f);
+  EXPECT_LT(fill, 0.8f);
+  float angle = hand->GetTransform()->LocalEulerAngles().z;
+  if (angle > 0) angle -= 360.0f;  // the same turn, however it reads back
+  EXPECT_NEAR(angle, -359.0f * fill, 2.0f);
+  UIManager::Instance()->Remove(screen, true);
 }
 
 }  // namespace matching_screen_ports_test

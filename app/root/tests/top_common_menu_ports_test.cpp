@@ -1,6 +1,8 @@
 // The port the composition root fills for the kit's top bar answers from the lobby's bottom
 // menu, the VIP banner's lounge switches, the user's VIP record, the account's level and avatar
-// widgets, the profile change popup and the withdrawal window of the out-game catalogue.
+// widgets, the profile change popup and the withdrawal window of the out-game catalogue; and the
+// two bars the client registers (the lobby's and the mini-games') show the player's level,
+// experience and avatar and the VIP strip.
 #include "app/root/top_common_menu_ports.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +15,26 @@
 #include "account/profile/ui_level.h"
 #include "app/root/account_activity_ports.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/items/profile_data.h"
 #include "data/tables/localize_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/minigames/ui_mini_game.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
 #include "lobby/vip_lobby_views.h"
@@ -33,6 +43,7 @@
 #include "shop/vip/vip_rank_text_port_fill.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/target_ui_currency.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/ui_corvel.h"
@@ -98,9 +109,12 @@ eng::SceneObject* BuildPopup(const char* name) {
 
 class TopCommonMenuPortsTest : public window_stack_fixture::WindowStackTest {
  protected:
+  // The bars the tests open; the port's own tests open a bar of their own.
+  virtual void AddBars() { Template("g-top", "Top_Common_Menu", BuildBar); }
+
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-top", "Top_Common_Menu", BuildBar);
+    AddBars();
     Template("g-bottom", "Bottom_Common_Menu", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
       root->AddComponent<eng::LayoutRect>();
@@ -302,6 +316,97 @@ TEST_F(TopCommonMenuPortsTest, TheBarDestroyedFromInsideTheLobbysAnswersIsLeftAl
     SetVip(S::VIP_TIER::SILVER, "LEVELUP:2");
     Stack()->Clear(true);
     driver_.Tick();
+  }
+}
+
+// The bars as the client registers them, with the tool tip the level's experience bar opens.
+class ShippedTopBarsTest : public TopCommonMenuPortsTest {
+ protected:
+  void AddBars() override {
+    Template("g-top", "Top_Common_Menu", [] { return Corvel::App::ShippedTopCommonMenu(""); });
+    Template("g-mission", "Top_UI_Mission_Menu", &Corvel::App::ShippedMissionTopMenu);
+    TooltipTemplate();
+  }
+  void SetUp() override {
+    TopCommonMenuPortsTest::SetUp();
+    // The account's widgets take their texts through the localisation service, as in a run.
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(
+        std::make_shared<Corvel::LocalizedStringsPort>());
+  }
+
+  static eng::SceneObject* Find(eng::SceneObject* root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+      if (eng::SceneObject* found = Find(root->GetChild(i), name)) return found;
+    }
+    return nullptr;
+  }
+};
+
+// Each bar shows the player's level with its experience (the bar, the percentage, and the exact
+// amount on a tap), the player's avatar in its item or photo look, and the VIP strip; its
+// amounts count as on screen only while their buttons are; the sign-up tip anchors on the
+// profile button.
+TEST_F(ShippedTopBarsTest, EachBarShowsTheLevelTheExperienceAndTheAvatarOfThePlayer) {
+  tables_->texts["account_avatar_popup_exp_tooltip"] = "{0} / {1} EXP";
+  auto level = rt::New<S::InfoLevel>();
+  level->level = 7;
+  level->curExp = 30;
+  level->maxExp = 120;
+  Manager_Client_Info::Instance().Info_User_Level().Apply(level);
+  auto& profile = Manager_Client_Info::Instance().Info_User_Profile();
+  for (const char* guid : {"g-top", "g-mission"}) {
+    SCOPED_TRACE(guid);
+    profile.Apply("me", Corvel::Item::ProfileData::Create(12, 0, 0, 0, 0, nullptr, ""));
+    auto* bar = Stack()->Add<Top_Common_Menu>(guid, eUILayer::BASE);
+    ASSERT_NE(bar, nullptr);
+    driver_.Tick(2);
+    eng::SceneObject* root = bar->GetSceneObject();
+
+    auto* shown = root->GetComponentInChildren<Corvel::Account::UILevel>(true);
+    ASSERT_NE(shown, nullptr) << "no level widget";
+    ASSERT_NE(shown->LevelText.Get(), nullptr);
+    EXPECT_EQ(shown->LevelText->Text(), "7");
+    eng::SceneObject* expBar = Find(root, "ExpBar");
+    ASSERT_NE(expBar, nullptr);
+    EXPECT_FLOAT_EQ(expBar->GetComponent<eng::Slider>()->Value(), 0.25f);
+    eng::SceneObject* expText = Find(root, "Text_Exp");
+    ASSERT_NE(expText, nullptr);
+    EXPECT_EQ(expText->GetComponent<eng::Label>()->Text(), "25%");
+    expBar->GetComponent<eng::Button>()->OnClick().Invoke();
+    EXPECT_EQ(TipText(eUILayer::BASE), "30 / 120 EXP");
+
+    auto* avatar = root->GetComponentInChildren<Corvel::Account::UIAvatar>(true);
+    ASSERT_NE(avatar, nullptr) << "no avatar widget";
+    eng::SceneObject* items = Find(root, "AvatarItemRoot");
+    eng::SceneObject* photo = Find(root, "CustomImageRoot");
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(items->ActiveInHierarchy());
+    EXPECT_FALSE(photo->ActiveSelf());
+    EXPECT_NE(Find(items, "Slot_AVATAR"), nullptr) << "the avatar item's slot in the item look";
+    EXPECT_EQ(avatar->AvatarId(), 12);
+    // A photo instead of an avatar item: the photo look, with the picture.
+    profile.Apply("me", Corvel::Item::ProfileData::Create(
+                            0, 0, 0, 0, 0, std::make_shared<eng::Texture2D>(8, 8), ""));
+    EXPECT_FALSE(items->ActiveSelf());
+    EXPECT_TRUE(photo->ActiveInHierarchy());
+    eng::SceneObject* picture = Find(photo, "CustomImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->GetComponent<eng::Image>()->GetSprite(), nullptr);
+
+    auto* strip = root->GetComponentInChildren<Corvel::UI::Rolling_UI_Lobby_VIP>(true);
+    ASSERT_NE(strip, nullptr) << "no VIP strip in the banner";
+    EXPECT_TRUE(strip->IsRolling()) << "no VIP record: the lock";
+    ASSERT_NE(bar->GetTransform_Target(), nullptr);
+    EXPECT_EQ(bar->GetTransform_Target()->GetSceneObject()->Name(), "Button_Profile");
+
+    EXPECT_TRUE(bar->GemTarget->IsVisible());
+    root->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({0, 20000});
+    EXPECT_FALSE(bar->GemTarget->IsVisible()) << "the bar is off the screen";
+    EXPECT_FALSE(bar->TicketTarget->IsVisible());
+    Stack()->Clear(true);
+    driver_.Tick(2);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/shell/popups/controller_zvm_display_score.h"
@@ -40,10 +42,16 @@ eng::SpritePtr Plain(const char* name) {
   return sprite;
 }
 
-KVX::KVXTMPButton* ButtonNamed(eng::SceneObject* parent, const char* name) {
+// A button with its caption: the dice game's text of the key.
+KVX::KVXTMPButton* ButtonNamed(eng::SceneObject* parent, const char* name, const char* caption) {
   eng::SceneObject* object = Child(parent, name);
   auto* button = object->AddComponent<KVX::KVXTMPButton>();
   button->SetTargetGraphic(object->AddComponent<eng::Image>());
+  eng::SceneObject* text = Child(object, "Label");
+  text->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  button->label = text->AddComponent<eng::Label>();
+  button->label->SetText(
+      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(caption)));
   return button;
 }
 
@@ -78,8 +86,9 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
   elements->victory = Child(layout, "victory");
   elements->defeated = Child(layout, "defeated");
   elements->tipsText = Child(layout, "tipsText");
-  elements->comfirmBtn = ButtonNamed(layout, "comfirmBtn");
-  elements->retryBtn = ButtonNamed(layout, "retryBtn");
+  // The confirm button ends the game; the retry button plays again.
+  elements->comfirmBtn = ButtonNamed(layout, "comfirmBtn", "ZVM_END_GAME");
+  elements->retryBtn = ButtonNamed(layout, "retryBtn", "ZVM_PLAY");
   // The layout is the template the shown copy is made from: it never shows itself, or an empty
   // copy of the popup would lie over the filled one and take its taps.
   layout->SetActive(false);

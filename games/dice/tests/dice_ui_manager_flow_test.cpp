@@ -36,6 +36,7 @@
 #include "games/dice/screens/flow/template_game_results.h"
 #include "games/dice/screens/flow/template_roll_mere_popups.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
@@ -44,6 +45,7 @@
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/controller_zvm_display_score.h"
 #include "meta/shell/popups/template_zvm_shell_popups.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 
@@ -331,6 +333,35 @@ TEST_F(DiceUIManagerFlowTest, TheInGameSettingsPopupOpensOnceAndItsEndGameButton
   frames->TickFor(1.0);
   EXPECT_EQ(ui->settingsPopupController(), nullptr);
   EXPECT_EQ(endings, 1);
+}
+
+// The coach match's score popup from its registered template: the button it offers reads what
+// it does, ending the game or playing again.
+TEST_F(DiceUIManagerFlowTest, TheScorePopupsButtonReadsWhatItDoes) {
+  Deal();
+  struct Case {
+    bool retry;
+    const char* key;
+  };
+  for (const Case& c : {Case{false, "ZVM_END_GAME"}, Case{true, "ZVM_PLAY"}}) {
+    SCOPED_TRACE(c.key);
+    const std::string caption = Translated(c.key);
+    ASSERT_EQ(caption.find("$$$"), std::string::npos) << "the dice texts are loaded";
+    ui->ShowDisplayScorePopup(120, 10, 100, std::nullopt, c.retry, nullptr, nullptr);
+    ASSERT_NE(ui->displayScorePopup(), nullptr);
+    ZVM::Shell::Controller_ZVM_DisplayScore* view = ui->displayScorePopup()->View();
+    ASSERT_NE(view, nullptr);
+    ZVM::Shell::Elements_UI_DisplayScore_Popup* shown = view->currentlyDisplayedElement();
+    ASSERT_NE(shown, nullptr);
+    eng::Button* offered = c.retry ? shown->retryBtn.Get() : shown->comfirmBtn.Get();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->GetSceneObject()->ActiveInHierarchy());
+    const eng::Label* text = offered->GetSceneObject()->GetComponentInChildren<eng::Label>(true);
+    ASSERT_NE(text, nullptr) << "the button has no caption";
+    EXPECT_EQ(text->Text(), caption);
+    view->Dismiss();
+    frames->TickFor(1.0);
+  }
 }
 
 TEST_F(DiceUIManagerFlowTest, TheResultsTrayOpensByBounceOrScrollNeverWithout) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
@@ -98,6 +99,7 @@ eng::SceneObject* BingoballRankingRow(const std::string& name) {
   row->Rank = UiBuilder::Text(root, "Text_Rank", {-380, 0}, {100, 100});
   row->uIAvatar =
       UiBuilder::Child<Corvel::Account::UIAvatar>(root, "Avatar", {-260, 0}, {100, 100});
+  Corvel::UI::Templates::AvatarLooks(row->uIAvatar.Get());
   row->Nick = UiBuilder::Text(root, "Text_Nick", {-40, 0}, {300, 100});
   row->Trophy = UiBuilder::Text(root, "Text_Trophy", {180, 0}, {160, 100});
   row->Cash = UiBuilder::Text(root, "Text_Cash", {350, 0}, {180, 100});

@@ -55,6 +55,8 @@ namespace RZ = Corvel::Game::Rozed;
 namespace RUI = Corvel::Game::Rozed::UI;
 namespace R = Corvel::GameLogic::Rozed;
 constexpr const char* kPrefabs = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/";
+// How long an item takes to pop into its slot.
+constexpr float kItemAppearSeconds = 0.3f;
 
 // The board and the choice window with the pieces the loader knows when they are built.
 eng::SceneObject* BoardOfPaths() {
@@ -458,6 +460,15 @@ eng::SceneObject* Item() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Item");
   Stretch(root);
   auto* item = root->AddComponent<RUI::UI_Item>();
+  // The item pops in; at the end of its appear clip it tells the board, which lights it.
+  auto appear = std::make_shared<eng::AnimationClip>(RUI::UI_Item::AppearState);
+  Pulse(*appear, "", kItemAppearSeconds, 1.2f);
+  appear->AddEvent({kItemAppearSeconds, RUI::UI_Item::EndAnimEvent, RUI::UI_Item::AppearState});
+  auto controller = std::make_shared<eng::AnimatorController>("UI_Item");
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+  controller->AddState(RUI::UI_Item::AppearState, appear);
+  item->Animator = root->AddComponent<eng::Animator>();
+  item->Animator->SetRuntimeAnimatorController(controller);
   for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime,
                     R::ItemType::BonusScore}) {
     eng::SceneObject* object =

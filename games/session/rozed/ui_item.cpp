@@ -61,6 +61,10 @@ void UI_Item::Close() {
   if (callback) callback(this);
 }
 
+void UI_Item::OnAnimationEvent(const eng::AnimationEvent& event) {
+  if (event.functionName == EndAnimEvent) OnEndAnim(event.stringParameter);
+}
+
 void UI_Item::OnEndAnim(std::string_view) {
   const eng::ObjPtr<UI_Item> self(this);
   if (IListener* listener = _listener) listener->OnEndAnim(_item.SlotIndex);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "games/rules/rozed/rozed_events.h"
@@ -22,7 +23,7 @@ namespace Corvel::Game::Rozed::UI {
 
 class Icon_UI_Item;
 
-class UI_Item : public eng::Behaviour {
+class UI_Item : public eng::Behaviour, public eng::IAnimationEventReceiver {
  public:
   class IListener {
    public:
@@ -35,6 +36,8 @@ class UI_Item : public eng::Behaviour {
     eng::ObjPtr<Icon_UI_Item> Icon;
   };
   static constexpr const char* AppearState = "RozedItemAppear";
+  // The event the appear clip sends at its end, with the clip's name.
+  static constexpr const char* EndAnimEvent = "OnEndAnim";
 
   std::vector<ItemIcon> ItemIcons;
   // Plays the appear state when the item is opened.
@@ -55,6 +58,7 @@ class UI_Item : public eng::Behaviour {
   void Close();
   // Called by the appear animation at its end.
   void OnEndAnim(std::string_view clip);
+  void OnAnimationEvent(const eng::AnimationEvent& event) override;
   Icon_UI_Item* CurrentIcon() const { return _currIcon.Get(); }
   // Every present effect switched on, then each stopped and started again.
   void PlayParticles();

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
@@ -39,9 +40,21 @@ using namespace tool_tip_templates;
 eng::SceneObject* CurrencyTooltip() {
   return Bubble(CurrencyTooltipName, {400, 320}, [](eng::SceneObject* root) {
     auto* tip = root->AddComponent<::UI::Popup::Tip_UI_Currency_Tool>();
+    // The amounts shown stand one under the other, centred in the bubble; the entry lays them
+    // out once it has hidden the displays it does not use.
+    eng::SceneObject* rewards =
+        UiBuilder::Node(root, "Rewards", {0, -15}, {360, 50.0f * CurrencyTooltipAmounts});
+    auto* group = rewards->AddComponent<eng::VerticalLayoutGroup>();
+    group->SetChildAlignment(eng::TextAnchor::MiddleCenter);
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetEnabled(false);
+    tip->rewardLayoutGroup = group;
     for (int i = 0; i < CurrencyTooltipAmounts; ++i) {
-      eng::SceneObject* amount = UiBuilder::Node(root, "Amount_Tooltip_" + std::to_string(i),
-                                                 {0, 60.0f - 50 * i}, {360, 50});
+      eng::SceneObject* amount = UiBuilder::Node(rewards, "Amount_Tooltip_" + std::to_string(i),
+                                                 {0, 75.0f - 50 * i}, {360, 50});
       auto* widget = amount->AddComponent<Amount_UI_Currency>();
       widget->Text = UiBuilder::Text(amount, "Text_Amount", {30, 0}, {300, 50});
       tip->_amounts.emplace_back(widget);

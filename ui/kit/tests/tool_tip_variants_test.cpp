@@ -187,6 +187,12 @@ TEST_F(ToolTipVariantsTest, ACurrencyTipShowsOneDisplayPerItem) {
   }
   EXPECT_NE(tip->_amounts[0]->AmountText()->Text(), "");
   EXPECT_NE(tip->_amounts[1]->AmountText()->Text(), "");
+  // The two shown stand one under the other, centred together in the bubble.
+  driver_.Tick();
+  const float first = tip->_amounts[0]->GetTransform()->LocalPosition().y;
+  const float second = tip->_amounts[1]->GetTransform()->LocalPosition().y;
+  EXPECT_NEAR(first, 25.0f, 0.5f);
+  EXPECT_NEAR(second, -25.0f, 0.5f);
 }
 
 class ButtonTipTest : public ToolTipVariantsTest {

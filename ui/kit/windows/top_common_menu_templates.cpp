@@ -60,6 +60,8 @@ UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject*
   auto* target = place->AddComponent<Bar_UI_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
+  // The amount is on screen while its button is.
+  target->ActiveTransform = button->GetTransform();
   return target;
 }
 
@@ -70,6 +72,7 @@ void ExpCounter(eng::SceneObject* level, const std::string& name, UIKit::Currenc
   auto* target = place->AddComponent<UIKit::Exp_UI_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
+  target->ActiveTransform = level->GetTransform();
   eng::SceneObject* label = UiBuilder::Node(place, "AddExp", {0, 60}, {220, 60});
   target->AddExpRoot = label->GetTransform();
   target->AddExpText = UiBuilder::Text(label, "Text_Add_Exp", {0, 0}, {220, 60});

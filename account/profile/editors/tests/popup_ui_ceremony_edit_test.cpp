@@ -26,6 +26,7 @@
 #include "data/info/item_info.h"
 #include "data/info_user_account.h"
 #include "data/items/item_ports.h"
+#include "data/items/ui_item_base.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
@@ -546,6 +547,32 @@ TEST_F(CeremonyEditTest, TheShippedSpecialCellDrawsItsBadgeAndNewDotAndShakesIts
     EXPECT_EQ(reported, std::vector<int32_t>{c.index}) << "reported in every case";
     eng::DestroyImmediate(object);
   }
+}
+
+// The shipped emoji draws its item and carries the item's new-item dot, shown while the item is
+// new.
+TEST_F(CeremonyEditTest, TheShippedEmojiDrawsItsItemWithItsNewItemDot) {
+  Corvel::Account::Templates::RegisterCeremonyEditCells();
+  const std::string path = Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kEmojiOwned);
+  Corvel::RedDot::Helper_Red_Dot::Instance()->SetCount(path, 1, false);
+  eng::SceneObject* object =
+      eng::Instantiate(std::string("ui/prefabs/") + Corvel::Account::Templates::CeremonyEmojiPath);
+  ASSERT_NE(object, nullptr);
+  auto* emoji = object->GetComponent<Selectable_UI_Emoji>();
+  ASSERT_NE(emoji, nullptr);
+  emoji->SetEmoji(kEmojiOwned, true);
+  driver_.Tick();
+  auto* drawn = object->GetComponentInChildren<Corvel::Item::UI::UIItemBase>(true);
+  ASSERT_NE(drawn, nullptr) << "no item view draws the emoji";
+  EXPECT_EQ(drawn->ItemId(), kEmojiOwned);
+  auto* dot = object->GetComponentInChildren<Corvel::RedDot::UIRedDot>(true);
+  ASSERT_NE(dot, nullptr) << "the emoji has no new-item dot";
+  ASSERT_NE(dot->_redDot.Get(), nullptr);
+  EXPECT_TRUE(dot->_redDot->ActiveInHierarchy()) << "the new emoji's dot shows";
+  emoji->SetEmoji(kEmojiLocked, false);
+  driver_.Tick();
+  EXPECT_FALSE(dot->_redDot->ActiveInHierarchy()) << "an emoji that is not new shows no dot";
+  eng::DestroyImmediate(object);
 }
 
 }  // namespace popup_ui_ceremony_edit_test

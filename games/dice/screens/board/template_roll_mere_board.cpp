@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "account/profile/profile_templates.h"
 #include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -608,6 +609,7 @@ eng::SceneObject* BuildGameInfo() {
   // The player's account picture (avatar, border and background) beside the league one.
   header->avatar =
       header->playerAvatarView->GetSceneObject()->AddComponent<Corvel::Account::UIAvatar>();
+  Corvel::UI::Templates::AvatarLooks(header->avatar.Get());
   // The game start's "versus" between the pictures, shown only while the game opens.
   header->versusText = Untouched(
       UiBuilder::Text(layout, "Versus", {0, 0}, {0, 0}, Share(0.5f, 0.928f, 0.04f, 0.008f)));

@@ -175,7 +175,8 @@ TEST_F(BottomBarTest, AnItemTapMakesOneUseLogUnlessLockedAndItsUseGivesTheViewBa
   EXPECT_EQ(input->logs.size(), 1u);
   board->ReleaseItemLock();
   // The end of the appear animation: the item sound and the icon's shine.
-  item->OnEndAnim("RozedItemAppear");
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return item->CurrentIcon()->IsShining(); }))
+      << "the appear clip never ended";
   EXPECT_EQ(Plays("S_ROZED_ITEMACTIVE"), 1);
   EXPECT_TRUE(item->CurrentIcon()->IsShining());
   // A use of an empty slot does nothing; the slot's use gives the view back with its sound
