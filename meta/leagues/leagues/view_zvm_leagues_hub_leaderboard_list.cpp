@@ -69,9 +69,13 @@ void View_ZVM_Leagues_Hub_Leaderboard_List::Populate(bool positionsBeforeAnimati
       row = bots[nextBot++].Get();
     }
     if (row == nullptr) continue;
+    row->GetSceneObject()->SetActive(true);
     row->Populate(tier, *participant);
     row->GetTransform()->SetSiblingIndex(rank - 1);
   }
+  // Rows a larger tier needed before stand out of the list, and the content gives back their
+  // room (it grows again when a larger tier takes them back).
+  HideBotRowsFrom(nextBot);
   if (positionsBeforeAnimation) {
     PositionLeaderboardParticipantsBeforeAnimation();
   } else {
@@ -171,10 +175,30 @@ void View_ZVM_Leagues_Hub_Leaderboard_List::SetAllButtonsInteractable(bool value
 
 std::vector<Row*> View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardBots() const {
   std::vector<Row*> rows;
-  for (const auto& bot : bots) {
-    if (Row* row = bot.Get()) rows.push_back(row);
+  const std::size_t shown = bots.size() - std::min(hiddenBotRows_, bots.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (Row* row = bots[i].Get()) rows.push_back(row);
   }
   return rows;
+}
+
+void View_ZVM_Leagues_Hub_Leaderboard_List::HideBotRowsFrom(std::size_t firstUnused) {
+  const std::size_t hidden = bots.size() > firstUnused ? bots.size() - firstUnused : 0;
+  Row* templateRow = bots.empty() ? nullptr : bots.front().Get();
+  if (templateRow != nullptr && hidden != hiddenBotRows_) {
+    eng::SceneObject* parent = templateRow->GetSceneObject()->Parent();
+    if (auto* content = parent != nullptr ? parent->GetComponent<eng::LayoutRect>() : nullptr) {
+      const float step = templateRow->GetHeight() + spaceBetweenListItemParticipants;
+      const eng::Vector2 size = content->SizeDelta();
+      content->SetSizeDelta(eng::Vector2(
+          size.x,
+          size.y - (static_cast<float>(hidden) - static_cast<float>(hiddenBotRows_)) * step));
+    }
+  }
+  hiddenBotRows_ = hidden;
+  for (std::size_t i = firstUnused; i < bots.size(); ++i) {
+    if (Row* row = bots[i].Get()) row->GetSceneObject()->SetActive(false);
+  }
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_List::RemapReferences(const eng::ObjectRemap& remap) {

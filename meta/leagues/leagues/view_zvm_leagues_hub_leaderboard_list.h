@@ -4,6 +4,7 @@
 // row and at least one bot row; more bot rows are copies of the first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +62,12 @@ class View_ZVM_Leagues_Hub_Leaderboard_List
   int32_t PlayerRank() const;
   int32_t PlayerPreviousRank() const;
   float BotRowHeight() const;
+  // Hides the bot rows from `firstUnused` on and shrinks the content by their room (or grows
+  // it back by the rows taken again).
+  void HideBotRowsFrom(std::size_t firstUnused);
+
+  // The bot rows at the end of `bots` the last fill left unused.
+  std::size_t hiddenBotRows_ = 0;
 };
 
 }  // namespace ZVM::Leagues

@@ -137,6 +137,31 @@ TEST_F(LeagueHubListTest, ATopTierListHasTwentyRowsAndGrowsByARowAndAGapPerCopy)
   EXPECT_FLOAT_EQ(content->SizeDelta().y, 450.0f + 18 * (100.0f + 30.0f));
 }
 
+// A player who leaves the top tier for a tier of ten sees ten rows: the rows the larger tier
+// needed leave the list and give back their room, and come back when a larger tier is filled.
+TEST_F(LeagueHubListTest, ASmallerTierLeavesNoRowOfTheLargerOneInTheList) {
+  const float step = 100.0f + 30.0f;
+  Tier(20, 8, 8);
+  list->Populate(false);
+  Tier(10, 3, 3);
+  list->Populate(false);
+  std::vector<std::string> shown;
+  for (int i = 0; i < content->GetTransform()->ChildCount(); ++i) {
+    eng::SceneObject* child = content->GetTransform()->GetChild(i)->GetSceneObject();
+    if (child->ActiveSelf()) shown.push_back(child->GetComponent<Row>()->avatarName->Text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Bot 1", "Bot 2", "Me", "Bot 4", "Bot 5", "Bot 6",
+                                             "Bot 7", "Bot 8", "Bot 9", "Bot 10"}));
+  EXPECT_EQ(list->GetLeaderboardBots().size(), 9u) << "the rows in the list";
+  EXPECT_FLOAT_EQ(content->SizeDelta().y, 450.0f + 8 * step);
+  for (Row* bot : list->GetLeaderboardBots()) EXPECT_LE(bot->GetRank(), 10);
+  Tier(20, 12, 12);
+  list->Populate(false);
+  EXPECT_EQ(list->GetLeaderboardBots().size(), 19u);
+  EXPECT_FLOAT_EQ(content->SizeDelta().y, 450.0f + 18 * step);
+  EXPECT_TRUE(BotAtRank(20)->GetSceneObject()->ActiveSelf());
+}
+
 TEST_F(LeagueHubListTest, RowsShowRankPointsAndTheLastGamesPoints) {
   Tier(10, 3, 3);
   leagues->sortedParticipantsInTier[2].currentPoints = 1250;
