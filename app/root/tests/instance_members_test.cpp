@@ -112,6 +112,12 @@ std::map<std::string, ListedRow> ReadList(const fs::path& path, std::vector<std:
                     "` names no member with its reason (`Class::member  # why`)");
       continue;
     }
+    // The reason starts with the quoted words that leave the member empty.
+    if (const std::string why = m[2]; why.size() < 3 || why[0] != '"' || why.find('"', 1) == 1 ||
+                                      why.find('"', 1) == std::string::npos) {
+      bad.push_back(path.string() + ":" + std::to_string(number) + ": " + std::string(m[1]) +
+                    " gives no quoted words that leave it empty");
+    }
     if (!listed.emplace(m[1], ListedRow{number, m[2]}).second)
       bad.push_back(path.string() + ":" + std::to_string(number) + ": " + std::string(m[1]) +
                     " is listed twice");
