@@ -47,6 +47,21 @@ eng::SceneObject* CeremonyMark(eng::SceneObject* parent, const char* name, eng::
   return mark;
 }
 
+// A cell's new-item dot at `at`: the dot, and its count badge (hidden) for a count view.
+RedDot::UIRedDot* NewItemDot(eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 dotSize,
+                             eng::Vector2 countSize) {
+  eng::SceneObject* dot = UiBuilder::Node(parent, "RedDot", at, dotSize);
+  auto* badge = dot->AddComponent<RedDot::UIRedDot>();
+  badge->_redDot = UiBuilder::Node(dot, "Dot", {0, 0}, dotSize);
+  badge->_redDot->AddComponent<eng::Image>();
+  eng::SceneObject* countBadge = UiBuilder::Node(dot, "CountBadge", {0, 0}, countSize);
+  countBadge->AddComponent<eng::Image>();
+  countBadge->SetActive(false);
+  badge->_countBadge = countBadge;
+  badge->_count = UiBuilder::Text(countBadge, "Count", {0, 0}, countSize);
+  return badge;
+}
+
 eng::SceneObject* CeremonyRow(const char* name, eng::Vector2 size) {
   eng::SceneObject* row = eng::SceneObject::Create(name);
   row->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
@@ -180,16 +195,7 @@ void RegisterCeremonyEditCells() {
     item->ItemObjectRoot = UiBuilder::Node(item->GetSceneObject(), "Root", {0, 0}, {80, 80});
     badge->_itemBase = item;
     cell->_uiAchievementIcon = badge;
-    eng::SceneObject* dot = UiBuilder::Node(row, "RedDot", {-290, 40}, {30, 30});
-    auto* reddot = dot->AddComponent<RedDot::UIRedDot>();
-    reddot->_redDot = UiBuilder::Node(dot, "Dot", {0, 0}, {30, 30});
-    reddot->_redDot->AddComponent<eng::Image>();
-    eng::SceneObject* countBadge = UiBuilder::Node(dot, "CountBadge", {0, 0}, {30, 30});
-    countBadge->AddComponent<eng::Image>();
-    countBadge->SetActive(false);
-    reddot->_countBadge = countBadge;
-    reddot->_count = UiBuilder::Text(countBadge, "Count", {0, 0}, {30, 30});
-    cell->_reddot = reddot;
+    cell->_reddot = NewItemDot(row, {-290, 40}, {30, 30}, {30, 30});
     auto shake = std::make_shared<eng::AnimationClip>(cell->animLock);
     shake->SetCurve("", eng::AnimatedProperty::LocalScaleX,
                     eng::AnimationCurve::Linear(0, 1.2f, 0.2f, 1));
@@ -214,16 +220,7 @@ void RegisterCeremonyEditCells() {
     emoji->_Lock = CeremonyMark(object, "Lock", {0, 0}, {60, 60});
     FixedText(emoji->_Lock.Get(), "Text", {0, 0}, {100, 60}, "Locked");
     // The emoji's new-item dot.
-    eng::SceneObject* dot = UiBuilder::Node(object, "RedDot", {45, 45}, {24, 24});
-    auto* badge = dot->AddComponent<RedDot::UIRedDot>();
-    badge->_redDot = UiBuilder::Node(dot, "Dot", {0, 0}, {24, 24});
-    badge->_redDot->AddComponent<eng::Image>();
-    eng::SceneObject* countBadge = UiBuilder::Node(dot, "CountBadge", {0, 0}, {32, 24});
-    countBadge->AddComponent<eng::Image>();
-    countBadge->SetActive(false);
-    badge->_countBadge = countBadge;
-    badge->_count = UiBuilder::Text(countBadge, "Count", {0, 0}, {32, 24});
-    emoji->_reddot = badge;
+    emoji->_reddot = NewItemDot(object, {45, 45}, {24, 24}, {32, 24});
     object->AddComponent<eng::Button>()->OnClick().AddListener(
         [held = eng::ObjPtr<Selectable_UI_Emoji>(emoji)] {
           if (Selectable_UI_Emoji* live = held.Get()) live->Clicked();

@@ -36,6 +36,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/templates_roll_mere_screens.h"
 #include "games/dice/tests/match_test_support.h"
+#include "games/dice/tests/screens_run.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
@@ -57,57 +58,10 @@ namespace dice_screen_templates_test {
 using match_test_support::GameType;
 using Rollmere::Manager_Roll_Mere_UI;
 
-// The first object of that name shown at or under the root, or null.
-eng::SceneObject* Shown(eng::SceneObject* root, const std::string& name) {
-  if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
-  if (root->Name() == name) return root;
-  for (eng::SceneObject* child : root->Children()) {
-    if (eng::SceneObject* found = Shown(child, name)) return found;
-  }
-  return nullptr;
-}
+using match_test_support::ShownUnder;
 
-class DiceScreenTemplatesTest : public match_test_support::MatchRun {
+class DiceScreenTemplatesTest : public match_test_support::ScreensRun {
  public:
-  void SetUp() override {
-    MatchRun::SetUp();
-    if (!KVX::KVXInputManager::instance())
-      eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
-    if (eng::EventSystem::Current() == nullptr)
-      eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-    taps = std::make_unique<testing_support::UiDriver>(*frames);
-    // The league's screens, as its first update makes them.
-    leagues->uiManager->InitUI();
-  }
-
-  void Deal() {
-    statistics.numStandardGamesEverDealt = 3;
-    statistics.numPlusGamesEverDealt = 3;
-    statistics.numGamesEverDealt = 6;
-    driver->activeGameState()->SetGameType(GameType::Standard);
-    driver->DealNextGame();
-    ASSERT_TRUE(WaitForPlayerTurn());
-    ui->hintBanner.CancelHintUI();
-    ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 600));
-  }
-
-  // The view on top of the UI manager's stack, as the component it is.
-  template <class V>
-  V* Top() const {
-    return dynamic_cast<V*>(ui->GetTopDisplayedView());
-  }
-
-  // A tap at the centre of the named button shown under the view's object.
-  bool TapOn(eng::SceneObject* view, const char* button) {
-    frames->TickFor(1.0);  // the view's show tween ends
-    eng::SceneObject* target = Shown(view, button);
-    if (target == nullptr) return false;
-    taps->TapAt(taps->ScreenCenter(*target));
-    frames->TickFor(1.0);
-    return true;
-  }
-
-  std::unique_ptr<testing_support::UiDriver> taps;
   std::vector<std::string> answers;
 };
 
@@ -507,7 +461,7 @@ TEST_F(DiceScreenTemplatesTest, AScreenDestroyedInsideItsButtonsTapLeavesTheMatc
     eng::SceneObject* screen = c.open(*this);
     ASSERT_NE(screen, nullptr) << "the screen opens";
     frames->TickFor(1.0);
-    eng::SceneObject* target = Shown(screen, c.button);
+    eng::SceneObject* target = ShownUnder(screen, c.button);
     ASSERT_NE(target, nullptr);
     auto* button = target->GetComponent<eng::Selectable>();
     ASSERT_NE(button, nullptr);

@@ -26,6 +26,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
+#include "games/dice/tests/screens_run.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_promotion.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
@@ -42,15 +43,7 @@ namespace world_shell_screens_test {
 using match_test_support::GameType;
 using ZVM::Shell::Controller_ZVM_Paginated_Popup;
 
-// The first object of that name shown at or under the root, or null.
-eng::SceneObject* Shown(eng::SceneObject* root, const std::string& name) {
-  if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
-  if (root->Name() == name) return root;
-  for (eng::SceneObject* child : root->Children()) {
-    if (eng::SceneObject* found = Shown(child, name)) return found;
-  }
-  return nullptr;
-}
+using match_test_support::ShownUnder;
 
 // The texts of the labels shown at or under the root, in order.
 void ShownTexts(eng::SceneObject* root, std::vector<std::string>& out) {
@@ -78,45 +71,8 @@ std::optional<eng::Color> BackgroundColour(eng::SceneObject* button) {
   return image->GetSprite()->Texture()->GetPixel(0, 0);
 }
 
-class WorldShellScreensTest : public match_test_support::MatchRun {
+class WorldShellScreensTest : public match_test_support::ScreensRun {
  public:
-  void SetUp() override {
-    MatchRun::SetUp();
-    if (!KVX::KVXInputManager::instance())
-      eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
-    if (eng::EventSystem::Current() == nullptr)
-      eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-    taps = std::make_unique<testing_support::UiDriver>(*frames);
-    // The league's screens, as its first update makes them.
-    leagues->uiManager->InitUI();
-  }
-
-  void Deal() {
-    statistics.numStandardGamesEverDealt = 3;
-    statistics.numPlusGamesEverDealt = 3;
-    statistics.numGamesEverDealt = 6;
-    driver->activeGameState()->SetGameType(GameType::Standard);
-    driver->DealNextGame();
-    ASSERT_TRUE(WaitForPlayerTurn());
-    ui->hintBanner.CancelHintUI();
-    ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 600));
-  }
-
-  template <class V>
-  V* Top() const {
-    return dynamic_cast<V*>(ui->GetTopDisplayedView());
-  }
-
-  // A tap at the centre of the named object shown under the root, once its show tween ended.
-  bool TapOn(eng::SceneObject* root, const char* name) {
-    frames->TickFor(1.0);
-    eng::SceneObject* target = Shown(root, name);
-    if (target == nullptr) return false;
-    taps->TapAt(taps->ScreenCenter(*target));
-    frames->TickFor(1.0);
-    return true;
-  }
-
   // Whatever is open goes.
   void DismissAll() {
     while (KVX::KVXIPresentableUIView* view = ui->GetTopDisplayedView()) {
@@ -125,8 +81,6 @@ class WorldShellScreensTest : public match_test_support::MatchRun {
       if (ui->GetTopDisplayedView() == view) break;
     }
   }
-
-  std::unique_ptr<testing_support::UiDriver> taps;
 };
 
 TEST_F(WorldShellScreensTest, TheXpParticlesLeaveFromTheExperienceHeadersText) {
@@ -160,7 +114,7 @@ TEST_F(WorldShellScreensTest, TheVictoryBannersSparklesShowWithTheFullCelebratio
     ASSERT_TRUE(view->ActiveInHierarchy());
     int shown = 0;
     for (const char* star : {"Star0", "Star1", "Star2", "Star3"}) {
-      if (Shown(view, star) != nullptr) ++shown;
+      if (ShownUnder(view, star) != nullptr) ++shown;
     }
     EXPECT_EQ(shown, c.reduced ? 0 : 4);
     sequence->CancelSequence(false, true);
@@ -237,7 +191,7 @@ TEST_F(WorldShellScreensTest, AMessageBoxsButtonsShowTheirColours) {
     eng::SceneObject* box = c.open(*this);
     ASSERT_NE(box, nullptr);
     frames->TickFor(1.0);
-    const std::optional<eng::Color> shown = BackgroundColour(Shown(box, c.button));
+    const std::optional<eng::Color> shown = BackgroundColour(ShownUnder(box, c.button));
     ASSERT_TRUE(shown.has_value()) << "the button shows no picture";
     EXPECT_NEAR(shown->r, c.colour.r, 0.01f);
     EXPECT_NEAR(shown->g, c.colour.g, 0.01f);
