@@ -30,6 +30,7 @@
 #include "net/protocol/error_code.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
+#include "testing/content_json.h"
 
 namespace {
 
@@ -338,25 +339,10 @@ void CollectContentKeys(const rt::Json& value, const std::string& where,
 
 std::map<std::string, std::set<std::string>> ContentKeys(const fs::path& content) {
   std::map<std::string, std::set<std::string>> out;
-  std::error_code error;
-  auto it = fs::recursive_directory_iterator(content, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory(error)) {
-      // The tables themselves, and the framework's own numbered texts.
-      if (name == "localizebasic" || name == "Localization") it.disable_recursion_pending();
-      continue;
-    }
-    if (it->path().extension() != ".json") continue;
-    rt::Json json;
-    try {
-      json = rt::Json::Parse(ReadFile(it->path()));
-    } catch (const std::exception&) {
-      continue;  // not every shipped .json is ours to read; the tables' own tests parse them
-    }
-    CollectContentKeys(json, "content/" + fs::relative(it->path(), content).generic_string(), out,
-                       name == "CashMissionJsonConfig.json");
-  }
+  testing_support::ForEachContentJson(content, [&](const fs::path& relative, const rt::Json& json) {
+    CollectContentKeys(json, "content/" + relative.generic_string(), out,
+                       relative.filename() == "CashMissionJsonConfig.json");
+  });
   return out;
 }
 

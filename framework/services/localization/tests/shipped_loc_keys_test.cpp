@@ -15,11 +15,9 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +27,8 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/localization_language_asset.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "testing/content_json.h"
+#include "testing/file_contents.h"
 
 namespace {
 
@@ -39,12 +39,7 @@ using KVX::Localization::LocKey;
 using KVX::Localization::LocKeyCatalogue;
 using KVX::Localization::LocKeyFromName;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadFileText;
 
 // Upper-case letters, digits and underscores, starting with a letter, with an underscore
 // between two words: the shape of the translator's key names.
@@ -135,8 +130,8 @@ struct Table {
 
 Table ReadTable(const std::string& code) {
   Table table;
-  const rt::Json json =
-      rt::Json::Parse(ReadFile(fs::path(CORVEL_CONTENT_DIR) / "Localization" / (code + ".json")));
+  const rt::Json json = rt::Json::Parse(
+      ReadFileText(fs::path(CORVEL_CONTENT_DIR) / "Localization" / (code + ".json")));
   table.asset = LocalizationLanguageAsset::FromJson(json);
   if (const rt::Json* names = json.AsObject().Find("Names"); names && names->IsArray()) {
     for (const rt::Json& name : names->AsArray()) {
@@ -157,7 +152,7 @@ bool Holds(const Table& table, const std::string& key) {
 std::set<std::string> KnownNames(const Table& english) {
   std::set<std::string> names;
   const LocKeyCatalogue catalogue = LocKeyCatalogue::Parse(
-      ReadFile(fs::path(CORVEL_CONTENT_DIR) / "Localization" / "LocKeys.txt"));
+      ReadFileText(fs::path(CORVEL_CONTENT_DIR) / "Localization" / "LocKeys.txt"));
   for (int32_t number : catalogue.Numbers()) names.insert(*catalogue.NameOf(number));
   for (const std::string& name : english.names) {
     if (KeyShaped(name)) names.insert(name);
@@ -198,7 +193,7 @@ void ScanSources(const fs::path& root, const std::set<std::string>& known, Place
     const std::string extension = it->path().extension().string();
     if (extension != ".cpp" && extension != ".h") continue;
     const std::string where = fs::relative(it->path(), root, error).generic_string();
-    for (const Literal& literal : Literals(ReadFile(it->path()))) {
+    for (const Literal& literal : Literals(ReadFileText(it->path()))) {
       if (StemShaped(literal)) stems[literal.text].insert(where);
       if (known.count(literal.text) ||
           (KeyShaped(literal.text) && HandedToLocKeyFromName(literal.before)))
@@ -221,25 +216,9 @@ void CollectContentKeys(const rt::Json& value, const std::set<std::string>& know
 
 // The shipped content's settings and records: every string value that is a known key name.
 void ScanContent(const fs::path& content, const std::set<std::string>& known, Places& out) {
-  std::error_code error;
-  auto it = fs::recursive_directory_iterator(content, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory(error)) {
-      // The tables themselves, and the platform's own tables (checked by their own test).
-      if (name == "Localization" || name == "localizebasic") it.disable_recursion_pending();
-      continue;
-    }
-    if (it->path().extension() != ".json") continue;
-    rt::Json json;
-    try {
-      json = rt::Json::Parse(ReadFile(it->path()));
-    } catch (const std::exception&) {
-      continue;  // not JSON the client reads; the content's own tests parse what it reads
-    }
-    CollectContentKeys(json, known, "content/" + fs::relative(it->path(), content).generic_string(),
-                       out);
-  }
+  testing_support::ForEachContentJson(content, [&](const fs::path& relative, const rt::Json& json) {
+    CollectContentKeys(json, known, "content/" + relative.generic_string(), out);
+  });
 }
 
 // The keys the source builds from a piece and a value, each piece with every key it builds.
